@@ -1,0 +1,19 @@
+// The application's main window as the host starts it.
+#include "main.h"
+
+#include <QMainWindow>
+
+namespace palvik {
+
+QString productName() { return QStringLiteral("Palvik"); }
+
+std::unique_ptr<QWidget> createMainWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(productName());
+    const QSize size = window->size();
+    if (size.width() < 1280 && size.height() < 960) window->resize(1280, 960);
+    window->setMinimumSize(1280, 720);
+    return window;
+}
+
+} // namespace palvik

@@ -1,0 +1,42 @@
+// runTask: runs a QCoro task to completion inside a test, spinning the event loop, and gives
+// its result or rethrows its failure. A task that does not finish in time fails the test.
+#pragma once
+
+#include <QTest>
+#include <exception>
+#include <gtest/gtest.h>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <stdexcept>
+
+namespace palvik::test {
+
+template <typename T>
+T runTask(QCoro::Task<T> task, int timeoutMs = 10000) {
+    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+    std::optional<Stored> result;
+    std::exception_ptr failure;
+    bool done = false;
+    auto driver = [&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result = true;
+            } else {
+                result = co_await std::move(task);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    };
+    auto running = driver();
+    if (!done && !QTest::qWaitFor([&] { return done; }, timeoutMs)) {
+        ADD_FAILURE() << "task did not finish within " << timeoutMs << " ms";
+        throw std::runtime_error("task timed out");
+    }
+    if (failure) std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>) return std::move(*result);
+}
+
+} // namespace palvik::test
