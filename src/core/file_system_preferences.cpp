@@ -1,0 +1,107 @@
+// The local key-value file: loading, atomic rewriting and the auto-update marker.
+#include "core/file_system_preferences.h"
+
+#include "core/app_exception.h"
+#include "core/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <nlohmann/json.hpp>
+
+namespace palvik {
+
+struct FileSystemPreferences::Values {
+    nlohmann::ordered_json map = nlohmann::ordered_json::object();
+};
+
+namespace {
+
+std::string utf8(const QString &s) { return s.toStdString(); }
+
+[[noreturn]] void fail(const QString &type, const QString &message) { throw AppException(type, message); }
+
+} // namespace
+
+FileSystemPreferences::FileSystemPreferences(const QString &storageFolder)
+    : folder_(storageFolder), values_(std::make_unique<Values>()) {
+    prepareFile();
+    load();
+}
+
+FileSystemPreferences::~FileSystemPreferences() = default;
+
+QString FileSystemPreferences::storageFilePath() const { return QDir(folder_).filePath(storageFileName()); }
+
+void FileSystemPreferences::prepareFile() const {
+    const QString path = storageFilePath();
+    if (!QFileInfo::exists(path) && !QDir().mkpath(folder_))
+        fail(QStringLiteral("FileSystemException"), QStringLiteral("Cannot create folder %1").arg(folder_));
+    QFile file(path);
+    if (!file.exists() || file.size() == 0) writeFileAtomically(path, QByteArrayLiteral("{}"));
+}
+
+void FileSystemPreferences::load() {
+    QFile file(storageFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("FileSystemException"), QStringLiteral("Cannot read %1").arg(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    nlohmann::ordered_json parsed;
+    try {
+        parsed = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const nlohmann::json::exception &e) {
+        fail(QStringLiteral("FormatException"), QString::fromUtf8(e.what()));
+    }
+    if (!parsed.is_object())
+        fail(QStringLiteral("TypeError"), QStringLiteral("The local storage file does not hold a JSON object"));
+    values_->map = std::move(parsed);
+}
+
+void FileSystemPreferences::write() const {
+    writeFileAtomically(storageFilePath(), QByteArray::fromStdString(values_->map.dump()));
+}
+
+QSet<QString> FileSystemPreferences::getKeys() const {
+    QSet<QString> keys;
+    for (const auto &item : values_->map.items()) keys.insert(QString::fromStdString(item.key()));
+    return keys;
+}
+
+std::optional<QString> FileSystemPreferences::getString(const QString &key) const {
+    const auto it = values_->map.find(utf8(key));
+    if (it == values_->map.end() || it->is_null()) return std::nullopt;
+    if (!it->is_string())
+        fail(QStringLiteral("TypeError"), QStringLiteral("The value under %1 is not a text").arg(key));
+    return QString::fromStdString(it->get<std::string>());
+}
+
+QCoro::Task<bool> FileSystemPreferences::setString(QString key, QString value) {
+    values_->map[utf8(key)] = utf8(value);
+    write();
+    co_return true;
+}
+
+QCoro::Task<bool> FileSystemPreferences::remove(QString key) {
+    values_->map.erase(utf8(key));
+    write();
+    co_return true;
+}
+
+QCoro::Task<bool> FileSystemPreferences::clear() {
+    values_->map = nlohmann::ordered_json::object();
+    QFile::remove(storageFilePath());
+    prepareFile();
+    load();
+    co_return true;
+}
+
+QCoro::Task<bool> FileSystemPreferences::reload() {
+    load();
+    co_return true;
+}
+
+bool FileSystemPreferences::isAutoUpdateDisabled() const {
+    return QFileInfo::exists(QDir(folder_).filePath(autoUpdateMarkerFileName()));
+}
+
+} // namespace palvik

@@ -1,0 +1,52 @@
+// FileSystemPreferences: the key-value store behind the device's local storage, a JSON object
+// in "local_storage.json" in the application's storage folder; the folder also holds the
+// "disable_auto_update" marker.
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace palvik {
+
+class FileSystemPreferences {
+public:
+    static QString storageFileName() { return QStringLiteral("local_storage.json"); }
+    static QString autoUpdateMarkerFileName() { return QStringLiteral("disable_auto_update"); }
+
+    // Creates the folder and file when missing ("{}" for a missing or empty file) and loads it.
+    // Throws AppException when the file is not JSON or not a JSON object.
+    explicit FileSystemPreferences(const QString &storageFolder);
+    ~FileSystemPreferences();
+
+    QString storageFolder() const { return folder_; }
+    QString storageFilePath() const;
+
+    QSet<QString> getKeys() const;
+    // Nothing when absent; a value that is not text fails with a type error.
+    std::optional<QString> getString(const QString &key) const;
+
+    // Each write rewrites the whole file through a temporary file renamed over the old one,
+    // so an interrupted write never leaves a broken file. A failed write throws; the value
+    // is then already in memory.
+    QCoro::Task<bool> setString(QString key, QString value);
+    QCoro::Task<bool> remove(QString key);
+    QCoro::Task<bool> clear();
+    QCoro::Task<bool> reload();
+
+    // Read anew on every call, so creating or deleting the marker takes effect at once.
+    bool isAutoUpdateDisabled() const;
+
+private:
+    void prepareFile() const;
+    void load();
+    void write() const;
+
+    QString folder_;
+    struct Values;
+    std::unique_ptr<Values> values_;
+};
+
+} // namespace palvik

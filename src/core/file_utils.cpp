@@ -1,0 +1,125 @@
+// File types, picked files, file size parts and download names.
+#include "core/file_utils.h"
+
+#include "core/app_exception.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace palvik {
+
+namespace {
+
+const QHash<QString, QString> &mimeTypes() {
+    static const QHash<QString, QString> table = {
+        {"pdf", "application/pdf"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"gif", "image/gif"},
+        {"bmp", "image/bmp"},
+        {"webp", "image/webp"},
+        {"svg", "image/svg+xml"},
+        {"mp4", "video/mp4"},
+        {"webm", "video/webm"},
+        {"ogg", "video/ogg"},
+        {"mp3", "audio/mpeg"},
+        {"wav", "audio/wav"},
+        {"flac", "audio/flac"},
+        {"aac", "audio/aac"},
+        {"wma", "audio/x-ms-wma"},
+        {"m4a", "audio/mp4"},
+        {"txt", "text/plain"},
+        {"html", "text/html"},
+        {"css", "text/css"},
+        {"js", "text/javascript"},
+        {"json", "application/json"},
+        {"xml", "application/xml"},
+        {"zip", "application/zip"},
+        {"rar", "application/x-rar-compressed"},
+        {"7z", "application/x-7z-compressed"},
+        {"tar", "application/x-tar"},
+        {"gz", "application/gzip"},
+        {"bz2", "application/x-bzip2"},
+        {"xz", "application/x-xz"},
+        {"exe", "application/x-msdownload"},
+        {"msi", "application/x-msdownload"},
+        {"dmg", "application/x-apple-diskimage"},
+        {"iso", "application/x-iso9660-image"},
+        {"apk", "application/vnd.android.package-archive"},
+        {"deb", "application/x-debian-package"},
+        {"rpm", "application/x-rpm"},
+        {"doc", "application/msword"},
+        {"docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+        {"xls", "application/vnd.ms-excel"},
+        {"csv", "text/csv"},
+    };
+    return table;
+}
+
+QString withoutDots(QString s) { return s.remove(u'.'); }
+
+// Index where the extension's dot stands in the last segment, or -1.
+qsizetype extensionDot(const QString &path) {
+    const qsizetype segmentStart = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > segmentStart ? dot : -1;
+}
+
+} // namespace
+
+QString mimeTypeFromFileExtension(const QString &extension) {
+    return mimeTypes().value(withoutDots(extension));
+}
+
+QString fileExtensionOf(const QString &path) {
+    const qsizetype dot = extensionDot(path);
+    return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+QCoro::Task<PickedFile> PickedFile::withResolvedMimeType() const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppException(QStringLiteral("FileSystemException"), QStringLiteral("Cannot read %1").arg(path));
+    (void)file.size();
+    (void)file.readAll();
+    co_return PickedFile{path, mimeTypeFromFileExtension(fileExtensionOf(path))};
+}
+
+bool PickedFile::isExtensionAny(const QStringList &extensions) const {
+    return extensions.contains(withoutDots(fileExtensionOf(path)));
+}
+
+std::optional<FileSizeParts> fileSizeParts(const QString &byteCountText) {
+    static const QRegularExpression wholeByteCount(QStringLiteral("^\\d+$"));
+    const QString text = byteCountText.trimmed();
+    if (!wholeByteCount.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qulonglong count = text.toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    if (count < 1000) return FileSizeParts{double(count), FileSizeUnit::bytes};
+    auto roundOne = [](double v) { return std::round(v * 10) / 10; }; // halves away from zero
+    double value = double(count) / 1000;
+    FileSizeUnit unit = FileSizeUnit::kilobytes;
+    while (roundOne(value) >= 1000 && unit != FileSizeUnit::gigabytes) {
+        value /= 1000;
+        unit = FileSizeUnit(int(unit) + 1);
+    }
+    return FileSizeParts{roundOne(value), unit};
+}
+
+QString suggestedDownloadFileName(const QString &name, const QString &extensionSource) {
+    static const QRegularExpression trailingMarks(QStringLiteral("[!@#$%^&*(,.?\":{}|<>]+$"));
+    static const QRegularExpression reserved(QStringLiteral("[<>:\"/\\\\|?*]"));
+    const qsizetype dot = extensionDot(name);
+    QString base = dot < 0 ? name : name.left(dot);
+    base.remove(trailingMarks);
+    base.remove(u'.');
+    base.replace(reserved, QStringLiteral("-"));
+    const QString extension = withoutDots(fileExtensionOf(extensionSource));
+    return extension.isEmpty() ? base : base + u'.' + extension;
+}
+
+} // namespace palvik

@@ -1,0 +1,210 @@
+// The local key-value file, file types, size parts, download names and saving.
+#include "core/app_exception.h"
+#include "core/download_file.h"
+#include "core/file_system_preferences.h"
+#include "core/file_utils.h"
+#include "support/run_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <gtest/gtest.h>
+
+using namespace palvik;
+using test::runTask;
+
+namespace {
+
+QByteArray fileContent(const QString &path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(FileSystemPreferences, CreatesTheFileAndRewritesItByteForByte) {
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Palvik/Palvik Development");
+    FileSystemPreferences prefs(folder);
+    const QString file = QDir(folder).filePath("local_storage.json");
+    EXPECT_EQ(fileContent(file), "{}");
+    EXPECT_EQ(prefs.getString("data"), std::nullopt);
+
+    EXPECT_TRUE(runTask(prefs.setString("data", "{\"links\":[]}\u00e6")));
+    EXPECT_EQ(fileContent(file), "{\"data\":\"{\\\"links\\\":[]}\u00e6\"}");
+    EXPECT_EQ(prefs.getKeys(), QSet<QString>({"data"}));
+
+    FileSystemPreferences again(folder);
+    EXPECT_EQ(again.getString("data"), QStringLiteral("{\"links\":[]}\u00e6"));
+
+    EXPECT_TRUE(runTask(prefs.remove("data")));
+    EXPECT_EQ(fileContent(file), "{}");
+    runTask(prefs.setString("a", "1"));
+    EXPECT_TRUE(runTask(prefs.clear()));
+    EXPECT_EQ(fileContent(file), "{}");
+    EXPECT_TRUE(prefs.getKeys().isEmpty());
+}
+
+TEST(FileSystemPreferences, EmptyFileStartsEmptyAndBrokenFilesFail) {
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath("local_storage.json");
+    writeFile(file, "");
+    FileSystemPreferences prefs(tmp.path());
+    EXPECT_EQ(fileContent(file), "{}");
+
+    for (const QByteArray &broken : {QByteArray("[]"), QByteArray("x"), QByteArray("{\"a\":")}) {
+        writeFile(file, broken);
+        EXPECT_THROW(FileSystemPreferences{tmp.path()}, AppException) << broken.constData();
+        EXPECT_THROW(runTask(prefs.reload()), AppException);
+    }
+
+    writeFile(file, "{\"n\":5}");
+    FileSystemPreferences typed(tmp.path());
+    EXPECT_THROW(typed.getString("n"), AppException);
+}
+
+TEST(FileSystemPreferences, AFailedWriteLeavesTheOldFileIntact) {
+    QTemporaryDir tmp;
+    FileSystemPreferences prefs(tmp.path());
+    runTask(prefs.setString("data", "old"));
+    const QString file = prefs.storageFilePath();
+
+    // A file size limit makes the write fail part way, as a full disk would (root included).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(runTask(prefs.setString("data", QString(5000, u'n'))), AppException);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(prefs.getString("data")->size(), 5000); // memory already holds it
+    EXPECT_EQ(fileContent(file), "{\"data\":\"old\"}");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"local_storage.json"}));
+}
+
+TEST(FileSystemPreferences, AutoUpdateMarkerIsReadOnEveryCall) {
+    QTemporaryDir tmp;
+    FileSystemPreferences prefs(tmp.path());
+    EXPECT_FALSE(prefs.isAutoUpdateDisabled());
+    writeFile(tmp.filePath("disable_auto_update"), "");
+    EXPECT_TRUE(prefs.isAutoUpdateDisabled());
+    QFile::remove(tmp.filePath("disable_auto_update"));
+    EXPECT_FALSE(prefs.isAutoUpdateDisabled());
+}
+
+TEST(FileUtils, MimeTypesAndPickedFiles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {".pdf", "application/pdf"}, {"pdf", "application/pdf"}, {"PDF", ""}, {"jpeg", "image/jpeg"},
+        {"7z", "application/x-7z-compressed"}, {"msi", "application/x-msdownload"}, {"heic", ""},
+    };
+    for (const auto &[ext, mime] : cases) EXPECT_EQ(mimeTypeFromFileExtension(ext), QString::fromLatin1(mime)) << ext;
+
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("scan.final.png");
+    writeFile(path, "png bytes");
+    const PickedFile picked{path, QString()};
+    EXPECT_EQ(runTask(picked.withResolvedMimeType()), (PickedFile{path, "image/png"}));
+    EXPECT_TRUE(picked.isExtensionAny({"jpg", "png"}));
+    EXPECT_FALSE(picked.isExtensionAny({"PNG"}));
+    EXPECT_THROW(runTask(PickedFile{tmp.filePath("missing.pdf"), ""}.withResolvedMimeType()), AppException);
+    EXPECT_EQ(fileExtensionOf(".bashrc"), "");
+    EXPECT_EQ(fileExtensionOf("dir.v2/readme"), "");
+}
+
+TEST(FileUtils, FileSizePartsInUnitsOfAThousand) {
+    using U = FileSizeUnit;
+    const std::pair<const char *, std::optional<FileSizeParts>> cases[] = {
+        {"999", FileSizeParts{999, U::bytes}},
+        {"1000", FileSizeParts{1, U::kilobytes}},
+        {" 1536 ", FileSizeParts{1.5, U::kilobytes}},
+        {"999950", FileSizeParts{1, U::megabytes}},
+        {"1500000000000000", FileSizeParts{1500000, U::gigabytes}},
+        {"12ab", std::nullopt},
+        {"-5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[text, parts] : cases) EXPECT_EQ(fileSizeParts(text), parts) << text;
+}
+
+TEST(FileUtils, SuggestedDownloadNames) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"Order 1002.pdf", "Order 1002.pdf", "Order 1002.pdf"},
+        {"Report: week 12?.pdf", "Report: week 12?.pdf", "Report- week 12.pdf"},
+        {"Receipt 1002", "1002.pdf", "Receipt 1002.pdf"},
+        {"Receipt 12.03.2024", "1002.pdf", "Receipt 1203.pdf"},
+        {"../../etc/passwd", "../../etc/passwd", "--etc-passwd"},
+        {"notes", "notes", "notes"},
+    };
+    for (const auto &[name, source, expected] : cases)
+        EXPECT_EQ(suggestedDownloadFileName(name, source), QString::fromLatin1(expected)) << name;
+}
+
+namespace {
+
+class FakeDialog final : public SaveFileDialog {
+public:
+    QCoro::Task<std::optional<QString>> choose(QWidget *, QString suggestedName, QString initialFolder) override {
+        asked.emplace_back(suggestedName, initialFolder);
+        co_return answer;
+    }
+    std::optional<QString> answer;
+    std::vector<std::pair<QString, QString>> asked;
+};
+
+class FakeStore final : public DownloadDirectoryStore {
+public:
+    std::optional<QString> lastUsedDownloadDirectoryPath() const override { return last; }
+    QCoro::Task<> setLastUsedDownloadDirectoryPath(QString path) override {
+        if (failing) throw AppException("StorageError", "disk full");
+        last = path;
+        co_return;
+    }
+    std::optional<QString> last;
+    bool failing = false;
+};
+
+} // namespace
+
+TEST(DownloadFile, SavesWhereTheUserChoseAndRemembersTheFolder) {
+    QTemporaryDir tmp;
+    FakeDialog dialog;
+    FakeStore store;
+    SaveFileDialog::install(&dialog);
+    DownloadDirectoryStore::install(&store);
+    store.last = tmp.filePath("deleted folder"); // no longer exists: not offered
+
+    const QString target = tmp.filePath("out/Receipt 1002.pdf");
+    QDir().mkpath(tmp.filePath("out"));
+    dialog.answer = target;
+    const Base64EncodedFile file{QString::fromLatin1(QByteArray("%PDF-1.7").toBase64()), "application/pdf", "1002.pdf"};
+    EXPECT_EQ(runTask(downloadFile(nullptr, file, QStringLiteral("Receipt 1002"))), target);
+    EXPECT_EQ(fileContent(target), "%PDF-1.7");
+    EXPECT_EQ(dialog.asked.at(0).first, "Receipt 1002.pdf");
+    EXPECT_NE(dialog.asked.at(0).second, tmp.filePath("deleted folder"));
+    EXPECT_EQ(store.last, tmp.filePath("out"));
+
+    dialog.answer = std::nullopt; // cancelled: nothing stored
+    EXPECT_EQ(runTask(downloadBytes(nullptr, "x", "text/plain", "a.txt")), std::nullopt);
+    EXPECT_EQ(dialog.asked.at(1), (std::pair<QString, QString>{"a.txt", tmp.filePath("out")}));
+    EXPECT_EQ(store.last, tmp.filePath("out"));
+
+    store.failing = true; // storing the folder fails: logged, the save still succeeds
+    dialog.answer = tmp.filePath("b.txt");
+    EXPECT_EQ(runTask(downloadBytes(nullptr, "y", "text/plain", "b.txt")), tmp.filePath("b.txt"));
+    EXPECT_EQ(fileContent(tmp.filePath("b.txt")), "y");
+
+    SaveFileDialog::install(nullptr);
+    DownloadDirectoryStore::install(nullptr);
+}
