@@ -1,5 +1,5 @@
 # A small catalogue generated from tests/l10n/fixture into the l10n tests, for the kinds of
-# message that the real catalogue may not hold yet, and the generator's paths for its own test.
+# message that the real catalogue may not hold yet; and the generator's own test.
 set(fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/l10n_fixture)
 set(fixture_outputs ${fixture_dir}/fixture_localizations.h)
 set(fixture_inputs)
@@ -17,7 +17,5 @@ add_custom_command(OUTPUT ${fixture_outputs}
   VERBATIM)
 target_sources(test_l10n PRIVATE ${fixture_outputs})
 target_include_directories(test_l10n PRIVATE ${fixture_dir})
-target_compile_definitions(test_l10n PRIVATE
-  PALVIK_GEN_L10N="${PROJECT_SOURCE_DIR}/tools/gen_l10n.py"
-  PALVIK_PYTHON="${Python3_EXECUTABLE}"
-  PALVIK_L10N_DIR="${PROJECT_SOURCE_DIR}/src/l10n")
+
+add_test(NAME l10n_generator COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/l10n/gen_l10n_test.py)
