@@ -135,6 +135,7 @@ QColor withEmphasis(const QColor &color, Emphasis emphasis) {
     return c;
 }
 
+namespace {
 // The overlay's opacity is taken as given, not rounded to 8 bits first.
 QColor overlayWithOpacity(const QColor &base, const QColor &overlay, double a) {
     if (base.alpha() != 255)
@@ -142,6 +143,7 @@ QColor overlayWithOpacity(const QColor &base, const QColor &overlay, double a) {
     return QColor(channel(overlay.redF(), a, base.redF()), channel(overlay.greenF(), a, base.greenF()),
                   channel(overlay.blueF(), a, base.blueF()));
 }
+} // namespace
 
 QColor applyOverlayColor(const QColor &base, const QColor &overlay) {
     return overlayWithOpacity(base, overlay, overlay.alphaF());

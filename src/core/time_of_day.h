@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace palvik {
 
@@ -16,5 +17,10 @@ struct TimeOfDay {
         return QStringLiteral("%1:%2").arg(hour, 2, 10, QChar(u'0')).arg(minute, 2, 10, QChar(u'0'));
     }
 };
+
+// The whole text as "HH:MM" (00:00 to 23:59), else nothing.
+std::optional<TimeOfDay> tryParseTimeOfDay(const QString &text);
+// Five characters: two digits of hour, any separator, two digits of minute; else nothing.
+std::optional<TimeOfDay> parseStringToTimeOfDay(const QString &text);
 
 } // namespace palvik
