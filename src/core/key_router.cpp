@@ -133,7 +133,11 @@ KeyRouter::Id KeyRouter::addEarlyHandler(EventHandler handler) {
 }
 
 void KeyRouter::removeEarlyHandler(Id id) {
-    std::erase_if(early_, [id](const auto &h) { return h->id == id; });
+    std::erase_if(early_, [id](const auto &h) {
+        if (h->id != id) return false;
+        h->removed = true; // a delivery in progress may still hold it
+        return true;
+    });
 }
 
 bool KeyRouter::bindingApplies(const Binding &binding, const QKeyEvent &event, bool typing) const {
@@ -188,13 +192,24 @@ KeyResult KeyRouter::deliver(QWidget *target, QKeyEvent *event) {
     held_->record(*event);
     const auto early = early_;
     bool taken = false;
-    for (const auto &h : early) taken = h->handler(event) == KeyResult::handled || taken;
+    for (const auto &h : early) {
+        if (h->removed) continue;
+        // Copied: the handler may remove itself while it runs.
+        const EventHandler handler = h->handler;
+        taken = handler(event) == KeyResult::handled || taken;
+    }
     if (taken) return KeyResult::handled;
     return route(target, event);
 }
 
 bool KeyRouter::eventFilter(QObject *receiver, QEvent *event) {
     const auto type = event->type();
+    // A window that loses activation no longer hears the releases of keys held down now.
+    if (type == QEvent::WindowDeactivate && receiver->isWidgetType() &&
+        static_cast<QWidget *>(receiver)->isWindow() && !held_->isEmpty()) {
+        held_->clear();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     // Keys that handlers send on are Qt's business; Qt sends a key to each parent in turn too.
     if (delivering_ || !receiver->isWidgetType()) return false;

@@ -143,6 +143,7 @@ private:
     struct EarlyHandler {
         Id id = 0;
         EventHandler handler;
+        bool removed = false;
     };
 
     Node &nodeOf(QWidget *widget);
