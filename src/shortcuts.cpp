@@ -55,10 +55,11 @@ QString ShortcutConfig::label() const {
 }
 
 std::array<ShortcutConfig, 23> CommonShortcuts::all() const {
-    return {create,     edit,     remove,     submit,        add,          confirm,    choose, submitNumpad,
-            close,      markAll,  mark,       selectAll,     print,        search,     showMore,
-            showCostPrice, changeStatus, assignToMe, addPart, newRecord, showContributionMargin, openInbox,
-            openMessages};
+    return {
+        create,       edit,          remove,       submit,     add,       confirm,   choose,
+        submitNumpad, close,         markAll,      mark,       selectAll, print,     search,
+        showMore,     showCostPrice, changeStatus, assignToMe, addPart,   newRecord, showContributionMargin,
+        openInbox,    openMessages};
 }
 
 namespace ShortcutsHelper {
@@ -69,14 +70,14 @@ ShortcutConfig custom(Qt::Key key, bool shortcutRequiresActivator, bool shift) {
 
 const CommonShortcuts &defined() {
     static const CommonShortcuts shortcuts{
-        custom(Qt::Key_N, true),          custom(Qt::Key_E, true),         custom(Qt::Key_X, true),
-        custom(Qt::Key_Return, true),     custom(Qt::Key_Return, true),    custom(Qt::Key_Return, true),
-        custom(Qt::Key_Return, true),     custom(Qt::Key_Enter, true),     custom(Qt::Key_Escape, false),
-        custom(Qt::Key_A, true),          custom(Qt::Key_Space, false),    custom(Qt::Key_A, true),
-        custom(Qt::Key_P, true),          custom(Qt::Key_F, true),         custom(Qt::Key_I, true),
-        custom(Qt::Key_C, true),          custom(Qt::Key_U, true),         custom(Qt::Key_A, true, true),
-        custom(Qt::Key_P, true, true),    custom(Qt::Key_N, true),         custom(Qt::Key_M, true, true),
-        custom(Qt::Key_I, true),          custom(Qt::Key_M, true, true),
+        custom(Qt::Key_N, true),       custom(Qt::Key_E, true),       custom(Qt::Key_X, true),
+        custom(Qt::Key_Return, true),  custom(Qt::Key_Return, true),  custom(Qt::Key_Return, true),
+        custom(Qt::Key_Return, true),  custom(Qt::Key_Enter, true),   custom(Qt::Key_Escape, false),
+        custom(Qt::Key_A, true),       custom(Qt::Key_Space, false),  custom(Qt::Key_A, true),
+        custom(Qt::Key_P, true),       custom(Qt::Key_F, true),       custom(Qt::Key_I, true),
+        custom(Qt::Key_C, true),       custom(Qt::Key_U, true),       custom(Qt::Key_A, true, true),
+        custom(Qt::Key_P, true, true), custom(Qt::Key_N, true),       custom(Qt::Key_M, true, true),
+        custom(Qt::Key_I, true),       custom(Qt::Key_M, true, true),
     };
     return shortcuts;
 }
@@ -112,7 +113,9 @@ bool isTab(const QKeyEvent &event) { return isKey(event, Qt::Key_Tab) || isKey(e
 bool isEscape(const QKeyEvent &event) { return isKey(event, Qt::Key_Escape); }
 bool isSpace(const QKeyEvent &event) { return isKey(event, Qt::Key_Space); }
 bool isF1(const QKeyEvent &event) { return isKey(event, Qt::Key_F1); }
-bool isEnterAny(const QKeyEvent &event) { return isKey(event, Qt::Key_Return) || isKey(event, Qt::Key_Enter); }
+bool isEnterAny(const QKeyEvent &event) {
+    return isKey(event, Qt::Key_Return) || isKey(event, Qt::Key_Enter);
+}
 bool isEnterNumpad(const QKeyEvent &event) { return isKey(event, Qt::Key_Enter); }
 
 bool wasArrowLeftPressedDown(const QKeyEvent &e) { return isFirstDown(e) && isArrowLeft(e); }
@@ -153,15 +156,24 @@ KeyResult KeypressArgs::onKey(const QKeyEvent &event) const {
 
 KeyResult KeypressArgs::onKeyEvent(const QKeyEvent &event) const {
     const std::pair<bool (*)(const QKeyEvent &), const Callback *> kinds[] = {
-        {wasArrowLeftPressedDown, &arrowLeftDown},   {wasArrowRightPressedDown, &arrowRightDown},
-        {wasArrowUpPressedDown, &arrowUpDown},       {wasArrowDownPressedDown, nullptr},
-        {wasEnterAnyKeyPressedDown, &enterDown},     {wasTabKeyPressedDown, &tabDown},
-        {wasEscapeKeyPressedDown, &escapeDown},      {wasF1KeyPressedDown, &f1Down},
-        {wasSpacePressedDown, &spaceDown},           {wasArrowLeftPressedUp, &arrowLeftUp},
-        {wasArrowRightPressedUp, &arrowRightUp},     {wasArrowUpPressedUp, &arrowUpUp},
-        {wasArrowDownPressedUp, &arrowDownUp},       {wasEnterAnyKeyPressedUp, &enterUp},
-        {wasTabKeyPressedUp, &tabUp},                {wasEscapeKeyPressedUp, &escapeUp},
-        {wasF1KeyPressedUp, &f1Up},                  {wasSpacePressedUp, &spaceUp},
+        {wasArrowLeftPressedDown, &arrowLeftDown},
+        {wasArrowRightPressedDown, &arrowRightDown},
+        {wasArrowUpPressedDown, &arrowUpDown},
+        {wasArrowDownPressedDown, nullptr},
+        {wasEnterAnyKeyPressedDown, &enterDown},
+        {wasTabKeyPressedDown, &tabDown},
+        {wasEscapeKeyPressedDown, &escapeDown},
+        {wasF1KeyPressedDown, &f1Down},
+        {wasSpacePressedDown, &spaceDown},
+        {wasArrowLeftPressedUp, &arrowLeftUp},
+        {wasArrowRightPressedUp, &arrowRightUp},
+        {wasArrowUpPressedUp, &arrowUpUp},
+        {wasArrowDownPressedUp, &arrowDownUp},
+        {wasEnterAnyKeyPressedUp, &enterUp},
+        {wasTabKeyPressedUp, &tabUp},
+        {wasEscapeKeyPressedUp, &escapeUp},
+        {wasF1KeyPressedUp, &f1Up},
+        {wasSpacePressedUp, &spaceUp},
     };
     for (const auto &[matches, callback] : kinds) {
         if (!matches(event)) continue;

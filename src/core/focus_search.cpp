@@ -126,8 +126,10 @@ bool moveFocusInOrder(QWidget *from, bool forward) {
     if (stops.isEmpty()) return false;
     const qsizetype at = stops.indexOf(origin);
     qsizetype next;
-    if (at < 0) next = forward ? 0 : stops.size() - 1;
-    else next = (at + (forward ? 1 : stops.size() - 1)) % stops.size();
+    if (at < 0)
+        next = forward ? 0 : stops.size() - 1;
+    else
+        next = (at + (forward ? 1 : stops.size() - 1)) % stops.size();
     if (stops.at(next) == origin) return false;
     stops.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;

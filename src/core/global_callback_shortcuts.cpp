@@ -25,7 +25,8 @@ GlobalCallbackShortcuts::GlobalCallbackShortcuts(QWidget *scope, ShortcutBinding
 }
 
 GlobalCallbackShortcuts::~GlobalCallbackShortcuts() {
-    for (const auto id : ids_) KeyRouter::instance().unbind(id);
+    for (const auto id : ids_)
+        KeyRouter::instance().unbind(id);
 }
 
 void GlobalCallbackShortcuts::setBusyLookup(std::function<bool(const QWidget *)> lookup) {

@@ -9,7 +9,8 @@
 namespace palvik {
 
 GlobalFocusAwareWidget::GlobalFocusAwareWidget(QWidget *parent) : QWidget(parent) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { onFocusChanged(now); });
 }
 
 void GlobalFocusAwareWidget::setDrawsHighlight(bool draws) {

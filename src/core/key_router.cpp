@@ -20,7 +20,9 @@ bool isPrintable(const QKeyEvent &event) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
-Qt::KeyboardModifiers bindingModifiers(const QKeyEvent &event) { return event.modifiers() & kBindingModifiers; }
+Qt::KeyboardModifiers bindingModifiers(const QKeyEvent &event) {
+    return event.modifiers() & kBindingModifiers;
+}
 
 // A printable character with Ctrl+Alt held is AltGr on Windows' Nordic layouts.
 bool isAltGrCharacter(const QKeyEvent &event) {
@@ -91,14 +93,16 @@ KeyRouter::Node &KeyRouter::nodeOf(QWidget *widget) {
 void KeyRouter::forget(QObject *widget) {
     const auto it = nodes_.find(widget);
     if (it == nodes_.end()) return;
-    for (const auto &binding : it->bindings) bindingOwner_.remove(binding->id);
+    for (const auto &binding : it->bindings)
+        bindingOwner_.remove(binding->id);
     nodes_.erase(it);
 }
 
 KeyRouter::Id KeyRouter::bind(QWidget *scope, KeyCombination keys, BindingHandler handler,
                               KeyBindingOptions options) {
     Q_ASSERT(scope && handler);
-    auto binding = std::make_shared<Binding>(Binding{++lastId_, keys, std::move(handler), std::move(options)});
+    auto binding =
+        std::make_shared<Binding>(Binding{++lastId_, keys, std::move(handler), std::move(options)});
     nodeOf(scope).bindings.push_back(binding);
     bindingOwner_.insert(binding->id, scope);
     return binding->id;
@@ -210,7 +214,8 @@ bool KeyRouter::eventFilter(QObject *receiver, QEvent *event) {
         held_->clear();
         return false;
     }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
     // Keys that handlers send on are Qt's business; Qt sends a key to each parent in turn too.
     if (delivering_ || !receiver->isWidgetType()) return false;
     auto *widget = static_cast<QWidget *>(receiver);

@@ -52,8 +52,8 @@ QString ScanEnterEvaluation::toString() const {
              suppressed ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-ScanKeyResult ScanBurstTracker::onKeyDown(const QString &character, bool controlOrMetaHeld, Qt::Key logicalKey,
-                                          qint64 timeStampUs) {
+ScanKeyResult ScanBurstTracker::onKeyDown(const QString &character, bool controlOrMetaHeld,
+                                          Qt::Key logicalKey, qint64 timeStampUs) {
     if (logicalKey == Qt::Key_Return || logicalKey == Qt::Key_Enter) {
         std::optional<qint64> gap;
         if (lastTimeStampUs_) gap = timeStampUs - *lastTimeStampUs_;
@@ -114,7 +114,8 @@ KeyResult ScanDetector::handleKeyEvent(QKeyEvent *event) {
 void ScanDetector::addSuppressor() {
     ++suppressorCount_;
     if (suppressorCount_ > 2) {
-        const QString message = QStringLiteral("suppressorCount=%1, expected at most 2").arg(suppressorCount_);
+        const QString message =
+            QStringLiteral("suppressorCount=%1, expected at most 2").arg(suppressorCount_);
         qCInfo(scanDetectorLog).noquote() << message;
         if (breadcrumbSink_)
             breadcrumbSink_({message, QStringLiteral("scan.suppressor_leak"), suppressorCount_,
@@ -126,7 +127,9 @@ void ScanDetector::removeSuppressor() {
     if (suppressorCount_ > 0) --suppressorCount_;
 }
 
-GlobalIgnoreScan::GlobalIgnoreScan(QObject *parent) : QObject(parent) { ScanDetector::instance().addSuppressor(); }
+GlobalIgnoreScan::GlobalIgnoreScan(QObject *parent) : QObject(parent) {
+    ScanDetector::instance().addSuppressor();
+}
 
 GlobalIgnoreScan::~GlobalIgnoreScan() { ScanDetector::instance().removeSuppressor(); }
 

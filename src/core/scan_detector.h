@@ -90,7 +90,9 @@ public:
     const std::optional<ScanEnterEvaluation> &lastEnterEvaluation() const { return lastEnter_; }
     ScanBurstTracker &tracker() { return tracker_; }
 
-    void setBreadcrumbSink(std::function<void(const Breadcrumb &)> sink) { breadcrumbSink_ = std::move(sink); }
+    void setBreadcrumbSink(std::function<void(const Breadcrumb &)> sink) {
+        breadcrumbSink_ = std::move(sink);
+    }
 
 private:
     ScanDetector() = default;

@@ -28,7 +28,8 @@ void showActive(QWidget &window) {
 }
 
 void clickAt(QWidget *w) {
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                      w->mapTo(w->window(), w->rect().center()));
 }
 
 } // namespace
@@ -124,11 +125,15 @@ TEST(FocusSearch, FindsTheNearestStopInEachDirection) {
         FocusDirection d;
         const char *expected;
     } cases[] = {
-        {0, 0, FocusDirection::down, "r1c0"},  {0, 0, FocusDirection::right, "r0c1"},
-        {1, 1, FocusDirection::up, "r0c1"},    {1, 1, FocusDirection::left, "r1c0"},
-        {0, 2, FocusDirection::right, "none"}, {0, 0, FocusDirection::up, "none"},
+        {0, 0, FocusDirection::down, "r1c0"},
+        {0, 0, FocusDirection::right, "r0c1"},
+        {1, 1, FocusDirection::up, "r0c1"},
+        {1, 1, FocusDirection::left, "r1c0"},
+        {0, 2, FocusDirection::right, "none"},
+        {0, 0, FocusDirection::up, "none"},
         // Nothing straight below the middle: the nearest stop down by distance.
-        {1, 1, FocusDirection::down, "r2c0"},  {2, 2, FocusDirection::left, "r2c0"},
+        {1, 1, FocusDirection::down, "r2c0"},
+        {2, 2, FocusDirection::left, "r2c0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(nameOf(g.cell[c.r][c.c]).toStdString() + " " + std::to_string(int(c.d)));

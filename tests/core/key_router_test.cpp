@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -69,7 +70,8 @@ TEST(KeyRouter, MatchesExactModifiersEnterBacktabAltGrAndRepeats) {
 
     const KeyCase cases[] = {
         {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, "\r", false, "ctrl+enter"},
-        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "\r", false, "ctrl+enter"},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "\r", false,
+         "ctrl+enter"},
         {"Return alone", Qt::Key_Return, Qt::NoModifier, "\r", false, ""},
         {"Ctrl+Shift+Return", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, "\r", false, ""},
         {"Shift+keypad Enter", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, "\r", false,
@@ -206,4 +208,18 @@ TEST(KeyRouter, HeldKeysFollowPressesAndReleases) {
     EXPECT_TRUE(held.isHeld(Qt::Key_C));
     keyUp(w.handle(), Qt::Key_C);
     EXPECT_TRUE(held.isEmpty());
+}
+
+TEST(KeyRouter, ABindingComesBeforeAStrayQtShortcut) {
+    KeyWindow w;
+    int stray = 0;
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &w.window);
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++stray; });
+    w.button->setFocus();
+    keyTap(w.handle(), Qt::Key_P, Qt::ControlModifier, QStringLiteral("p"));
+    ASSERT_EQ(stray, 1); // the shortcut works where no binding asks for the key
+    w.record(w.inner, {Qt::Key_P, Qt::ControlModifier}, QStringLiteral("print"));
+    keyTap(w.handle(), Qt::Key_P, Qt::ControlModifier, QStringLiteral("p"));
+    EXPECT_EQ(stray, 1);
+    EXPECT_EQ(w.fired, QStringList{QStringLiteral("print")});
 }

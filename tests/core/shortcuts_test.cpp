@@ -24,9 +24,10 @@ TEST(ShortcutConfig, PredefinedBindingsAndTheirHintLabels) {
     const QString ctrl = QStringLiteral("ctrl  ");
     const QString ctrlShift = QStringLiteral("ctrl  ⇧  ");
     const QString expected[23] = {
-        ctrl + "N", ctrl + "E", ctrl + "X", ctrl + "⏎", ctrl + "⏎", ctrl + "⏎", ctrl + "⏎", ctrl + "ENTER",
-        "esc", ctrl + "A", "space", ctrl + "A", ctrl + "P", ctrl + "F", ctrl + "I", ctrl + "C", ctrl + "U",
-        ctrlShift + "A", ctrlShift + "P", ctrl + "N", ctrlShift + "M", ctrl + "I", ctrlShift + "M",
+        ctrl + "N",      ctrl + "E",     ctrl + "X",      ctrl + "⏎", ctrl + "⏎",      ctrl + "⏎",
+        ctrl + "⏎",      ctrl + "ENTER", "esc",           ctrl + "A", "space",         ctrl + "A",
+        ctrl + "P",      ctrl + "F",     ctrl + "I",      ctrl + "C", ctrl + "U",      ctrlShift + "A",
+        ctrlShift + "P", ctrl + "N",     ctrlShift + "M", ctrl + "I", ctrlShift + "M",
     };
     const auto all = ShortcutsHelper::defined().all();
     for (int i = 0; i < 23; ++i) {
@@ -56,8 +57,7 @@ TEST(ShortcutsHelper, CreateBindingsKeepsOrderAndTheLastCallbackOfAnActivator) {
     QStringList calls;
     const auto &d = ShortcutsHelper::defined();
     const auto map = ShortcutsHelper::createBindings({
-        d.create.bind([&] { calls << "create"; }),
-        d.close.bind([&] { calls << "close"; }),
+        d.create.bind([&] { calls << "create"; }), d.close.bind([&] { calls << "close"; }),
         d.newRecord.bind([&] { calls << "new record"; }), // the same Ctrl+N
     });
     ASSERT_EQ(map.size(), 2u);
@@ -71,8 +71,14 @@ TEST(QuantityInputShortcutAction, TakesOneToNinetyNineBeforeAnAsterisk) {
     const struct {
         const char *text;
         std::optional<int> quantity;
-    } cases[] = {{"12*", 12}, {"3*", 3}, {"5*ABC", 5}, {"0*", std::nullopt}, {"123*", std::nullopt},
-                 {"05*", std::nullopt}, {"12", std::nullopt}, {"A3*", std::nullopt}};
+    } cases[] = {{"12*", 12},
+                 {"3*", 3},
+                 {"5*ABC", 5},
+                 {"0*", std::nullopt},
+                 {"123*", std::nullopt},
+                 {"05*", std::nullopt},
+                 {"12", std::nullopt},
+                 {"A3*", std::nullopt}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const QuantityInputShortcutAction action(QString::fromUtf8(c.text));
@@ -154,7 +160,8 @@ TEST(GlobalFormShortcuts, OnlySubmitReactsToBothCtrlEntersAndNothingElse) {
 
     const auto all = GlobalFormShortcuts::bindings({[] {}, [] {}, [] {}, [] {}});
     QList<KeyCombination> keys;
-    for (const auto &b : all) keys << b.first;
+    for (const auto &b : all)
+        keys << b.first;
     EXPECT_EQ(keys, (QList<KeyCombination>{{Qt::Key_Return, Qt::ControlModifier},
                                            {Qt::Key_Enter, Qt::ControlModifier},
                                            {Qt::Key_X, Qt::ControlModifier},
@@ -229,8 +236,9 @@ TEST(GlobalHoldShortcut, EndsWhenTheWindowIsDeactivated) {
 TEST(GlobalHoldShortcutHint, ShowsTheChipOrTheRevealedTextAndCanBeHeldWithThePointer) {
     QWidget window;
     QList<bool> held;
-    auto *hint = new GlobalHoldShortcutHint(ShortcutsHelper::defined().showCostPrice, QStringLiteral("Cost price"),
-                                            [&](bool h) { held << h; }, QStringLiteral("1 234,50"), &window);
+    auto *hint = new GlobalHoldShortcutHint(
+        ShortcutsHelper::defined().showCostPrice, QStringLiteral("Cost price"), [&](bool h) { held << h; },
+        QStringLiteral("1 234,50"), &window);
     (new QVBoxLayout(&window))->addWidget(hint);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

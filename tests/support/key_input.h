@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QtTest/qtestkeyboard.h>
 #include <QWindow>
+#include <QtTest/qtestkeyboard.h>
 
 namespace palvik::test {
 
@@ -30,12 +30,18 @@ inline void keyTap(QWindow *window, Qt::Key key, Qt::KeyboardModifiers mods = {}
 inline void typeText(QWindow *window, const QString &text) {
     for (const QChar c : text) {
         Qt::Key key = Qt::Key_unknown;
-        if (c.isLetter()) key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
-        else if (c.isDigit()) key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));
-        else if (c == u' ') key = Qt::Key_Space;
-        else if (c == u'-') key = Qt::Key_Minus;
-        else if (c == u'/') key = Qt::Key_Slash;
-        else if (c == u'*') key = Qt::Key_Asterisk;
+        if (c.isLetter())
+            key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        else if (c.isDigit())
+            key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));
+        else if (c == u' ')
+            key = Qt::Key_Space;
+        else if (c == u'-')
+            key = Qt::Key_Minus;
+        else if (c == u'/')
+            key = Qt::Key_Slash;
+        else if (c == u'*')
+            key = Qt::Key_Asterisk;
         keyTap(window, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
     }
 }
