@@ -6,7 +6,8 @@
 namespace palvik {
 
 ApiException::ApiException(int statusCode, QByteArray body, Headers headers)
-    : AppException(QStringLiteral("ApiException"), QStringLiteral("Got non-200 response code: %1").arg(statusCode)),
+    : AppException(QStringLiteral("ApiException"),
+                   QStringLiteral("Got non-200 response code: %1").arg(statusCode)),
       statusCode_(statusCode), body_(std::move(body)), headers_(std::move(headers)) {}
 
 std::optional<ApiError> ApiException::apiError() const {

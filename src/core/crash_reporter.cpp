@@ -22,13 +22,14 @@ bool isSecretKey(const QString &key) {
     snake.replace(camel, QStringLiteral("\\1_\\2"));
     const QStringList words = snake.toLower().split(separators, Qt::SkipEmptyParts);
     static const QStringList secretWords = {
-        QStringLiteral("token"),  QStringLiteral("pin"),           QStringLiteral("pincode"),
-        QStringLiteral("password"), QStringLiteral("passwd"),      QStringLiteral("secret"),
+        QStringLiteral("token"),         QStringLiteral("pin"),    QStringLiteral("pincode"),
+        QStringLiteral("password"),      QStringLiteral("passwd"), QStringLiteral("secret"),
         QStringLiteral("authorization"), QStringLiteral("cookie"), QStringLiteral("apikey"),
         QStringLiteral("jwt"),
     };
     for (const QString &w : words)
-        if (secretWords.contains(w) || w.endsWith(QLatin1String("token")) || w.endsWith(QLatin1String("password")))
+        if (secretWords.contains(w) || w.endsWith(QLatin1String("token")) ||
+            w.endsWith(QLatin1String("password")))
             return true;
     return false;
 }
@@ -36,8 +37,9 @@ bool isSecretKey(const QString &key) {
 QString withoutSecrets(QString text) {
     // "token=abc", "pin: 1234", "\"password\":\"x\"" and bearer credentials.
     static const QRegularExpression assigned(
-        QStringLiteral("((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key)"
-                       "[\"']?\\s*[:=]\\s*[\"']?)(?:bearer\\s+|basic\\s+)?[^\\s\"'&,;}]+"),
+        QStringLiteral(
+            "((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key)"
+            "[\"']?\\s*[:=]\\s*[\"']?)(?:bearer\\s+|basic\\s+)?[^\\s\"'&,;}]+"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bearer(QStringLiteral("\\b(bearer|basic)\\s+[A-Za-z0-9._~+/=-]+"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -79,7 +81,8 @@ void CrashReporter::removeTag(const QString &key) { tags_.remove(key); }
 
 void CrashReporter::addBreadcrumb(CrashBreadcrumb breadcrumb) {
     breadcrumbs_.append(std::move(breadcrumb));
-    while (breadcrumbs_.size() > maxBreadcrumbs) breadcrumbs_.removeFirst();
+    while (breadcrumbs_.size() > maxBreadcrumbs)
+        breadcrumbs_.removeFirst();
 }
 
 void CrashReporter::setBeforeSend(BeforeSend hook) { beforeSend_ = std::move(hook); }

@@ -63,10 +63,10 @@ bool isCertificateVerificationError(const std::exception_ptr &error) {
 
 bool isNetworkFailureError(const std::exception_ptr &error) {
     static const char *const words[] = {
-        "socketexception",        "handshakeexception",     "failed host lookup",
-        "connection refused",     "connection reset",       "connection closed",
-        "connection timed out",   "connection attempt failed", "connection terminated",
-        "connection abort",       "network is unreachable", "no address associated with hostname",
+        "socketexception",      "handshakeexception",        "failed host lookup",
+        "connection refused",   "connection reset",          "connection closed",
+        "connection timed out", "connection attempt failed", "connection terminated",
+        "connection abort",     "network is unreachable",    "no address associated with hostname",
         "bad file descriptor",
     };
     try {

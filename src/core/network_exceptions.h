@@ -20,7 +20,8 @@ public:
 // Sending failed because the server's TLS certificate failed verification.
 class CertificateVerificationException : public AppException {
 public:
-    explicit CertificateVerificationException(const QString &message = QStringLiteral("CERTIFICATE_VERIFY_FAILED"))
+    explicit CertificateVerificationException(
+        const QString &message = QStringLiteral("CERTIFICATE_VERIFY_FAILED"))
         : AppException(QStringLiteral("CertificateVerificationException"), message) {}
 };
 

@@ -32,7 +32,8 @@ QString currentStackTrace(int skipFrames) {
     char **symbols = backtrace_symbols(frames, count);
     if (!symbols) return {};
     QStringList lines;
-    for (int i = 1 + skipFrames; i < count; ++i) lines << QStringLiteral("#%1 ").arg(i - 1 - skipFrames) + demangled(symbols[i]);
+    for (int i = 1 + skipFrames; i < count; ++i)
+        lines << QStringLiteral("#%1 ").arg(i - 1 - skipFrames) + demangled(symbols[i]);
     std::free(symbols);
     return lines.join(u'\n');
 }

@@ -19,7 +19,8 @@ namespace {
 QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 QString fourDigitYear(int year) {
-    return year < 0 ? u'-' + QString::number(-year).rightJustified(4, u'0') : QString::number(year).rightJustified(4, u'0');
+    return year < 0 ? u'-' + QString::number(-year).rightJustified(4, u'0')
+                    : QString::number(year).rightJustified(4, u'0');
 }
 
 QString numericDate(const QDate &d) {
@@ -41,13 +42,17 @@ struct AmountSymbols {
 AmountSymbols amountSymbols(const QString &language) {
     const QString nbsp(QChar(0x00A0));
     const QString minusSign(QChar(0x2212));
-    if (language == u"da" || language == u"de") return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("-"), false, nbsp};
+    if (language == u"da" || language == u"de")
+        return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("-"), false, nbsp};
     if (language == u"fi" || language == u"sv") return {QStringLiteral(","), nbsp, minusSign, false, nbsp};
-    if (language == u"nb" || language == u"no" || language == u"nn") return {QStringLiteral(","), nbsp, minusSign, true, nbsp};
+    if (language == u"nb" || language == u"no" || language == u"nn")
+        return {QStringLiteral(","), nbsp, minusSign, true, nbsp};
     return {QStringLiteral("."), QStringLiteral(","), QStringLiteral("-"), true, QString()};
 }
 
-bool isWhiteSpace(QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0xFEFF); }
+bool isWhiteSpace(QChar c) {
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0xFEFF);
+}
 
 // A run of ASCII digits from pos; at most nine, so that the value fits an int.
 std::optional<int> digitsAt(const QString &text, qsizetype &pos) {
@@ -81,7 +86,8 @@ QString formatDateLong(const DateTime &date) {
     const QDate d = localTime(date).date();
     return withoutAbbreviationDots(locale.dayName(d.dayOfWeek(), QLocale::ShortFormat) + u' ' +
                                    QString::number(d.day()) + QStringLiteral(". ") +
-                                   locale.monthName(d.month(), QLocale::ShortFormat) + u' ' + fourDigitYear(d.year()));
+                                   locale.monthName(d.month(), QLocale::ShortFormat) + u' ' +
+                                   fourDigitYear(d.year()));
 }
 
 QString formatFullDate(const DateTime &date) {
@@ -124,13 +130,15 @@ QString formatAmount(double amount) {
     const bool negative = hundredths < 0;
     const quint64 magnitude = negative ? quint64(-(hundredths + 1)) + 1 : quint64(hundredths);
     QString whole = QString::number(magnitude / 100);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, s.group);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, s.group);
     const QString number = whole + s.decimal + QString::number(magnitude % 100).rightJustified(2, u'0');
     // The currency pattern with an empty symbol: the gap beside the symbol is all that remains.
     QString out = negative ? s.minus : QString();
     out += s.symbolFirst ? s.symbolGap + number : number + s.symbolGap;
     qsizetype lead = 0;
-    while (lead < out.size() && isWhiteSpace(out[lead])) ++lead;
+    while (lead < out.size() && isWhiteSpace(out[lead]))
+        ++lead;
     return out.mid(lead);
 }
 
@@ -145,8 +153,10 @@ QString formatAddress(const QString &streetAddress, const QString &city, const Q
         out += postalCode;
     }
     if (!city.isEmpty()) {
-        if (!postalCode.isEmpty()) out += u' ';
-        else if (!out.isEmpty()) out += sep;
+        if (!postalCode.isEmpty())
+            out += u' ';
+        else if (!out.isEmpty())
+            out += sep;
         out += city;
     }
     return out;

@@ -15,10 +15,7 @@ using namespace palvik;
 
 namespace {
 
-template <typename E>
-std::exception_ptr ptr(E e) {
-    return std::make_exception_ptr(std::move(e));
-}
+template <typename E> std::exception_ptr ptr(E e) { return std::make_exception_ptr(std::move(e)); }
 
 std::exception_ptr backend(int status, const char *body) {
     return ptr(TeskalCoreApiException(ApiException(status, QByteArray(body))));
@@ -45,34 +42,43 @@ TEST_F(ExceptionMessage, GivesEachErrorItsText) {
         QString text;
     };
     const Case cases[] = {
-        {"code and message", backend(400, R"({"code":"ErrStock","message":"Not in stock"})"), QStringLiteral("Not in stock")},
+        {"code and message", backend(400, R"({"code":"ErrStock","message":"Not in stock"})"),
+         QStringLiteral("Not in stock")},
         {"empty message", backend(400, R"({"code":"ErrStock","message":""})"), QString()},
         {"code only: not an error body", backend(400, R"({"code":"ErrStock"})"),
          QStringLiteral("Got non-200 response code: 400")},
-        {"not JSON, 409", backend(409, "<html>Conflict</html>"), QStringLiteral("Got non-200 response code: 409")},
-        {"message not a text", backend(500, R"({"code":"E","message":5})"), QStringLiteral("Got non-200 response code: 500")},
-        {"printer", ptr(NoPrinterAvailableException(QStringLiteral("Enheten har ingen skrivere som støtter X"))),
+        {"not JSON, 409", backend(409, "<html>Conflict</html>"),
+         QStringLiteral("Got non-200 response code: 409")},
+        {"message not a text", backend(500, R"({"code":"E","message":5})"),
+         QStringLiteral("Got non-200 response code: 500")},
+        {"printer",
+         ptr(NoPrinterAvailableException(QStringLiteral("Enheten har ingen skrivere som støtter X"))),
          QStringLiteral("Enheten har ingen skrivere som støtter X")},
         {"certificate by type", ptr(CertificateVerificationException()), certificateText},
-        {"certificate by text", ptr(std::runtime_error("HandshakeException: certificate_verify_failed (x.c:393)")),
-         certificateText},
+        {"certificate by text",
+         ptr(std::runtime_error("HandshakeException: certificate_verify_failed (x.c:393)")), certificateText},
         {"Qt certificate handshake",
          ptr(NetworkRequestException(QNetworkReply::SslHandshakeFailedError,
                                      QStringLiteral("SSL handshake failed: The certificate has expired"))),
          certificateText},
         {"offline", ptr(NoInternetConnectionException()), networkText},
-        {"connection refused in text", ptr(std::runtime_error("SocketException: CONNECTION REFUSED")), networkText},
+        {"connection refused in text", ptr(std::runtime_error("SocketException: CONNECTION REFUSED")),
+         networkText},
         {"Qt connection refused",
-         ptr(NetworkRequestException(QNetworkReply::ConnectionRefusedError, QStringLiteral("Connection refused"))),
+         ptr(NetworkRequestException(QNetworkReply::ConnectionRefusedError,
+                                     QStringLiteral("Connection refused"))),
          networkText},
         {"Qt host not found",
-         ptr(NetworkRequestException(QNetworkReply::HostNotFoundError, QStringLiteral("Host api.example not found"))),
+         ptr(NetworkRequestException(QNetworkReply::HostNotFoundError,
+                                     QStringLiteral("Host api.example not found"))),
          networkText},
         {"Qt time-out",
-         ptr(NetworkRequestException(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled"))),
+         ptr(NetworkRequestException(QNetworkReply::OperationCanceledError,
+                                     QStringLiteral("Operation canceled"))),
          networkText},
     };
-    for (const Case &c : cases) EXPECT_EQ(exceptionMessage(c.error), c.text) << c.name;
+    for (const Case &c : cases)
+        EXPECT_EQ(exceptionMessage(c.error), c.text) << c.name;
     EXPECT_TRUE(reporter.reports().isEmpty());
 }
 
@@ -85,7 +91,8 @@ TEST_F(ExceptionMessage, ReportsAnUnknownErrorOnceForEachCall) {
     EXPECT_FALSE(reporter.reports()[0].stackTrace.isEmpty());
 
     // Answers that are not connection failures are the code's to handle, not the network's.
-    const auto protocol = ptr(NetworkRequestException(QNetworkReply::ContentNotFoundError, QStringLiteral("Not found")));
+    const auto protocol =
+        ptr(NetworkRequestException(QNetworkReply::ContentNotFoundError, QStringLiteral("Not found")));
     EXPECT_EQ(exceptionMessage(protocol), generalText);
     EXPECT_EQ(exceptionMessage(ptr(42)), generalText);
     EXPECT_EQ(reporter.reports().size(), 4);
@@ -96,14 +103,16 @@ TEST_F(ExceptionMessage, FailingReporterDoesNotDisturbTheCaller) {
     reporter.setFailing(true);
     EXPECT_EQ(exceptionMessage(ptr(std::runtime_error("x"))), generalText);
     reporter.setFailing(false);
-    reporter.setBeforeSend([](CrashReport) -> std::optional<CrashReport> { throw std::runtime_error("hook"); });
+    reporter.setBeforeSend(
+        [](CrashReport) -> std::optional<CrashReport> { throw std::runtime_error("hook"); });
     EXPECT_EQ(exceptionMessage(ptr(std::runtime_error("x"))), generalText);
     EXPECT_TRUE(reporter.reports().isEmpty());
 }
 
 TEST_F(ExceptionMessage, TextsFollowTheLanguage) {
     LocalizationScope nb(Locale(QStringLiteral("nb")));
-    EXPECT_EQ(exceptionMessage(ptr(NoInternetConnectionException())), QStringLiteral("Enheten er ikke koblet til internett"));
+    EXPECT_EQ(exceptionMessage(ptr(NoInternetConnectionException())),
+              QStringLiteral("Enheten er ikke koblet til internett"));
     EXPECT_EQ(exceptionMessage(ptr(std::runtime_error("x"))), QStringLiteral("Noe gikk galt"));
 }
 
@@ -119,8 +128,11 @@ TEST(CrashReporting, CarriesTagsBreadcrumbsAndNoSecrets) {
     test::RecordingCrashReporter reporter;
     reporter.setTag(QStringLiteral("store"), QStringLiteral("42"));
     reporter.setTag(QStringLiteral("deviceToken"), QStringLiteral("abc.def"));
-    reporter.addBreadcrumb({DateTime(), QStringLiteral("http"), QStringLiteral("GET /x?token=s3cr3t&a=1"),
-                            {{QStringLiteral("pin"), QStringLiteral("1234")}, {QStringLiteral("shipping"), QStringLiteral("yes")}}});
+    reporter.addBreadcrumb({DateTime(),
+                            QStringLiteral("http"),
+                            QStringLiteral("GET /x?token=s3cr3t&a=1"),
+                            {{QStringLiteral("pin"), QStringLiteral("1234")},
+                             {QStringLiteral("shipping"), QStringLiteral("yes")}}});
     reporter.setBeforeSend([](CrashReport r) -> std::optional<CrashReport> {
         r.tags.insert(QStringLiteral("hooked"), QStringLiteral("Authorization: Bearer eyJhbGci"));
         return r;

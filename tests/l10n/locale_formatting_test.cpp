@@ -58,7 +58,8 @@ TEST_F(LocaleFormatting, LongDateLosesTheAbbreviationDots) {
         LocalizationScope nb(Locale(QStringLiteral("nb")));
         EXPECT_EQ(formatDateLong(local(2024, 1, 5, 10)), QStringLiteral("fre 5. jan 2024"));
     }
-    EXPECT_EQ(withoutAbbreviationDots(QStringLiteral("fre. 5. jan. 2024")), QStringLiteral("fre 5. jan 2024"));
+    EXPECT_EQ(withoutAbbreviationDots(QStringLiteral("fre. 5. jan. 2024")),
+              QStringLiteral("fre 5. jan 2024"));
     EXPECT_EQ(withoutAbbreviationDots(QStringLiteral("Fri 5. Jan 2024")), QStringLiteral("Fri 5 Jan 2024"));
     EXPECT_EQ(withoutAbbreviationDots(QStringLiteral("a.b")), QStringLiteral("ab"));
 }
@@ -70,10 +71,10 @@ TEST_F(LocaleFormatting, ParsesOnlyDaysThatExistInTheStrictPattern) {
     EXPECT_EQ(tryParseDate(QStringLiteral("05.01.24")), local(24, 1, 5));
     EXPECT_EQ(tryParseDate(QStringLiteral("005.001.02024")), local(2024, 1, 5));
     EXPECT_FALSE(tryParseDate(QStringLiteral("05.01.2024"))->isUtc());
-    for (const char *refused : {" 05.01.2024", "05.01.2024 ", "05-01-2024", "05.01.2024x", "31.02.2024",
-                                "29.02.2023", "31.04.2024", "00.01.2024", "05.13.2024", "05.00.2024", "05..2024",
-                                "05.01.", ".01.2024", "", "+5.01.2024", "05.01.2024.", "5.1.1234567890",
-                                "\xd9\xa5.01.2024"})
+    for (const char *refused :
+         {" 05.01.2024", "05.01.2024 ", "05-01-2024", "05.01.2024x", "31.02.2024", "29.02.2023", "31.04.2024",
+          "00.01.2024", "05.13.2024", "05.00.2024", "05..2024", "05.01.", ".01.2024", "", "+5.01.2024",
+          "05.01.2024.", "5.1.1234567890", "\xd9\xa5.01.2024"})
         EXPECT_EQ(tryParseDate(QString::fromUtf8(refused)), std::nullopt) << refused;
 }
 
@@ -105,7 +106,8 @@ TEST_F(LocaleFormatting, AmountsWithTwoDecimalsAndTheLocalesSeparators) {
 
 TEST_F(LocaleFormatting, AddressesLeaveNoSeparatorBehind) {
     using S = AddressFormatSeparator;
-    const QString street = QStringLiteral("Storgata 1"), city = QStringLiteral("Oslo"), postal = QStringLiteral("0155");
+    const QString street = QStringLiteral("Storgata 1"), city = QStringLiteral("Oslo"),
+                  postal = QStringLiteral("0155");
     EXPECT_EQ(formatAddress(street, city, postal), QStringLiteral("Storgata 1 0155 Oslo"));
     EXPECT_EQ(formatAddress(street, city, postal, S::comma), QStringLiteral("Storgata 1, 0155 Oslo"));
     EXPECT_EQ(formatAddress(street, city, postal, S::newline), QStringLiteral("Storgata 1\n0155 Oslo"));
@@ -138,13 +140,14 @@ TEST_F(LocaleFormatting, TimeAgoAtItsThresholds) {
         const char *text;
     };
     const Case cases[] = {
-        {-5 * day, "Just now"},      {59 * second, "Just now"},   {minute, "1 m ago"},
-        {59 * minute, "59 m ago"},   {90 * minute, "1 hour ago"}, {2 * hour, "2 hours ago"},
-        {day - 1, "23 hours ago"},   {day, "1 day ago"},          {6 * day, "6 days ago"},
-        {7 * day, "1 week ago"},     {13 * day, "1 week ago"},    {29 * day, "4 weeks ago"},
-        {30 * day, "1 month ago"},   {45 * day, "1 month ago"},   {60 * day, "2 months ago"},
+        {-5 * day, "Just now"},    {59 * second, "Just now"},   {minute, "1 m ago"},
+        {59 * minute, "59 m ago"}, {90 * minute, "1 hour ago"}, {2 * hour, "2 hours ago"},
+        {day - 1, "23 hours ago"}, {day, "1 day ago"},          {6 * day, "6 days ago"},
+        {7 * day, "1 week ago"},   {13 * day, "1 week ago"},    {29 * day, "4 weeks ago"},
+        {30 * day, "1 month ago"}, {45 * day, "1 month ago"},   {60 * day, "2 months ago"},
     };
-    for (const Case &c : cases) EXPECT_EQ(ago(c.elapsed), QString::fromUtf8(c.text)) << c.elapsed;
+    for (const Case &c : cases)
+        EXPECT_EQ(ago(c.elapsed), QString::fromUtf8(c.text)) << c.elapsed;
 
     LocalizationScope de(Locale(QStringLiteral("de")));
     EXPECT_EQ(ago(3 * day), QStringLiteral("vor 3 tage"));

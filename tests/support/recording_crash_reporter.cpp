@@ -5,7 +5,9 @@
 
 namespace palvik::test {
 
-RecordingCrashReporter::RecordingCrashReporter() : previous_(CrashReporter::current()) { CrashReporter::install(this); }
+RecordingCrashReporter::RecordingCrashReporter() : previous_(CrashReporter::current()) {
+    CrashReporter::install(this);
+}
 
 RecordingCrashReporter::~RecordingCrashReporter() {
     if (CrashReporter::current() == this) CrashReporter::install(previous_);
