@@ -192,11 +192,11 @@ class Entry:
         self.line = line
 
 
-def parse_params(spec):
+def parse_params(declaration):
     params = []
-    if spec.strip() == "":
+    if declaration.strip() == "":
         raise TextError("an empty parameter list; leave out the brackets")
-    for part in spec.split(","):
+    for part in declaration.split(","):
         m = re.match(r"^\s*([A-Za-z_][A-Za-z0-9_]*)\s*:\s*(String|int|List\s*<\s*String\s*>)\s*$", part)
         if not m:
             raise TextError(f"a parameter must be written 'name: String', 'name: int' or "
@@ -241,7 +241,7 @@ def read_file(path, lang, errors):
         if not m:
             errors.add(path, number, f"'{head}' is not a key, nor a key with a parameter list")
             continue
-        key, spec = m.group(1), m.group(2)
+        key, declaration = m.group(1), m.group(2)
         if not KEY_RE.match(key):
             errors.add(path, number, f"key '{key}' is not lower camel case")
             continue
@@ -254,13 +254,13 @@ def read_file(path, lang, errors):
                                      f"double its last letter ('{key + key[-1]}')")
             continue
         params = None
-        if spec is not None:
+        if declaration is not None:
             if lang != TEMPLATE:
                 errors.add(path, number, f"key '{key}' declares parameters; only app_{TEMPLATE}.msg "
                                          "declares them")
                 continue
             try:
-                params = parse_params(spec)
+                params = parse_params(declaration)
             except TextError as e:
                 errors.add(path, number, f"key '{key}': {e}")
                 continue

@@ -10,7 +10,8 @@ namespace {
 const LocalizationScope *installed = nullptr;
 
 std::unique_ptr<AppLocalizations> loadFor(const Locale &locale) {
-    if (locale.languageCode() == u"no") return AppLocalizations::delegate().load(Locale(QStringLiteral("nn")));
+    if (locale.languageCode() == u"no")
+        return AppLocalizations::delegate().load(Locale(QStringLiteral("nn")));
     return AppLocalizations::delegate().load(locale);
 }
 

@@ -7,8 +7,6 @@
 namespace palvik::l10n_detail {
 
 // Items joined by ", " inside square brackets.
-inline QString listText(const QStringList &items) {
-    return u'[' + items.join(QStringLiteral(", ")) + u']';
-}
+inline QString listText(const QStringList &items) { return u'[' + items.join(QStringLiteral(", ")) + u']'; }
 
 } // namespace palvik::l10n_detail

@@ -24,9 +24,12 @@ TEST(Catalogue, LooksUpByLanguageCodeAlone) {
         auto l10n = lookupAppLocalizations(c.locale);
         EXPECT_EQ(l10n->localeName(), c.localeName) << c.locale.toString().toStdString();
     }
-    EXPECT_NE(dynamic_cast<AppLocalizationsNb *>(lookupAppLocalizations(Locale::fromString("nb_NO")).get()), nullptr);
-    EXPECT_NE(dynamic_cast<AppLocalizationsEn *>(lookupAppLocalizations(Locale::fromString("en_US")).get()), nullptr);
-    EXPECT_NE(dynamic_cast<AppLocalizationsNn *>(lookupAppLocalizations(Locale::fromString("nn")).get()), nullptr);
+    EXPECT_NE(dynamic_cast<AppLocalizationsNb *>(lookupAppLocalizations(Locale::fromString("nb_NO")).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<AppLocalizationsEn *>(lookupAppLocalizations(Locale::fromString("en_US")).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<AppLocalizationsNn *>(lookupAppLocalizations(Locale::fromString("nn")).get()),
+              nullptr);
 }
 
 TEST(Catalogue, UnsupportedLocaleIsAFatalErrorNamingIt) {
@@ -35,8 +38,8 @@ TEST(Catalogue, UnsupportedLocaleIsAFatalErrorNamingIt) {
             lookupAppLocalizations(Locale::fromString(QString::fromLatin1(code)));
             ADD_FAILURE() << code << " was loaded";
         } catch (const FatalError &e) {
-            const QString expected = code == QByteArray("iw") ? QStringLiteral("\"he\"")
-                                                              : u'"' + QString::fromLatin1(code) + u'"';
+            const QString expected =
+                code == QByteArray("iw") ? QStringLiteral("\"he\"") : u'"' + QString::fromLatin1(code) + u'"';
             EXPECT_TRUE(e.message().contains(expected)) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("unsupported locale")));
         }
@@ -59,7 +62,8 @@ TEST(Catalogue, DelegateSupportsTheSevenLanguagesOnly) {
     EXPECT_EQ(a->somethingWentWrong(), b->somethingWentWrong());
 
     QStringList codes;
-    for (const Locale &l : AppLocalizations::supportedLocales()) codes << l.toString();
+    for (const Locale &l : AppLocalizations::supportedLocales())
+        codes << l.toString();
     EXPECT_EQ(codes.join(u','), QStringLiteral("da,de,en,fi,nb,nn,sv"));
 }
 

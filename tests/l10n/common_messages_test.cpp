@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::unique_ptr<AppLocalizations>> allLanguages() {
     std::vector<std::unique_ptr<AppLocalizations>> out;
-    for (const Locale &l : AppLocalizations::supportedLocales()) out.push_back(lookupAppLocalizations(l));
+    for (const Locale &l : AppLocalizations::supportedLocales())
+        out.push_back(lookupAppLocalizations(l));
     return out;
 }
 
@@ -22,10 +23,13 @@ TEST(CommonMessages, FormatsThatAreTheSameInEveryLanguage) {
         SCOPED_TRACE(l10n->localeName().toStdString());
         EXPECT_EQ(l10n->serviceShipmentsMoreCaseNumbers(3), QStringLiteral("+3"));
         EXPECT_EQ(l10n->serviceShipmentsMoreCaseNumbers(1234567), QStringLiteral("+1234567"));
-        EXPECT_EQ(l10n->serviceShipmentsViewWithCount(QStringLiteral("Inbox"), -5), QString::fromUtf8("Inbox · -5"));
-        EXPECT_EQ(l10n->serviceOrdersFilterSummaryItem(QStringLiteral("A"), QStringLiteral("%1")), QStringLiteral("A: %1"));
-        EXPECT_EQ(l10n->serviceIntakeSaleExternalProductNameSku(QStringLiteral("Phone"), QStringLiteral("X1")),
-                  QStringLiteral("Phone (SKU X1)"));
+        EXPECT_EQ(l10n->serviceShipmentsViewWithCount(QStringLiteral("Inbox"), -5),
+                  QString::fromUtf8("Inbox · -5"));
+        EXPECT_EQ(l10n->serviceOrdersFilterSummaryItem(QStringLiteral("A"), QStringLiteral("%1")),
+                  QStringLiteral("A: %1"));
+        EXPECT_EQ(
+            l10n->serviceIntakeSaleExternalProductNameSku(QStringLiteral("Phone"), QStringLiteral("X1")),
+            QStringLiteral("Phone (SKU X1)"));
     }
 }
 
@@ -34,7 +38,8 @@ TEST(CommonMessages, TextsBuiltFromOtherMessages) {
     auto nb = lookupAppLocalizations(Locale(QStringLiteral("nb")));
     auto de = lookupAppLocalizations(Locale(QStringLiteral("de")));
     auto fi = lookupAppLocalizations(Locale(QStringLiteral("fi")));
-    EXPECT_EQ(en->dialogCloseConfirmationText(en->reservations().toLower()), QStringLiteral("Close reservations?"));
+    EXPECT_EQ(en->dialogCloseConfirmationText(en->reservations().toLower()),
+              QStringLiteral("Close reservations?"));
     EXPECT_EQ(en->reservedAgainst(en->orderItemSourcePurchaseRequestInSentence()),
               QStringLiteral("Reserved against requested order"));
     EXPECT_EQ(nb->reservedAgainst(nb->orderItemSourcePurchaseRequestInSentence()),

@@ -11,9 +11,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-spec = importlib.util.spec_from_file_location("gen_l10n", os.path.join(ROOT, "tools", "gen_l10n.py"))
-gen = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(gen)
+module_def = importlib.util.spec_from_file_location("gen_l10n", os.path.join(ROOT, "tools", "gen_l10n.py"))
+gen = importlib.util.module_from_spec(module_def)
+module_def.loader.exec_module(gen)
 
 LANGS = [lang for lang, _, _ in gen.LANGUAGES]
 
