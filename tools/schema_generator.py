@@ -159,6 +159,8 @@ def parse_file(path):
     decls = []
     current = None
     source = os.path.basename(path)
+    norm = os.path.abspath(path).replace(os.sep, "/")
+    shown = next((norm[norm.rindex(m) + 1:] for m in ("/src/", "/tests/") if m in norm), source)
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             where = f"{source}:{number}"
@@ -170,9 +172,11 @@ def parse_file(path):
                 words = body.split()
                 if words[0] == "enum" and len(words) == 2:
                     current = Decl("enum", words[1], source, where, comment)
+                    current.shown = shown
                 elif words[0] == "schema" and len(words) == 3 and words[2] in ("read", "write", "both"):
                     current = Decl("schema", words[1], source, where, comment)
                     current.direction = words[2]
+                    current.shown = shown
                 else:
                     raise DeclError(f"{where}: expected 'enum Name' or 'schema Name read|write|both'")
                 decls.append(current)
@@ -407,13 +411,13 @@ def field_init(f):
     return ""
 
 
-def header_banner(name, source, what):
-    return (f"// {name}: {what}.\n// Generated from src/api/gen/{source}; edit that file, not this.\n"
+def header_banner(name, shown, what):
+    return (f"// {name}: {what}.\n// Generated from {shown}; edit that file, not this.\n"
             "#pragma once\n\n")
 
 
 def emit_enum_header(e):
-    out = [header_banner(e.name, e.source, e.comment or "a backend enumeration"),
+    out = [header_banner(e.name, e.shown, e.comment or "a backend enumeration"),
            '#include "api/gen/schema_runtime.h"\n\nnamespace palvik::api {\n\n']
     if e.comment:
         out.append(f"// {e.comment}\n")
@@ -455,7 +459,7 @@ def cpp_str(text):
 
 
 def emit_schema_header(model, s):
-    out = [header_banner(s.name, s.source, s.comment or "a backend schema record"),
+    out = [header_banner(s.name, s.shown, s.comment or "a backend schema record"),
            '#include "api/gen/schema_runtime.h"\n']
     for dep in model.deps(s):
         out.append(f'#include "api/gen/{(model.schemas.get(dep) or model.enums[dep]).header}"\n')
@@ -549,7 +553,7 @@ def writer_line(f):
 def emit_source(model, source):
     decls = model.files[source]
     stem = os.path.splitext(source)[0] + "_schemas"
-    out = [f"// Readers, writers and converters of the records in src/api/gen/{source}; generated,\n"
+    out = [f"// Readers, writers and converters of the records in {decls[0].shown}; generated,\n"
            "// edit that file, not this.\n",
            f'#include "api/gen/{stem}.h"\n#include "api/gen/schema_json.h"\n\nnamespace palvik::api {{\n']
     for d in decls:
@@ -605,7 +609,7 @@ def emit_source(model, source):
 
 def emit_file_header(model, source):
     decls = model.files[source]
-    out = [f"// Every record and enumeration of src/api/gen/{source}; generated.\n#pragma once\n\n"]
+    out = [f"// Every record and enumeration of {decls[0].shown}; generated.\n#pragma once\n\n"]
     for d in decls:
         out.append(f'#include "api/gen/{d.header}"\n')
     return "".join(out)
