@@ -319,6 +319,8 @@ class Model:
                     if t.kind == "enum" and t.name not in self.enums:
                         raise DeclError(f"{f.where}: unknown enumeration {t.name}")
                     if t.kind == "schema":
+                        if t.name == d.name and f.type.kind != "list":
+                            raise DeclError(f"{f.where}: {d.name} can hold itself only in a list")
                         if t.name not in self.schemas:
                             raise DeclError(f"{f.where}: unknown schema {t.name}")
                         if d.direction != "write" and self.schemas[t.name].direction == "write":
