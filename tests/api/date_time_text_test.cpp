@@ -1,7 +1,7 @@
 // ISO 8601 texts of DateTime as the backend sends and takes them, and the date-only form.
 // Runs with TZ=Europe/Oslo (ctest preset), so local values differ from UTC ones.
 #include "core/date_time.h"
-#include "qstring_print.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "api/gen/stores_schemas.h"
 #include "api/gen/tenant_users_schemas.h"
 #include "api/gen/tenants_schemas.h"
-#include "qstring_print.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

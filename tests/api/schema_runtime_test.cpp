@@ -3,7 +3,7 @@
 // masking of secrets.
 #include "api/gen/common_schemas.h"
 #include "api/gen/probe_schemas.h"
-#include "qstring_print.h"
+#include "support/printers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
