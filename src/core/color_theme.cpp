@@ -3,6 +3,7 @@
 
 #include "core/app_exception.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace palvik {
@@ -129,10 +130,14 @@ double emphasisOpacity(Emphasis emphasis) {
 
 namespace ColorUtils {
 
-QColor withEmphasis(const QColor &color, Emphasis emphasis) {
+QColor withOpacity(const QColor &color, double opacity) {
     QColor c = color;
-    c.setAlphaF(float(emphasisOpacity(emphasis)));
+    c.setAlpha(int(std::lround(255.0 * std::clamp(opacity, 0.0, 1.0))));
     return c;
+}
+
+QColor withEmphasis(const QColor &color, Emphasis emphasis) {
+    return withOpacity(color, emphasisOpacity(emphasis));
 }
 
 namespace {
@@ -192,16 +197,9 @@ QColor ColorTheme::tableHeaderBackgroundColor() const {
     return ColorUtils::withLightOverlay(mainText, Emphasis::focus);
 }
 QColor ColorTheme::focusedBorder() const { return ColorUtils::withDarkOverlay(primary, Emphasis::low); }
-QColor ColorTheme::focusedBackground() const {
-    QColor c = primary;
-    c.setAlphaF(0.2f);
-    return c;
-}
+QColor ColorTheme::focusedBackground() const { return ColorUtils::withOpacity(primary, 0.2); }
 QColor ColorTheme::backgroundShortcuts() const {
-    if (isClassic()) return accent;
-    QColor c = nearBlack;
-    c.setAlphaF(0.1f);
-    return c;
+    return isClassic() ? accent : ColorUtils::withOpacity(nearBlack, 0.1);
 }
 
 ColorScheme ColorTheme::colorScheme() const {

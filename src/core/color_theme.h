@@ -16,6 +16,8 @@ double emphasisOpacity(Emphasis emphasis);
 
 // Colour operations on opaque base colours.
 namespace ColorUtils {
+// The colour with an opacity from 0 to 1, rounded to 8 bits to the nearest (0.1 gives 26).
+QColor withOpacity(const QColor &color, double opacity);
 QColor withEmphasis(const QColor &color, Emphasis emphasis);
 // Lays overlay (with its alpha) over an opaque base; throws AppException for a translucent base.
 QColor applyOverlayColor(const QColor &base, const QColor &overlay);

@@ -2,6 +2,9 @@
 #include "core/file_utils.h"
 
 #include "core/app_exception.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale.h"
+#include "l10n/localization_scope.h"
 
 #include <QFile>
 #include <QHash>
@@ -108,6 +111,29 @@ std::optional<FileSizeParts> fileSizeParts(const QString &byteCountText) {
         unit = FileSizeUnit(int(unit) + 1);
     }
     return FileSizeParts{roundOne(value), unit};
+}
+
+std::optional<QString> formatFileSize(const QString &byteCountText) {
+    const auto parts = fileSizeParts(byteCountText);
+    if (!parts) return std::nullopt;
+    // At most one fraction digit, trailing zeros left out.
+    const QLocale locale = Locale(intlLocale()).toQLocale();
+    const double whole = std::trunc(parts->value);
+    const QString number = parts->value == whole && std::fabs(whole) < 9e15
+                               ? locale.toString(qint64(whole))
+                               : locale.toString(parts->value, 'f', 1);
+    const AppLocalizations &texts = AppLocalizations::current();
+    switch (parts->unit) {
+    case FileSizeUnit::bytes:
+        return texts.fileSizeBytes(number);
+    case FileSizeUnit::kilobytes:
+        return texts.fileSizeKilobytes(number);
+    case FileSizeUnit::megabytes:
+        return texts.fileSizeMegabytes(number);
+    case FileSizeUnit::gigabytes:
+        break;
+    }
+    return texts.fileSizeGigabytes(number);
 }
 
 QString suggestedDownloadFileName(const QString &name, const QString &extensionSource) {

@@ -40,6 +40,10 @@ struct FileSizeParts {
 // The size of a byte count text in units of 1000, or nothing for a text that is not digits.
 std::optional<FileSizeParts> fileSizeParts(const QString &byteCountText);
 
+// The size as the user reads it in the current language ("1.5 kB", "1,5 kB"), or nothing for a
+// text that is not a whole byte count. Needs the catalogue.
+std::optional<QString> formatFileSize(const QString &byteCountText);
+
 // The name the save dialog suggests: the base name cleaned of trailing marks, dots and
 // characters that files cannot carry, and the extension of extensionSource.
 QString suggestedDownloadFileName(const QString &name, const QString &extensionSource);

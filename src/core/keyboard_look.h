@@ -1,27 +1,22 @@
-// The colours and sizes that hint chips and focus highlights draw with, kept in one place so
-// that they can follow the theme's values.
+// The colours and sizes that hint chips and focus highlights draw with, taken from the
+// current colour theme in one place.
 #pragma once
+
+#include "core/color_theme.h"
 
 #include <QColor>
 
 namespace palvik::KeyboardLook {
 
-// The default background of a hint chip's key label: 0xFF212121 at 10 % opacity.
-inline QColor shortcutBackground() { return QColor::fromRgba(qRgba(0x21, 0x21, 0x21, 26)); }
+// The default background of a hint chip's key label.
+inline QColor shortcutBackground() { return currentColorTheme().backgroundShortcuts(); }
 // A chip given its own colour draws it at 20 % opacity.
-inline QColor shortcutBackground(const QColor &own) {
-    QColor c = own;
-    c.setAlphaF(0.2f);
-    return c;
-}
-inline QColor shortcutLabelText() { return QColor(0xFF212121); }
-inline QColor shortcutDescriptionText() { return QColor(0xFF424242); }
+inline QColor shortcutBackground(const QColor &own) { return ColorUtils::withOpacity(own, 0.2); }
+inline QColor shortcutLabelText() { return currentColorTheme().mainText; }
+inline QColor shortcutDescriptionText() { return currentColorTheme().secondaryText; }
 
-inline QColor primary() { return QColor(0xFF1565C0); }
-// The primary colour with a low dark overlay.
-inline QColor focusedBorder() { return primary().darker(115); }
-// The primary colour at 20 % opacity.
-inline QColor focusedBackground() { return shortcutBackground(primary()); }
+inline QColor focusedBorder() { return currentColorTheme().focusedBorder(); }
+inline QColor focusedBackground() { return currentColorTheme().focusedBackground(); }
 
 constexpr int hintFontPixelSize = 11;
 constexpr int hintPaddingHorizontal = 6;

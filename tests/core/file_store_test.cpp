@@ -3,6 +3,7 @@
 #include "core/download_file.h"
 #include "core/file_system_preferences.h"
 #include "core/file_utils.h"
+#include "l10n/localization_scope.h"
 #include "support/run_task.h"
 
 #include <QDir>
@@ -136,6 +137,23 @@ TEST(FileUtils, FileSizePartsInUnitsOfAThousand) {
         {"", std::nullopt},
     };
     for (const auto &[text, parts] : cases) EXPECT_EQ(fileSizeParts(text), parts) << text;
+}
+
+TEST(FileUtils, FileSizeTextsInTheUsersLanguage) {
+    const std::tuple<const char *, const char *, std::optional<QString>> cases[] = {
+        {"en", "999", QStringLiteral("999 bytes")},
+        {"en", "1000", QStringLiteral("1 kB")},
+        {"en", " 1536 ", QStringLiteral("1.5 kB")},
+        {"en", "999950", QStringLiteral("1 MB")},
+        {"en", "1500000000000000", QStringLiteral("1,500,000 GB")},
+        {"nb", "1536", QStringLiteral("1,5 kB")},
+        {"en", "12ab", std::nullopt},
+        {"en", "-5", std::nullopt},
+    };
+    for (const auto &[language, text, expected] : cases) {
+        LocalizationScope l10n(Locale(QString::fromLatin1(language)));
+        EXPECT_EQ(formatFileSize(QString::fromLatin1(text)), expected) << language << " " << text;
+    }
 }
 
 TEST(FileUtils, SuggestedDownloadNames) {
