@@ -8,6 +8,8 @@
 #include "l10n/app_localizations_nn.h"
 #include "l10n/app_localizations_sv.h"
 
+#include "support/all_catalogues.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,18 +19,6 @@
 using namespace palvik;
 
 namespace {
-
-std::vector<std::unique_ptr<AppLocalizations>> allLanguages() {
-    std::vector<std::unique_ptr<AppLocalizations>> all;
-    all.push_back(std::make_unique<AppLocalizationsDa>());
-    all.push_back(std::make_unique<AppLocalizationsDe>());
-    all.push_back(std::make_unique<AppLocalizationsEn>());
-    all.push_back(std::make_unique<AppLocalizationsFi>());
-    all.push_back(std::make_unique<AppLocalizationsNb>());
-    all.push_back(std::make_unique<AppLocalizationsNn>());
-    all.push_back(std::make_unique<AppLocalizationsSv>());
-    return all;
-}
 
 const AppLocalizationsEn en;
 const AppLocalizationsNb nb;
@@ -120,7 +110,7 @@ TEST(BackOfficeMessages, CountsPickOneOnlyForOne) {
 }
 
 TEST(BackOfficeMessages, RulesThatHoldInEveryLanguage) {
-    for (const auto &l : allLanguages()) {
+    for (const auto &l : test::allCatalogues()) {
         const std::string lang = l->localeName().toStdString();
         // Reordered parameters: the product name stands before the value in every language.
         const QString quantity = l->productStockQuantityWasChanged("57", "Chair", "890");

@@ -8,6 +8,8 @@
 #include "l10n/app_localizations_nn.h"
 #include "l10n/app_localizations_sv.h"
 
+#include "support/all_catalogues.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,18 +28,6 @@ struct Case {
 void expectAll(const std::vector<Case> &cases) {
     for (const Case &c : cases)
         EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.what;
-}
-
-std::vector<std::unique_ptr<AppLocalizations>> allLanguages() {
-    std::vector<std::unique_ptr<AppLocalizations>> all;
-    all.push_back(std::make_unique<AppLocalizationsDa>());
-    all.push_back(std::make_unique<AppLocalizationsDe>());
-    all.push_back(std::make_unique<AppLocalizationsEn>());
-    all.push_back(std::make_unique<AppLocalizationsFi>());
-    all.push_back(std::make_unique<AppLocalizationsNb>());
-    all.push_back(std::make_unique<AppLocalizationsNn>());
-    all.push_back(std::make_unique<AppLocalizationsSv>());
-    return all;
 }
 
 } // namespace
@@ -113,7 +103,7 @@ TEST(SaleAndOrderMessages, SmsTextKeepsItsEmptyLines) {
                         "Du kan sjekke åpningstidene på nettsidene våre.")},
     });
     // Without deliverable items the two empty lines meet.
-    for (const auto &l10n : allLanguages()) {
+    for (const auto &l10n : test::allCatalogues()) {
         const QString text = l10n->notificationTemplateOrderedProductsArrivedAtStore(
             QStringLiteral("Kari"), QStringLiteral("Sentrum"), QString(), QStringLiteral("+4799999999"));
         EXPECT_TRUE(text.contains(QStringLiteral("\n\n\n\n"))) << l10n->localeName().toStdString();
@@ -122,7 +112,7 @@ TEST(SaleAndOrderMessages, SmsTextKeepsItsEmptyLines) {
 }
 
 TEST(SaleAndOrderMessages, SameWordInEveryLanguage) {
-    for (const auto &l10n : allLanguages()) {
+    for (const auto &l10n : test::allCatalogues()) {
         const std::string lang = l10n->localeName().toStdString();
         EXPECT_EQ(l10n->paymentMethodAmountInputHelperTextPart2(), QStringLiteral("ENTER")) << lang;
         EXPECT_EQ(l10n->cvc(), QStringLiteral("CVC")) << lang;
