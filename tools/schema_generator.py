@@ -29,6 +29,13 @@ a C++ keyword (or a name that clashes with a record operation) gets a trailing "
 other member that is a C++ keyword also gets a trailing "_" (delete -> delete_). Fields of
 `never filled` keys and of `not fixed` type have no member: they are always written as null.
 
+A schema name may hold "$" (Outer$Inner, as the backend names some nested records): the C++ name
+drops it, kSchemaName keeps it.
+
+Records may nest each other (across files too) and themselves: such records form a ring, whose
+headers declare each other and include each other after their definitions; a single nested record
+of the same ring is held as Boxed<T> (schema_runtime.h), a list of them as QList<T>.
+
 Output (into --out): one header per schema and per enumeration (snake_case of its name), and per
 declaration file one <file>_schemas.cpp with the readers, writers and converters and one
 <file>_schemas.h that includes all of the file's headers. `--list-outputs` prints the files
@@ -134,6 +141,11 @@ def take_string(text):
     return json.loads(m.group(0)), text[m.end():].lstrip()
 
 
+def schema_cpp_name(name):
+    # The backend names a few nested records with a "$" (Outer$Inner); C++ drops it.
+    return name.replace("$", "")
+
+
 def parse_type(words, where):
     if words[:2] == ["not", "fixed"]:
         return Type("not fixed"), words[2:]
@@ -150,8 +162,8 @@ def parse_type(words, where):
         return Type("enum", name=words[1]), words[2:]
     if words[0] in SCALARS:
         return Type(words[0]), words[1:]
-    if re.fullmatch(r"[A-Z][A-Za-z0-9_]*", words[0]):
-        return Type("schema", name=words[0]), words[1:]
+    if re.fullmatch(r"[A-Z][A-Za-z0-9_$]*", words[0]):
+        return Type("schema", name=schema_cpp_name(words[0])), words[1:]
     raise DeclError(f"{where}: unknown type {words[0]!r}")
 
 
@@ -173,8 +185,10 @@ def parse_file(path):
                 if words[0] == "enum" and len(words) == 2:
                     current = Decl("enum", words[1], source, where, comment)
                     current.shown = shown
-                elif words[0] == "schema" and len(words) == 3 and words[2] in ("read", "write", "both"):
-                    current = Decl("schema", words[1], source, where, comment)
+                elif (words[0] == "schema" and len(words) == 3 and words[2] in ("read", "write", "both")
+                      and re.fullmatch(r"[A-Z][A-Za-z0-9_$]*", words[1])):
+                    current = Decl("schema", schema_cpp_name(words[1]), source, where, comment)
+                    current.wire_name = words[1]
                     current.direction = words[2]
                     current.shown = shown
                 else:
@@ -319,8 +333,6 @@ class Model:
                     if t.kind == "enum" and t.name not in self.enums:
                         raise DeclError(f"{f.where}: unknown enumeration {t.name}")
                     if t.kind == "schema":
-                        if t.name == d.name and f.type.kind != "list":
-                            raise DeclError(f"{f.where}: {d.name} can hold itself only in a list")
                         if t.name not in self.schemas:
                             raise DeclError(f"{f.where}: unknown schema {t.name}")
                         if d.direction != "write" and self.schemas[t.name].direction == "write":
@@ -339,7 +351,7 @@ class Model:
             names[stem] = source
         for d in self.schemas.values():
             resolve_secret_if(self, d)
-        self.check_cycles()
+        self.find_rings()
         self.mark_secrets()
 
     def deps(self, d):
@@ -350,40 +362,61 @@ class Model:
                 out.append(t.name)
         return out
 
-    def check_cycles(self):
-        state = {}
+    def find_rings(self):
+        """Groups the schemas that nest each other, directly or through others (strongly
+        connected components, Tarjan). Inside a ring the headers cannot include each other
+        first, so they declare each other, hold single nested records of the ring in a Boxed and
+        include the rest of the ring after their own definition; lists work on declared types."""
+        index, low, stack, on_stack = {}, {}, [], set()
+        counter = [0]
 
-        def visit(name, trail):
-            if state.get(name) == 2:
-                return
-            if state.get(name) == 1:
-                raise DeclError("schemas nest each other: " + " -> ".join(trail + [name]))
-            state[name] = 1
-            for dep in self.deps(self.schemas[name]):
-                if dep in self.schemas:
-                    visit(dep, trail + [name])
-            state[name] = 2
+        def visit(name):
+            index[name] = low[name] = counter[0]
+            counter[0] += 1
+            stack.append(name)
+            on_stack.add(name)
+            for dep in self.deps(self.schemas[name]) + [name]:
+                if dep not in self.schemas:
+                    continue
+                if dep not in index:
+                    visit(dep)
+                    low[name] = min(low[name], low[dep])
+                elif dep in on_stack:
+                    low[name] = min(low[name], index[dep])
+            if low[name] == index[name]:
+                ring = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    ring.append(member)
+                    if member == name:
+                        break
+                for member in ring:
+                    self.schemas[member].ring = set(ring)
 
+        sys.setrecursionlimit(max(sys.getrecursionlimit(), 10 * len(self.schemas) + 100))
         for name in self.schemas:
-            visit(name, [])
+            if name not in index:
+                visit(name)
+        for d in self.schemas.values():
+            for f in d.fields:
+                f.boxed = f.type.kind == "schema" and f.type.name in d.ring
 
     def mark_secrets(self):
-        memo = {}
-
-        def has(name):
-            if name not in memo:
-                memo[name] = False
-                d = self.schemas[name]
-                memo[name] = any(f.secret for f in d.fields if not f.absent) or any(
-                    has(dep) for dep in self.deps(d) if dep in self.schemas)
-            return memo[name]
-
+        # A fixed point, since records of a ring reach each other.
+        has = {name: any(f.secret for f in d.fields if not f.absent) for name, d in self.schemas.items()}
+        changed = True
+        while changed:
+            changed = False
+            for name, d in self.schemas.items():
+                if not has[name] and any(has.get(dep) for dep in self.deps(d)):
+                    has[name] = changed = True
         for name, d in self.schemas.items():
-            d.has_secrets = has(name)
+            d.has_secrets = has[name]
             for f in d.fields:
                 t = f.type.elem if f.type.kind == "list" else f.type
                 f.nested_secrets = (not f.absent and not f.secret and t.kind == "schema"
-                                    and has(t.name))
+                                    and has[t.name])
 
 
 # ---- C++ emission -------------------------------------------------------------------------
@@ -396,7 +429,12 @@ def elem_cpp(t):
 
 def field_cpp(f):
     t = f.type
-    base = f"QList<{elem_cpp(t.elem)}>" if t.kind == "list" else elem_cpp(t)
+    if t.kind == "list":
+        base = f"QList<{elem_cpp(t.elem)}>"
+    elif f.boxed:
+        base = f"Boxed<{t.name}>"
+    else:
+        base = elem_cpp(t)
     return f"std::optional<{base}>" if f.nullable else base
 
 
@@ -463,9 +501,16 @@ def cpp_str(text):
 def emit_schema_header(model, s):
     out = [header_banner(s.name, s.shown, s.comment or "a backend schema record"),
            '#include "api/gen/schema_runtime.h"\n']
+    ring = [dep for dep in model.deps(s) if dep in s.ring]
     for dep in model.deps(s):
-        out.append(f'#include "api/gen/{(model.schemas.get(dep) or model.enums[dep]).header}"\n')
+        if dep not in ring:
+            out.append(f'#include "api/gen/{(model.schemas.get(dep) or model.enums[dep]).header}"\n')
     out.append("\nnamespace palvik::api {\n\n")
+    if ring:
+        out.append("// Records that nest this one in turn; their headers follow the definition.\n")
+        for dep in ring:
+            out.append(f"struct {dep};\n")
+        out.append("\n")
     if s.comment:
         out.append(f"// {s.comment}\n")
     out.append(f"struct {s.name} {{\n")
@@ -484,7 +529,7 @@ def emit_schema_header(model, s):
             continue
         note = f" // {'; '.join(notes)}" if notes else ""
         out.append(f"    {field_cpp(f)} {f.cpp}{field_init(f)};{note}\n")
-    out.append(f'\n    static constexpr const char *kSchemaName = "{s.name}";\n')
+    out.append(f'\n    static constexpr const char *kSchemaName = "{s.wire_name}";\n')
     if s.direction != "write":
         out.append(f"    static {s.name} fromJson(const Json &json);\n")
     out.append("    Json toJson() const;\n")
@@ -499,6 +544,11 @@ def emit_schema_header(model, s):
     out.append("};\n\n")
     out.append(f"inline std::size_t qHash(const {s.name} &value, std::size_t seed = 0) {{ return value.hashCode() ^ seed; }}\n")
     out.append("\n} // namespace palvik::api\n")
+    if ring:
+        # Whichever header of the ring comes first, every record of the ring is complete after it.
+        out.append("\n")
+        for dep in ring:
+            out.append(f'#include "api/gen/{model.schemas[dep].header}"\n')
     return "".join(out)
 
 

@@ -15,6 +15,8 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsList : std::false_type {};
 template <class T> struct IsList<QList<T>> : std::true_type {};
+template <class T> struct IsBoxed : std::false_type {};
+template <class T> struct IsBoxed<Boxed<T>> : std::true_type {};
 
 // Converters of one JSON value by type word. They fail with a SchemaReadError without a key;
 // the Reader adds the key. Null fails in each (presence is the Reader's business).
@@ -159,6 +161,8 @@ Json dateTimeToJson(const DateTime &value);
 template <class T> Json toWire(const T &value, bool mask) {
     if constexpr (IsOptional<T>::value) {
         return value ? toWire(*value, mask) : Json();
+    } else if constexpr (IsBoxed<T>::value) {
+        return value->writeJson(mask);
     } else if constexpr (IsList<T>::value) {
         Json out = Json::array();
         for (const auto &element : value)
@@ -229,6 +233,8 @@ std::size_t jsonHash(const Json &json);
 template <class T> std::size_t deepHash(const T &value) {
     if constexpr (IsOptional<T>::value) {
         return value ? deepHash(*value) : std::size_t(0x2545f491);
+    } else if constexpr (IsBoxed<T>::value) {
+        return value->hashCode();
     } else if constexpr (IsList<T>::value) {
         std::size_t h = std::size_t(value.size());
         for (const auto &element : value)

@@ -33,6 +33,29 @@ private:
     std::shared_ptr<const Json> json_;
 };
 
+// A nested record of a record that it nests in turn (directly or through other records): their
+// headers can only declare each other, so the field holds the record through a pointer. It is a
+// value like any other field: copies share the immutable record, equality and hash look through
+// to it, and a box that was never given a record holds the empty record.
+template <class T> class Boxed {
+public:
+    Boxed() = default;
+    Boxed(T value) : value_(std::make_shared<const T>(std::move(value))) {}
+
+    const T &value() const { return value_ ? *value_ : empty(); }
+    const T &operator*() const { return value(); }
+    const T *operator->() const { return &value(); }
+
+    bool operator==(const Boxed &other) const { return value_ == other.value_ || value() == other.value(); }
+
+private:
+    static const T &empty() {
+        static const T record;
+        return record;
+    }
+    std::shared_ptr<const T> value_;
+};
+
 // One member of a generated enumeration: its name as the backend's description writes it
 // ("$new") and its JSON value (nullptr for swaggerGeneratedUnknown).
 struct EnumMember {
