@@ -1,5 +1,6 @@
 // Every client enumeration against its backend twin: each member maps by name both ways, with
-// the few names that differ listed here, and unmatched values read as unknown or a fallback.
+// the few names that differ listed here, unmatched values read as unknown or a fallback, and
+// the client's value strings equal the backend's JSON texts.
 #include "data/models/enums/client_enum_twins.h"
 
 #include <QStringList>
@@ -106,6 +107,10 @@ template <class E> void checkTwin(const char *name, int &pairs) {
         // A client member that is written as a backend member reads back as itself.
         if (toApi(c) != A::swaggerGeneratedUnknown) {
             EXPECT_EQ(fromApi(toApi(c)), c) << name << " round trip of " << enumName(c).toStdString();
+            // The client's value string, where it keeps one, is the backend's JSON text.
+            if (enumValue(c)) {
+                EXPECT_EQ(enumValue(c), api::enumJsonValue(toApi(c))) << name << "." << enumName(c).toStdString();
+            }
         }
     }
     ++pairs;

@@ -219,6 +219,19 @@ TEST(ClientEnumTwinFallbacks, UnmatchedBackendValuesReadAsUnknownAndWriteAsNull)
     EXPECT_EQ(fromApi(api::CustomerTypeENUM::company), CustomerTypeENUM::company);
     EXPECT_EQ(fromApi(api::AvailablePrintActionENUM::picknote), AvailablePrintActionENUM::pickNote);
 
+    // Backend values that the client copy lacks, and copies without an unknown.
+    EXPECT_EQ(fromApi(api::PaymentMethodCodeENUM::swish), PaymentMethodCodeENUM::unknown);
+    EXPECT_EQ(api::enumJsonValue(toApi(PaymentMethodCodeENUM::unknown)), std::nullopt);
+    EXPECT_EQ(fromApi(api::PaymentMethodCodeENUM::prepayment), PaymentMethodCodeENUM::prePayment);
+    EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::hiddenWhenNotRequired), PaymentMethodVisibilityENUM::hidden);
+    EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::swaggerGeneratedUnknown), PaymentMethodVisibilityENUM::listed);
+    EXPECT_EQ(fromApi(api::TurnoverReportBasisENUM::swaggerGeneratedUnknown), TurnoverReportBasisENUM::settled);
+    EXPECT_EQ(fromApi(api::LedgerTypeENUM::customerLedger), LedgerTypeENUM::unknown);
+    EXPECT_EQ(fromApi(api::ServiceShipmentLegENUM::null_), ServiceShipmentLegENUM::none);
+    EXPECT_EQ(toApi(ServiceQuoteDecisionViaENUM::portal), api::ServiceQuoteDecisionViaENUM::swaggerGeneratedUnknown);
+    EXPECT_EQ(fromApi(api::SalesReservationTypeENUM::purchaseorderConfirmed), SalesReservationTypeENUM::purchaseOrderConfirmed);
+    EXPECT_EQ(fromApi(api::LabelENUM::value_51x25BarcodeNameSku), LabelENUM::value_51x25BarcodeNameSku);
+
     const std::optional<api::WeekDayENUM> none;
     EXPECT_EQ(fromApi(none), std::nullopt);
     EXPECT_EQ(fromApi(std::optional(api::WeekDayENUM::friday)), WeekDayENUM::friday);
