@@ -11,7 +11,7 @@ enumeration is declared there; until then the client enumeration has no conversi
 Declaration format:
 
     # comment
-    enum Name [twin] [labels] [fallback=member] [icons=function] [colors=function,...]  # doc
+    enum Name [twin|twin=ApiName] [labels] [fallback=member] [icons=function] [colors=function,...]  # doc
       member ["VALUE"] [:label] [api=apiMember,...] [function=AARRGGBB[/AARRGGBB]] [icon=HEX]
       list  functionName  member ...      # 'known' alone: every member but unknown, in order
       pred  functionName  member ...      # true for the members named
@@ -23,7 +23,8 @@ Labels (only with the flag 'labels'; a member without one gets the empty text):
     :"Text"       a fixed text, the same in every language
     :!function    a hand-written QString function() declared in client_enum.h
 
-Twins pair member by member by name: a leading "$" is ignored, the backend's "$null" is the
+A twin is the backend enumeration of the same name, or the one 'twin=' names (the backend names
+a few after their schema and key). Twins pair member by member by name: a leading "$" is ignored, the backend's "$null" is the
 client's "none", and 'api=' names the backend members of a client member whose name differs.
 A backend member without a client namesake (and the backend's unknown member) reads as the
 client's 'unknown', or as the 'fallback' member where the enumeration has no unknown. The
@@ -139,6 +140,7 @@ class Enum:
     def __init__(self, name, flags, where, comment, source):
         self.name, self.where, self.comment, self.source = name, where, comment, source
         self.twin = self.labels = False
+        self.api_name = name
         self.fallback = None
         self.icons = None
         self.color_fns = []
@@ -148,6 +150,9 @@ class Enum:
         for flag in flags:
             if flag == "twin":
                 self.twin = True
+            elif flag.startswith("twin="):
+                self.twin = True
+                self.api_name = flag.split("=", 1)[1]
             elif flag == "labels":
                 self.labels = True
             elif flag.startswith("fallback="):
@@ -320,7 +325,7 @@ def emit_header(stem, enums, twins, shown):
            '#include "data/models/enums/client_enum.h"\n']
     for e in enums:
         if e.name in twins:
-            out.append(f'#include "api/gen/{snake(e.name)}.h"\n')
+            out.append(f'#include "api/gen/{snake(e.api_name)}.h"\n')
     out.append("\n#include <QColor>\n#include <QList>\n#include <QString>\n#include <optional>\n\n"
                "namespace palvik {\n\n")
     list_names = sorted({fn for e in enums for fn, _, _ in e.lists})
@@ -344,8 +349,8 @@ def emit_header(stem, enums, twins, shown):
             out.append(f"        {{{cpp_str(m.name)}, {value}}},\n")
         out.append("    };\n")
         if e.name in twins:
-            out.append(f"    using Api = api::{e.name};\n")
-            out.append(f"    static api::{e.name} toApi({e.name} value);\n")
+            out.append(f"    using Api = api::{e.api_name};\n")
+            out.append(f"    static api::{e.api_name} toApi({e.name} value);\n")
         out.append("};\n\n")
         if e.labels:
             out.append(f"QString label({e.name} value);\n")
@@ -360,11 +365,11 @@ def emit_header(stem, enums, twins, shown):
         for fn, names, _ in e.lists:
             out.append(f"template <> QList<{e.name}> {fn}<{e.name}>();\n")
         if e.name in twins:
-            n = e.name
-            out.append(f"{n} fromApi(api::{n} value);\n")
-            out.append(f"api::{n} toApi({n} value);\n")
-            out.append(f"template <> struct ClientTwinOf<api::{n}> {{\n    using type = {n};\n"
-                       f"    static {n} convert(api::{n} value) {{ return fromApi(value); }}\n}};\n")
+            n, a = e.name, e.api_name
+            out.append(f"{n} fromApi(api::{a} value);\n")
+            out.append(f"api::{a} toApi({n} value);\n")
+            out.append(f"template <> struct ClientTwinOf<api::{a}> {{\n    using type = {n};\n"
+                       f"    static {n} convert(api::{a} value) {{ return fromApi(value); }}\n}};\n")
         out.append("\n")
     out.append("} // namespace palvik\n")
     return "".join(out)
@@ -439,18 +444,19 @@ def emit_source(stem, enums, twins, shown):
             out.append(f"template <> QList<{n}> {fn}<{n}>() {{\n    return {{{items}}};\n}}\n\n")
         if n in twins:
             t = twins[n]
-            out.append(f"{n} fromApi(api::{n} value) {{\n    switch (value) {{\n")
-            out.append(f"    case api::{n}::swaggerGeneratedUnknown: return {n}::{e.member(t.default).cpp};\n")
+            an = e.api_name
+            out.append(f"{n} fromApi(api::{an} value) {{\n    switch (value) {{\n")
+            out.append(f"    case api::{an}::swaggerGeneratedUnknown: return {n}::{e.member(t.default).cpp};\n")
             for a in t.api_members:
-                out.append(f"    case api::{n}::{api_cpp(a)}: return {n}::{e.member(t.from_api[a]).cpp};\n")
+                out.append(f"    case api::{an}::{api_cpp(a)}: return {n}::{e.member(t.from_api[a]).cpp};\n")
             out.append(f"    }}\n    return {n}::{e.member(t.default).cpp};\n}}\n\n")
-            out.append(f"api::{n} ClientEnumInfo<{n}>::toApi({n} value) {{ return palvik::toApi(value); }}\n\n")
-            out.append(f"api::{n} toApi({n} value) {{\n    switch (value) {{\n")
+            out.append(f"api::{an} ClientEnumInfo<{n}>::toApi({n} value) {{ return palvik::toApi(value); }}\n\n")
+            out.append(f"api::{an} toApi({n} value) {{\n    switch (value) {{\n")
             for m in e.members:
                 target = t.to_api[m.name]
                 target_cpp = api_cpp(target) if target else "swaggerGeneratedUnknown"
-                out.append(f"    case {n}::{m.cpp}: return api::{n}::{target_cpp};\n")
-            out.append(f"    }}\n    return api::{n}::swaggerGeneratedUnknown;\n}}\n\n")
+                out.append(f"    case {n}::{m.cpp}: return api::{an}::{target_cpp};\n")
+            out.append(f"    }}\n    return api::{an}::swaggerGeneratedUnknown;\n}}\n\n")
     out.append("} // namespace palvik\n")
     return "".join(out)
 
@@ -504,8 +510,8 @@ def main(argv):
             names.add(e.name)
         twins = {}
         for e in enums:
-            if e.twin and e.name in api:
-                twins[e.name] = Twin(e, api[e.name], warnings.append)
+            if e.twin and e.api_name in api:
+                twins[e.name] = Twin(e, api[e.api_name], warnings.append)
                 paired.append(e.name)
             elif e.twin:
                 pending.append(e.name)
