@@ -1,9 +1,9 @@
-// The amount text reader shared by the cash limit check and the request bodies.
+// The amount text reader shared by the cash limit check and the request bodies. The typed
+// decimals are rounded as written, so a text exactly halfway rounds away from zero however the
+// nearest binary fraction falls.
 #include "core/api_decimal_value.h"
 
-#include "core/price.h"
-
-#include <QLocale>
+#include <limits>
 
 namespace palvik {
 
@@ -12,25 +12,34 @@ FormatException::FormatException(const QString &message)
 
 qint64 parseStringToApiDecimalValue(const QString &text) {
     QString number;
-    number.reserve(text.size() + 1);
-    if (text.startsWith(u'-')) number += u'-';
+    number.reserve(text.size());
     for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') number += c;
-        else if (c == u',' || c == u'.') number += u'.';
+        if (c >= u'0' && c <= u'9')
+            number += c;
+        else if (c == u',' || c == u'.')
+            number += u'.';
     }
-    if (number.isEmpty() || number == u"-") return 0;
+    const bool negative = text.startsWith(u'-');
+    if (number.isEmpty()) return 0;
 
-    // Digits with at most one point, and at least one digit.
-    const qsizetype start = number.startsWith(u'-') ? 1 : 0;
-    qsizetype points = 0;
-    for (qsizetype i = start; i < number.size(); ++i)
-        if (number[i] == u'.') ++points;
-    if (points > 1 || number.size() - start == points)
+    const qsizetype point = number.indexOf(u'.');
+    if (number.count(u'.') > 1 || number == u".")
         throw FormatException(QStringLiteral("Invalid number: ") + text);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (!ok) throw FormatException(QStringLiteral("Invalid number: ") + text);
-    return Price::fromDouble(value).asIntApiValue();
+    const QStringView whole = point < 0 ? QStringView(number) : QStringView(number).left(point);
+    const QStringView decimals = point < 0 ? QStringView() : QStringView(number).mid(point + 1);
+
+    qint64 hundredths = 0;
+    for (const QChar c : whole) {
+        // Hundredths beyond the 64-bit range are no amount.
+        if (hundredths > (std::numeric_limits<qint64>::max() / 100 - 10) / 10)
+            throw ArgumentError(QStringLiteral("Amount too large: ") + text);
+        hundredths = hundredths * 10 + (c.unicode() - u'0');
+    }
+    hundredths *= 100;
+    if (!decimals.isEmpty()) hundredths += 10 * (decimals[0].unicode() - u'0');
+    if (decimals.size() > 1) hundredths += decimals[1].unicode() - u'0';
+    if (decimals.size() > 2 && decimals[2] >= u'5') hundredths += 1;
+    return negative ? -hundredths : hundredths;
 }
 
 } // namespace palvik

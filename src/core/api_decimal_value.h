@@ -15,8 +15,9 @@ public:
 };
 
 // Keeps digits, "," and "." (a comma reads as a decimal point) and a leading "-"; an empty rest
-// or "-" alone is 0. Rounds to hundredths, ties away from zero. Throws FormatException when the
-// rest is not one number ("1,2,3") and ArgumentError for magnitudes the amounts cannot hold.
+// or "-" alone is 0. Rounds to hundredths, halves away from zero. Throws FormatException when
+// the rest is not one number ("1,2,3", ".") and ArgumentError for magnitudes that 64-bit
+// hundredths cannot hold.
 qint64 parseStringToApiDecimalValue(const QString &text);
 
 } // namespace palvik

@@ -60,9 +60,12 @@ std::optional<double> parseRealNumber(QStringView text) {
     qsizetype points = 0;
     qsizetype digits = 0;
     for (const QChar c : body) {
-        if (c == u'.') ++points;
-        else if (isAsciiDigit(c)) ++digits;
-        else return std::nullopt;
+        if (c == u'.')
+            ++points;
+        else if (isAsciiDigit(c))
+            ++digits;
+        else
+            return std::nullopt;
     }
     if (points > 1 || digits == 0) return std::nullopt;
     QString normal = text.toString();
@@ -159,8 +162,12 @@ std::optional<QString> FormValidator::ensureAmount(const std::optional<QString> 
     normal.replace(u',', u'.');
     normal = withoutBlanks(normal);
 
-    const auto notANumber = [&] { return o.defaultErrorText ? *o.defaultErrorText : texts().invalidAmount(); };
-    const auto rangeError = [&](const QString &error) { return o.defaultErrorText ? *o.defaultErrorText : error; };
+    const auto notANumber = [&] {
+        return o.defaultErrorText ? *o.defaultErrorText : texts().invalidAmount();
+    };
+    const auto rangeError = [&](const QString &error) {
+        return o.defaultErrorText ? *o.defaultErrorText : error;
+    };
 
     bool isPercentage = false;
     if (o.allowPercentageCharacter && normal.endsWith(u'%')) {
@@ -185,7 +192,8 @@ std::optional<QString> FormValidator::ensureAmount(const std::optional<QString> 
     if (!o.allowNegative && value < 0) return rangeError(texts().amountMustExceedZero());
     if (o.forceNegative && value > 0) return rangeError(texts().amountCannotExceedZero());
     if (!o.allowZero && value == 0)
-        return rangeError(o.forceNegative ? texts().amountCannotExceedZero() : texts().amountMustExceedZero());
+        return rangeError(o.forceNegative ? texts().amountCannotExceedZero()
+                                          : texts().amountMustExceedZero());
     if (o.minAmount && (o.forceNegative ? value > *o.minAmount : value < *o.minAmount))
         return rangeError(texts().amountMustBeAtLeast(amountLimitText(*o.minAmount)));
     if (o.maxAmount && (o.forceNegative ? value < *o.maxAmount : value > *o.maxAmount))
@@ -218,7 +226,8 @@ std::optional<QString> FormValidator::ensurePaymentAmount(const std::optional<QS
         false);
 }
 
-std::optional<QString> FormValidator::ensureNorwegianCashLimit(const std::optional<QString> &text, bool isCash) {
+std::optional<QString> FormValidator::ensureNorwegianCashLimit(const std::optional<QString> &text,
+                                                               bool isCash) {
     if (!isCash || isEmpty(text) || !isNorwegianTenant()) return std::nullopt;
     qint64 hundredths = 0;
     try {

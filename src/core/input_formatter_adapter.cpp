@@ -20,7 +20,7 @@ InputFormatterAdapter::InputFormatterAdapter(QLineEdit *lineEdit, InputFormatter
 
 InputFormatterAdapter *InputFormatterAdapter::of(QLineEdit *lineEdit) {
     return lineEdit ? lineEdit->findChild<InputFormatterAdapter *>(QStringLiteral("InputFormatterAdapter"),
-                                                                  Qt::FindDirectChildrenOnly)
+                                                                   Qt::FindDirectChildrenOnly)
                     : nullptr;
 }
 
@@ -53,8 +53,10 @@ void InputFormatterAdapter::apply(const TextEditingValue &value) {
     if (lineEdit_->text() != value.text) lineEdit_->setText(value.text);
     const qsizetype length = value.text.size();
     const auto within = [length](qsizetype offset) { return int(std::clamp<qsizetype>(offset, 0, length)); };
-    if (value.selection.extentOffset < 0) lineEdit_->setCursorPosition(int(length));
-    else if (value.selection.isCollapsed()) lineEdit_->setCursorPosition(within(value.selection.extentOffset));
+    if (value.selection.extentOffset < 0)
+        lineEdit_->setCursorPosition(int(length));
+    else if (value.selection.isCollapsed())
+        lineEdit_->setCursorPosition(within(value.selection.extentOffset));
     else
         lineEdit_->setSelection(within(value.selection.baseOffset),
                                 within(value.selection.extentOffset) - within(value.selection.baseOffset));

@@ -31,9 +31,12 @@ std::optional<double> readReal(const QString &text) {
     qsizetype points = 0;
     qsizetype digits = 0;
     for (const QChar c : body) {
-        if (c == u'.') ++points;
-        else if (isAsciiDigit(c)) ++digits;
-        else return std::nullopt;
+        if (c == u'.')
+            ++points;
+        else if (isAsciiDigit(c))
+            ++digits;
+        else
+            return std::nullopt;
     }
     if (points > 1 || digits == 0) return std::nullopt;
     QString normal = text;
@@ -81,7 +84,8 @@ TextEditingValue PercentageInputFormatter::operator()(const TextEditingValue &ol
 
 TextEditingValue NumberInputFormatter::operator()(const TextEditingValue &oldValue,
                                                   const TextEditingValue &newValue) const {
-    std::optional<QString> text = validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
+    std::optional<QString> text =
+        validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
     if (!text) return oldValue;
     if (*text == u"-0") text = QStringLiteral("0");
     return getAmountTextEditingValue(oldValue, newValue, *text, percentageLimit);
@@ -89,11 +93,14 @@ TextEditingValue NumberInputFormatter::operator()(const TextEditingValue &oldVal
 
 TextEditingValue NumberNegativeInputFormatter::operator()(const TextEditingValue &oldValue,
                                                           const TextEditingValue &newValue) const {
-    std::optional<QString> text = validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
+    std::optional<QString> text =
+        validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
     if (!text) return oldValue;
     if (!text->isEmpty() && !text->startsWith(u'-')) text->prepend(u'-');
-    if (*text == u"-") text = QString();
-    else if (*text == u"-0") text = QStringLiteral("0");
+    if (*text == u"-")
+        text = QString();
+    else if (*text == u"-0")
+        text = QStringLiteral("0");
     return getAmountTextEditingValue(oldValue, newValue, *text, percentageLimit);
 }
 
@@ -136,7 +143,8 @@ TextEditingValue getAmountTextEditingValue(const TextEditingValue &oldValue, con
     if (number && std::abs(*number) > largestTypedAmount) return oldValue;
 
     QString text = input;
-    const QStringView digits = stripped.startsWith(u'-') ? QStringView(stripped).mid(1) : QStringView(stripped);
+    const QStringView digits =
+        stripped.startsWith(u'-') ? QStringView(stripped).mid(1) : QStringView(stripped);
     if (number && !digits.isEmpty() && allOf(digits, isAsciiDigit)) {
         if (percentageLimit && *number > 100) return oldValue;
         // At most thirteen digits after the check above, leading zeros aside.
@@ -147,8 +155,8 @@ TextEditingValue getAmountTextEditingValue(const TextEditingValue &oldValue, con
     // The caret stays where the user put it, counted from the end, as grouping shifts the front.
     qsizetype caret = text.size();
     if (oldValue.selection.extentOffset != oldValue.text.size()) {
-        const qsizetype newCaret = newValue.selection.extentOffset < 0 ? newValue.text.size()
-                                                                       : newValue.selection.extentOffset;
+        const qsizetype newCaret =
+            newValue.selection.extentOffset < 0 ? newValue.text.size() : newValue.selection.extentOffset;
         const qsizetype fromEnd = std::max<qsizetype>(0, newValue.text.size() - newCaret);
         caret = std::max<qsizetype>(0, text.size() - fromEnd);
     }

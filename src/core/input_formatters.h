@@ -26,12 +26,14 @@ struct TextEditingValue {
     TextSelection selection;
 
     // The text with the caret at its end.
-    static TextEditingValue atEnd(const QString &text) { return {text, TextSelection::collapsed(text.size())}; }
+    static TextEditingValue atEnd(const QString &text) {
+        return {text, TextSelection::collapsed(text.size())};
+    }
     bool operator==(const TextEditingValue &) const = default;
 };
 
-using InputFormatter = std::function<TextEditingValue(const TextEditingValue &oldValue,
-                                                      const TextEditingValue &newValue)>;
+using InputFormatter =
+    std::function<TextEditingValue(const TextEditingValue &oldValue, const TextEditingValue &newValue)>;
 
 // Digits only; the empty text too.
 struct IntegerInputFormatter {

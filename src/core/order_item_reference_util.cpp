@@ -77,8 +77,10 @@ ParsedOrderItemReference OrderItemReferenceUtil::parseReference(const QString &r
         const QRegularExpressionMatch m = kind.withLength.match(trimmed);
         if (!m.hasMatch()) continue;
         ParsedOrderItemReference parsed{kind.type, lengthOf(m.captured(1))};
-        if (!m.hasCaptured(2)) parsed.maxLength = parsed.minLength;
-        else if (!m.captured(2).isEmpty()) parsed.maxLength = lengthOf(m.captured(2));
+        if (!m.hasCaptured(2))
+            parsed.maxLength = parsed.minLength;
+        else if (!m.captured(2).isEmpty())
+            parsed.maxLength = lengthOf(m.captured(2));
         return parsed;
     }
     return {Type::custom, std::nullopt, std::nullopt, trimmed};

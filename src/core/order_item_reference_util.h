@@ -7,7 +7,16 @@
 
 namespace palvik {
 
-enum class OrderItemReferenceTypeEnum { none, phone, email, notEmpty, numbersOnly, lettersOnly, alphanumeric, custom };
+enum class OrderItemReferenceTypeEnum {
+    none,
+    phone,
+    email,
+    notEmpty,
+    numbersOnly,
+    lettersOnly,
+    alphanumeric,
+    custom
+};
 
 struct ParsedOrderItemReference {
     OrderItemReferenceTypeEnum type = OrderItemReferenceTypeEnum::none;

@@ -1,5 +1,6 @@
 // Field validators, the e-mail and phone tests, required labels and order item references:
 // accepted and refused texts with the exact English error texts.
+#include "core/api_decimal_value.h"
 #include "core/bounded_regex.h"
 #include "core/form_validator.h"
 #include "core/order_item_reference_util.h"
@@ -33,7 +34,8 @@ Check amount(AmountValidation options) {
 }
 
 Check quantity(bool allowZero, QuantityValidation options = {}) {
-    return [=](const std::optional<QString> &t) { return FormValidator::ensureQuantity(t, allowZero, options); };
+    return
+        [=](const std::optional<QString> &t) { return FormValidator::ensureQuantity(t, allowZero, options); };
 }
 
 Check percentage(bool required) {
@@ -41,7 +43,8 @@ Check percentage(bool required) {
 }
 
 Check cashLimit(bool isCash) {
-    return [=](const std::optional<QString> &t) { return FormValidator::ensureNorwegianCashLimit(t, isCash); };
+    return
+        [=](const std::optional<QString> &t) { return FormValidator::ensureNorwegianCashLimit(t, isCash); };
 }
 
 Check paymentAmount(bool isCash) {
@@ -53,7 +56,8 @@ DateTime localDateTime(int year, int month, int day, int hour = 12) {
 }
 
 Check date(std::optional<DateTime> first, std::optional<DateTime> last, bool required) {
-    return [=](const std::optional<QString> &t) { return FormValidator::ensureDate(t, first, last, required); };
+    return
+        [=](const std::optional<QString> &t) { return FormValidator::ensureDate(t, first, last, required); };
 }
 
 void runCases(const std::vector<Case> &cases) {
@@ -130,7 +134,8 @@ TEST_F(FormValidatorTest, PlainChecks) {
 TEST_F(FormValidatorTest, Modulus11RefusesEveryNumberWhoseCheckDigitWouldBeTen) {
     for (int last = 0; last <= 9; ++last) {
         const QString number = s("1000000009") + QString::number(last);
-        EXPECT_EQ(FormValidator::ensureValidModulus11(number), s("Incorrect format, checksum does not match."))
+        EXPECT_EQ(FormValidator::ensureValidModulus11(number),
+                  s("Incorrect format, checksum does not match."))
             << number.toStdString();
     }
 }
@@ -171,7 +176,8 @@ TEST_F(FormValidatorTest, Amounts) {
         {"max 1000", amount({.maxAmount = 1000}), s("1 000,01"), s("Maximum 1 000")},
         {"max 1000", amount({.maxAmount = 1000}), s("1000"), valid},
         // With forced negative amounts the limits are compared the other way round.
-        {"negative, min -100", amount({.forceNegative = true, .minAmount = -100}), s("-50"), s("Minimum -100")},
+        {"negative, min -100", amount({.forceNegative = true, .minAmount = -100}), s("-50"),
+         s("Minimum -100")},
         {"negative, min -100", amount({.forceNegative = true, .minAmount = -100}), s("-150"), valid},
         {"negative, max -10", amount({.forceNegative = true, .maxAmount = -10}), s("-5"), valid},
         {"negative, max -10", amount({.forceNegative = true, .maxAmount = -10}), s("-50"), s("Maximum -10")},
@@ -181,8 +187,8 @@ TEST_F(FormValidatorTest, Amounts) {
         {"percentage", amount({.allowPercentageCharacter = true}), s("12,5 %"), valid},
         {"percentage", amount({.allowPercentageCharacter = true}), s("%"), invalid},
         // A percentage skips the range rules.
-        {"percentage, no negative", amount({.allowNegative = false, .allowPercentageCharacter = true}), s("-5%"),
-         valid},
+        {"percentage, no negative", amount({.allowNegative = false, .allowPercentageCharacter = true}),
+         s("-5%"), valid},
 
         {"multiply", amount({.allowMultiplyCharacter = true}), s("*"), valid},
         {"multiply", amount({.allowMultiplyCharacter = true}), s("* 3"), valid},
@@ -219,7 +225,8 @@ TEST_F(FormValidatorTest, PercentagesAndQuantities) {
         {"quantity", quantity(true), s("*5"), s("Invalid number.")},
         {"quantity multiply", quantity(true, {.allowMultiplyCharacter = true}), s("*anything"), valid},
         {"quantity no zero", quantity(false), s("0,0"), s("Cannot be 0")},
-        {"quantity no negative", quantity(true, {.allowNegative = false}), s("-1"), s("Must be greater than 0")},
+        {"quantity no negative", quantity(true, {.allowNegative = false}), s("-1"),
+         s("Must be greater than 0")},
         {"quantity min 2", quantity(true, {.minQuantity = 2}), s("1,5"), s("Quantity must be at least 2")},
         {"quantity max 10", quantity(true, {.maxQuantity = 10}), s("11"), s("Quantity can be max 10")},
         {"quantity max 10", quantity(true, {.maxQuantity = 10}), s("10"), valid},
@@ -234,6 +241,8 @@ TEST_F(FormValidatorTest, NorwegianCashLimitOnlyForCashInNorway) {
             {"cash", cashLimit(true), s("39 999,00"), valid},
             {"cash", cashLimit(true), s("39 999,01"), limit},
             {"cash", cashLimit(true), s("39999.01"), limit},
+            {"cash", cashLimit(true), s("39 999,004"), valid},
+            {"cash", cashLimit(true), s("39 999,005"), limit},
             {"cash", cashLimit(true), s("kr 50 000"), limit},
             {"cash", cashLimit(true), s("-50000"), valid},
             {"cash", cashLimit(true), s(" "), valid},
@@ -241,13 +250,46 @@ TEST_F(FormValidatorTest, NorwegianCashLimitOnlyForCashInNorway) {
             {"cash", cashLimit(true), s("1,2,3"), s("Invalid amount")},
             {"card", cashLimit(false), s("50000"), valid},
             {"payment, cash", paymentAmount(true), s("50 000"), limit},
-            {"payment, cash", paymentAmount(true), s("10 %"), s("Press Enter to convert the percentage to an amount")},
+            {"payment, cash", paymentAmount(true), s("10 %"),
+             s("Press Enter to convert the percentage to an amount")},
             {"payment, cash", paymentAmount(true), s(""), valid},
             {"payment, card", paymentAmount(false), s("50 000"), valid},
         });
     }
     NorwegianTenant sweden(false);
-    runCases({{"cash", cashLimit(true), s("50000"), valid}, {"payment", paymentAmount(true), s("50000"), valid}});
+    runCases(
+        {{"cash", cashLimit(true), s("50000"), valid}, {"payment", paymentAmount(true), s("50000"), valid}});
+}
+
+TEST(ParseStringToApiDecimalValue, ReadsTypedAmountsAsHundredths) {
+    struct Amount {
+        QString text;
+        qint64 hundredths;
+    };
+    const std::vector<Amount> amounts = {
+        {s(""), 0},
+        {s("-"), 0},
+        {s("kr"), 0},
+        {s("39 999,01"), 3999901},
+        {s("12"), 1200},
+        {s("-12,5"), -1250},
+        {s("5."), 500},
+        {s(",5"), 50},
+        {s("0,125"), 13},
+        {s("-0,125"), -13},
+        {s("1,005"), 101},
+        {s("12,344"), 1234},
+        {s("kr -7"), 700},
+        {s("-kr 7"), -700},
+        {s("9 999 999 999 999,99"), 999999999999999},
+    };
+    for (const Amount &a : amounts)
+        EXPECT_EQ(parseStringToApiDecimalValue(a.text), a.hundredths) << a.text.toStdString();
+    // Group separators written as points are not told from a decimal point.
+    EXPECT_THROW(parseStringToApiDecimalValue(s("1.234,5")), FormatException);
+    EXPECT_THROW(parseStringToApiDecimalValue(s("1,2,3")), FormatException);
+    EXPECT_THROW(parseStringToApiDecimalValue(s(".")), FormatException);
+    EXPECT_THROW(parseStringToApiDecimalValue(s("100000000000000000000")), ArgumentError);
 }
 
 TEST_F(FormValidatorTest, DatesAreComparedAsLocalCalendarDays) {
@@ -296,8 +338,9 @@ TEST_F(FormValidatorTest, ValidateMultipleStopsAtTheFirstError) {
 
 TEST_F(FormValidatorTest, ErrorTextsFollowTheLanguage) {
     LocalizationScope norwegian(Locale(QStringLiteral("nb")));
-    EXPECT_NE(FormValidator::ensureNotEmpty(s("")), s("The field is required."));
-    EXPECT_TRUE(FormValidator::ensureNotEmpty(s("")).has_value());
+    NorwegianTenant norway(true);
+    EXPECT_EQ(FormValidator::ensureNotEmpty(s("")), s("Feltet er påkrevd."));
+    EXPECT_EQ(FormValidator::ensureNorwegianCashLimit(s("40 000"), true), s("Maksimalt tillatt beløp: 39.999"));
 }
 
 TEST(Validator, PhoneNumberCandidates) {
@@ -306,10 +349,17 @@ TEST(Validator, PhoneNumberCandidates) {
         bool expected;
     };
     const std::vector<PhoneCase> cases = {
-        {s("+47 (22) 33-44"), true}, {s(" 22334455 "), true}, {s("22\u00a033\u00a044"), true},
-        {s("22a"), false},           {s(""), false},          {s("  "), false},
-        {s("+"), false},             {s("++47"), false},      {s("47+22"), false},
-        {s("\u0664\u0667"), false},  {s("-()"), false},
+        {s("+47 (22) 33-44"), true},
+        {s(" 22334455 "), true},
+        {s("22\u00a033\u00a044"), true},
+        {s("22a"), false},
+        {s(""), false},
+        {s("  "), false},
+        {s("+"), false},
+        {s("++47"), false},
+        {s("47+22"), false},
+        {s("\u0664\u0667"), false},
+        {s("-()"), false},
     };
     for (const PhoneCase &c : cases)
         EXPECT_EQ(Validator::isPhoneNumberCandidate(c.text), c.expected) << c.text.toStdString();
@@ -394,15 +444,17 @@ TEST(OrderItemReferenceUtil, ValidatesReferences) {
     };
     for (const RefCase &c : cases) {
         SCOPED_TRACE(c.rule.toStdString() + " on " + c.text.toStdString());
-        EXPECT_EQ(OrderItemReferenceUtil::validateReference(c.text, OrderItemReferenceUtil::parseReference(c.rule)),
-                  c.expected);
+        EXPECT_EQ(
+            OrderItemReferenceUtil::validateReference(c.text, OrderItemReferenceUtil::parseReference(c.rule)),
+            c.expected);
     }
     EXPECT_TRUE(OrderItemReferenceUtil::validateReference(s("x"), {OrderItemReferenceTypeEnum::custom}));
 }
 
 TEST(OrderItemReferenceUtil, RunawayCustomPatternsGiveUpAsNoMatch) {
     const auto check = [](const QString &text, const char *pattern) {
-        return OrderItemReferenceUtil::validateReference(text, OrderItemReferenceUtil::parseReference(s(pattern)));
+        return OrderItemReferenceUtil::validateReference(text,
+                                                         OrderItemReferenceUtil::parseReference(s(pattern)));
     };
     // The first branch backtracks through every split of the run of a's before "z" is tried;
     // eighteen a's take far more steps than the bound allows, so the match gives up, while the
