@@ -9,19 +9,20 @@ namespace palvik {
 
 InputFormatterAdapter::InputFormatterAdapter(QLineEdit *lineEdit, InputFormatter formatter)
     : QObject(lineEdit), lineEdit_(lineEdit), formatter_(std::move(formatter)) {
-    setObjectName(QStringLiteral("InputFormatterAdapter"));
     last_ = current();
-    connect(lineEdit, &QLineEdit::textEdited, this, &InputFormatterAdapter::onTextEdited);
+    connect(lineEdit, &QLineEdit::textEdited, this, [this](const QString &text) { onTextEdited(text); });
     // Caret moves and selections without a text change, and text set by the program.
-    connect(lineEdit, &QLineEdit::cursorPositionChanged, this, &InputFormatterAdapter::remember);
-    connect(lineEdit, &QLineEdit::selectionChanged, this, &InputFormatterAdapter::remember);
-    connect(lineEdit, &QLineEdit::textChanged, this, &InputFormatterAdapter::remember);
+    const auto remembers = [this] { remember(); };
+    connect(lineEdit, &QLineEdit::cursorPositionChanged, this, remembers);
+    connect(lineEdit, &QLineEdit::selectionChanged, this, remembers);
+    connect(lineEdit, &QLineEdit::textChanged, this, remembers);
 }
 
 InputFormatterAdapter *InputFormatterAdapter::of(QLineEdit *lineEdit) {
-    return lineEdit ? lineEdit->findChild<InputFormatterAdapter *>(QStringLiteral("InputFormatterAdapter"),
-                                                                   Qt::FindDirectChildrenOnly)
-                    : nullptr;
+    if (!lineEdit) return nullptr;
+    for (QObject *child : lineEdit->children())
+        if (auto *adapter = dynamic_cast<InputFormatterAdapter *>(child)) return adapter;
+    return nullptr;
 }
 
 TextEditingValue InputFormatterAdapter::current() const {

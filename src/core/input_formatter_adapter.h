@@ -11,8 +11,8 @@ class QLineEdit;
 
 namespace palvik {
 
+// A plain QObject child without its own meta-object: it only listens.
 class InputFormatterAdapter : public QObject {
-    Q_OBJECT
 public:
     // Owned by the line edit; formats from the next edit on.
     InputFormatterAdapter(QLineEdit *lineEdit, InputFormatter formatter);
