@@ -10,7 +10,7 @@ namespace palvik {
 
 namespace {
 
-// Amounts above this many hundredths of a unit times 100 cannot be typed (thirteen digits).
+// Typed numbers beyond thirteen whole digits are refused.
 constexpr double largestTypedAmount = 9999999999999.0;
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
