@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHashFunctions>
+#include <QString>
+#include <QStringView>
 #include <QtGlobal>
+#include <cstddef>
+#include <optional>
 
 namespace palvik {
 
@@ -40,7 +45,37 @@ public:
     // For display and time-zone arithmetic only (millisecond precision).
     QDateTime toQDateTime() const;
 
+    // Calendar fields as the value holds them: UTC fields of a UTC value, local clock fields of
+    // a local one.
+    struct Fields {
+        int year = 1970;
+        int month = 1;
+        int day = 1;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        int microsecond = 0; // 0 to 999999
+        bool operator==(const Fields &) const = default;
+    };
+    Fields fields() const;
+    // Nothing for fields out of range (month 13, 30 February, hour 24).
+    static std::optional<DateTime> fromFields(const Fields &fields, bool isUtc);
+
+    // ISO 8601 as the backend writes it: a date alone, or a date and a time after "T" or a blank,
+    // seconds and a fraction optional, and "Z" or a signed offset for a UTC value (without them
+    // the text is local clock time). Digits of the fraction after the sixth are dropped.
+    // Nothing when the text is not such a text.
+    static std::optional<DateTime> parseIso8601(QStringView text);
+    // 2024-03-05T14:30:00.000 with three more digits only for non-zero microseconds, and "Z"
+    // only for a UTC value.
+    QString toIso8601() const;
+    // 2024-03-05 from the value's own calendar fields, the year without leading zeros.
+    QString toDateString() const;
+
     bool operator==(const DateTime &) const = default;
+    friend std::size_t qHash(const DateTime &value, std::size_t seed = 0) {
+        return qHash(value.us_, seed) ^ (value.utc_ ? 0x5bd1e995u : 0u);
+    }
 
 private:
     qint64 us_ = 0;

@@ -1,6 +1,8 @@
 // Value and action holders: mapping, reactions, guards and equality.
 #include "core/app_exception.h"
 #include "core/async_data.h"
+#include "core/no_printer_available_exception.h"
+#include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
 #include "support/run_task.h"
 
@@ -30,7 +32,8 @@ QString describe(const Data &d, bool withIdle, bool idleGivesNothing, bool withE
 
 QCoro::Task<int> succeed() { co_return 7; }
 QCoro::Task<int> failWithAppError() {
-    throw AppException(QStringLiteral("BackendError"), QStringLiteral("Out of stock"));
+    // An error that carries the user's text.
+    throw NoPrinterAvailableException(QStringLiteral("Out of stock"));
     co_return 0;
 }
 QCoro::Task<int> failWithPlainObject() {
@@ -87,6 +90,7 @@ TEST(AsyncData, WhenCallsProgressThenOutcome) {
 }
 
 TEST(AsyncData, GuardGivesCompleteOrTheUsersText) {
+    LocalizationScope l10n(Locale(QStringLiteral("en")));
     EXPECT_EQ(runTask(Data::guard(succeed)), Data::complete(7));
     EXPECT_EQ(runTask(Data::guard(failWithAppError)), Data::failed("Out of stock"));
     EXPECT_EQ(runTask(Data::guard(failWithPlainObject)), Data::failed("Something went wrong"));
@@ -142,6 +146,7 @@ TEST(AsyncState, WhenPassesWhateverResultItCarries) {
 }
 
 TEST(AsyncState, GuardWithoutResult) {
+    LocalizationScope l10n(Locale(QStringLiteral("en")));
     auto ok = []() -> QCoro::Task<> { co_return; };
     auto bad = []() -> QCoro::Task<> {
         throw std::runtime_error("boom");

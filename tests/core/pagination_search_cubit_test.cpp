@@ -1,5 +1,6 @@
 // Paged searches: page arithmetic, dropped overlapping reads, failures and the page size.
 #include "core/pagination_search_cubit.h"
+#include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
 #include "support/run_task.h"
 
@@ -102,6 +103,7 @@ TEST(PaginationSearchCubit, SubmitStepsAndEnds) {
 }
 
 TEST(PaginationSearchCubit, AFailedSubmitKeepsTheOldQuery) {
+    LocalizationScope l10n(Locale(QStringLiteral("en")));
     test::FakeTimeSource clock;
     FakeSearch search(3);
     auto first = search.onQuerySubmitted(QStringLiteral("x"));

@@ -1,0 +1,290 @@
+// The schema runtime: value converters, the key reader and writer, enumeration matching, JSON
+// objects of `map` keys, hashes, masks and the reading and writing errors.
+#include "api/gen/schema_json.h"
+
+#include <cmath>
+
+namespace palvik::api {
+
+namespace {
+
+const char *jsonTypeName(const Json &v) {
+    switch (v.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "an unsupported value";
+    }
+}
+
+const Json &nullJson() {
+    static const Json null;
+    return null;
+}
+
+bool deepEqual(const Json &a, const Json &b) {
+    if (a.is_object() && b.is_object()) {
+        if (a.size() != b.size())
+            return false;
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            const auto other = b.find(it.key());
+            if (other == b.end() || !deepEqual(it.value(), *other))
+                return false;
+        }
+        return true;
+    }
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!deepEqual(a[i], b[i]))
+                return false;
+        return true;
+    }
+    return a == b; // numbers compare by value across integer and real
+}
+
+} // namespace
+
+JsonObject::JsonObject() : json_(std::make_shared<const Json>(Json::object())) {}
+JsonObject::JsonObject(const Json &object) : json_(std::make_shared<const Json>(object)) {}
+const Json &JsonObject::json() const { return *json_; }
+bool JsonObject::operator==(const JsonObject &other) const {
+    return json_ == other.json_ || deepEqual(*json_, *other.json_);
+}
+std::size_t JsonObject::hash() const { return detail::jsonHash(*json_); }
+
+SchemaReadError::SchemaReadError(Kind kind, QString reason, QString schema, QString keyPath)
+    : AppException(kind == Kind::type ? QStringLiteral("TypeError") : QStringLiteral("FormatException"),
+                   (schema.isEmpty() ? QString() : schema + (keyPath.isEmpty() ? QString() : u'.' + keyPath) + QStringLiteral(": ")) +
+                       reason),
+      kind_(kind), reason_(std::move(reason)), schema_(std::move(schema)), keyPath_(std::move(keyPath)) {}
+
+SchemaReadError SchemaReadError::within(const QString &schema, const QString &segment) const {
+    QString path = segment;
+    if (!keyPath_.isEmpty())
+        path += keyPath_.startsWith(u'[') ? keyPath_ : u'.' + keyPath_;
+    return SchemaReadError(kind_, reason_, schema, path);
+}
+
+SchemaReadError SchemaReadError::atIndex(qsizetype index) const {
+    QString path = u'[' + QString::number(index) + u']';
+    if (!keyPath_.isEmpty())
+        path += keyPath_.startsWith(u'[') ? keyPath_ : u'.' + keyPath_;
+    return SchemaReadError(kind_, reason_, QString(), path);
+}
+
+SchemaWriteError::SchemaWriteError(const QString &message)
+    : AppException(QStringLiteral("ArgumentError"), message) {}
+
+std::optional<QString> dateToJson(const std::optional<DateTime> &value) {
+    if (!value)
+        return std::nullopt;
+    return value->toDateString();
+}
+
+namespace detail {
+
+void failMissing() {
+    throw SchemaReadError(SchemaReadError::Kind::type, QStringLiteral("a required value is missing or null"));
+}
+
+void failType(const char *expected, const Json &got) {
+    if (got.is_null())
+        failMissing();
+    throw SchemaReadError(SchemaReadError::Kind::type,
+                          QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), QLatin1String(jsonTypeName(got))));
+}
+
+QString stringValue(const Json &value) {
+    if (!value.is_string())
+        failType("a string", value);
+    return QString::fromStdString(value.get_ref<const std::string &>());
+}
+
+qint64 intValue(const Json &value) {
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+        return value.get<qint64>();
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
+            break;
+        return qint64(u);
+    }
+    case Json::value_t::number_float: {
+        // Cut toward zero; 2^63 itself is already out of range.
+        const double d = std::trunc(value.get<double>());
+        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return qint64(d);
+        break;
+    }
+    default:
+        failType("a number", value);
+    }
+    throw SchemaReadError(SchemaReadError::Kind::type,
+                          QStringLiteral("the number %1 does not fit a 64-bit integer")
+                              .arg(QString::fromStdString(value.dump())));
+}
+
+double doubleValue(const Json &value) {
+    if (!value.is_number())
+        failType("a number", value);
+    const double d = value.get<double>();
+    if (!std::isfinite(d))
+        throw SchemaReadError(SchemaReadError::Kind::type, QStringLiteral("the number is not finite"));
+    return d;
+}
+
+bool boolValue(const Json &value) {
+    if (!value.is_boolean())
+        failType("true or false", value);
+    return value.get<bool>();
+}
+
+DateTime dateTimeValue(const Json &value) {
+    const QString text = stringValue(value);
+    const auto parsed = DateTime::parseIso8601(text);
+    if (!parsed)
+        throw SchemaReadError(SchemaReadError::Kind::format,
+                              QStringLiteral("not an ISO 8601 date or date-time: \"%1\"").arg(text.left(64)));
+    return *parsed;
+}
+
+JsonObject mapValue(const Json &value) {
+    if (!value.is_object())
+        failType("a JSON object", value);
+    return JsonObject(value);
+}
+
+Reader::Reader(const Json &json, const char *schema) : json_(json), schema_(schema) {
+    if (!json.is_object()) {
+        try {
+            failType("a JSON object", json);
+        } catch (const SchemaReadError &e) {
+            throw SchemaReadError(e.kind(), e.reason(), QString::fromLatin1(schema));
+        }
+    }
+}
+
+const Json &Reader::lookup(const char *key) const {
+    const auto it = json_.find(key);
+    return it == json_.end() ? nullJson() : *it;
+}
+
+int matchEnumText(const std::string &text, const EnumMember *members, int count) {
+    for (int i = 1; i < count; ++i)
+        if (text == members[i].json)
+            return i;
+    return 0;
+}
+
+int matchEnumValue(const Json &value, const EnumMember *members, int count) {
+    if (!value.is_string())
+        return 0;
+    return matchEnumText(value.get_ref<const std::string &>(), members, count);
+}
+
+std::string enumElementText(const Json &element) {
+    if (element.is_string())
+        return element.get<std::string>();
+    return element.dump(); // null gives "null", true gives "true", 5 gives "5"
+}
+
+void failUnknownInList(const char *typeName) {
+    throw SchemaWriteError(QStringLiteral("%1: swaggerGeneratedUnknown has no JSON value and cannot be written in a list")
+                               .arg(QLatin1String(typeName)));
+}
+
+Json dateTimeToJson(const DateTime &value) { return Json(value.toIso8601().toStdString()); }
+
+Writer::Writer(bool maskSecrets) : out_(Json::object()), mask_(maskSecrets) {}
+
+void Writer::putJson(const char *key, Json value) {
+    // Generated writers add each key once, so appending keeps table order without a search.
+    out_.get_ref<Json::object_t &>().emplace_back(key, std::move(value));
+}
+
+void Writer::putJson(const char *key, Json value, SecretTag tag) {
+    if (mask_ && tag.secret && !value.is_null())
+        value = kMasked;
+    putJson(key, std::move(value));
+}
+
+QString compactText(const Json &json) {
+    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void maskKey(Json &json, const char *key) {
+    if (!json.is_object())
+        return;
+    const auto it = json.find(key);
+    if (it != json.end() && !it->is_null())
+        *it = kMasked;
+}
+
+void maskKeyIf(Json &json, const char *key, const char *whenKey, const char *whenValue) {
+    if (!json.is_object())
+        return;
+    const auto when = json.find(whenKey);
+    if (when != json.end() && when->is_string() && when->get_ref<const std::string &>() == whenValue)
+        maskKey(json, key);
+}
+
+void maskNested(Json &json, const char *key, void (*mask)(Json &)) {
+    if (!json.is_object())
+        return;
+    const auto it = json.find(key);
+    if (it == json.end())
+        return;
+    if (it->is_object())
+        mask(*it);
+    else if (it->is_array())
+        for (Json &element : *it)
+            mask(element);
+}
+
+std::size_t jsonHash(const Json &json) {
+    switch (json.type()) {
+    case Json::value_t::object: {
+        std::size_t h = 0x51ed27;
+        for (auto it = json.begin(); it != json.end(); ++it)
+            h ^= ::qHash(QString::fromStdString(it.key())) * 31 + jsonHash(it.value()); // order-free
+        return h;
+    }
+    case Json::value_t::array: {
+        std::size_t h = json.size();
+        for (const Json &element : json)
+            h = h * 31 + jsonHash(element);
+        return h;
+    }
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return ::qHash(json.get<double>()); // 1 and 1.0 are equal, so they hash alike
+    case Json::value_t::string:
+        return ::qHash(QString::fromStdString(json.get<std::string>()));
+    case Json::value_t::boolean:
+        return json.get<bool>() ? 0x1231 : 0x1237;
+    default:
+        return 0;
+    }
+}
+
+Hasher::Hasher(const char *schema) : hash_(::qHash(QLatin1String(schema))) {}
+
+} // namespace detail
+
+} // namespace palvik::api

@@ -1,0 +1,108 @@
+// What every generated schema header needs: the wire JSON type (declared, not defined), the
+// JSON object value of `map` keys, enumeration member tables, and the reading and writing errors.
+// Kept light on purpose: hundreds of generated headers include it.
+#pragma once
+
+#include "core/app_exception.h"
+#include "core/date_time.h"
+
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+namespace palvik::api {
+
+// The wire JSON: keeps key order and tells integers from reals. Only .cpp files include its
+// definition (nlohmann/json.hpp).
+using Json = nlohmann::ordered_json;
+
+// A JSON object taken as it is (`map` keys). Equality and hash ignore key order at every level.
+class JsonObject {
+public:
+    JsonObject(); // an empty object
+    explicit JsonObject(const Json &object);
+    const Json &json() const;
+
+    bool operator==(const JsonObject &other) const;
+    std::size_t hash() const;
+
+private:
+    std::shared_ptr<const Json> json_;
+};
+
+// One member of a generated enumeration: its name as the backend's description writes it
+// ("$new") and its JSON value (nullptr for swaggerGeneratedUnknown).
+struct EnumMember {
+    const char *name;
+    const char *json;
+};
+
+// Specialised by every generated enumeration with `typeName` and `members` (index order).
+template <class E> struct EnumInfo;
+
+template <class E> constexpr int enumIndex(E value) { return static_cast<int>(value); }
+template <class E> QString enumName(E value) {
+    return QString::fromUtf8(EnumInfo<E>::members[enumIndex(value)].name);
+}
+// The member's JSON value; nothing for swaggerGeneratedUnknown.
+template <class E> std::optional<QString> enumJsonValue(E value) {
+    const char *json = EnumInfo<E>::members[enumIndex(value)].json;
+    if (!json)
+        return std::nullopt;
+    return QString::fromUtf8(json);
+}
+template <class E> constexpr int enumCount() {
+    return int(sizeof(EnumInfo<E>::members) / sizeof(EnumMember));
+}
+// Every member in index order, swaggerGeneratedUnknown first.
+template <class E> QList<E> enumMembers() {
+    QList<E> out;
+    for (int i = 0; i < enumCount<E>(); ++i)
+        out.append(static_cast<E>(i));
+    return out;
+}
+// The member at an index; nothing when the index is out of range.
+template <class E> std::optional<E> enumFromIndex(int index) {
+    if (index < 0 || index >= enumCount<E>())
+        return std::nullopt;
+    return static_cast<E>(index);
+}
+
+// A backend body that does not fit its schema. The key path leads from the outermost schema
+// to the failing key ("settings[2].key"), and reading stops at the first failing key.
+class SchemaReadError : public AppException {
+public:
+    enum class Kind { type, format };
+
+    SchemaReadError(Kind kind, QString reason, QString schema = {}, QString keyPath = {});
+
+    Kind kind() const { return kind_; }
+    const QString &reason() const { return reason_; }
+    const QString &schema() const { return schema_; }
+    const QString &keyPath() const { return keyPath_; }
+
+    // The same error seen from one level further out.
+    SchemaReadError within(const QString &schema, const QString &segment) const;
+    SchemaReadError atIndex(qsizetype index) const;
+
+private:
+    Kind kind_;
+    QString reason_;
+    QString schema_;
+    QString keyPath_;
+};
+
+// A record that cannot be written: a list of enumeration members that holds
+// swaggerGeneratedUnknown, which has no JSON value.
+class SchemaWriteError : public AppException {
+public:
+    explicit SchemaWriteError(const QString &message);
+};
+
+// _dateToJson: the year-month-day text of the value's own calendar fields, or nothing.
+std::optional<QString> dateToJson(const std::optional<DateTime> &value);
+
+} // namespace palvik::api

@@ -1,0 +1,31 @@
+// The icons of service types by icon key, and the code points of the icon font that other
+// parts of the client draw with.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace palvik {
+
+// Code point in the outlined symbol set; the default for an unknown or missing key is 58882.
+char32_t serviceTypeIconForKey(const std::optional<QString> &key);
+
+inline constexpr char32_t defaultServiceTypeIcon = 58882;
+
+// The icon font ships fewer glyphs than the symbol set; this gives the code point to draw for
+// a symbol, substituting a close glyph where the font has none.
+char32_t iconFontGlyph(char32_t symbol);
+// The one-character text that draws the symbol in the icon font.
+QString iconText(char32_t symbol);
+
+// Icons the shared elements use.
+namespace Icons {
+inline constexpr char32_t errorOutline = 0xE001;
+inline constexpr char32_t infoOutline = 0xE88F;
+inline constexpr char32_t checkCircleOutline = 0xE92D;
+inline constexpr char32_t close = 0xE5CD;
+inline constexpr char32_t contentCopy = 0xE14D;
+inline constexpr char32_t check = 0xE5CA;
+} // namespace Icons
+
+} // namespace palvik
