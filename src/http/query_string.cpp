@@ -48,6 +48,22 @@ QueryBuilder &QueryBuilder::addIfGiven(const QString &key, const std::optional<Q
     return value ? add(key, *value) : *this;
 }
 
+QueryBuilder &QueryBuilder::addUtcDateTime(const QString &key, const DateTime &value) {
+    return add(key, value.toUtc().toIso8601());
+}
+
+QueryBuilder &QueryBuilder::addLocalDateTime(const QString &key, const DateTime &value) {
+    return add(key, value.toLocal().toIso8601() + u'Z');
+}
+
+QueryBuilder &QueryBuilder::addUtcDateTime(const QString &key, const std::optional<DateTime> &value) {
+    return value ? addUtcDateTime(key, *value) : *this;
+}
+
+QueryBuilder &QueryBuilder::addLocalDateTime(const QString &key, const std::optional<DateTime> &value) {
+    return value ? addLocalDateTime(key, *value) : *this;
+}
+
 QString QueryBuilder::toString() const {
     QStringList parts;
     for (const auto &[key, value] : pairs_) {

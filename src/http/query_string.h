@@ -3,6 +3,8 @@
 #pragma once
 
 
+#include "core/date_time.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +32,13 @@ public:
     QueryBuilder &addList(const QString &key, const QStringList &values) { return add(key, values.join(u',')); }
     // Left out when absent.
     QueryBuilder &addIfGiven(const QString &key, const std::optional<QString> &value);
+    // The instant in UTC: 2024-03-05T13:30:00.000Z (three more digits for non-zero microseconds).
+    QueryBuilder &addUtcDateTime(const QString &key, const DateTime &value);
+    // The local wall-clock time in the same form, "Z" included.
+    QueryBuilder &addLocalDateTime(const QString &key, const DateTime &value);
+    // Both left out when absent.
+    QueryBuilder &addUtcDateTime(const QString &key, const std::optional<DateTime> &value);
+    QueryBuilder &addLocalDateTime(const QString &key, const std::optional<DateTime> &value);
 
     bool isEmpty() const { return pairs_.empty(); }
     // "a=1&b&c=x+y": a key whose value is empty goes alone.
