@@ -54,8 +54,9 @@ bool isTransferFailure(QNetworkReply *reply) {
     const int code = reply->error();
     if (code == QNetworkReply::NoError) return false;
     if (!headArrived(reply)) return true;
-    // 201 to 299 and 401 to 499 only name the status that arrived.
-    return !((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+    // With a status in hand, Qt's content, server and "invalid operation" (400) codes only name
+    // that status; the connection and the protocol itself failing are failures.
+    return code < 200 || code == QNetworkReply::ProtocolUnknownError || code == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
