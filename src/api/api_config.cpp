@@ -15,7 +15,8 @@ DeviceContext *DeviceContext::current() { return installedContext; }
 void DeviceContext::install(DeviceContext *context) { installedContext = context; }
 
 DeviceContext &requireDeviceContext() {
-    if (!installedContext) throw AppException(QStringLiteral("StateError"), QStringLiteral("No device context installed"));
+    if (!installedContext)
+        throw AppException(QStringLiteral("StateError"), QStringLiteral("No device context installed"));
     return *installedContext;
 }
 
@@ -36,7 +37,7 @@ QString ApiConfig::getUserAgent() const { return requireDeviceContext().userAgen
 std::optional<QString> ApiConfig::getUrlForShortcut(const QString &word) const {
     const ApiSettings &s = ApiSettings::current();
     const std::pair<const char *, const QString *> table[] = {
-        {"stage", &s.stagingUrl},          {"local", &s.localUrl},           {"brenmarkfi", &s.brenmarkFiUrl},
+        {"stage", &s.stagingUrl},         {"local", &s.localUrl},           {"brenmarkfi", &s.brenmarkFiUrl},
         {"brenmarkno", &s.brenmarkNoUrl}, {"brenmarkdk", &s.brenmarkDkUrl}, {"brenmarkse", &s.brenmarkSeUrl},
     };
     const QString lower = word.toLower();

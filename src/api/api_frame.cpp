@@ -49,7 +49,8 @@ HttpHeaders pdfPostHeaders() {
 void checkResponse(const HttpResponse &response) {
     if (response.statusCode >= 200 && response.statusCode <= 299) return;
     ApiException::Headers headers;
-    for (const auto &[name, value] : response.headers.entries()) headers.append({name.toUtf8(), value.toUtf8()});
+    for (const auto &[name, value] : response.headers.entries())
+        headers.append({name.toUtf8(), value.toUtf8()});
     throw ApiException(response.statusCode, response.body, std::move(headers), response.requestMethod,
                        response.requestUrl.toString(QUrl::FullyEncoded));
 }

@@ -12,14 +12,12 @@ api::Json decodeJsonBody(const HttpResponse &response);
 
 // The body read by the record's generated reader; JSON that is not an object, or lacks a
 // required member, fails with the reader's type error.
-template <typename Record>
-Record readRecord(const HttpResponse &response) {
+template <typename Record> Record readRecord(const HttpResponse &response) {
     return Record::fromJson(decodeJsonBody(response));
 }
 
 // A record written by its writer, nulls removed, as body text.
-template <typename Record>
-QString recordBody(const Record &record) {
+template <typename Record> QString recordBody(const Record &record) {
     return jsonText(omitNullValues(record.toJson()));
 }
 

@@ -50,7 +50,9 @@ qint64 parseStringToApiDecimalValue(const QString &text) {
     if (text.startsWith(u'-')) cleaned.prepend(u'-');
     if (cleaned.isEmpty() || cleaned == QStringLiteral("-")) return 0;
     const auto value = readDecimal(cleaned);
-    if (!value) throw AppException(QStringLiteral("FormatException"), QStringLiteral("Invalid double: %1").arg(cleaned));
+    if (!value)
+        throw AppException(QStringLiteral("FormatException"),
+                           QStringLiteral("Invalid double: %1").arg(cleaned));
     return doubleToApiValue(*value);
 }
 

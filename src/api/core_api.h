@@ -13,7 +13,8 @@ class HttpClientWithMiddleware;
 
 class CoreApi {
 public:
-    CoreApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client) : apiConfig_(apiConfig), client_(client) {}
+    CoreApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client)
+        : apiConfig_(apiConfig), client_(client) {}
 
     ApiConfig &apiConfig() const { return apiConfig_; }
     HttpClientWithMiddleware &client() const { return client_; }

@@ -17,14 +17,14 @@ class HttpClientWithMiddleware;
 
 class CorePublicApi {
 public:
-    CorePublicApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client) : apiConfig_(apiConfig), client_(client) {}
+    CorePublicApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client)
+        : apiConfig_(apiConfig), client_(client) {}
 
     // The device code as the user typed it.
-    QCoro::Task<api::DeviceLinkResponseSchema> linkPhysicalDevice(QString deviceCode,
-                                                                  api::DeviceLinkRequestSchema request,
-                                                                  RequestOptions options = {});
-    QCoro::Task<api::DeviceAuthorizationTokenResponse> requestDeviceToken(api::DeviceTokenRequestSchema request,
-                                                                          RequestOptions options = {});
+    QCoro::Task<api::DeviceLinkResponseSchema>
+    linkPhysicalDevice(QString deviceCode, api::DeviceLinkRequestSchema request, RequestOptions options = {});
+    QCoro::Task<api::DeviceAuthorizationTokenResponse>
+    requestDeviceToken(api::DeviceTokenRequestSchema request, RequestOptions options = {});
 
 private:
     ApiConfig &apiConfig_;

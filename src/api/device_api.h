@@ -19,17 +19,18 @@ class HttpClientWithMiddleware;
 
 class DeviceApi {
 public:
-    DeviceApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client) : apiConfig_(apiConfig), client_(client) {}
+    DeviceApi(ApiConfig &apiConfig, HttpClientWithMiddleware &client)
+        : apiConfig_(apiConfig), client_(client) {}
 
     QCoro::Task<api::DeviceInfoResponseSchema> getDeviceInfo(RequestOptions options = {});
     // The password is the PIN.
     QCoro::Task<api::AccountLoginResponse> accountLogin(QString password, QString userCode,
-                                                         RequestOptions options = {});
+                                                        RequestOptions options = {});
     QCoro::Task<api::HealthStatusResponse> getHealth(RequestOptions options = {});
     // Sorted by display name.
-    QCoro::Task<api::DeviceUserListResponse> listDeviceUsers(QList<api::TenantAccountTypeENUM> accountTypes,
-                                                             std::optional<api::SortDirectionENUM> sortDirection,
-                                                             RequestOptions options = {});
+    QCoro::Task<api::DeviceUserListResponse>
+    listDeviceUsers(QList<api::TenantAccountTypeENUM> accountTypes,
+                    std::optional<api::SortDirectionENUM> sortDirection, RequestOptions options = {});
 
 private:
     ApiConfig &apiConfig_;

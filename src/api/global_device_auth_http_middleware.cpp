@@ -54,10 +54,11 @@ QCoro::Task<> tryRefreshDeviceToken(const RequestData &request, CorePublicApi &p
 
     TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(true);
     QMap<QString, QString> extra{{QStringLiteral("where"), refreshLogName}};
-    if (const auto message = refreshErrorMessage(failure)) extra.insert(QStringLiteral("errorMessage"), *message);
+    if (const auto message = refreshErrorMessage(failure))
+        extra.insert(QStringLiteral("errorMessage"), *message);
     reportError(failure, currentStackTrace(), extra);
-    throw OnboardingRequiredException(QStringLiteral("Unable to refresh device token"), methodName(request.method),
-                                      request.url.toString(QUrl::FullyEncoded));
+    throw OnboardingRequiredException(QStringLiteral("Unable to refresh device token"),
+                                      methodName(request.method), request.url.toString(QUrl::FullyEncoded));
 }
 
 QCoro::Task<> GlobalDeviceAuthHTTPMiddleware::interceptRequest(RequestData &request) {

@@ -34,7 +34,8 @@ QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
     const TeskalUser user = UserManager::instance().user();
     std::exception_ptr failure;
     try {
-        const auto answer = co_await deviceApi.accountLogin(user.password, user.userName, RequestOptions::shielded());
+        const auto answer =
+            co_await deviceApi.accountLogin(user.password, user.userName, RequestOptions::shielded());
         co_await requireDeviceContext().saveAccessToken(answer.accessToken);
     } catch (...) {
         failure = std::current_exception();
@@ -46,7 +47,8 @@ QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
     notifier.recordAccessTokenRefusal(tenantUserUidOf(user));
     notifier.accessTokenRefreshFailed().setValue(true);
     QMap<QString, QString> extra{{QStringLiteral("where"), reloginLogName}};
-    if (const auto message = refreshErrorMessage(failure)) extra.insert(QStringLiteral("errorMessage"), *message);
+    if (const auto message = refreshErrorMessage(failure))
+        extra.insert(QStringLiteral("errorMessage"), *message);
     reportError(failure, currentStackTrace(), extra);
 }
 

@@ -20,7 +20,9 @@ QString CertificateWarmUp::originOf(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
     QString origin = scheme + QStringLiteral("://") + url.host(QUrl::FullyEncoded).toLower();
     const int port = url.port();
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    const int defaultPort = scheme == QLatin1String("https")  ? 443
+                            : scheme == QLatin1String("http") ? 80
+                                                              : -1;
     if (port != -1 && port != defaultPort) origin += u':' + QString::number(port);
     return origin;
 }

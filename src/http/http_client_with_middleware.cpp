@@ -55,7 +55,8 @@ OutgoingRequest createHttpRequest(const QString &methodText, const QUrl &url, co
     out.methodText = methodText;
     out.url = url;
     if (headers)
-        for (const auto &[name, value] : headers->entries()) out.headers.set(name, value);
+        for (const auto &[name, value] : headers->entries())
+            out.headers.set(name, value);
     if (const auto *text = std::get_if<QString>(&body)) out.body = text->toUtf8();
     if (const auto *bytes = std::get_if<QByteArray>(&body)) out.body = *bytes;
     out.abortTrigger = options.abortTrigger;
@@ -66,7 +67,8 @@ std::unique_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(Middle
     return std::make_unique<HttpClientWithMiddleware>(std::move(middlewares));
 }
 
-HttpClientWithMiddleware::HttpClientWithMiddleware(Middlewares middlewares) : middlewares_(std::move(middlewares)) {}
+HttpClientWithMiddleware::HttpClientWithMiddleware(Middlewares middlewares)
+    : middlewares_(std::move(middlewares)) {}
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::get(QUrl url, std::optional<HttpHeaders> headers,
                                                         RequestOptions options) {
@@ -79,15 +81,16 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::post(QUrl url, std::optional
                           std::move(options));
 }
 
-QCoro::Task<HttpResponse> HttpClientWithMiddleware::put(QUrl url, std::optional<HttpHeaders> headers, RequestBody body,
-                                                        RequestOptions options) {
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::put(QUrl url, std::optional<HttpHeaders> headers,
+                                                        RequestBody body, RequestOptions options) {
     return sendUnstreamed(QStringLiteral("PUT"), std::move(url), std::move(headers), std::move(body),
                           std::move(options));
 }
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::delete_(QUrl url, std::optional<HttpHeaders> headers,
                                                             RequestOptions options) {
-    return sendUnstreamed(QStringLiteral("DELETE"), std::move(url), std::move(headers), {}, std::move(options));
+    return sendUnstreamed(QStringLiteral("DELETE"), std::move(url), std::move(headers), {},
+                          std::move(options));
 }
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url, RequestOptions options) {
@@ -95,8 +98,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url, RequestOption
 }
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(QString methodText, QUrl url,
-                                                                   std::optional<HttpHeaders> headers, RequestBody body,
-                                                                   RequestOptions options) {
+                                                                   std::optional<HttpHeaders> headers,
+                                                                   RequestBody body, RequestOptions options) {
     return run(std::move(methodText), std::move(url), std::move(headers), std::move(body), std::move(options),
                maxResends);
 }
@@ -120,7 +123,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
                                                         std::optional<HttpHeaders> headers, RequestBody body,
                                                         RequestOptions options, int resendsLeft) {
     OutgoingRequest outgoing = createHttpRequest(methodText, url, body, headers, options);
-    RequestData request{nextRequestId(), methodFromString(methodText), url, headers.value_or(HttpHeaders{}), body};
+    RequestData request{nextRequestId(), methodFromString(methodText), url, headers.value_or(HttpHeaders{}),
+                        body};
 
     // Request phase. Requests that middlewares send here carry no trigger of the caller.
     std::exception_ptr failure;
@@ -185,7 +189,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
             }
         }
         if (!resend)
-            for (const auto &middleware : middlewares_) co_await middleware->interceptResponse(request, response);
+            for (const auto &middleware : middlewares_)
+                co_await middleware->interceptResponse(request, response);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -23,12 +23,14 @@ public:
     static std::unique_ptr<HttpClientWithMiddleware> build(Middlewares middlewares);
     explicit HttpClientWithMiddleware(Middlewares middlewares);
 
-    QCoro::Task<HttpResponse> get(QUrl url, std::optional<HttpHeaders> headers = {}, RequestOptions options = {});
+    QCoro::Task<HttpResponse> get(QUrl url, std::optional<HttpHeaders> headers = {},
+                                  RequestOptions options = {});
     QCoro::Task<HttpResponse> post(QUrl url, std::optional<HttpHeaders> headers = {}, RequestBody body = {},
                                    RequestOptions options = {});
     QCoro::Task<HttpResponse> put(QUrl url, std::optional<HttpHeaders> headers = {}, RequestBody body = {},
                                   RequestOptions options = {});
-    QCoro::Task<HttpResponse> delete_(QUrl url, std::optional<HttpHeaders> headers = {}, RequestOptions options = {});
+    QCoro::Task<HttpResponse> delete_(QUrl url, std::optional<HttpHeaders> headers = {},
+                                      RequestOptions options = {});
     // Sends no caller headers.
     QCoro::Task<HttpResponse> head(QUrl url, RequestOptions options = {});
 
@@ -47,8 +49,8 @@ public:
     static constexpr int maxResends = 1;
 
 private:
-    QCoro::Task<HttpResponse> run(QString methodText, QUrl url, std::optional<HttpHeaders> headers, RequestBody body,
-                                  RequestOptions options, int resendsLeft);
+    QCoro::Task<HttpResponse> run(QString methodText, QUrl url, std::optional<HttpHeaders> headers,
+                                  RequestBody body, RequestOptions options, int resendsLeft);
     QCoro::Task<> notifyFailure(const RequestData &request, std::exception_ptr error);
 
     Middlewares middlewares_;

@@ -10,7 +10,8 @@ namespace palvik {
 
 class HttpClientException : public AppException {
 public:
-    HttpClientException(const QString &message, QUrl url, QString typeName = QStringLiteral("HttpClientException"));
+    HttpClientException(const QString &message, QUrl url,
+                        QString typeName = QStringLiteral("HttpClientException"));
     const QUrl &url() const { return url_; }
 
 private:

@@ -17,7 +17,8 @@ std::optional<QString> charsetOf(const QString &contentType) {
         const QString part = parts[i].trimmed();
         if (part.startsWith(QLatin1String("charset="), Qt::CaseInsensitive)) {
             QString value = part.mid(8).trimmed();
-            if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) value = value.mid(1, value.size() - 2);
+            if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+                value = value.mid(1, value.size() - 2);
             return value.toLower();
         }
     }
@@ -28,7 +29,8 @@ std::optional<QString> charsetOf(const QString &contentType) {
 QStringConverter::Encoding encodingFor(const std::optional<QString> &contentType) {
     if (!contentType) return QStringConverter::Latin1;
     if (const auto charset = charsetOf(*contentType)) {
-        if (const auto known = QStringConverter::encodingForName(charset->toLatin1().constData())) return *known;
+        if (const auto known = QStringConverter::encodingForName(charset->toLatin1().constData()))
+            return *known;
         return QStringConverter::Latin1;
     }
     const QString mime = contentType->section(u';', 0, 0).trimmed().toLower();
@@ -48,7 +50,8 @@ QString methodName(Method method) { return QString::fromLatin1(methodNames[stati
 QString methodToString(Method method) { return QStringLiteral("Method.") + methodName(method); }
 
 HttpHeaders::HttpHeaders(std::initializer_list<QPair<QString, QString>> entries) {
-    for (const auto &[name, value] : entries) set(name, value);
+    for (const auto &[name, value] : entries)
+        set(name, value);
 }
 
 std::optional<QString> HttpHeaders::value(const QString &name) const {
@@ -71,7 +74,9 @@ void HttpHeaders::remove(const QString &name) {
     entries_.removeIf([&](const auto &entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-QString HttpResponse::bodyText() const { return decodeBody(body, headers.value(QStringLiteral("content-type"))); }
+QString HttpResponse::bodyText() const {
+    return decodeBody(body, headers.value(QStringLiteral("content-type")));
+}
 
 QString decodeBody(const QByteArray &bytes, const std::optional<QString> &contentType) {
     QStringDecoder decoder(encodingFor(contentType));

@@ -56,7 +56,8 @@ bool isTransferFailure(QNetworkReply *reply) {
     if (!headArrived(reply)) return true;
     // With a status in hand, Qt's content, server and "invalid operation" (400) codes only name
     // that status; the connection and the protocol itself failing are failures.
-    return code < 200 || code == QNetworkReply::ProtocolUnknownError || code == QNetworkReply::ProtocolFailure;
+    return code < 200 || code == QNetworkReply::ProtocolUnknownError ||
+           code == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
@@ -85,7 +86,9 @@ PlatformReply::~PlatformReply() {
 
 void PlatformReply::throwIfFailed() const {
     if (aborted_) throw RequestAbortedException(url_);
-    if (!reply_) throw NetworkRequestException(QNetworkReply::OperationCanceledError, QStringLiteral("Connection closed"));
+    if (!reply_)
+        throw NetworkRequestException(QNetworkReply::OperationCanceledError,
+                                      QStringLiteral("Connection closed"));
     if (isTransferFailure(reply_)) throw NetworkRequestException(reply_->error(), reply_->errorString());
 }
 
@@ -116,7 +119,8 @@ HttpHeaders PlatformReply::headers() const {
 
 bool PlatformReply::isRedirect() const {
     const int status = statusCode();
-    const bool redirectStatus = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const bool redirectStatus =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
     return redirectStatus && reply_ && reply_->hasRawHeader("location");
 }
 
@@ -126,7 +130,9 @@ bool PlatformReply::persistentConnection() const {
 
 QString PlatformHttpClient::defaultUserAgent() { return defaultUserAgentSetting(); }
 
-void PlatformHttpClient::setDefaultUserAgent(const QString &userAgent) { defaultUserAgentSetting() = userAgent; }
+void PlatformHttpClient::setDefaultUserAgent(const QString &userAgent) {
+    defaultUserAgentSetting() = userAgent;
+}
 
 PlatformHttpClient::PlatformHttpClient(std::optional<QSslConfiguration> ssl)
     : manager_(std::make_unique<QNetworkAccessManager>()), ssl_(std::move(ssl)) {
@@ -141,7 +147,9 @@ std::shared_ptr<PlatformHttpClient> PlatformHttpClient::shared() {
     return client;
 }
 
-void PlatformHttpClient::replaceShared(std::shared_ptr<PlatformHttpClient> client) { sharedClient() = std::move(client); }
+void PlatformHttpClient::replaceShared(std::shared_ptr<PlatformHttpClient> client) {
+    sharedClient() = std::move(client);
+}
 
 std::shared_ptr<PlatformHttpClient> PlatformHttpClient::withReloadedTrustedRoots() {
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -159,10 +167,13 @@ std::unique_ptr<PlatformReply> PlatformHttpClient::start(const OutgoingRequest &
         out.setRawHeader(name.toLatin1(), value.toUtf8());
     }
     // Qt adds its own values for these three when a request has none (or an empty one).
-    if (!request.headers.contains(QStringLiteral("user-agent")) || request.headers.value(QStringLiteral("user-agent"))->isEmpty())
+    if (!request.headers.contains(QStringLiteral("user-agent")) ||
+        request.headers.value(QStringLiteral("user-agent"))->isEmpty())
         out.setRawHeader("User-Agent", defaultUserAgent().toUtf8());
-    if (!request.headers.contains(QStringLiteral("accept-encoding"))) out.setRawHeader("Accept-Encoding", "identity");
-    if (!request.headers.contains(QStringLiteral("accept-language"))) out.setRawHeader("Accept-Language", "*");
+    if (!request.headers.contains(QStringLiteral("accept-encoding")))
+        out.setRawHeader("Accept-Encoding", "identity");
+    if (!request.headers.contains(QStringLiteral("accept-language")))
+        out.setRawHeader("Accept-Language", "*");
 
     const QByteArray verb = request.methodText.toLatin1();
     QNetworkReply *reply = nullptr;

@@ -7,7 +7,9 @@ namespace palvik {
 
 namespace {
 
-bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 QString percentEncode(const QString &text, const char *unreserved, bool blankAsPlus) {
     static const char hex[] = "0123456789ABCDEF";

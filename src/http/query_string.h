@@ -2,7 +2,6 @@
 // differently, so every request builds its query here.
 #pragma once
 
-
 #include "core/date_time.h"
 
 #include <QString>
@@ -29,7 +28,9 @@ public:
     QueryBuilder &add(const QString &key, bool value);
     // An enumeration member by its wire value; the key is left out for a member without one.
     QueryBuilder &addWireValue(const QString &key, const std::optional<QString> &wireValue);
-    QueryBuilder &addList(const QString &key, const QStringList &values) { return add(key, values.join(u',')); }
+    QueryBuilder &addList(const QString &key, const QStringList &values) {
+        return add(key, values.join(u','));
+    }
     // Left out when absent.
     QueryBuilder &addIfGiven(const QString &key, const std::optional<QString> &value);
     // The instant in UTC: 2024-03-05T13:30:00.000Z (three more digits for non-zero microseconds).

@@ -64,7 +64,8 @@ public:
 // shared log; can fail in its request or failure hook.
 class RecordingMiddleware final : public MiddlewareContract {
 public:
-    RecordingMiddleware(QString name, std::shared_ptr<QStringList> log) : name_(std::move(name)), log_(std::move(log)) {}
+    RecordingMiddleware(QString name, std::shared_ptr<QStringList> log)
+        : name_(std::move(name)), log_(std::move(log)) {}
 
     std::exception_ptr failInRequest;
     bool failInFailure = false;

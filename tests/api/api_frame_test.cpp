@@ -3,8 +3,8 @@
 #include "api/api_config.h"
 #include "api/api_frame_json.h"
 #include "api/api_settings.h"
-#include "core/api_exception.h"
 #include "api_fakes.h"
+#include "core/api_exception.h"
 
 using namespace palvik;
 using namespace palvik::test;
@@ -66,11 +66,15 @@ TEST(ApiFrame, StatusCheckAndTheBackendsErrorBody) {
 
 TEST(ApiFrame, NullRemoval) {
     const auto json = [](const char *text) { return api::Json::parse(text); };
-    EXPECT_EQ(omitNullValues(json(R"({"a":null,"b":{"c":null,"d":1},"e":[null,{"f":null},2],"g":"","h":0,"i":false,"j":[]})")),
-              json(R"({"b":{"d":1},"e":[{},2],"g":"","h":0,"i":false,"j":[]})"));
-    EXPECT_EQ(omitNullValuesButKeepSome(json(R"({"checked":null,"note":null})"), {"checked"}), json(R"({"checked":null})"));
-    EXPECT_EQ(omitNullValuesButKeepSome(json(R"({"x":{"checked":null},"l":[{"checked":null}]})"), {"checked"}),
-              json(R"({"x":{"checked":null},"l":[{}]})"));
+    EXPECT_EQ(
+        omitNullValues(
+            json(R"({"a":null,"b":{"c":null,"d":1},"e":[null,{"f":null},2],"g":"","h":0,"i":false,"j":[]})")),
+        json(R"({"b":{"d":1},"e":[{},2],"g":"","h":0,"i":false,"j":[]})"));
+    EXPECT_EQ(omitNullValuesButKeepSome(json(R"({"checked":null,"note":null})"), {"checked"}),
+              json(R"({"checked":null})"));
+    EXPECT_EQ(
+        omitNullValuesButKeepSome(json(R"({"x":{"checked":null},"l":[{"checked":null}]})"), {"checked"}),
+        json(R"({"x":{"checked":null},"l":[{}]})"));
     EXPECT_EQ(jsonText(omitNullValuesButKeepSome(json(R"({"readyAtEstimate":null})"), {"readyAtEstimate"})),
               R"({"readyAtEstimate":null})");
 }
@@ -78,7 +82,9 @@ TEST(ApiFrame, NullRemoval) {
 TEST(ApiFrame, DateTimeQueryForms) {
     const DateTime instant = DateTime::fromMicrosecondsSinceEpoch(1709649000000000LL, false); // 14:30 UTC
     QueryBuilder q;
-    q.addUtcDateTime("from", instant).addLocalDateTime("day", instant).addUtcDateTime("to", instant.addMicroseconds(250));
+    q.addUtcDateTime("from", instant)
+        .addLocalDateTime("day", instant)
+        .addUtcDateTime("to", instant.addMicroseconds(250));
     q.addUtcDateTime("none", std::optional<DateTime>());
     // TZ=Europe/Oslo: the local wall clock is 15:30, written with "Z" all the same.
     EXPECT_EQ(q.toString(), "from=2024-03-05T14%3A30%3A00.000Z&day=2024-03-05T15%3A30%3A00.000Z"

@@ -4,11 +4,11 @@
 #include "api/api_frame.h"
 #include "api/api_settings.h"
 #include "api/onboarding_required_exception.h"
+#include "api_fakes.h"
 #include "core/api_exception.h"
 #include "core/network_exceptions.h"
 #include "http/http_exceptions.h"
 #include "support/run_task.h"
-#include "api_fakes.h"
 
 #include <QTest>
 
@@ -36,7 +36,8 @@ protected:
     }
     QStringList paths() const {
         QStringList out;
-        for (const auto &r : server.requests()) out << r.requestLine() + " " + QString::fromLatin1(r.header("Authorization").value_or("-"));
+        for (const auto &r : server.requests())
+            out << r.requestLine() + " " + QString::fromLatin1(r.header("Authorization").value_or("-"));
         return out;
     }
     QStringList entriesOf(const QString &stack) const { return log->filter(stack + ":"); }
@@ -45,8 +46,7 @@ protected:
     std::unique_ptr<ApiClients> clients;
 };
 
-template <typename E, typename T>
-std::optional<E> errorOf(QCoro::Task<T> task) {
+template <typename E, typename T> std::optional<E> errorOf(QCoro::Task<T> task) {
     try {
         runTask(std::move(task));
     } catch (const E &e) {
@@ -67,15 +67,15 @@ TEST_F(AuthTest, RefreshDemandOnADeviceCallRenewsTheTokenAndSendsOnceMore) {
     EXPECT_EQ(paths(), QStringList({"GET /v2/health Bearer device-1", "POST /v2/device/token -",
                                     "GET /v2/health Bearer device-2"}));
     EXPECT_EQ(device.savedDeviceTokens, QStringList({"device-2"}));
-    EXPECT_EQ(server.requests()[1].body,
-              "{\"appId\":\"" + ApiSettings::current().applicationId.toUtf8() + "\",\"refreshToken\":\"refresh-1\"}");
+    EXPECT_EQ(server.requests()[1].body, "{\"appId\":\"" + ApiSettings::current().applicationId.toUtf8() +
+                                             "\",\"refreshToken\":\"refresh-1\"}");
     // Only the second run is answered to the log; the first one's answer never is.
     const QStringList deviceLog = entriesOf("device");
     ASSERT_EQ(deviceLog.size(), 4);
     const QString first = deviceLog[0].section(u'#', 1), second = deviceLog[2].section(u'#', 1);
     EXPECT_NE(first, second);
-    EXPECT_EQ(deviceLog, QStringList({"device:request#" + first, "device:error#" + first, "device:request#" + second,
-                                      "device:response#" + second + ":200"}));
+    EXPECT_EQ(deviceLog, QStringList({"device:request#" + first, "device:error#" + first,
+                                      "device:request#" + second, "device:response#" + second + ":200"}));
     EXPECT_EQ(entriesOf("public").size(), 2); // the refresh, as a public call
 }
 
@@ -100,7 +100,8 @@ TEST_F(AuthTest, UserAndPublicCallsPassTheRefreshDemandOn) {
 }
 
 TEST_F(AuthTest, A401WithoutTheDemandIsAStatusError) {
-    const QByteArray bodies[] = {"", "<html>Unauthorized</html>", R"({"message":"no code"})", R"(["RequestDeviceTokenRefresh"])"};
+    const QByteArray bodies[] = {"", "<html>Unauthorized</html>", R"({"message":"no code"})",
+                                 R"(["RequestDeviceTokenRefresh"])"};
     for (const QByteArray &body : bodies) {
         ScriptedAnswer a = ScriptedAnswer::json(401, body);
         server.enqueue(a);
@@ -123,12 +124,13 @@ TEST_F(AuthTest, AnInvalidDeviceTokenIsRenewedBeforeTheCall) {
 
 TEST_F(AuthTest, ARefusedRefreshRaisesTheFlagReportsAndNeedsOnboarding) {
     device.deviceValid = false;
-    server.enqueue(ScriptedAnswer::json(400, R"({"code":"ErrInvalidToken","message":"Refresh token revoked"})"));
+    server.enqueue(
+        ScriptedAnswer::json(400, R"({"code":"ErrInvalidToken","message":"Refresh token revoked"})"));
     const auto error = errorOf<OnboardingRequiredException>(clients->deviceApi->getDeviceInfo());
     ASSERT_TRUE(error);
     EXPECT_EQ(QString::fromUtf8(error->what()),
-              "OnboardingRequiredException{cause: Unable to refresh device token, request: GET " + server.baseUrl() +
-                  "/v2/device}");
+              "OnboardingRequiredException{cause: Unable to refresh device token, request: GET " +
+                  server.baseUrl() + "/v2/device}");
     EXPECT_TRUE(TokenRefreshNotifier::instance().deviceTokenRefreshFailed().value());
     ASSERT_EQ(crashes.reports().size(), 1);
     EXPECT_EQ(crashes.reports()[0].extra.value("where"), "_verifyDeviceTokenValid");
@@ -142,7 +144,8 @@ TEST_F(AuthTest, ARefusedRefreshAfterTheDemandBecomesTheClientError) {
     server.enqueue(ScriptedAnswer::json(500, "oops"));
     const auto error = errorOf<HttpClientException>(clients->deviceApi->getHealth());
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->message().startsWith("OnboardingRequiredException{cause: Unable to refresh device token"));
+    EXPECT_TRUE(
+        error->message().startsWith("OnboardingRequiredException{cause: Unable to refresh device token"));
     EXPECT_EQ(crashes.reports().value(0).extra.value("errorMessage"), "Got non-200 response code: 500");
     EXPECT_TRUE(TokenRefreshNotifier::instance().deviceTokenRefreshFailed().value());
 }
@@ -185,7 +188,8 @@ TEST_F(AuthTest, AnInvalidAccessTokenIsRenewedBySilentReLogin) {
     server.enqueue(ScriptedAnswer::json(200, R"({"accessToken":"access-2","tenantUser":{}})"));
     runTask(clients->userClient->get(apiUrl("/tenants/t1/stores")));
     // The answer's tenant user does not read; the refusal path then sends with the stale token.
-    EXPECT_EQ(paths(), QStringList({"POST /v2/account Bearer device-1", "GET /v2/tenants/t1/stores Bearer access-1"}));
+    EXPECT_EQ(paths(),
+              QStringList({"POST /v2/account Bearer device-1", "GET /v2/tenants/t1/stores Bearer access-1"}));
     EXPECT_EQ(server.requests()[0].body, R"({"userCode":"1234","password":"9876"})");
     EXPECT_TRUE(TokenRefreshNotifier::instance().accessTokenRefreshFailed().value());
 }

@@ -1,14 +1,14 @@
 // The middleware chain, the exact request on the wire, body decoding, abort and the certificate
 // warm-up, against the stand-in server.
+#include "api/api_clients.h"
 #include "api/api_frame.h"
 #include "api/core_public_api.h"
 #include "api/device_api.h"
-#include "api/api_clients.h"
+#include "api_fakes.h"
 #include "core/network_exceptions.h"
 #include "http/http_client_with_middleware.h"
 #include "http/http_exceptions.h"
 #include "support/run_task.h"
-#include "api_fakes.h"
 
 #include <QTest>
 
@@ -28,8 +28,7 @@ std::exception_ptr failureOf(QCoro::Task<HttpResponse> task) {
     return nullptr;
 }
 
-template <typename E>
-bool holds(const std::exception_ptr &error) {
+template <typename E> bool holds(const std::exception_ptr &error) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const E &) {
@@ -55,8 +54,9 @@ TEST_F(HttpClientTest, RunsEveryHookInListOrder) {
     const HttpResponse response = runTask(client.get(url("/x")));
     EXPECT_EQ(response.statusCode, 200);
     const QString id = log->first().section(u'#', 1);
-    EXPECT_EQ(*log, QStringList({"a:request#" + id, "b:request#" + id, "c:request#" + id, "a:response#" + id + ":200",
-                                 "b:response#" + id + ":200", "c:response#" + id + ":200"}));
+    EXPECT_EQ(*log, QStringList({"a:request#" + id, "b:request#" + id, "c:request#" + id,
+                                 "a:response#" + id + ":200", "b:response#" + id + ":200",
+                                 "c:response#" + id + ":200"}));
 }
 
 TEST_F(HttpClientTest, AFailingRequestHookStopsTheRequestAndEveryMiddlewareHearsOfIt) {
@@ -90,7 +90,8 @@ TEST_F(HttpClientTest, CallersNonEmptyHeaderWinsOverTheMiddlewares) {
         {HttpHeaders{{"Authorization", ""}}, "Bearer middleware"},
         {std::nullopt, "Bearer middleware"},
     };
-    for (const auto &[headers, sent] : cases) runTask(client.get(url("/x"), headers));
+    for (const auto &[headers, sent] : cases)
+        runTask(client.get(url("/x"), headers));
     ASSERT_EQ(server.requests().size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(server.requests()[i].header("Authorization"), cases[i].second) << i;
@@ -101,7 +102,8 @@ TEST_F(HttpClientTest, CallersNonEmptyHeaderWinsOverTheMiddlewares) {
 TEST_F(HttpClientTest, UnknownMethodGoesOutAsItIsWhileMiddlewaresSeeGet) {
     auto a = middleware("a");
     HttpClientWithMiddleware client({a});
-    const HttpResponse response = runTask(client.sendUnstreamed("PATCH", url("/x"), {}, QStringLiteral("{}")));
+    const HttpResponse response =
+        runTask(client.sendUnstreamed("PATCH", url("/x"), {}, QStringLiteral("{}")));
     runTask(client.sendUnstreamed("Post", url("/y"), {}, {}));
     EXPECT_EQ(server.requests()[0].method, "PATCH");
     EXPECT_EQ(a->seenMethods.value(0), Method::PATCH);
@@ -119,9 +121,11 @@ TEST_F(HttpClientTest, HeadSendsNoCallerHeaders) {
 
 TEST_F(HttpClientTest, ExactRequestOfAGetWithAQueryAndAPostWithABody) {
     auto clients = ApiClients::create();
-    server.enqueue(ScriptedAnswer::json(200, R"({"items":[],"paging":{"pageNumber":1,"pageSize":10,"totalCount":0}})"));
-    runTask(clients->deviceApi->listDeviceUsers({api::TenantAccountTypeENUM::full, api::TenantAccountTypeENUM::regular},
-                                                api::SortDirectionENUM::asc));
+    server.enqueue(
+        ScriptedAnswer::json(200, R"({"items":[],"paging":{"pageNumber":1,"pageSize":10,"totalCount":0}})"));
+    runTask(clients->deviceApi->listDeviceUsers(
+        {api::TenantAccountTypeENUM::full, api::TenantAccountTypeENUM::regular},
+        api::SortDirectionENUM::asc));
     server.enqueue(ScriptedAnswer::json(200, R"({"expires":1,"token":"t","token_type":"Bearer"})"));
     api::DeviceTokenRequestSchema body;
     body.appId = QStringLiteral("app");
@@ -130,9 +134,10 @@ TEST_F(HttpClientTest, ExactRequestOfAGetWithAQueryAndAPostWithABody) {
 
     ASSERT_EQ(server.requests().size(), 2);
     const RecordedRequest &get = server.requests()[0];
-    EXPECT_EQ(get.requestLine(), "GET /v2/device/users?sortBy=displayName&sortDirection=ASC&accountType=FULL%2CREGULAR");
-    EXPECT_EQ(get.headerNames(), QList<QByteArray>({"accept-encoding", "accept-language", "authorization", "connection",
-                                                    "host", "user-agent"}));
+    EXPECT_EQ(get.requestLine(),
+              "GET /v2/device/users?sortBy=displayName&sortDirection=ASC&accountType=FULL%2CREGULAR");
+    EXPECT_EQ(get.headerNames(), QList<QByteArray>({"accept-encoding", "accept-language", "authorization",
+                                                    "connection", "host", "user-agent"}));
     EXPECT_EQ(get.header("Authorization"), "Bearer device-1");
     EXPECT_EQ(get.header("User-Agent"), "Palvik-Client");
     EXPECT_EQ(get.header("Accept-Encoding"), "identity");
@@ -141,8 +146,9 @@ TEST_F(HttpClientTest, ExactRequestOfAGetWithAQueryAndAPostWithABody) {
 
     const RecordedRequest &post = server.requests()[1];
     EXPECT_EQ(post.requestLine(), "POST /v2/device/token");
-    EXPECT_EQ(post.headerNames(), QList<QByteArray>({"accept", "accept-encoding", "accept-language", "connection",
-                                                     "content-length", "content-type", "host", "user-agent"}));
+    EXPECT_EQ(post.headerNames(),
+              QList<QByteArray>({"accept", "accept-encoding", "accept-language", "connection",
+                                 "content-length", "content-type", "host", "user-agent"}));
     EXPECT_EQ(post.header("Content-type"), "application/json");
     EXPECT_EQ(post.header("Accept"), "application/json");
     EXPECT_EQ(post.header("User-Agent"), "Palvik-Client/1.2.3 b45");
@@ -164,7 +170,8 @@ TEST_F(HttpClientTest, ContentLengthIsTheBodysOwnAndSentOnce) {
 
 TEST_F(HttpClientTest, BodiesComeBackByteForByteAndJsonIsReadAsUtf8) {
     QByteArray pdf;
-    for (int i = 0; i < 256; ++i) pdf.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        pdf.append(char(i));
     ScriptedAnswer file;
     file.headers = {{"Content-Type", "application/pdf"}};
     file.body = pdf;
@@ -306,13 +313,15 @@ TEST_F(HttpClientTest, CertificateWarmUpRunsOncePerOriginUnlessItCouldNotRun) {
 TEST(FailureClassification, TextsAndQtCodes) {
     const auto ptr = [](auto e) { return std::make_exception_ptr(e); };
     EXPECT_TRUE(isNetworkFailureError(ptr(std::runtime_error("SocketException: Connection Refused"))));
-    const auto tls = ptr(std::runtime_error("HandshakeException: CERTIFICATE_VERIFY_FAILED: unable to get issuer"));
+    const auto tls =
+        ptr(std::runtime_error("HandshakeException: CERTIFICATE_VERIFY_FAILED: unable to get issuer"));
     EXPECT_TRUE(isCertificateVerificationError(tls));
     EXPECT_TRUE(isNetworkFailureError(tls));
     const auto aborted = ptr(RequestAbortedException(QUrl("http://x")));
     EXPECT_FALSE(isNetworkFailureError(aborted));
     EXPECT_FALSE(isCertificateVerificationError(aborted));
-    EXPECT_TRUE(isCertificateVerificationError(ptr(NetworkRequestException(
-        QNetworkReply::SslHandshakeFailedError, "SSL handshake failed: The certificate is self-signed, and untrusted"))));
+    EXPECT_TRUE(isCertificateVerificationError(
+        ptr(NetworkRequestException(QNetworkReply::SslHandshakeFailedError,
+                                    "SSL handshake failed: The certificate is self-signed, and untrusted"))));
     EXPECT_FALSE(isNetworkFailureError(ptr(std::runtime_error("FormatException: Unexpected character"))));
 }

@@ -11,16 +11,26 @@ namespace palvik::test {
 namespace {
 QByteArray methodText(QHttpServerRequest::Method method) {
     switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    case QHttpServerRequest::Method::Connect: return "CONNECT";
-    case QHttpServerRequest::Method::Trace: return "TRACE";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
+    default:
+        return "OTHER";
     }
 }
 } // namespace
@@ -42,7 +52,8 @@ int RecordedRequest::headerCount(const QByteArray &name) const {
 
 QList<QByteArray> RecordedRequest::headerNames() const {
     QList<QByteArray> names;
-    for (const auto &h : headers) names << h.first.toLower();
+    for (const auto &h : headers)
+        names << h.first.toLower();
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -87,7 +98,8 @@ void StandInServer::enqueue(ScriptedAnswer answer) { script_.push_back(std::move
 
 void StandInServer::answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &a) {
     responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(a.status));
-    for (const auto &[name, value] : a.headers) responder->writeHeader(name, value);
+    for (const auto &[name, value] : a.headers)
+        responder->writeHeader(name, value);
     responder->writeHeader("Content-Length", QByteArray::number(a.body.size()));
     if (a.cutBodyAfter) {
         responder->writeBody(a.body.left(*a.cutBodyAfter));
