@@ -3,7 +3,7 @@
 // pass as amounts.
 #include "core/form_validator.h"
 
-#include "core/api_decimal_value.h"
+#include "core/api_number_helpers.h"
 #include "core/app_exception.h"
 #include "core/price.h"
 #include "l10n/app_localizations.h"

@@ -1,5 +1,5 @@
 // The API number conversions.
-#include "api/api_number_helpers.h"
+#include "core/api_number_helpers.h"
 
 #include "core/app_exception.h"
 #include "core/price.h"
@@ -51,8 +51,7 @@ qint64 parseStringToApiDecimalValue(const QString &text) {
     if (cleaned.isEmpty() || cleaned == QStringLiteral("-")) return 0;
     const auto value = readDecimal(cleaned);
     if (!value)
-        throw AppException(QStringLiteral("FormatException"),
-                           QStringLiteral("Invalid double: %1").arg(cleaned));
+        throw FormatException(QStringLiteral("Invalid number: %1").arg(text));
     return doubleToApiValue(*value);
 }
 

@@ -1,5 +1,5 @@
 // The API number conversions and the query and path encoding.
-#include "api/api_number_helpers.h"
+#include "core/api_number_helpers.h"
 #include "core/app_exception.h"
 #include "http/query_string.h"
 
