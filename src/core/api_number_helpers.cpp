@@ -4,22 +4,13 @@
 #include "core/app_exception.h"
 #include "core/price.h"
 
-#include <QRegularExpression>
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 
 namespace palvik {
 
 namespace {
-
-// Reads "-12.5", "12", ".5", "5." and nothing else (no exponent, no blanks, one point).
-std::optional<double> readDecimal(const QString &text) {
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok); // QString::toDouble is locale-independent
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 QString keepOnly(const QString &text, const QString &allowed) {
     QString out;
@@ -39,6 +30,27 @@ QString shortest(double value) {
 
 } // namespace
 
+std::optional<double> readPlainDecimal(QStringView text, bool allowPlusSign) {
+    const bool signed_ = text.startsWith(u'-') || (allowPlusSign && text.startsWith(u'+'));
+    const QStringView body = signed_ ? text.mid(1) : text;
+    qsizetype points = 0;
+    qsizetype digitCount = 0;
+    for (const QChar c : body) {
+        if (c == u'.')
+            ++points;
+        else if (c >= u'0' && c <= u'9')
+            ++digitCount;
+        else
+            return std::nullopt;
+    }
+    if (points > 1 || digitCount == 0) return std::nullopt;
+    QString normal = text.toString();
+    if (normal.endsWith(u'.')) normal.chop(1);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(normal, &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 qint64 intToApiDecimalValue(qint64 value) { return value * 100; }
 
 qint64 intFromApiDecimalValue(qint64 apiValue) { return apiValue / 100; }
@@ -49,7 +61,7 @@ qint64 parseStringToApiDecimalValue(const QString &text) {
     QString cleaned = keepOnly(text, digits + QStringLiteral(",.")).replace(u',', u'.');
     if (text.startsWith(u'-')) cleaned.prepend(u'-');
     if (cleaned.isEmpty() || cleaned == QStringLiteral("-")) return 0;
-    const auto value = readDecimal(cleaned);
+    const auto value = readPlainDecimal(cleaned);
     if (!value)
         throw FormatException(QStringLiteral("Invalid number: %1").arg(text));
     return doubleToApiValue(*value);
@@ -58,7 +70,7 @@ qint64 parseStringToApiDecimalValue(const QString &text) {
 std::optional<qint64> parseStringToApiDecimalValueOrNull(const QString &text) {
     QString cleaned = keepOnly(text, digits + QStringLiteral(",")).replace(u',', u'.');
     if (text.startsWith(u'-')) cleaned.prepend(u'-');
-    const auto value = readDecimal(cleaned);
+    const auto value = readPlainDecimal(cleaned);
     if (!value) return std::nullopt;
     return doubleToApiValue(*value);
 }

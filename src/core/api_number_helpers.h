@@ -5,6 +5,7 @@
 #include "core/app_exception.h"
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <optional>
 #include <variant>
@@ -20,6 +21,11 @@ public:
 
 // A number read from the API: whole when the value was a multiple of 100.
 using ApiNumber = std::variant<qint64, double>;
+
+// Reads a plain decimal as people type it: an optional "-" (and "+" when allowed), ASCII digits
+// with at most one point, at least one digit ("12", "-12.5", ".5", "5."). No exponent, no
+// blanks, no other digits; nothing otherwise.
+std::optional<double> readPlainDecimal(QStringView text, bool allowPlusSign = false);
 
 qint64 intToApiDecimalValue(qint64 value);
 qint64 intFromApiDecimalValue(qint64 apiValue); // toward zero

@@ -54,28 +54,6 @@ std::optional<qint64> parseWholeNumber(QStringView text) {
     return value;
 }
 
-// An optional sign, digits with at most one decimal point, and at least one digit.
-std::optional<double> parseRealNumber(QStringView text) {
-    const QStringView body = (text.startsWith(u'-') || text.startsWith(u'+')) ? text.mid(1) : text;
-    qsizetype points = 0;
-    qsizetype digits = 0;
-    for (const QChar c : body) {
-        if (c == u'.')
-            ++points;
-        else if (isAsciiDigit(c))
-            ++digits;
-        else
-            return std::nullopt;
-    }
-    if (points > 1 || digits == 0) return std::nullopt;
-    QString normal = text.toString();
-    if (normal.endsWith(u'.')) normal.chop(1);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normal, &ok);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
 // A number as written: a whole number without a decimal point, a real number with one.
 struct ReadNumber {
     double value = 0;
@@ -84,7 +62,7 @@ struct ReadNumber {
 
 std::optional<ReadNumber> readNumber(QStringView text) {
     if (text.contains(u'.')) {
-        const auto real = parseRealNumber(text);
+        const auto real = readPlainDecimal(text, true);
         if (!real) return std::nullopt;
         return ReadNumber{*real, true};
     }
@@ -207,7 +185,7 @@ std::optional<QString> FormValidator::ensurePercentage(const std::optional<QStri
     normal.replace(u',', u'.');
     normal = withoutBlanks(normal);
     normal.remove(u'%');
-    const auto value = parseRealNumber(normal);
+    const auto value = readPlainDecimal(normal, true);
     if (!value) return texts().invalidPercentage();
     if (*value > 100) return texts().percentageMustBeAtMost(QStringLiteral("100"));
     return std::nullopt;
@@ -246,7 +224,7 @@ std::optional<QString> FormValidator::ensureQuantity(const std::optional<QString
     if (o.allowMultiplyCharacter && text->startsWith(u'*')) return std::nullopt;
     QString normal = *text;
     normal.replace(u',', u'.');
-    const auto value = parseRealNumber(withoutBlanks(normal));
+    const auto value = readPlainDecimal(withoutBlanks(normal), true);
     if (!value) return texts().invalidNumber();
     if (!allowZero && *value == 0) return texts().cantBeZero();
     if (!o.allowNegative && *value < 0) return texts().mustExceedZero();

@@ -1,6 +1,8 @@
 // The text input formatters and the two checks that the number formatters share.
 #include "core/input_formatters.h"
 
+#include "core/api_number_helpers.h"
+
 #include "core/price.h"
 
 #include <QLocale>
@@ -23,27 +25,6 @@ bool allOf(QStringView text, bool (*accepts)(QChar)) {
 bool isNumberDraft(QStringView text) {
     if (text.startsWith(u'-')) text = text.mid(1);
     return allOf(text, [](QChar c) { return isAsciiDigit(c) || c == u',' || c == u' '; });
-}
-
-// An optional minus, ASCII digits with at most one point, and a digit somewhere.
-std::optional<double> readReal(const QString &text) {
-    const QStringView body = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
-    qsizetype points = 0;
-    qsizetype digits = 0;
-    for (const QChar c : body) {
-        if (c == u'.')
-            ++points;
-        else if (isAsciiDigit(c))
-            ++digits;
-        else
-            return std::nullopt;
-    }
-    if (points > 1 || digits == 0) return std::nullopt;
-    QString normal = text;
-    if (normal.endsWith(u'.')) normal.chop(1);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normal, &ok);
-    return ok ? std::optional(value) : std::nullopt;
 }
 
 // A selection that fits the text (case changes can make a text shorter or longer).
@@ -139,7 +120,7 @@ TextEditingValue getAmountTextEditingValue(const TextEditingValue &oldValue, con
     stripped.removeIf([](QChar c) { return c.isSpace(); });
     QString asNumber = stripped;
     asNumber.replace(u',', u'.');
-    const std::optional<double> number = readReal(asNumber);
+    const std::optional<double> number = readPlainDecimal(asNumber);
     if (number && std::abs(*number) > largestTypedAmount) return oldValue;
 
     QString text = input;
