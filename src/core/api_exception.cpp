@@ -5,10 +5,12 @@
 
 namespace palvik {
 
-ApiException::ApiException(int statusCode, QByteArray body, Headers headers)
+ApiException::ApiException(int statusCode, QByteArray body, Headers headers, QString requestMethod,
+                           QString requestUrl)
     : AppException(QStringLiteral("ApiException"),
                    QStringLiteral("Got non-200 response code: %1").arg(statusCode)),
-      statusCode_(statusCode), body_(std::move(body)), headers_(std::move(headers)) {}
+      statusCode_(statusCode), body_(std::move(body)), headers_(std::move(headers)),
+      requestMethod_(std::move(requestMethod)), requestUrl_(std::move(requestUrl)) {}
 
 std::optional<ApiError> ApiException::apiError() const {
     const auto json = nlohmann::ordered_json::parse(body_.constBegin(), body_.constEnd(), nullptr, false);

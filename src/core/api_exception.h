@@ -21,11 +21,15 @@ class ApiException : public AppException {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-    ApiException(int statusCode, QByteArray body, Headers headers = {});
+    // The answer's status, body and headers, and the method name and address of its request.
+    ApiException(int statusCode, QByteArray body, Headers headers = {}, QString requestMethod = {},
+                 QString requestUrl = {});
 
     int statusCode() const { return statusCode_; }
     const QByteArray &body() const { return body_; }
     const Headers &headers() const { return headers_; }
+    const QString &requestMethod() const { return requestMethod_; }
+    const QString &requestUrl() const { return requestUrl_; }
 
     // The body as {"code": text, "message": text}; nothing when it is not JSON, not an object or
     // lacks either text. Read anew at each call.
@@ -35,6 +39,8 @@ private:
     int statusCode_;
     QByteArray body_;
     Headers headers_;
+    QString requestMethod_;
+    QString requestUrl_;
 };
 
 } // namespace palvik

@@ -91,6 +91,7 @@ CrashReport CrashReporter::withoutSecrets(CrashReport report) {
     report.message = palvik::withoutSecrets(report.message);
     report.stackTrace = palvik::withoutSecrets(report.stackTrace);
     report.tags = palvik::withoutSecrets(report.tags);
+    report.extra = palvik::withoutSecrets(report.extra);
     for (CrashBreadcrumb &b : report.breadcrumbs) {
         b.message = palvik::withoutSecrets(b.message);
         b.data = palvik::withoutSecrets(b.data);
@@ -98,13 +99,15 @@ CrashReport CrashReporter::withoutSecrets(CrashReport report) {
     return report;
 }
 
-void CrashReporter::report(const std::exception_ptr &error, const QString &stackTrace) noexcept {
+void CrashReporter::report(const std::exception_ptr &error, const QString &stackTrace,
+                           const QMap<QString, QString> &extra) noexcept {
     try {
         CrashReport report;
         describe(error, report);
         report.stackTrace = stackTrace;
         report.tags = tags_;
         report.breadcrumbs = breadcrumbs_;
+        report.extra = extra;
         if (beforeSend_) {
             std::optional<CrashReport> kept = beforeSend_(std::move(report));
             if (!kept) return;
@@ -121,8 +124,9 @@ CrashReporter *CrashReporter::current() { return installed; }
 
 void CrashReporter::install(CrashReporter *reporter) { installed = reporter; }
 
-void reportError(const std::exception_ptr &error, const QString &stackTrace) noexcept {
-    if (CrashReporter *reporter = CrashReporter::current()) reporter->report(error, stackTrace);
+void reportError(const std::exception_ptr &error, const QString &stackTrace,
+                 const QMap<QString, QString> &extra) noexcept {
+    if (CrashReporter *reporter = CrashReporter::current()) reporter->report(error, stackTrace, extra);
 }
 
 } // namespace palvik

@@ -29,6 +29,8 @@ struct CrashReport {
     QString stackTrace;
     QMap<QString, QString> tags;
     QList<CrashBreadcrumb> breadcrumbs;
+    // Data about this one error (where it was caught, the backend's message).
+    QMap<QString, QString> extra;
     bool operator==(const CrashReport &) const = default;
 };
 
@@ -47,7 +49,8 @@ public:
     void setBeforeSend(BeforeSend hook);
 
     // Reports the error with the stack trace given, the tags and the breadcrumbs.
-    void report(const std::exception_ptr &error, const QString &stackTrace) noexcept;
+    void report(const std::exception_ptr &error, const QString &stackTrace,
+                const QMap<QString, QString> &extra = {}) noexcept;
 
     // The installed reporter, or nullptr; reports go nowhere while none is installed.
     static CrashReporter *current();
@@ -68,6 +71,7 @@ private:
 };
 
 // Reports to the installed reporter, if any. Never throws.
-void reportError(const std::exception_ptr &error, const QString &stackTrace) noexcept;
+void reportError(const std::exception_ptr &error, const QString &stackTrace,
+                 const QMap<QString, QString> &extra = {}) noexcept;
 
 } // namespace palvik

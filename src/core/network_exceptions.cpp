@@ -34,8 +34,6 @@ bool isConnectionFailure(QNetworkReply::NetworkError code) {
 QString errorText(const std::exception_ptr &error) {
     try {
         if (error) std::rethrow_exception(error);
-    } catch (const AppException &e) {
-        return e.typeName() + QStringLiteral(": ") + e.message();
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

@@ -36,7 +36,7 @@ private:
     QNetworkReply::NetworkError error_;
 };
 
-// The error's text form: "Type: message" for the application's errors, what() for others.
+// The error's text form, what(): "Type: message" for most of the application's errors.
 QString errorText(const std::exception_ptr &error);
 
 // A certificate failure, by type, by Qt's handshake error about a certificate, or by

@@ -1,0 +1,67 @@
+// User authentication and the silent re-login.
+#include "api/global_user_auth_http_middleware.h"
+
+#include "api/device_api.h"
+#include "api/device_context.h"
+#include "api/global_device_auth_http_middleware.h"
+#include "core/crash_reporter.h"
+#include "core/network_exceptions.h"
+#include "core/stack_trace.h"
+#include "core/token_refresh_notifier.h"
+#include "core/user_manager.h"
+#include "http/developer_log.h"
+
+namespace palvik {
+
+namespace {
+
+GlobalUserAuthHTTPMiddleware::TenantUserUidReader &uidReader() {
+    static GlobalUserAuthHTTPMiddleware::TenantUserUidReader reader;
+    return reader;
+}
+
+QString tenantUserUidOf(const TeskalUser &user) {
+    if (!user.tenantUser || !uidReader()) return {};
+    return uidReader()(*user.tenantUser);
+}
+
+const QString reloginLogName = QStringLiteral("_verifyAccessTokenValid");
+
+QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
+    if (requireDeviceContext().isAccessTokenValid()) co_return;
+    developerLog(QStringLiteral("Refreshing access token..."), reloginLogName);
+    // Taken now: the same user is renewed and, when refused, recorded.
+    const TeskalUser user = UserManager::instance().user();
+    std::exception_ptr failure;
+    try {
+        const auto answer =
+            co_await deviceApi.accountLogin(user.password, user.userName, RequestOptions::shielded());
+        co_await requireDeviceContext().saveAccessToken(answer.accessToken);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    if (isNetworkFailureError(failure)) std::rethrow_exception(failure);
+
+    TokenRefreshNotifier &notifier = TokenRefreshNotifier::instance();
+    notifier.recordAccessTokenRefusal(tenantUserUidOf(user));
+    notifier.accessTokenRefreshFailed().setValue(true);
+    QMap<QString, QString> extra{{QStringLiteral("where"), reloginLogName}};
+    if (const auto message = refreshErrorMessage(failure))
+        extra.insert(QStringLiteral("errorMessage"), *message);
+    reportError(failure, currentStackTrace(), extra);
+}
+
+} // namespace
+
+void GlobalUserAuthHTTPMiddleware::setTenantUserUidReader(TenantUserUidReader reader) {
+    uidReader() = std::move(reader);
+}
+
+QCoro::Task<> GlobalUserAuthHTTPMiddleware::interceptRequest(RequestData &request) {
+    co_await verifyAccessTokenValid(deviceApi_);
+    request.headers.set(QStringLiteral("Authorization"),
+                        QStringLiteral("Bearer ") + requireDeviceContext().accessToken());
+}
+
+} // namespace palvik

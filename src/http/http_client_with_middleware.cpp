@@ -1,0 +1,220 @@
+// The run of one request through the middleware chain.
+#include "http/http_client_with_middleware.h"
+
+#include "core/network_exceptions.h"
+#include "http/certificate_warm_up.h"
+#include "http/http_exceptions.h"
+
+#include <nlohmann/json.hpp>
+
+namespace palvik {
+
+namespace {
+
+quint64 nextRequestId() {
+    static quint64 last = 0;
+    return ++last;
+}
+
+bool isAbort(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const RequestAbortedException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isTimeout(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const NetworkRequestException &e) {
+        return e.error() == QNetworkReply::TimeoutError;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The backend's demand for a fresh device token: a JSON object whose "code" says so. Any other
+// body, JSON or not, is an ordinary answer that the status check deals with.
+bool demandsDeviceTokenRefresh(const ResponseData &response) {
+    if (response.statusCode != 401) return false;
+    const QByteArray bytes = response.body.toUtf8();
+    const auto json = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return false;
+    const auto code = json.find("code");
+    return code != json.end() && code->is_string() && code->get<std::string>() == "RequestDeviceTokenRefresh";
+}
+
+} // namespace
+
+OutgoingRequest createHttpRequest(const QString &methodText, const QUrl &url, const RequestBody &body,
+                                  const std::optional<HttpHeaders> &headers, const RequestOptions &options) {
+    OutgoingRequest out;
+    out.methodText = methodText;
+    out.url = url;
+    if (headers)
+        for (const auto &[name, value] : headers->entries())
+            out.headers.set(name, value);
+    if (const auto *text = std::get_if<QString>(&body)) out.body = text->toUtf8();
+    if (const auto *bytes = std::get_if<QByteArray>(&body)) out.body = *bytes;
+    out.abortTrigger = options.abortTrigger;
+    return out;
+}
+
+std::unique_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(Middlewares middlewares) {
+    return std::make_unique<HttpClientWithMiddleware>(std::move(middlewares));
+}
+
+HttpClientWithMiddleware::HttpClientWithMiddleware(Middlewares middlewares)
+    : middlewares_(std::move(middlewares)) {}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::get(QUrl url, std::optional<HttpHeaders> headers,
+                                                        RequestOptions options) {
+    return sendUnstreamed(QStringLiteral("GET"), std::move(url), std::move(headers), {}, std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::post(QUrl url, std::optional<HttpHeaders> headers,
+                                                         RequestBody body, RequestOptions options) {
+    return sendUnstreamed(QStringLiteral("POST"), std::move(url), std::move(headers), std::move(body),
+                          std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::put(QUrl url, std::optional<HttpHeaders> headers,
+                                                        RequestBody body, RequestOptions options) {
+    return sendUnstreamed(QStringLiteral("PUT"), std::move(url), std::move(headers), std::move(body),
+                          std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::delete_(QUrl url, std::optional<HttpHeaders> headers,
+                                                            RequestOptions options) {
+    return sendUnstreamed(QStringLiteral("DELETE"), std::move(url), std::move(headers), {},
+                          std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url, RequestOptions options) {
+    return sendUnstreamed(QStringLiteral("HEAD"), std::move(url), HttpHeaders{}, {}, std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(QString methodText, QUrl url,
+                                                                   std::optional<HttpHeaders> headers,
+                                                                   RequestBody body, RequestOptions options) {
+    return run(std::move(methodText), std::move(url), std::move(headers), std::move(body), std::move(options),
+               maxResends);
+}
+
+std::unique_ptr<PlatformReply> HttpClientWithMiddleware::send(const OutgoingRequest &request) {
+    return PlatformHttpClient::shared()->start(request);
+}
+
+void HttpClientWithMiddleware::close() { PlatformHttpClient::shared()->close(); }
+
+QCoro::Task<> HttpClientWithMiddleware::notifyFailure(const RequestData &request, std::exception_ptr error) {
+    for (const auto &middleware : middlewares_) {
+        try {
+            co_await middleware->interceptFailure(request, error);
+        } catch (...) {
+        }
+    }
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl url,
+                                                        std::optional<HttpHeaders> headers, RequestBody body,
+                                                        RequestOptions options, int resendsLeft) {
+    OutgoingRequest outgoing = createHttpRequest(methodText, url, body, headers, options);
+    RequestData request{nextRequestId(), methodFromString(methodText), url, headers.value_or(HttpHeaders{}),
+                        body};
+
+    // Request phase. Requests that middlewares send here carry no trigger of the caller.
+    std::exception_ptr failure;
+    for (const auto &middleware : middlewares_) {
+        try {
+            co_await middleware->interceptRequest(request);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) break;
+    }
+    if (failure) {
+        co_await notifyFailure(request, failure);
+        std::rethrow_exception(failure);
+    }
+
+    // A non-empty header of the caller wins over a middleware's.
+    for (const auto &[name, value] : request.headers.entries()) {
+        const auto present = outgoing.headers.value(name);
+        if (!present || present->isEmpty()) outgoing.headers.set(name, value);
+    }
+
+    // Send phase: up to the answer's head.
+    std::unique_ptr<PlatformReply> reply;
+    try {
+        reply = send(outgoing);
+        co_await reply->waitForHead();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await notifyFailure(request, failure);
+        if (isCertificateVerificationError(failure)) {
+            CertificateWarmUp::instance().warmUpAndReloadTrustedRoots(url);
+            throw CertificateVerificationException();
+        }
+        if (isTimeout(failure) || (!isAbort(failure) && isNetworkFailureError(failure)))
+            throw NoInternetConnectionException();
+        std::rethrow_exception(failure);
+    }
+
+    // Response phase.
+    ResponseData response;
+    bool resend = false;
+    try {
+        const QByteArray bytes = co_await reply->readAll();
+        response.url = url.toString(QUrl::FullyEncoded);
+        response.statusCode = reply->statusCode();
+        response.method = request.method;
+        response.headers = reply->headers();
+        response.body = decodeBody(bytes, response.headers.value(QStringLiteral("content-type")));
+        response.isRedirect = reply->isRedirect();
+        response.persistentConnection = reply->persistentConnection();
+        reply.reset();
+
+        if (resendsLeft > 0 && demandsDeviceTokenRefresh(response)) {
+            for (const auto &middleware : middlewares_) {
+                if (co_await middleware->interceptError(request)) {
+                    resend = true;
+                    break;
+                }
+            }
+        }
+        if (!resend)
+            for (const auto &middleware : middlewares_)
+                co_await middleware->interceptResponse(request, response);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (isAbort(failure)) std::rethrow_exception(failure);
+        co_await notifyFailure(request, failure);
+        if (isNetworkFailureError(failure)) throw NoInternetConnectionException();
+        throw HttpClientException(errorText(failure).remove(QStringLiteral("Exception:")), url);
+    }
+    if (resend) {
+        // A new run through the whole chain, with the headers as the middlewares left them.
+        co_return co_await run(std::move(methodText), std::move(url), request.headers, std::move(body),
+                               std::move(options), resendsLeft - 1);
+    }
+
+    HttpResponse result;
+    result.statusCode = response.statusCode;
+    result.headers = response.headers;
+    result.body = encodeBody(response.body, response.headers.value(QStringLiteral("content-type")));
+    result.isRedirect = response.isRedirect;
+    result.persistentConnection = response.persistentConnection;
+    result.requestMethod = methodName(response.method);
+    result.requestUrl = QUrl(response.url);
+    co_return result;
+}
+
+} // namespace palvik

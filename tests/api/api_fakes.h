@@ -1,0 +1,130 @@
+// Fakes for the backend client tests: the device context and network status of start-up, a
+// middleware that records every hook it gets, and a fixture that installs them around a
+// stand-in server.
+#pragma once
+
+#include "api/api_config.h"
+#include "api/device_context.h"
+#include "core/token_refresh_notifier.h"
+#include "core/user_manager.h"
+#include "http/certificate_warm_up.h"
+#include "http/middleware_contract.h"
+#include "http/network_status.h"
+#include "support/recording_crash_reporter.h"
+#include "support/stand_in_server.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace palvik::test {
+
+class FakeDeviceContext final : public DeviceContext {
+public:
+    QString url;
+    QString version = QStringLiteral("v2");
+    QString agent = QStringLiteral("Palvik-Client/1.2.3 b45");
+    QString device = QStringLiteral("device-1");
+    QString refresh = QStringLiteral("refresh-1");
+    bool deviceValid = true;
+    QString access = QStringLiteral("access-1");
+    bool accessValid = true;
+    QStringList savedDeviceTokens;
+
+    QString environmentUrl() const override { return url; }
+    QString environmentVersion() const override { return version; }
+    QString userAgent() const override { return agent; }
+    QString deviceToken() const override { return device; }
+    QString deviceRefreshToken() const override { return refresh; }
+    bool isDeviceTokenValid() const override { return deviceValid; }
+    QString accessToken() const override { return access; }
+    bool isAccessTokenValid() const override { return accessValid; }
+    QCoro::Task<> saveDeviceToken(QString token) override {
+        savedDeviceTokens << token;
+        device = token;
+        deviceValid = true;
+        co_return;
+    }
+    QCoro::Task<> saveAccessToken(QString token) override {
+        access = token;
+        accessValid = true;
+        co_return;
+    }
+};
+
+class FakeNetworkStatus final : public NetworkStatus {
+public:
+    bool online = true;
+    int failedRequests = 0;
+    bool hasInternetConnection() const override { return online; }
+    void notifyFailedHttpRequest() override { ++failedRequests; }
+};
+
+// Writes "name:request#id", "name:response#id:status", "name:error#id", "name:failure#id" to a
+// shared log; can fail in its request or failure hook.
+class RecordingMiddleware final : public MiddlewareContract {
+public:
+    RecordingMiddleware(QString name, std::shared_ptr<QStringList> log)
+        : name_(std::move(name)), log_(std::move(log)) {}
+
+    std::exception_ptr failInRequest;
+    bool failInFailure = false;
+    QList<std::exception_ptr> failures;
+    QList<HttpHeaders> seenHeaders;
+    QList<Method> seenMethods;
+
+    QCoro::Task<> interceptRequest(RequestData &request) override {
+        log_->append(QStringLiteral("%1:request#%2").arg(name_).arg(request.id));
+        seenHeaders << request.headers;
+        seenMethods << request.method;
+        if (failInRequest) std::rethrow_exception(failInRequest);
+        co_return;
+    }
+    QCoro::Task<> interceptResponse(const RequestData &request, const ResponseData &response) override {
+        log_->append(QStringLiteral("%1:response#%2:%3").arg(name_).arg(request.id).arg(response.statusCode));
+        co_return;
+    }
+    QCoro::Task<bool> interceptError(RequestData &request) override {
+        log_->append(QStringLiteral("%1:error#%2").arg(name_).arg(request.id));
+        co_return false;
+    }
+    QCoro::Task<> interceptFailure(const RequestData &request, std::exception_ptr error) override {
+        log_->append(QStringLiteral("%1:failure#%2").arg(name_).arg(request.id));
+        failures << error;
+        if (failInFailure) throw std::runtime_error("logger broke");
+        co_return;
+    }
+
+private:
+    QString name_;
+    std::shared_ptr<QStringList> log_;
+};
+
+// A stand-in backend behind "/v2", with the device and network seams installed, the refusal
+// flags fresh and a recording crash reporter.
+class BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device.url = server.baseUrl();
+        DeviceContext::install(&device);
+        NetworkStatus::install(&network);
+        TokenRefreshNotifier::instance().resetForTesting();
+        TokenRefreshNotifier::instance().init();
+        CertificateWarmUp::instance().resetForTesting();
+        UserManager::instance().clearUser();
+    }
+    void TearDown() override {
+        DeviceContext::install(nullptr);
+        NetworkStatus::install(nullptr);
+        TokenRefreshNotifier::instance().resetForTesting();
+        UserManager::instance().clearUser();
+    }
+
+    StandInServer server;
+    FakeDeviceContext device;
+    FakeNetworkStatus network;
+    RecordingCrashReporter crashes;
+    std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
+};
+
+} // namespace palvik::test

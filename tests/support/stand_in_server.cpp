@@ -1,0 +1,112 @@
+// The stand-in backend.
+#include "support/stand_in_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTimer>
+#include <algorithm>
+
+namespace palvik::test {
+
+namespace {
+QByteArray methodText(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
+    default:
+        return "OTHER";
+    }
+}
+} // namespace
+
+QString RecordedRequest::requestLine() const {
+    return QString::fromLatin1(method) + u' ' + path + (query.isEmpty() ? QString() : u'?' + query);
+}
+
+std::optional<QByteArray> RecordedRequest::header(const QByteArray &name) const {
+    for (const auto &[n, v] : headers)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return std::nullopt;
+}
+
+int RecordedRequest::headerCount(const QByteArray &name) const {
+    return int(std::count_if(headers.begin(), headers.end(),
+                             [&](const auto &h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; }));
+}
+
+QList<QByteArray> RecordedRequest::headerNames() const {
+    QList<QByteArray> names;
+    for (const auto &h : headers)
+        names << h.first.toLower();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ScriptedAnswer ScriptedAnswer::json(int status, QByteArray body) {
+    ScriptedAnswer a;
+    a.status = status;
+    a.body = std::move(body);
+    return a;
+}
+
+StandInServer::StandInServer() {
+    server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        RecordedRequest recorded;
+        recorded.method = methodText(request.method());
+        recorded.path = request.url().path(QUrl::FullyEncoded);
+        recorded.query = request.url().query(QUrl::FullyEncoded);
+        recorded.headers = request.headers();
+        recorded.body = request.body();
+        requests_.append(recorded);
+        ScriptedAnswer next = fallback_;
+        if (!script_.empty()) {
+            next = std::move(script_.front());
+            script_.pop_front();
+        }
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        if (next.delayMs > 0) {
+            held_.push_back(held);
+            QTimer::singleShot(next.delayMs, this, [this, held, next] { answer(held, next); });
+        } else {
+            answer(held, next);
+        }
+    });
+    port_ = server_.listen(QHostAddress::LocalHost);
+}
+
+StandInServer::~StandInServer() = default;
+
+QString StandInServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+void StandInServer::enqueue(ScriptedAnswer answer) { script_.push_back(std::move(answer)); }
+
+void StandInServer::answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &a) {
+    responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(a.status));
+    for (const auto &[name, value] : a.headers)
+        responder->writeHeader(name, value);
+    responder->writeHeader("Content-Length", QByteArray::number(a.body.size()));
+    if (a.cutBodyAfter) {
+        responder->writeBody(a.body.left(*a.cutBodyAfter));
+        held_.push_back(responder); // the rest never comes
+        return;
+    }
+    responder->writeBody(a.body);
+}
+
+} // namespace palvik::test

@@ -1,0 +1,77 @@
+// StandInServer: an in-process backend for tests, on QtHttpServer. It records every request as
+// it arrived (method, path, raw query, headers in arrival order, body) and serves scripted
+// answers in order, optionally late or with a body cut short and the connection held open.
+#pragma once
+
+#include <QByteArray>
+#include <QHttpServer>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QHttpServerResponder;
+
+namespace palvik::test {
+
+using RawHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+struct RecordedRequest {
+    QByteArray method;
+    QString path;
+    QString query; // percent-encoded, as sent
+    RawHeaders headers;
+    QByteArray body;
+
+    // "GET /v2/device?x=1"
+    QString requestLine() const;
+    std::optional<QByteArray> header(const QByteArray &name) const;
+    int headerCount(const QByteArray &name) const;
+    // Lower-cased names, sorted.
+    QList<QByteArray> headerNames() const;
+};
+
+struct ScriptedAnswer {
+    int status = 200;
+    RawHeaders headers = {{"Content-Type", "application/json"}};
+    QByteArray body = "{}";
+    // Nothing is written until this many milliseconds have passed.
+    int delayMs = 0;
+    // Only this many body bytes are written (after the full Content-Length); the connection
+    // stays open until the server is destroyed.
+    std::optional<int> cutBodyAfter;
+
+    static ScriptedAnswer json(int status, QByteArray body);
+};
+
+class StandInServer : public QObject {
+    Q_OBJECT
+public:
+    StandInServer();
+    ~StandInServer() override;
+
+    QString baseUrl() const;
+    quint16 port() const { return port_; }
+
+    // Answers in order; once they are used up, the fallback answer (200 "{}").
+    void enqueue(ScriptedAnswer answer);
+    void setFallback(ScriptedAnswer answer) { fallback_ = std::move(answer); }
+
+    const QList<RecordedRequest> &requests() const { return requests_; }
+
+private:
+    void answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &answer);
+
+    QHttpServer server_;
+    quint16 port_ = 0;
+    std::deque<ScriptedAnswer> script_;
+    ScriptedAnswer fallback_;
+    QList<RecordedRequest> requests_;
+    std::vector<std::shared_ptr<QHttpServerResponder>> held_;
+};
+
+} // namespace palvik::test
