@@ -2,6 +2,7 @@
 // records, device users, the sign-in answer and the health report.
 #include "api/gen/devices_schemas.h"
 #include "support/printers.h"
+#include "support/schema_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -76,14 +77,7 @@ Json deviceInfoJson() {
     return info;
 }
 
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return e.schema() + u'.' + e.keyPath();
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
 } // namespace
 

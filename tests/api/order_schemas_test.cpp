@@ -8,6 +8,8 @@
 #include "api/gen/order_search_schemas.h"
 #include "api/gen/orders_schemas.h"
 #include "support/printers.h"
+#include "api/api_frame.h"
+#include "support/schema_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -136,34 +138,12 @@ template <class T> void expectRoundTrip(const Json &json) {
     EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode());
 }
 
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return e.schema() + u'.' + e.keyPath();
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
 palvik::DateTime at(QStringView text) { return palvik::DateTime::parseIso8601(text).value(); }
 
 // What the API layer sends: the written body without null members, at every depth.
-Json withoutNulls(const Json &json) {
-    if (json.is_object()) {
-        Json out = Json::object();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            if (!it.value().is_null())
-                out[it.key()] = withoutNulls(it.value());
-        return out;
-    }
-    if (json.is_array()) {
-        Json out = Json::array();
-        for (const auto &e : json)
-            out.push_back(withoutNulls(e));
-        return out;
-    }
-    return json;
-}
+Json withoutNulls(const Json &json) { return palvik::omitNullValues(json); }
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "api/gen/tills_schemas.h"
 #include "api/gen/turnover_reports_schemas.h"
 #include "support/printers.h"
+#include "api/api_frame.h"
+#include "support/schema_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,31 +79,10 @@ template <class T> void expectRoundTrip(const char *example) {
     EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode());
 }
 
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return e.schema() + u'.' + e.keyPath();
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
-Json withoutNulls(const Json &json) {
-    if (json.is_object()) {
-        Json out = Json::object();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            if (!it.value().is_null())
-                out[it.key()] = withoutNulls(it.value());
-        return out;
-    }
-    if (json.is_array()) {
-        Json out = Json::array();
-        for (const auto &e : json)
-            out.push_back(withoutNulls(e));
-        return out;
-    }
-    return json;
-}
+// What the API layer sends: the written body without null members, at every depth.
+Json withoutNulls(const Json &json) { return palvik::omitNullValues(json); }
 
 palvik::DateTime at(QStringView text) { return palvik::DateTime::parseIso8601(text).value(); }
 

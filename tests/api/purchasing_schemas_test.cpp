@@ -11,6 +11,7 @@
 #include "api/gen/stock_schemas.h"
 #include "api/gen/suppliers_schemas.h"
 #include "support/printers.h"
+#include "support/schema_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -90,14 +91,7 @@ template <class T> void expectRoundTrip(const Json &json) {
     EXPECT_EQ(T::fromJson(json).hashCode(), record.hashCode()) << T::kSchemaName;
 }
 
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return e.schema() + u'.' + e.keyPath();
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
 Json without(Json json, const char *key) {
     json.erase(key);
