@@ -2,6 +2,8 @@
 // endpoint group, each in its own source file, on the frame of api_frame.h.
 #pragma once
 
+#include "api/endpoints/core_api_endpoints.h"
+#include "api/gen/organization_response_schema.h"
 #include "http/abort_trigger.h"
 
 #include <qcoro/qcorotask.h>
@@ -18,6 +20,14 @@ public:
 
     ApiConfig &apiConfig() const { return apiConfig_; }
     HttpClientWithMiddleware &client() const { return client_; }
+
+#include "api/endpoints/core_api_endpoints_members.h"
+
+    // Every organization, page after page of 500 in order; stops after a short page, and after
+    // kMaxOrganizationPages whatever the backend reports.
+    static constexpr int kMaxOrganizationPages = 100;
+    QCoro::Task<QList<api::OrganizationResponseSchema>> listAllOrganizations(QString tenantUid,
+                                                                            RequestOptions options = {});
 
 private:
     ApiConfig &apiConfig_;
