@@ -16,7 +16,7 @@ function(palvik_generate_schemas out_var)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${Python3_EXECUTABLE} ${generator} --out ${ARG_OUT} ${ARG_DECLARATIONS}
-    DEPENDS ${ARG_DECLARATIONS} ${generator}
+    DEPENDS ${ARG_DECLARATIONS} ${generator} ${PROJECT_SOURCE_DIR}/tools/declaration_text.py
     COMMENT "Generating API schemas in ${ARG_OUT}"
     VERBATIM)
   set(${out_var} ${outputs} PARENT_SCOPE)

@@ -41,6 +41,8 @@ import os
 import re
 import sys
 
+from declaration_text import DeclError, snake, split_comment
+
 CPP_KEYWORDS = set("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
 char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
@@ -53,16 +55,6 @@ xor xor_eq emit signals slots foreach forever final override import module
 """.split())
 
 NAME = r"\$?[A-Za-z_][A-Za-z0-9_]*"
-
-
-class DeclError(Exception):
-    pass
-
-
-def snake(name):
-    s = re.sub(r"([A-Z]+)([A-Z][a-z])", r"\1_\2", name)
-    s = re.sub(r"([a-z0-9])([A-Z])", r"\1_\2", s)
-    return s.lower()
 
 
 def cpp_identifier(word):
@@ -92,22 +84,6 @@ def cpp_str(text):
         else:
             out += f"\\{b:03o}"
     return out + '"'
-
-
-def split_comment(text):
-    in_str = False
-    i = 0
-    while i < len(text):
-        c = text[i]
-        if in_str and c == "\\":
-            i += 2
-            continue
-        if c == '"':
-            in_str = not in_str
-        elif c == "#" and not in_str and (i == 0 or text[i - 1].isspace()):
-            return text[:i].rstrip(), text[i + 1:].strip()
-        i += 1
-    return text.rstrip(), ""
 
 
 def tokens(body, where):

@@ -10,18 +10,10 @@ import os
 import re
 import sys
 
+from declaration_text import DeclError, snake
+
 VERBS = {"GET": "get", "POST": "post", "PUT": "put", "DELETE": "delete_"}
 HEADERS = {"-", "json", "binary", "pdf"}
-
-
-class DeclError(Exception):
-    pass
-
-
-def snake(name):
-    s = re.sub(r"([A-Z]+)([A-Z][a-z])", r"\1_\2", name)
-    s = re.sub(r"([a-z0-9])([A-Z])", r"\1_\2", s)
-    return s.lower()
 
 
 def record_header(name):

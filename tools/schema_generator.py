@@ -48,6 +48,8 @@ import os
 import re
 import sys
 
+from declaration_text import DeclError, snake, split_comment
+
 SCALARS = ["string", "int", "double", "bool", "date-time", "date", "map"]
 PRESENCES = ["required", "optional", "empty list", "default false", "unknown if missing", "filled",
              "never filled"]
@@ -72,16 +74,6 @@ VALUE_READER = {"string": "detail::stringValue", "int": "detail::intValue",
                 "double": "detail::doubleValue", "bool": "detail::boolValue",
                 "date-time": "detail::dateTimeValue", "date": "detail::dateTimeValue",
                 "map": "detail::mapValue"}
-
-
-class DeclError(Exception):
-    pass
-
-
-def snake(name):
-    s = re.sub(r"([A-Z]+)([A-Z][a-z])", r"\1_\2", name)
-    s = re.sub(r"([a-z0-9])([A-Z])", r"\1_\2", s)
-    return s.lower()
 
 
 def lower_first(name):
@@ -115,22 +107,6 @@ class Decl:
     def __init__(self, what, name, source, line, comment):
         self.what, self.name, self.source, self.line, self.comment = what, name, source, line, comment
         self.rows = []
-
-
-def split_comment(text):
-    in_str = False
-    i = 0
-    while i < len(text):
-        c = text[i]
-        if in_str and c == "\\":
-            i += 2
-            continue
-        if c == '"':
-            in_str = not in_str
-        elif c == "#" and not in_str and (i == 0 or text[i - 1].isspace()):
-            return text[:i].rstrip(), text[i + 1:].strip()
-        i += 1
-    return text.rstrip(), ""
 
 
 def take_string(text):
