@@ -48,23 +48,13 @@ import os
 import re
 import sys
 
-from declaration_text import DeclError, snake, split_comment
+from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment
 
 SCALARS = ["string", "int", "double", "bool", "date-time", "date", "map"]
 PRESENCES = ["required", "optional", "empty list", "default false", "unknown if missing", "filled",
              "never filled"]
 RESERVED_OUTPUTS = {"schema_runtime", "schema_json"}
 
-CPP_KEYWORDS = set("""
-alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
-char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
-co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
-extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
-nullptr operator or or_eq private protected public register reinterpret_cast requires return
-short signed sizeof static static_assert static_cast struct switch template this thread_local
-throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
-xor xor_eq emit signals slots foreach forever final override import module
-""".split())
 RECORD_MEMBERS = {"fromJson", "toJson", "toLogJson", "toString", "toLogString", "hashCode",
                   "writeJson", "maskSecrets", "kSchemaName"}
 

@@ -84,12 +84,7 @@ const std::string kReceivement = R"({
 
 Json parse(const std::string &text) { return Json::parse(text); }
 
-template <class T> void expectRoundTrip(const Json &json) {
-    const T record = T::fromJson(json);
-    EXPECT_EQ(record.toJson().dump(), json.dump()) << T::kSchemaName;
-    EXPECT_EQ(T::fromJson(record.toJson()), record) << T::kSchemaName;
-    EXPECT_EQ(T::fromJson(json).hashCode(), record.hashCode()) << T::kSchemaName;
-}
+using palvik::test::expectRoundTrip;
 
 using palvik::test::failingKey;
 

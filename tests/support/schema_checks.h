@@ -1,9 +1,10 @@
-// Checks shared by the schema tests: the schema and key path at which reading fails.
+// Checks shared by the schema tests: byte-exact round trips and the key path at which reading fails.
 #pragma once
 
 #include "api/gen/schema_runtime.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 namespace palvik::test {
 
@@ -16,6 +17,15 @@ QString failingKey(const api::Json &json) {
         return e.schema() + u'.' + e.keyPath();
     }
     return QStringLiteral("(read)");
+}
+
+// Reading and writing give back the same bytes, an equal record and the same hash.
+template <class T>
+void expectRoundTrip(const api::Json &json) {
+    const T record = T::fromJson(json);
+    EXPECT_EQ(record.toJson().dump(), json.dump()) << T::kSchemaName;
+    EXPECT_EQ(T::fromJson(record.toJson()), record) << T::kSchemaName;
+    EXPECT_EQ(T::fromJson(json).hashCode(), record.hashCode()) << T::kSchemaName;
 }
 
 } // namespace palvik::test
