@@ -20,20 +20,29 @@ def record_header(name):
     return f"api/gen/{snake(name.replace('$', ''))}.h"
 
 
-QUERY_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)(\?)?(?:=(.*)|:(int|list|utc|local|enum\(([A-Za-z0-9_]+)\)))?$")
+QUERY_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)(\?)?(!)?"
+                      r"(?:=(.*)|:(int|bool|list|utc|local|(enum|enums|each)\(([A-Za-z0-9_]+)\)))?$")
 
 
 def parse_query(token):
     m = QUERY_RE.match(token)
     if not m:
         raise DeclError(f"bad query key {token!r}")
-    key, optional, fixed, kind, enum = m.group(1), bool(m.group(2)), m.group(3), m.group(4), m.group(5)
+    key, optional, nonempty = m.group(1), bool(m.group(2)), bool(m.group(3))
+    fixed, kind, enum_kind, enum = m.group(4), m.group(5), m.group(6), m.group(7)
     if fixed is not None:
+        if nonempty:
+            raise DeclError(f"a fixed value is never empty: {token!r}")
         # "key=v" always sent; "key?=v" sent with v when its argument is given.
-        return {"key": key, "kind": "fixed", "value": fixed, "optional": optional}
-    if enum:
-        kind = "enum"
-    return {"key": key, "kind": kind or "text", "optional": optional, "enum": enum}
+        return {"key": key, "kind": "fixed", "value": fixed, "optional": optional, "nonempty": False}
+    if enum_kind:
+        kind = enum_kind
+    kind = kind or "text"
+    if nonempty and kind not in ("text", "list", "enums"):
+        raise DeclError(f"only texts and lists can be left out when empty: {token!r}")
+    if kind == "each" and optional:
+        raise DeclError(f"a repeated key sends nothing for an empty list already: {token!r}")
+    return {"key": key, "kind": kind, "optional": optional, "enum": enum, "nonempty": nonempty}
 
 
 def parse_line(line, where):
@@ -108,9 +117,10 @@ def return_type(op):
 def query_param(q):
     if q["kind"] == "fixed":
         return None if not q["optional"] else f"std::optional<QString> {q['key']}"
-    base = {"text": "QString", "int": "qint64", "list": "QStringList", "utc": "DateTime",
-            "local": "DateTime", "enum": f"api::{q['enum']}"}[q["kind"]]
-    if q["optional"] and q["kind"] != "list":
+    base = {"text": "QString", "int": "qint64", "bool": "bool", "list": "QStringList", "utc": "DateTime",
+            "local": "DateTime", "enum": f"api::{q['enum']}", "enums": f"QList<api::{q['enum']}>",
+            "each": f"QList<api::{q['enum']}>"}[q["kind"]]
+    if q["optional"]:
         return f"std::optional<{base}> {q['key']}"
     return f"{base} {q['key']}"
 
@@ -139,12 +149,26 @@ def query_line(q):
         if opt:
             return f"    if ({name}) query.add({key}, {value});"
         return f"    query.add({key}, {value});"
+    value = f"*{name}" if opt else name
+    given = f"{name} && " if opt else ""
     if k == "text":
+        if q["nonempty"]:
+            return f"    if ({given}!({value}).isEmpty()) query.add({key}, {value});"
         return f"    query.addIfGiven({key}, {name});" if opt else f"    query.add({key}, {name});"
-    if k == "int":
+    if k in ("int", "bool"):
         return f"    if ({name}) query.add({key}, *{name});" if opt else f"    query.add({key}, {name});"
     if k == "list":
-        return f"    query.addList({key}, {name});"
+        if q["nonempty"]:
+            return f"    if ({given}!({value}).isEmpty()) query.addList({key}, {value});"
+        return f"    if ({name}) query.addList({key}, *{name});" if opt else f"    query.addList({key}, {name});"
+    if k == "enums":
+        # Members without a wire value are dropped; "!" leaves the key out when none is left.
+        values = f"api::enumWireValues({value})"
+        if q["nonempty"]:
+            return f"    if ({given}!{values}.isEmpty()) query.addList({key}, {values});"
+        return f"    if ({name}) query.addList({key}, {values});" if opt else f"    query.addList({key}, {values});"
+    if k == "each":
+        return f"    for (const QString &v : api::enumWireValues({name})) query.add({key}, v);"
     if k in ("utc", "local"):
         fn = "addUtcDateTime" if k == "utc" else "addLocalDateTime"
         return f"    query.{fn}({key}, {name});"

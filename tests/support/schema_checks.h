@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace palvik::test {
 

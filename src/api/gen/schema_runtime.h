@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -76,6 +77,14 @@ template <class E> std::optional<QString> enumJsonValue(E value) {
     if (!json)
         return std::nullopt;
     return QString::fromUtf8(json);
+}
+// The wire values of several members in order; members without one are dropped.
+template <class E> QStringList enumWireValues(const QList<E> &values) {
+    QStringList out;
+    for (E value : values)
+        if (const auto json = enumJsonValue(value))
+            out.append(*json);
+    return out;
 }
 template <class E> constexpr int enumCount() {
     return int(sizeof(EnumInfo<E>::members) / sizeof(EnumMember));
