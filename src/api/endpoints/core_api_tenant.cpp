@@ -1,19 +1,15 @@
 // The CoreApi operations of the tenant area that send more than one request.
 #include "api/core_api.h"
+#include "api/paged_reader.h"
 
 namespace palvik {
 
 QCoro::Task<QList<api::OrganizationResponseSchema>> CoreApi::listAllOrganizations(QString tenantUid,
                                                                                  RequestOptions options) {
-    constexpr int pageSize = 500;
-    QList<api::OrganizationResponseSchema> all;
-    // Bounded, so a backend that keeps answering full pages cannot hold the caller forever.
-    for (qint64 page = 1; page <= kMaxOrganizationPages; ++page) {
-        const api::OrganizationListResponse answer = co_await listOrganizations(tenantUid, page, options);
-        all.append(answer.items);
-        if (answer.items.size() < pageSize) break;
-    }
-    co_return all;
+    auto page = [this, tenantUid, options](qint64 pageNumber) -> QCoro::Task<QList<api::OrganizationResponseSchema>> {
+        co_return (co_await listOrganizations(tenantUid, pageNumber, options)).items;
+    };
+    co_return co_await readAllPages<api::OrganizationResponseSchema>(page, 500, kMaxOrganizationPages);
 }
 
 } // namespace palvik
