@@ -3,7 +3,9 @@
 #pragma once
 
 #include "api/endpoints/core_api_endpoints.h"
+#include "api/gen/insurance_company_list_response.h"
 #include "api/gen/organization_response_schema.h"
+#include "api/gen/service_assignee_list_response.h"
 #include "http/abort_trigger.h"
 
 #include <qcoro/qcorotask.h>
@@ -27,6 +29,18 @@ public:
     // kMaxOrganizationPages whatever the backend reports.
     static constexpr int kMaxOrganizationPages = 100;
     QCoro::Task<QList<api::OrganizationResponseSchema>> listAllOrganizations(QString tenantUid,
+                                                                            RequestOptions options = {});
+
+    // Service settings and catalogues: the operations written by hand.
+    // Insurance companies, 100 to a page; a given `deprecated` sends "deprecated=false" first.
+    QCoro::Task<api::InsuranceCompanyListResponse> listInsuranceCompanies(QString tenantUid,
+                                                                          std::optional<bool> deprecated,
+                                                                          qint64 pageNumber,
+                                                                          RequestOptions options = {});
+    // The first 100 people a service order of the store can be assigned to, narrowed by `query`.
+    QCoro::Task<api::ServiceAssigneeListResponse> listServiceOrderAssignees(QString tenantUid, QString storeUid,
+                                                                            std::optional<QString> query,
+                                                                            std::optional<QString> serviceOrderUid,
                                                                             RequestOptions options = {});
 
 private:
