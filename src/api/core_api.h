@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api/endpoints/core_api_endpoints.h"
+#include "api/gen/available_order_payment_method_list_response.h"
 #include "api/gen/insurance_company_list_response.h"
 #include "api/gen/organization_response_schema.h"
 #include "api/gen/service_assignee_list_response.h"
@@ -42,6 +43,16 @@ public:
                                                                             std::optional<QString> query,
                                                                             std::optional<QString> serviceOrderUid,
                                                                             RequestOptions options = {});
+
+    // Orders area.
+    // The customer's loyalty balance on an order, the member "balance" of the answer; a
+    // missing, null or fractional balance fails with a type error.
+    QCoro::Task<qint64> getLoyaltyProgramMemberBalanceForCustomerForOrder(QString tenantUid, QString orderUid,
+                                                                          RequestOptions options = {});
+    // The payment methods open to the given lines; without lines the body is "{}".
+    QCoro::Task<api::AvailableOrderPaymentMethodListResponse>
+    listAvailablePaymentMethodsForOrder(QString tenantUid, QString storeUid, QString orderUid,
+                                        std::optional<QStringList> orderItemUids, RequestOptions options = {});
 
 private:
     ApiConfig &apiConfig_;
