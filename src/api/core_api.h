@@ -4,8 +4,11 @@
 
 #include "api/endpoints/core_api_endpoints.h"
 #include "api/gen/available_order_payment_method_list_response.h"
+#include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/insurance_company_list_response.h"
 #include "api/gen/organization_response_schema.h"
+#include "api/gen/payex_callback_response.h"
+#include "api/gen/payex_callback_schema.h"
 #include "api/gen/service_assignee_list_response.h"
 #include "http/abort_trigger.h"
 
@@ -53,6 +56,22 @@ public:
     QCoro::Task<api::AvailableOrderPaymentMethodListResponse>
     listAvailablePaymentMethodsForOrder(QString tenantUid, QString storeUid, QString orderUid,
                                         std::optional<QStringList> orderItemUids, RequestOptions options = {});
+
+    // Settlements, receipts and tills.
+    // The X or Z report file of the till for the day of date (the time of day is not sent).
+    QCoro::Task<api::Base64EncodedFileContentSchema> getXZReportAsFile(QString tenantUid, QString storeUid,
+                                                                      QString tillUid, DateTime date,
+                                                                      RequestOptions options = {});
+    // Hands a terminal message to the backend. The answer is read on status 200 only; otherwise,
+    // and when it cannot be read, the default answer comes back (empty message type, version 1).
+    QCoro::Task<api::PayexCallbackResponse> callbackPayex(QString tenantUid, api::PayexCallbackSchema body,
+                                                          RequestOptions options = {});
+    static api::PayexCallbackResponse defaultPayexCallbackResponse();
+
+    // Customers, contacts and groups.
+    // Prints the customer's membership card; printerUid is left out of the body when absent.
+    QCoro::Task<> printCustomerMembershipCard(QString tenantUid, QString customerUid,
+                                              std::optional<QString> printerUid, RequestOptions options = {});
 
 private:
     ApiConfig &apiConfig_;
