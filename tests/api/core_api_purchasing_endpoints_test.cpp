@@ -220,6 +220,19 @@ TEST_F(CoreApiEndpointsTest, OperationsWithoutResultIgnoreTheBody) {
     EXPECT_EQ(server.requests().size(), 2);
 }
 
+// Purchase order deletions carry no headers of their own, not even the user agent.
+TEST_F(CoreApiEndpointsTest, PurchaseOrderDeletionsSendNoUserAgent) {
+    server.enqueue(ScriptedAnswer::json(200, ""));
+    server.enqueue(ScriptedAnswer::json(200, answerOf<api::PurchaseOrderResponseSchema>()));
+    runTask(clients->coreApi->deletePurchaseOrder("t1", "s1", "po1"));
+    runTask(clients->coreApi->removePurchaseOrderItem("t1", "s1", "po1", "i1"));
+    ASSERT_EQ(server.requests().size(), 2);
+    for (const RecordedRequest &r : server.requests()) {
+        EXPECT_NE(r.header("User-Agent").value_or(""), device.agent.toUtf8()) << r.requestLine().toStdString();
+        EXPECT_FALSE(r.header("Content-Type").has_value());
+    }
+}
+
 // The item removal and the document read their answer and fail when it is not one object.
 TEST_F(CoreApiEndpointsTest, PurchaseOrderAnswersThatAreNotObjectsFail) {
     server.enqueue(ScriptedAnswer::json(200, "[]"));
