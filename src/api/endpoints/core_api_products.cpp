@@ -1,0 +1,60 @@
+// The CoreApi operations of the products, prices and stock area that send more than one
+// request or build their query by hand.
+#include "api/core_api.h"
+
+#include "api/api_config.h"
+#include "api/api_frame_json.h"
+#include "http/http_client_with_middleware.h"
+
+namespace palvik {
+
+QCoro::Task<QList<api::ProductGroupResponseSchema>> CoreApi::listAllProductGroups(QString tenantUid,
+                                                                                 RequestOptions options) {
+    constexpr int pageSize = 500;
+    QList<api::ProductGroupResponseSchema> all;
+    // The total alone could keep us asking forever (groups deleted meanwhile, a wrong count), so a
+    // short or empty page and a page limit end the loop too.
+    for (qint64 page = 1; page <= kMaxProductGroupPages; ++page) {
+        const api::ProductGroupListResponse answer = co_await listProductGroups(tenantUid, page, options);
+        all.append(answer.items);
+        if (all.size() >= answer.paging.totalCount || answer.items.size() < pageSize) break;
+    }
+    co_return all;
+}
+
+QCoro::Task<api::PriceListResponse> CoreApi::searchForPrices(QString tenantUid, QString pricelistUid,
+                                                             api::PriceSearchRequest body, qint64 pageNumber,
+                                                             std::optional<QString> sortBy,
+                                                             api::SortDirectionENUM sortDirection,
+                                                             RequestOptions options) {
+    QueryBuilder query;
+    query.add(QStringLiteral("pageNumber"), pageNumber);
+    query.add(QStringLiteral("pageSize"), QStringLiteral("30"));
+    query.addIfGiven(QStringLiteral("sortBy"), sortBy);
+    query.add(QStringLiteral("sortDirection"), api::enumJsonValue(sortDirection).value_or(QString()));
+    const QUrl url =
+        apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/pricelists/") + pricelistUid +
+                   QStringLiteral("/prices/search"),
+               query);
+    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
+                                                        RequestBody(recordBody(body)), options);
+    checkResponse(response);
+    co_return readRecord<api::PriceListResponse>(response);
+}
+
+QCoro::Task<> CoreApi::checkAvailableSerial(QString tenantUid, QString storeUid, QString warehouseUid,
+                                            QString productUid, QString serialNumber,
+                                            api::AvailabilityTypeENUM availabilityType, RequestOptions options) {
+    QueryBuilder query;
+    query.add(QStringLiteral("availabilityType"), api::enumJsonValue(availabilityType).value_or(QString()));
+    // The serial number is typed or scanned: a slash or "?" in it must not change the address.
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
+                                QStringLiteral("/warehouses/") + warehouseUid + QStringLiteral("/stock/") +
+                                productUid + QStringLiteral("/serialnumbers/") + encodePathSegment(serialNumber),
+                            query);
+    const HttpResponse response =
+        co_await client_.get(url, defaultPostHeaders(apiConfig_.getUserAgent()), options);
+    checkResponse(response);
+}
+
+} // namespace palvik
