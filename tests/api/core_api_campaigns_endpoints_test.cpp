@@ -1,5 +1,6 @@
 // The campaign, notification, report and gift card operations of CoreApi against the
 // stand-in backend. The tests run in Europe/Oslo, one hour ahead of UTC in March.
+#include "core/api_exception.h"
 #include "endpoint_cases.h"
 #include "http/developer_log.h"
 #include "support/run_task.h"
@@ -185,6 +186,18 @@ TEST_F(CoreApiEndpointsTest, UtcValuesGoOutUnshiftedInBothReportForms) {
     ASSERT_EQ(server.requests().size(), 2);
     for (const auto &r : server.requests())
         EXPECT_TRUE(r.body.contains(R"("fromDateTime":"2024-07-01T08:00:00.250Z")")) << r.body.constData();
+}
+
+// The hand-built reports raise the status error like the declared operations.
+TEST_F(CoreApiEndpointsTest, TurnoverReportsRaiseTheStatusError) {
+    server.enqueue(ScriptedAnswer::json(400, R"({"code":"BadPeriod","message":"to before from"})"));
+    EXPECT_THROW(runTask(clients->coreApi->getTurnoverReportForStores("t1", to(), from(), settled)),
+                 ApiException);
+    server.enqueue(ScriptedAnswer::json(500, R"({"code":"Boom","message":"down"})"));
+    EXPECT_THROW(runTask(clients->coreApi->getTurnoverReportForProductGroup("t1", "s1", "g1", from(), to(),
+                                                                            settled, {})),
+                 ApiException);
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 // Nothing this area does writes the check code to the developer log.
