@@ -207,8 +207,9 @@ def definition(op):
         body = "RequestBody(body)"
     elif bk == "record":
         if op["keep"]:
-            keep = ", ".join(f'QStringLiteral("{k}")' for k in op["keep"])
-            body = f"RequestBody(jsonText(omitNullValuesButKeepSome(body.toJson(), {{{keep}}})))"
+            # Streamed, not braced: GCC rejects a braced list of QStringLiteral in a coroutine.
+            keep = "".join(f' << QStringLiteral("{k}")' for k in op["keep"])
+            body = f"RequestBody(jsonText(omitNullValuesButKeepSome(body.toJson(), QStringList(){keep})))"
         else:
             body = "RequestBody(recordBody(body))"
     elif bk == "asis":
