@@ -38,7 +38,8 @@ QStringList pathSegments(const QUrl &uri) {
     if (path.startsWith(u'/')) path.remove(0, 1);
     if (path.isEmpty()) return {};
     QStringList segments = path.split(u'/');
-    for (QString &s : segments) s = QUrl::fromPercentEncoding(s.toUtf8());
+    for (QString &s : segments)
+        s = QUrl::fromPercentEncoding(s.toUtf8());
     return segments;
 }
 
@@ -90,7 +91,8 @@ ApiSpecDetails ApiSpecDetails::fromYaml(const YAML::Node &root, const QString &b
     details.description = optionalText(info, "description", QStringLiteral("info"));
 
     const YAML::Node servers = root["servers"];
-    if (!servers.IsDefined() || !servers.IsSequence()) fail(QStringLiteral("'servers' is missing or not a list"));
+    if (!servers.IsDefined() || !servers.IsSequence())
+        fail(QStringLiteral("'servers' is missing or not a list"));
     for (const YAML::Node &server : servers) {
         if (!server.IsMap()) fail(QStringLiteral("an entry of 'servers' is not a map"));
         details.servers.append(ApiSpecServerDetails::fromYaml(server));
@@ -98,10 +100,11 @@ ApiSpecDetails ApiSpecDetails::fromYaml(const YAML::Node &root, const QString &b
 
     const YAML::Node paths = root["paths"];
     if (!paths.IsDefined() || !paths.IsMap()) fail(QStringLiteral("'paths' is missing or not a map"));
-    static const std::pair<const char *, QString> verbs[] = {
-        {"get", QStringLiteral("GET")},       {"post", QStringLiteral("POST")},
-        {"put", QStringLiteral("PUT")},       {"delete", QStringLiteral("DELETE")},
-        {"patch", QStringLiteral("PATCH")}};
+    static const std::pair<const char *, QString> verbs[] = {{"get", QStringLiteral("GET")},
+                                                             {"post", QStringLiteral("POST")},
+                                                             {"put", QStringLiteral("PUT")},
+                                                             {"delete", QStringLiteral("DELETE")},
+                                                             {"patch", QStringLiteral("PATCH")}};
     for (const auto &entry : paths) {
         if (!isText(entry.first)) fail(QStringLiteral("a key of 'paths' is not a text"));
         const QString path = textOf(entry.first);

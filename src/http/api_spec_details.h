@@ -67,9 +67,8 @@ struct ApiSpecDetails {
                                                                                      const QUrl &uri) const;
 
 private:
-    std::optional<ApiSpecOperationDetails> maybeGetMatchedOperation(const QString &baseAddress,
-                                                                    const QString &fullUrl,
-                                                                    const QString &verb) const;
+    std::optional<ApiSpecOperationDetails>
+    maybeGetMatchedOperation(const QString &baseAddress, const QString &fullUrl, const QString &verb) const;
 };
 
 // Reads the asset; throws when it is missing or does not read.

@@ -21,8 +21,10 @@ QList<QPair<QString, QString>> HTTPLogEntry::queryParams() const {
         const QString name = decode(eq < 0 ? pair : pair.left(eq));
         const QString value = eq < 0 ? QString() : decode(pair.mid(eq + 1));
         auto it = std::find_if(out.begin(), out.end(), [&](const auto &p) { return p.first == name; });
-        if (it != out.end()) it->second = value;
-        else out.append({name, value});
+        if (it != out.end())
+            it->second = value;
+        else
+            out.append({name, value});
     }
     return out;
 }

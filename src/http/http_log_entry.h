@@ -48,8 +48,9 @@ struct HTTPLogEntry {
     std::optional<HTTPStatusCode> statusCodeBucket() const;
     QString groupKey() const;
 
-    HTTPLogEntry copyWith(std::optional<std::optional<ApiSpecOperationDetails>> apiOperationDetails = std::nullopt,
-                          std::optional<std::optional<int>> groupCount = std::nullopt) const;
+    HTTPLogEntry
+    copyWith(std::optional<std::optional<ApiSpecOperationDetails>> apiOperationDetails = std::nullopt,
+             std::optional<std::optional<int>> groupCount = std::nullopt) const;
 
     bool operator==(const HTTPLogEntry &other) const {
         return id == other.id && timestamp == other.timestamp && groupCount == other.groupCount;

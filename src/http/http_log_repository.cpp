@@ -19,14 +19,18 @@ QCoro::Task<> HTTPLogRepository::init(QString baseAddress) {
         apiSpec_ = co_await parseApiSpecDetails(baseAddress);
     } catch (const std::exception &e) {
         apiSpec_.reset();
-        developerLog(QStringLiteral("Failed to parse API operations from API spec: ") + QString::fromUtf8(e.what()),
+        developerLog(QStringLiteral("Failed to parse API operations from API spec: ") +
+                         QString::fromUtf8(e.what()),
                      QStringLiteral("HTTPLogRepository"));
     }
 }
 
-void HTTPLogRepository::setApiSpecDetails(std::optional<ApiSpecDetails> details) { apiSpec_ = std::move(details); }
+void HTTPLogRepository::setApiSpecDetails(std::optional<ApiSpecDetails> details) {
+    apiSpec_ = std::move(details);
+}
 
-std::optional<ApiSpecOperationDetails> HTTPLogRepository::lookupOperation(const QUrl &uri, Method method) const {
+std::optional<ApiSpecOperationDetails> HTTPLogRepository::lookupOperation(const QUrl &uri,
+                                                                          Method method) const {
     if (!apiSpec_) return std::nullopt;
     try {
         return apiSpec_->getApiSpecOperationFromHttpRequestDetails(methodName(method), uri);
@@ -36,7 +40,8 @@ std::optional<ApiSpecOperationDetails> HTTPLogRepository::lookupOperation(const 
 }
 
 void HTTPLogRepository::notifyLater() {
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT changes(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT changes(); }, Qt::QueuedConnection);
 }
 
 void HTTPLogRepository::add(const HTTPLogEntry &entry) {
@@ -46,7 +51,8 @@ void HTTPLogRepository::add(const HTTPLogEntry &entry) {
     if (labelled.apiOperationDetails)
         labelled.url = maskSecretPathSegments(labelled.url, labelled.apiOperationDetails->path);
     entries_.append(std::move(labelled));
-    while (entries_.size() > kMaxEntries) entries_.removeFirst();
+    while (entries_.size() > kMaxEntries)
+        entries_.removeFirst();
     notifyLater();
 }
 
@@ -65,7 +71,8 @@ QList<HTTPLogEntry> HTTPLogRepository::search(const QString &query, const HTTPLo
             if (!bucket || !filter.statusCodes.contains(*bucket)) continue;
         }
         if (!needle.isEmpty()) {
-            const bool inSummary = e.apiOperationDetails && e.apiOperationDetails->summary.toLower().contains(needle);
+            const bool inSummary =
+                e.apiOperationDetails && e.apiOperationDetails->summary.toLower().contains(needle);
             if (!inSummary && !e.url.toString(QUrl::FullyEncoded).toLower().contains(needle)) continue;
         }
         out.append(e);

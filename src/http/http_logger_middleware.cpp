@@ -31,7 +31,8 @@ QCoro::Task<> HTTPLoggerMiddleware::interceptRequest(RequestData &request) {
     co_return;
 }
 
-QCoro::Task<> HTTPLoggerMiddleware::interceptResponse(const RequestData &request, const ResponseData &response) {
+QCoro::Task<> HTTPLoggerMiddleware::interceptResponse(const RequestData &request,
+                                                      const ResponseData &response) {
     record(request, &response, nullptr);
     co_return;
 }
@@ -74,7 +75,8 @@ void HTTPLoggerMiddleware::record(const RequestData &request, const ResponseData
         }
         recorded_.insert(request.id);
         recordedOrder_.append(request.id);
-        while (recordedOrder_.size() > kKeptMarks) recorded_.remove(recordedOrder_.takeFirst());
+        while (recordedOrder_.size() > kKeptMarks)
+            recorded_.remove(recordedOrder_.takeFirst());
 
         const DateTime end = TimeSource::current().now();
         HTTPLogEntry entry;

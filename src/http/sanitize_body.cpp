@@ -27,12 +27,11 @@ const QSet<QString> &secretHeaders() {
 // callbacks among them).
 const QSet<QString> &secretMembers() {
     static const QSet<QString> names = [] {
-        QSet<QString> n{QStringLiteral("password"),     QStringLiteral("token"),
-                        QStringLiteral("secret"),       QStringLiteral("secrets"),
-                        QStringLiteral("pin"),          QStringLiteral("accesstoken"),
-                        QStringLiteral("access_token"), QStringLiteral("refreshtoken"),
-                        QStringLiteral("refresh_token"), QStringLiteral("devicetoken"),
-                        QStringLiteral("device_token"), QStringLiteral("cvc")};
+        QSet<QString> n{
+            QStringLiteral("password"),     QStringLiteral("token"),        QStringLiteral("secret"),
+            QStringLiteral("secrets"),      QStringLiteral("pin"),          QStringLiteral("accesstoken"),
+            QStringLiteral("access_token"), QStringLiteral("refreshtoken"), QStringLiteral("refresh_token"),
+            QStringLiteral("devicetoken"),  QStringLiteral("device_token"), QStringLiteral("cvc")};
         for (QStringView s : kSchemaSecretMembers)
             if (!s.isEmpty()) n.insert(s.toString());
         return n;
@@ -50,8 +49,8 @@ bool namesSecret(const QString &name) {
     static const QString exact[] = {QStringLiteral("pin"), QStringLiteral("cvc"), QStringLiteral("cvv")};
     for (const QString &e : exact)
         if (n == e) return true;
-    static const QString parts[] = {QStringLiteral("password"), QStringLiteral("secret"), QStringLiteral("token"),
-                                    QStringLiteral("apikey"), QStringLiteral("cvc")};
+    static const QString parts[] = {QStringLiteral("password"), QStringLiteral("secret"),
+                                    QStringLiteral("token"), QStringLiteral("apikey"), QStringLiteral("cvc")};
     for (const QString &p : parts)
         if (n.contains(p)) return true;
     return secretMembers().contains(name.toLower());
@@ -66,7 +65,8 @@ bool valueIsSecret(const api::Json &map) {
     }
     const auto type = map.find("type");
     return type != map.end() && type->is_string() &&
-           QString::fromStdString(type->get<std::string>()).compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+           QString::fromStdString(type->get<std::string>())
+                   .compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
 }
 
 HTTPLogBody tooLarge(qsizetype bytes) {
@@ -74,7 +74,8 @@ HTTPLogBody tooLarge(qsizetype bytes) {
 }
 
 HTTPLogBody asJsonBody(const api::Json &value) {
-    return HTTPLogBody::json(QString::fromStdString(value.dump(-1, ' ', false, api::Json::error_handler_t::replace)));
+    return HTTPLogBody::json(
+        QString::fromStdString(value.dump(-1, ' ', false, api::Json::error_handler_t::replace)));
 }
 
 } // namespace
@@ -101,7 +102,8 @@ api::Json sanitizeJson(const api::Json &value) {
     }
     if (value.is_array()) {
         api::Json out = api::Json::array();
-        for (const auto &element : value) out.push_back(sanitizeJson(element));
+        for (const auto &element : value)
+            out.push_back(sanitizeJson(element));
         return out;
     }
     if (value.is_string()) {

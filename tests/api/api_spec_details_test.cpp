@@ -68,7 +68,8 @@ TEST(ApiSpecDetailsTest, BrokenDocumentsFailWhole) {
         "info: {}\nservers: []\npaths:\n  42:\n    get: {}\n",
         "info: {\nservers",
     };
-    for (const char *doc : broken) EXPECT_THROW(read(doc), ApiSpecFormatException) << doc;
+    for (const char *doc : broken)
+        EXPECT_THROW(read(doc), ApiSpecFormatException) << doc;
     EXPECT_NO_THROW(read("info: {}\nservers: []\npaths:\n  /a:\n    get: {x-stoplight: {id: ~}}\n"));
 }
 
@@ -95,7 +96,8 @@ TEST(ApiSpecDetailsTest, MatchingRules) {
         {"POST", kBase + QStringLiteral("/Files/a%2Fb"), QStringLiteral("Upload")},
         {"GET", kBase + QStringLiteral("/tenants//items/i1"), QStringLiteral("getItem")},
     };
-    for (const auto &c : cases) EXPECT_EQ(match(spec, c.verb, c.url), c.expected) << c.verb << " " << c.url.toStdString();
+    for (const auto &c : cases)
+        EXPECT_EQ(match(spec, c.verb, c.url), c.expected) << c.verb << " " << c.url.toStdString();
 }
 
 TEST(ApiSpecDetailsTest, ShippedAssetLabelsEveryOperationWithItself) {
@@ -110,7 +112,8 @@ TEST(ApiSpecDetailsTest, ShippedAssetLabelsEveryOperationWithItself) {
         const auto found = spec.getApiSpecOperationFromHttpRequestDetails(
             op.method, QUrl(kBase + path + QStringLiteral("?pageSize=1")));
         ASSERT_TRUE(found.has_value()) << op.path.toStdString();
-        EXPECT_EQ(found->operationId, op.operationId) << op.method.toStdString() << " " << op.path.toStdString();
+        EXPECT_EQ(found->operationId, op.operationId)
+            << op.method.toStdString() << " " << op.path.toStdString();
         EXPECT_FALSE(op.summary.isEmpty());
     }
     const auto store = spec.getApiSpecOperationFromHttpRequestDetails(
