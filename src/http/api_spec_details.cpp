@@ -148,9 +148,12 @@ std::optional<ApiSpecOperationDetails> ApiSpecDetails::maybeGetMatchedOperation(
 }
 
 QCoro::Task<ApiSpecDetails> parseApiSpecDetails(QString baseAddress) {
-    QFile file(QString::fromLatin1(kApiSpecAssetPath));
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("the API description asset is missing: ") + file.fileName());
+    return parseApiSpecDetailsFrom(QString::fromLatin1(kApiSpecAssetPath), std::move(baseAddress));
+}
+
+QCoro::Task<ApiSpecDetails> parseApiSpecDetailsFrom(QString path, QString baseAddress) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("the API description is missing: ") + path);
     co_return ApiSpecDetails::fromYamlText(file.readAll(), baseAddress);
 }
 

@@ -73,5 +73,7 @@ private:
 
 // Reads the asset; throws when it is missing or does not read.
 QCoro::Task<ApiSpecDetails> parseApiSpecDetails(QString baseAddress);
+// The same from another file or resource.
+QCoro::Task<ApiSpecDetails> parseApiSpecDetailsFrom(QString path, QString baseAddress);
 
 } // namespace palvik

@@ -5,7 +5,6 @@
 #include "http/sanitize_body.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
 namespace palvik {
 
@@ -15,8 +14,12 @@ HTTPLogRepository &HTTPLogRepository::instance() {
 }
 
 QCoro::Task<> HTTPLogRepository::init(QString baseAddress) {
+    return initFrom(QString::fromLatin1(kApiSpecAssetPath), std::move(baseAddress));
+}
+
+QCoro::Task<> HTTPLogRepository::initFrom(QString path, QString baseAddress) {
     try {
-        apiSpec_ = co_await parseApiSpecDetails(baseAddress);
+        apiSpec_ = co_await parseApiSpecDetailsFrom(path, baseAddress);
     } catch (const std::exception &e) {
         apiSpec_.reset();
         developerLog(QStringLiteral("Failed to parse API operations from API spec: ") +

@@ -21,6 +21,8 @@ public:
 
     // Loads the API description; a failure is logged and the log carries on without labels.
     QCoro::Task<> init(QString baseAddress);
+    // The same with the description read from another file or resource.
+    QCoro::Task<> initFrom(QString path, QString baseAddress);
     // Uses the given description (or none) in place of the asset's.
     void setApiSpecDetails(std::optional<ApiSpecDetails> details);
 

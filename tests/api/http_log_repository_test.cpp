@@ -116,3 +116,21 @@ TEST_F(HTTPLogRepositoryTest, InitReadsTheShippedDescription) {
     ASSERT_TRUE(repo().entries()[0].apiOperationDetails.has_value());
     EXPECT_EQ(repo().entries()[0].apiOperationDetails->operationId, QStringLiteral("getStore"));
 }
+
+namespace {
+QStringList capturedLog;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message) { capturedLog << message; }
+} // namespace
+
+TEST_F(HTTPLogRepositoryTest, FailedInitIsLoggedAndLeavesNoLabels) {
+    capturedLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    palvik::test::runTask(repo().initFrom(QStringLiteral(":/no/such/description.yaml"), kBase));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(capturedLog.size(), 1);
+    EXPECT_TRUE(capturedLog[0].startsWith(
+        QStringLiteral("[HTTPLogRepository] Failed to parse API operations from API spec")))
+        << capturedLog[0].toStdString();
+    repo().add(entry(1, Method::GET, QStringLiteral("/tenants/t/stores/s")));
+    EXPECT_FALSE(repo().entries()[0].apiOperationDetails.has_value());
+}
