@@ -1,4 +1,7 @@
 // The logger middleware: one masked entry per exchange, timings, failures and resends.
+#include "api/api_clients.h"
+#include "api/api_config.h"
+#include "api_fakes.h"
 #include "http/http_exceptions.h"
 #include "http/http_log_repository.h"
 #include "http/http_logger_middleware.h"
@@ -122,4 +125,44 @@ TEST_F(HTTPLoggerMiddlewareTest, PausedRecordsNothing) {
     ASSERT_EQ(entries().size(), 1);
     EXPECT_EQ(entries()[0].responseBody->text, QStringLiteral("<html>oops</html>"));
     EXPECT_EQ(entries()[0].id.section(u'-', 1), QStringLiteral("2")); // the counter ran while paused
+}
+
+namespace {
+
+class LoggedStacksTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        HTTPLogRepository::instance().setEnabled(true);
+        HTTPLogRepository::instance().clear();
+        runTask(HTTPLogRepository::instance().init(ApiConfig::instance().getBaseUrl()));
+        clients = ApiClients::create();
+    }
+    void TearDown() override {
+        HTTPLogRepository::instance().clear();
+        HTTPLogRepository::instance().setApiSpecDetails(std::nullopt);
+        BackendTest::TearDown();
+    }
+    std::unique_ptr<ApiClients> clients;
+};
+
+} // namespace
+
+TEST_F(LoggedStacksTest, ResentDeviceCallLeavesOnlyItsSecondRunLabelledAndMasked) {
+    server.enqueue(ScriptedAnswer::json(401, R"({"code":"RequestDeviceTokenRefresh","message":"expired"})"));
+    server.enqueue(ScriptedAnswer::json(200, R"({"expires":3600,"token":"device-2","token_type":"Bearer"})"));
+    server.enqueue(ScriptedAnswer::json(
+        200,
+        R"({"status":"OK","message":"m","environment":"STAGE","version":"9","buildNumber":"1","buildDate":"d"})"));
+    runTask(clients->deviceApi->getHealth());
+    const auto &log = HTTPLogRepository::instance().entries();
+    ASSERT_EQ(log.size(), 2);
+    // The refresh (a public call) finishes first, then the resent health check.
+    EXPECT_EQ(log[0].apiOperationDetails->operationId, QStringLiteral("requestDeviceToken"));
+    EXPECT_EQ(log[0].responseBody->text,
+              QStringLiteral(R"({"expires":3600,"token":"******","token_type":"Bearer"})"));
+    EXPECT_FALSE(log[0].requestBody->text.contains(QStringLiteral("refresh-1")));
+    EXPECT_EQ(log[1].apiOperationDetails->summary, QStringLiteral("Get health"));
+    EXPECT_EQ(log[1].statusCode, 200);
+    EXPECT_EQ(log[1].requestHeaders.value(QStringLiteral("Authorization")), QStringLiteral("******"));
 }
