@@ -66,17 +66,19 @@ def order_key(template):
 
 
 def collect(listings, endpoint_files):
-    paths = {}  # template -> {verb: name}, in first-seen order
+    # Templates that differ only in their placeholders' names are one path: the first spelling.
+    paths = {}  # shape -> (template, {verb: name}), in first-seen order
     for ops in listings + [parse_file(f) for f in endpoint_files]:
         for op in ops:
-            verbs = paths.setdefault(template_of(op["path"]), {})
+            template = template_of(op["path"])
+            shape = re.sub(r"\{[^}/]*\}", "{}", template)
+            _, verbs = paths.setdefault(shape, (template, {}))
             if op["verb"] in verbs:
                 print(f"api_description_generator: {op['verb']} {op['path']} declared twice "
                       f"({verbs[op['verb']]}, {op['name']}); the first labels the log", file=sys.stderr)
                 continue
             verbs[op["verb"]] = op["name"]
-    ordered = sorted(paths.items(), key=lambda item: order_key(item[0]))  # stable
-    return ordered
+    return sorted(paths.values(), key=lambda item: order_key(item[0]))  # stable
 
 
 def q(text):
