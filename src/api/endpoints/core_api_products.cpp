@@ -4,22 +4,19 @@
 
 #include "api/api_config.h"
 #include "api/api_frame_json.h"
+#include "api/paged_reader.h"
 #include "http/http_client_with_middleware.h"
 
 namespace palvik {
 
 QCoro::Task<QList<api::ProductGroupResponseSchema>> CoreApi::listAllProductGroups(QString tenantUid,
                                                                                  RequestOptions options) {
-    constexpr int pageSize = 500;
-    QList<api::ProductGroupResponseSchema> all;
-    // The total alone could keep us asking forever (groups deleted meanwhile, a wrong count), so a
-    // short or empty page and a page limit end the loop too.
-    for (qint64 page = 1; page <= kMaxProductGroupPages; ++page) {
-        const api::ProductGroupListResponse answer = co_await listProductGroups(tenantUid, page, options);
-        all.append(answer.items);
-        if (all.size() >= answer.paging.totalCount || answer.items.size() < pageSize) break;
-    }
-    co_return all;
+    auto page = [this, tenantUid,
+                 options](qint64 pageNumber) -> QCoro::Task<FetchedPage<api::ProductGroupResponseSchema>> {
+        const api::ProductGroupListResponse answer = co_await listProductGroups(tenantUid, pageNumber, options);
+        co_return {answer.items, answer.paging.totalCount};
+    };
+    co_return co_await readAllPages<api::ProductGroupResponseSchema>(page, 500, kMaxProductGroupPages);
 }
 
 QCoro::Task<api::PriceListResponse> CoreApi::searchForPrices(QString tenantUid, QString pricelistUid,

@@ -6,8 +6,11 @@ namespace palvik {
 
 QCoro::Task<QList<api::OrganizationResponseSchema>> CoreApi::listAllOrganizations(QString tenantUid,
                                                                                  RequestOptions options) {
-    auto page = [this, tenantUid, options](qint64 pageNumber) -> QCoro::Task<QList<api::OrganizationResponseSchema>> {
-        co_return (co_await listOrganizations(tenantUid, pageNumber, options)).items;
+    auto page = [this, tenantUid,
+                 options](qint64 pageNumber) -> QCoro::Task<FetchedPage<api::OrganizationResponseSchema>> {
+        // Awaited outside the braces: GCC mishandles co_await inside a braced initializer.
+        const api::OrganizationListResponse answer = co_await listOrganizations(tenantUid, pageNumber, options);
+        co_return {answer.items};
     };
     co_return co_await readAllPages<api::OrganizationResponseSchema>(page, 500, kMaxOrganizationPages);
 }
