@@ -125,7 +125,14 @@ def query_param(q):
     return f"{base} {q['key']}"
 
 
+# The locals of a generated operation; no argument may take one of these names.
+RESERVED = {"requestQuery", "requestUrl", "httpResponse", "wireValue", "options", "body"}
+
+
 def params(op):
+    for name in [a["name"] for a in op["path_args"]] + [q["key"] for q in op["queries"] if q["kind"] != "fixed"]:
+        if name in RESERVED:
+            raise DeclError(f"{op['name']}: the argument name {name!r} is taken by the generated code")
     out = [f"QString {a['name']}" for a in op["path_args"]]
     if op["body_kind"] == "bytes":
         out.append("QByteArray body")
@@ -147,35 +154,35 @@ def query_line(q):
     if k == "fixed":
         value = f'QStringLiteral("{q["value"]}")'
         if opt:
-            return f"    if ({name}) query.add({key}, {value});"
-        return f"    query.add({key}, {value});"
+            return f"    if ({name}) requestQuery.add({key}, {value});"
+        return f"    requestQuery.add({key}, {value});"
     value = f"*{name}" if opt else name
     given = f"{name} && " if opt else ""
     if k == "text":
         if q["nonempty"]:
-            return f"    if ({given}!({value}).isEmpty()) query.add({key}, {value});"
-        return f"    query.addIfGiven({key}, {name});" if opt else f"    query.add({key}, {name});"
+            return f"    if ({given}!({value}).isEmpty()) requestQuery.add({key}, {value});"
+        return f"    requestQuery.addIfGiven({key}, {name});" if opt else f"    requestQuery.add({key}, {name});"
     if k in ("int", "bool"):
-        return f"    if ({name}) query.add({key}, *{name});" if opt else f"    query.add({key}, {name});"
+        return f"    if ({name}) requestQuery.add({key}, *{name});" if opt else f"    requestQuery.add({key}, {name});"
     if k == "list":
         if q["nonempty"]:
-            return f"    if ({given}!({value}).isEmpty()) query.addList({key}, {value});"
-        return f"    if ({name}) query.addList({key}, *{name});" if opt else f"    query.addList({key}, {name});"
+            return f"    if ({given}!({value}).isEmpty()) requestQuery.addList({key}, {value});"
+        return f"    if ({name}) requestQuery.addList({key}, *{name});" if opt else f"    requestQuery.addList({key}, {name});"
     if k == "enums":
         # Members without a wire value are dropped; "!" leaves the key out when none is left.
         values = f"api::enumWireValues({value})"
         if q["nonempty"]:
-            return f"    if ({given}!{values}.isEmpty()) query.addList({key}, {values});"
-        return f"    if ({name}) query.addList({key}, {values});" if opt else f"    query.addList({key}, {values});"
+            return f"    if ({given}!{values}.isEmpty()) requestQuery.addList({key}, {values});"
+        return f"    if ({name}) requestQuery.addList({key}, {values});" if opt else f"    requestQuery.addList({key}, {values});"
     if k == "each":
-        return f"    for (const QString &v : api::enumWireValues({name})) query.add({key}, v);"
+        return f"    for (const QString &wireValue : api::enumWireValues({name})) requestQuery.add({key}, wireValue);"
     if k in ("utc", "local"):
         fn = "addUtcDateTime" if k == "utc" else "addLocalDateTime"
-        return f"    query.{fn}({key}, {name});"
+        return f"    requestQuery.{fn}({key}, {name});"
     if k == "enum":
         if opt:
-            return f"    if ({name}) query.addWireValue({key}, api::enumJsonValue(*{name}));"
-        return f"    query.addWireValue({key}, api::enumJsonValue({name}));"
+            return f"    if ({name}) requestQuery.addWireValue({key}, api::enumJsonValue(*{name}));"
+        return f"    requestQuery.addWireValue({key}, api::enumJsonValue({name}));"
     raise DeclError(k)
 
 
@@ -195,9 +202,9 @@ def path_expr(op):
 
 def definition(op):
     lines = [f"{return_type(op)} CoreApi::{op['name']}({', '.join(params(op) + ['RequestOptions options'])}) {{"]
-    lines.append("    QueryBuilder query;")
+    lines.append("    QueryBuilder requestQuery;")
     lines += [query_line(q) for q in op["queries"]]
-    lines.append(f"    const QUrl url = apiUrl({path_expr(op)}, query);")
+    lines.append(f"    const QUrl requestUrl = apiUrl({path_expr(op)}, requestQuery);")
     headers = {"-": "std::optional<HttpHeaders>()",
                "json": "defaultPostHeaders(apiConfig_.getUserAgent())",
                "binary": "binaryPostHeaders(apiConfig_.getUserAgent(), body.size())",
@@ -218,20 +225,20 @@ def definition(op):
         body = None
     fn = VERBS[op["verb"]]
     if op["verb"] in ("POST", "PUT"):
-        call = f"client_.{fn}(url, {headers}, {body or 'RequestBody()'}, options)"
+        call = f"client_.{fn}(requestUrl, {headers}, {body or 'RequestBody()'}, options)"
     else:
-        call = f"client_.{fn}(url, {headers}, options)"
-    lines.append(f"    const HttpResponse response = co_await {call};")
-    lines.append("    checkResponse(response);")
+        call = f"client_.{fn}(requestUrl, {headers}, options)"
+    lines.append(f"    const HttpResponse httpResponse = co_await {call};")
+    lines.append("    checkResponse(httpResponse);")
     rk = op["result_kind"]
     if rk == "none":
         lines.append("    co_return;")
     elif rk == "bytes":
-        lines.append("    co_return response.body;")
+        lines.append("    co_return httpResponse.body;")
     elif rk == "record":
-        lines.append(f"    co_return readRecord<{cpp_type(op['result_record'])}>(response);")
+        lines.append(f"    co_return readRecord<{cpp_type(op['result_record'])}>(httpResponse);")
     else:
-        lines.append(f"    co_return readRecord<{cpp_type(op['result_record'])}>(response).{op['member']};")
+        lines.append(f"    co_return readRecord<{cpp_type(op['result_record'])}>(httpResponse).{op['member']};")
     lines.append("}")
     return "\n".join(lines)
 
