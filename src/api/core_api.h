@@ -13,7 +13,6 @@
 #include "api/gen/price_list_response.h"
 #include "api/gen/price_search_request.h"
 #include "api/gen/product_group_response_schema.h"
-#include "api/gen/service_assignee_list_response.h"
 #include "api/gen/service_event_create_request_schema.h"
 #include "api/gen/service_event_response_schema.h"
 #include "api/gen/service_order_response_schema.h"
@@ -109,11 +108,6 @@ public:
                                                                           std::optional<bool> deprecated,
                                                                           qint64 pageNumber,
                                                                           RequestOptions options = {});
-    // The first 100 people a service order of the store can be assigned to, narrowed by `query`.
-    QCoro::Task<api::ServiceAssigneeListResponse> listServiceOrderAssignees(QString tenantUid, QString storeUid,
-                                                                            std::optional<QString> query,
-                                                                            std::optional<QString> serviceOrderUid,
-                                                                            RequestOptions options = {});
 
     // Orders area.
     // The customer's loyalty balance on an order, the member "balance" of the answer; a

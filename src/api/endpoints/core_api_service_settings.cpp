@@ -1,5 +1,5 @@
 // The CoreApi operations of the service settings area that the declarations cannot express:
-// a yes/no argument sent with a fixed value, and a search key named like the query itself.
+// a yes/no argument sent with a fixed value.
 #include "api/core_api.h"
 
 #include "api/api_config.h"
@@ -22,24 +22,6 @@ QCoro::Task<api::InsuranceCompanyListResponse> CoreApi::listInsuranceCompanies(Q
     const HttpResponse response = co_await client_.get(url, std::nullopt, options);
     checkResponse(response);
     co_return readRecord<api::InsuranceCompanyListResponse>(response);
-}
-
-QCoro::Task<api::ServiceAssigneeListResponse> CoreApi::listServiceOrderAssignees(QString tenantUid, QString storeUid,
-                                                                                  std::optional<QString> query,
-                                                                                  std::optional<QString> serviceOrderUid,
-                                                                                  RequestOptions options) {
-    QueryBuilder keys;
-    keys.addIfGiven(QStringLiteral("query"), query);
-    keys.addIfGiven(QStringLiteral("serviceOrderUid"), serviceOrderUid);
-    // Always the first page: the picker shows at most 100 people and narrows by the search text.
-    keys.add(QStringLiteral("pageNumber"), QStringLiteral("1"));
-    keys.add(QStringLiteral("pageSize"), QStringLiteral("100"));
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
-                                QStringLiteral("/serviceorders/assignees"),
-                            keys);
-    const HttpResponse response = co_await client_.get(url, std::nullopt, options);
-    checkResponse(response);
-    co_return readRecord<api::ServiceAssigneeListResponse>(response);
 }
 
 } // namespace palvik
