@@ -15,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from declaration_text import DeclError  # noqa: E402
+from declaration_text import DeclError, write_if_changed  # noqa: E402
 from endpoint_generator import parse_file  # noqa: E402
 
 VERB_ORDER = ["GET", "POST", "PUT", "DELETE", "PATCH"]
@@ -128,14 +128,6 @@ def secret_members(schema_files):
     return sorted(names)
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main():

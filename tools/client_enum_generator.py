@@ -41,7 +41,7 @@ import os
 import re
 import sys
 
-from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment
+from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, write_if_changed
 
 
 NAME = r"\$?[A-Za-z_][A-Za-z0-9_]*"
@@ -444,14 +444,6 @@ def emit_twins(stems, paired, pending):
     return "".join(out)
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main(argv):

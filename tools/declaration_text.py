@@ -1,6 +1,7 @@
 """Text helpers shared by the declaration generators (schemas, client enumerations, endpoints),
 so that they name C++ things alike and read comments alike."""
 
+import os
 import re
 
 # Words a generated C++ name must not be (Qt's macro words included).
@@ -42,3 +43,19 @@ def split_comment(text):
             return text[:i].rstrip(), text[i + 1:].strip()
         i += 1
     return text.rstrip(), ""
+
+
+def write_if_changed(path, text):
+    """Writes text to path unless the file already holds it, so unchanged outputs rebuild nothing.
+    The new text goes to a temporary file first, so a stopped build leaves no half file."""
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+    os.replace(tmp, path)

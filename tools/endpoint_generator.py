@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-from declaration_text import DeclError, snake
+from declaration_text import DeclError, snake, write_if_changed
 
 VERBS = {"GET": "get", "POST": "post", "PUT": "put", "DELETE": "delete_"}
 HEADERS = {"-", "json", "binary", "pdf"}
@@ -270,13 +270,6 @@ def outputs(out, files):
     return result
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def generate(out, files):

@@ -13,6 +13,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from declaration_text import CPP_KEYWORDS, write_if_changed  # noqa: E402
+
 # In the order the catalogue lists its languages.
 LANGUAGES = [
     ("da", "Da", "Danish"),
@@ -31,16 +34,6 @@ TYPES = {
     "List<String>": "const QStringList &",
 }
 
-CPP_KEYWORDS = set("""
-alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
-char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
-co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
-extern false float for friend goto if inline int long mutable namespace new noexcept not
-not_eq nullptr operator or or_eq private protected public register reinterpret_cast requires
-return short signed sizeof static static_assert static_cast struct switch template this
-thread_local throw true try typedef typeid typename union unsigned using virtual void volatile
-wchar_t while xor xor_eq final override import module
-""".split())
 
 # Names the catalogue class already uses for itself (and Qt macros that would break a member).
 RESERVED_MEMBERS = {
@@ -438,17 +431,6 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(const Locale &locale);
 """
 
 
-def write_if_changed(path, content):
-    try:
-        with open(path, encoding="utf-8", newline="") as f:
-            if f.read() == content:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8", newline="") as f:
-        f.write(content)
-    os.replace(tmp, path)
 
 
 def generate(files, output_dir, namespace="palvik", basename="app_localizations", prefix="l10n/"):

@@ -48,7 +48,7 @@ import os
 import re
 import sys
 
-from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment
+from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, write_if_changed
 
 SCALARS = ["string", "int", "double", "bool", "date-time", "date", "map"]
 PRESENCES = ["required", "optional", "empty list", "default false", "unknown if missing", "filled",
@@ -646,15 +646,6 @@ def outputs(model):
     return files
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main():
