@@ -33,6 +33,16 @@ api::TurnoverRequestSchema wallClockRequest(const DateTime &from, const DateTime
     return request;
 }
 
+// Posts a report request and reads its answer; the client outlives the await.
+template <typename Result>
+QCoro::Task<Result> postReport(HttpClientWithMiddleware &client, QString userAgent, QUrl url, QString body,
+                               RequestOptions options) {
+    const HttpResponse response =
+        co_await client.post(url, defaultPostHeaders(userAgent), RequestBody(std::move(body)), options);
+    checkResponse(response);
+    co_return readRecord<Result>(response);
+}
+
 } // namespace
 
 QCoro::Task<api::StoreTurnoverResponse>
@@ -41,10 +51,8 @@ CoreApi::getTurnoverReportForStores(QString tenantUid, DateTime fromDateTime, Da
     const QUrl url =
         apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/reports/turnover/stores"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::nullopt);
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
-    checkResponse(response);
-    co_return readRecord<api::StoreTurnoverResponse>(response);
+    co_return co_await postReport<api::StoreTurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
+                                                              recordBody(body), options);
 }
 
 QCoro::Task<api::TenantUserReportTurnoverResponse>
@@ -56,10 +64,8 @@ CoreApi::getTurnoverReportForUsers(QString tenantUid, QString storeUid, DateTime
     body.fromDateTime = wallClockAsUtc(fromDateTime);
     body.toDateTime = wallClockAsUtc(toDateTime);
     body.reportBasis = reportBasis;
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
-    checkResponse(response);
-    co_return readRecord<api::TenantUserReportTurnoverResponse>(response);
+    co_return co_await postReport<api::TenantUserReportTurnoverResponse>(client_, apiConfig_.getUserAgent(),
+                                                                         url, recordBody(body), options);
 }
 
 QCoro::Task<api::TurnoverResponseProductGroup>
@@ -68,10 +74,8 @@ CoreApi::getTurnoverReportForRootProductGroups(QString tenantUid, QString storeU
                                                std::optional<QString> tenantUserUid, RequestOptions options) {
     const QUrl url = apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::move(tenantUserUid));
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
-    checkResponse(response);
-    co_return readRecord<api::TurnoverResponseProductGroup>(response);
+    co_return co_await postReport<api::TurnoverResponseProductGroup>(client_, apiConfig_.getUserAgent(), url,
+                                                                     recordBody(body), options);
 }
 
 QCoro::Task<api::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForProductGroup(
@@ -86,10 +90,8 @@ QCoro::Task<api::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForProd
     body["tenantUserUid"] = tenantUserUid ? api::Json(tenantUserUid->toStdString()) : api::Json();
     const auto basis = api::enumJsonValue(reportBasis);
     body["reportBasis"] = basis ? api::Json(basis->toStdString()) : api::Json();
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(jsonText(omitNullValues(body))), options);
-    checkResponse(response);
-    co_return readRecord<api::TurnoverResponseProductGroup>(response);
+    co_return co_await postReport<api::TurnoverResponseProductGroup>(client_, apiConfig_.getUserAgent(), url,
+                                                                     jsonText(omitNullValues(body)), options);
 }
 
 QCoro::Task<api::TurnoverResponse> CoreApi::getTurnoverReportForProducts(
@@ -98,10 +100,8 @@ QCoro::Task<api::TurnoverResponse> CoreApi::getTurnoverReportForProducts(
     const QUrl url = apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") +
                             productGroupUid + QStringLiteral("/products"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::move(tenantUserUid));
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
-    checkResponse(response);
-    co_return readRecord<api::TurnoverResponse>(response);
+    co_return co_await postReport<api::TurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
+                                                         recordBody(body), options);
 }
 
 QCoro::Task<api::TurnoverResponse>
@@ -113,10 +113,8 @@ CoreApi::getTurnoverReportForOrders(QString tenantUid, QString storeUid, QString
         apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") + productGroupUid +
                QStringLiteral("/products/") + productUid + QStringLiteral("/orders"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::move(tenantUserUid));
-    const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
-    checkResponse(response);
-    co_return readRecord<api::TurnoverResponse>(response);
+    co_return co_await postReport<api::TurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
+                                                         recordBody(body), options);
 }
 
 } // namespace palvik
