@@ -41,7 +41,7 @@ import os
 import re
 import sys
 
-from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, write_if_changed
+from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, cpp_str, write_if_changed
 
 
 NAME = r"\$?[A-Za-z_][A-Za-z0-9_]*"
@@ -63,17 +63,6 @@ def normalized(name):
     return "none" if name == "$null" else base
 
 
-def cpp_str(text):
-    out = '"'
-    for b in text.encode("utf-8"):
-        c = chr(b)
-        if c in '"\\':
-            out += "\\" + c
-        elif 32 <= b < 127:
-            out += c
-        else:
-            out += f"\\{b:03o}"
-    return out + '"'
 
 
 def tokens(body, where):

@@ -59,3 +59,17 @@ def write_if_changed(path, text):
     with open(tmp, "w", encoding="utf-8", newline="") as f:
         f.write(text)
     os.replace(tmp, path)
+
+
+def cpp_str(text):
+    """A C++ string literal holding the UTF-8 bytes of text (octal escapes outside ASCII)."""
+    out = '"'
+    for b in text.encode("utf-8"):
+        c = chr(b)
+        if c in '"\\':
+            out += "\\" + c
+        elif 32 <= b < 127:
+            out += c
+        else:
+            out += f"\\{b:03o}"
+    return out + '"'

@@ -48,7 +48,7 @@ import os
 import re
 import sys
 
-from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, write_if_changed
+from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, cpp_str, write_if_changed
 
 SCALARS = ["string", "int", "double", "bool", "date-time", "date", "map"]
 PRESENCES = ["required", "optional", "empty list", "default false", "unknown if missing", "filled",
@@ -450,18 +450,6 @@ def emit_enum_header(e):
     return "".join(out)
 
 
-def cpp_str(text):
-    # A C++ string literal holding the UTF-8 bytes of text.
-    out = '"'
-    for b in text.encode("utf-8"):
-        c = chr(b)
-        if c == '"' or c == "\\":
-            out += "\\" + c
-        elif 32 <= b < 127:
-            out += c
-        else:
-            out += f'\\{b:03o}'
-    return out + '"'
 
 
 def emit_schema_header(model, s):

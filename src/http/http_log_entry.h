@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/date_time.h"
-#include "http/api_spec_details.h"
+#include "http/api_description.h"
 #include "http/http_types.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // labelled with the operation of the API description that it called.
 #pragma once
 
-#include "http/api_spec_details.h"
+#include "http/api_description.h"
 #include "http/http_log_entry.h"
 
 #include <QObject>

@@ -66,14 +66,9 @@ TEST_F(CoreApiEndpointsTest, FailingStatusRaisesApiException) {
 }
 
 QByteArray organizationPage(int count) {
-    nlohmann::json page = nlohmann::json::parse(answerOf<api::OrganizationListResponse>().toStdString());
-    page["items"] = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) {
-        nlohmann::json item = nlohmann::json::parse(answerOf<api::OrganizationResponseSchema>().toStdString());
-        item["organizationUid"] = "o" + std::to_string(i);
-        page["items"].push_back(item);
-    }
-    return QByteArray::fromStdString(page.dump());
+    return QByteArray::fromStdString(
+        pageAnswer<api::OrganizationListResponse, api::OrganizationResponseSchema>(count, "organizationUid", "o")
+            .dump());
 }
 
 struct PagingCase {

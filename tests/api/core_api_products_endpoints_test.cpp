@@ -169,14 +169,9 @@ std::vector<EndpointCase> productsCases() {
 }
 
 QByteArray productGroupPage(int count, qint64 totalCount, int first = 0) {
-    nlohmann::json page = nlohmann::json::parse(answerOf<api::ProductGroupListResponse>().toStdString());
+    nlohmann::json page = pageAnswer<api::ProductGroupListResponse, api::ProductGroupResponseSchema>(
+        count, "productGroupUid", "g", first);
     page["paging"]["totalCount"] = totalCount;
-    page["items"] = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) {
-        nlohmann::json item = nlohmann::json::parse(answerOf<api::ProductGroupResponseSchema>().toStdString());
-        item["productGroupUid"] = "g" + std::to_string(first + i);
-        page["items"].push_back(item);
-    }
     return QByteArray::fromStdString(page.dump());
 }
 

@@ -12,12 +12,6 @@ namespace {
 
 const QString so = QStringLiteral("/tenants/t1/stores/s1/serviceorders/so1");
 
-// An answer read without failing, where the empty record does not survive a round trip.
-template <typename Record> QCoro::Task<bool> isRead(QCoro::Task<Record> task) {
-    co_await std::move(task);
-    co_return true;
-}
-
 api::ServiceOrderDocumentTypeENUM someDocumentType() {
     return someMember<api::ServiceOrderDocumentTypeENUM>();
 }

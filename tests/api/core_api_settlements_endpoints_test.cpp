@@ -19,13 +19,6 @@ const QString T = QStringLiteral("/tenants/t1/stores/s1/tills/ti1");
 
 api::SortDirectionENUM someDirection() { return someMember<api::SortDirectionENUM>(); }
 
-// The answer read, written again, gives the JSON that was sent (for records whose default does
-// not compare equal to its own reading).
-template <typename Record> QCoro::Task<bool> writesBackTheSame(QCoro::Task<Record> task) {
-    const Record result = co_await std::move(task);
-    co_return result.toJson() == Record{}.toJson();
-}
-
 DateTime lateEvening() {
     return *DateTime::fromFields({2024, 3, 5, 23, 30, 15, 0}, false);
 }

@@ -41,6 +41,17 @@ template <typename Record> QCoro::Task<bool> readsBack(QCoro::Task<Record> task)
     const Record result = co_await std::move(task);
     co_return result == Record{};
 }
+// An answer read without failing, where the empty record does not survive a round trip.
+template <typename Record> QCoro::Task<bool> isRead(QCoro::Task<Record> task) {
+    co_await std::move(task);
+    co_return true;
+}
+// The answer read, written again, gives the JSON that was sent (for records whose default does
+// not compare equal to its own reading).
+template <typename Record> QCoro::Task<bool> writesBackTheSame(QCoro::Task<Record> task) {
+    const Record result = co_await std::move(task);
+    co_return result.toJson() == Record{}.toJson();
+}
 template <typename Value> QCoro::Task<bool> yields(QCoro::Task<Value> task, Value expected) {
     co_return (co_await std::move(task)) == expected;
 }
@@ -50,6 +61,20 @@ inline QCoro::Task<bool> completes(QCoro::Task<> task) {
 }
 inline QCoro::Task<bool> bytesAre(QCoro::Task<QByteArray> task, QByteArray expected) {
     co_return (co_await std::move(task)) == expected;
+}
+
+// A list answer of count items, each its record's own writing with the uid member set to
+// prefix + its number (from first on).
+template <typename Page, typename Item>
+nlohmann::json pageAnswer(int count, const char *uidKey, const std::string &prefix, int first = 0) {
+    nlohmann::json page = nlohmann::json::parse(answerOf<Page>().toStdString());
+    page["items"] = nlohmann::json::array();
+    const nlohmann::json item = nlohmann::json::parse(answerOf<Item>().toStdString());
+    for (int i = 0; i < count; ++i) {
+        page["items"].push_back(item);
+        page["items"].back()[uidKey] = prefix + std::to_string(first + i);
+    }
+    return page;
 }
 
 // A member of an enumeration that has a wire value, and that value.

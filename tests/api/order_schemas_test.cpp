@@ -131,12 +131,7 @@ Json orderJson() {
     return order;
 }
 
-template <class T> void expectRoundTrip(const Json &json) {
-    const T record = T::fromJson(json);
-    EXPECT_EQ(record.toString(), QString::fromStdString(json.dump()));
-    EXPECT_EQ(T::fromJson(record.toJson()), record);
-    EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode());
-}
+using palvik::test::expectRoundTrip;
 
 using palvik::test::failingKey;
 

@@ -71,13 +71,7 @@ const char *const kTerminalMessage = R"({
   "receipt_strings": {"receipt_string_customer": "CUSTOMER COPY", "receipt_string_merchant": null}
 })";
 
-template <class T> void expectRoundTrip(const char *example) {
-    const Json json = Json::parse(example);
-    const T record = T::fromJson(json);
-    EXPECT_EQ(record.toString(), QString::fromStdString(json.dump()));
-    EXPECT_EQ(T::fromJson(record.toJson()), record);
-    EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode());
-}
+using palvik::test::expectRoundTrip;
 
 using palvik::test::failingKey;
 

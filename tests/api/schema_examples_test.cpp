@@ -9,6 +9,7 @@
 #include "api/gen/tenant_users_schemas.h"
 #include "api/gen/tenants_schemas.h"
 #include "support/printers.h"
+#include "support/schema_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -105,12 +106,7 @@ const char *const kPrinter = R"({
   "lastModifiedAt": "2023-01-10T08:00:00.000Z"
 })";
 
-template <class T> void expectRoundTrip(const char *example) {
-    const Json json = Json::parse(example);
-    const T record = T::fromJson(json);
-    EXPECT_EQ(record.toString(), QString::fromStdString(json.dump()));
-    EXPECT_EQ(T::fromJson(record.toJson()), record);
-}
+using palvik::test::expectRoundTrip;
 
 QString key(const SchemaReadError &e) { return e.schema() + u'.' + e.keyPath(); }
 

@@ -15,6 +15,7 @@
 #include "api/gen/service_settings_schemas.h"
 #include "api/gen/service_shipments_schemas.h"
 #include "support/printers.h"
+#include "support/schema_checks.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,12 +93,7 @@ template <class T> QString failingKey(const Json &json) {
     return QStringLiteral("(read)");
 }
 
-template <class T> void expectRoundTrip(const Json &json) {
-    const T record = T::fromJson(json);
-    EXPECT_EQ(record.toString(), QString::fromStdString(json.dump()));
-    EXPECT_EQ(T::fromJson(record.toJson()), record);
-    EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode());
-}
+using palvik::test::expectRoundTrip;
 
 DateTime utc(int year, int month, int day, int hour = 0, int minute = 0) {
     return *DateTime::fromFields({year, month, day, hour, minute, 0, 0}, true);

@@ -27,6 +27,11 @@ void expectRoundTrip(const api::Json &json) {
     EXPECT_EQ(record.toJson().dump(), json.dump()) << T::kSchemaName;
     EXPECT_EQ(T::fromJson(record.toJson()), record) << T::kSchemaName;
     EXPECT_EQ(T::fromJson(json).hashCode(), record.hashCode()) << T::kSchemaName;
+    EXPECT_EQ(T::fromJson(record.toJson()).hashCode(), record.hashCode()) << T::kSchemaName;
+}
+template <class T>
+void expectRoundTrip(const char *example) {
+    expectRoundTrip<T>(api::Json::parse(example));
 }
 
 } // namespace palvik::test

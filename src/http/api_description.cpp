@@ -1,5 +1,5 @@
 // Reading the API description with yaml-cpp, and matching requests to its operations.
-#include "http/api_spec_details.h"
+#include "http/api_description.h"
 
 #include <QFile>
 #include <QRegularExpression>

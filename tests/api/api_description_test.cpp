@@ -1,6 +1,6 @@
 // The API description reader: its failure rules, matching, and the shipped asset labelling a
 // sample request of every operation it declares with that same operation.
-#include "http/api_spec_details.h"
+#include "http/api_description.h"
 #include "support/run_task.h"
 
 #include <QRegularExpression>
