@@ -2,7 +2,7 @@
 // quantity prefix.
 #include "shortcuts.h"
 
-#include "core/held_keys.h"
+#include "core/keys/held_keys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

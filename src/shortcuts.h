@@ -3,7 +3,7 @@
 // bundle of keyboard-first fields (KeypressArgs) and the quantity prefix of product search.
 #pragma once
 
-#include "core/key_router.h"
+#include "core/keys/key_router.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 // The local key-value file, file types, size parts, download names and saving.
 #include "core/app_exception.h"
-#include "core/download_file.h"
+#include "core/files/download_file.h"
 #include "core/file_system_preferences.h"
 #include "core/file_utils.h"
 #include "l10n/localization_scope.h"

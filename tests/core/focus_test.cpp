@@ -1,10 +1,10 @@
 // Focus: the tracker gives focus back on presses, focus-aware containers, the geometric
 // search and tab-order moves inside focus areas, delayed requests and the focus exclusion.
-#include "core/exclude_focus_cubit.h"
-#include "core/focus_search.h"
-#include "core/focus_tracker.h"
-#include "core/global_focus_aware_widget.h"
-#include "core/global_focus_scope_area.h"
+#include "core/focus/exclude_focus_cubit.h"
+#include "core/focus/focus_search.h"
+#include "core/focus/focus_tracker.h"
+#include "core/focus/global_focus_aware_widget.h"
+#include "core/focus/global_focus_scope_area.h"
 #include "support/fake_time_source.h"
 
 #include <QApplication>

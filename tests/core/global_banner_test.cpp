@@ -1,8 +1,8 @@
 // Banners: one at a time above the window's layers, their display times, dismissal, keys, the
 // copy button, and that they never take keyboard focus.
-#include "core/banner_widget.h"
+#include "core/banners/banner_widget.h"
 #include "core/color_theme.h"
-#include "core/global_banner.h"
+#include "core/banners/global_banner.h"
 #include "support/fake_time_source.h"
 #include "support/screenshot.h"
 

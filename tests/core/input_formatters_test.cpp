@@ -1,6 +1,6 @@
 // Input formatters while typing: the text and the caret that a field keeps after each change,
 // both as pure functions and on a real line edit fed with key events.
-#include "core/input_formatter_adapter.h"
+#include "core/input/input_formatter_adapter.h"
 #include "core/input_formatters.h"
 #include "support/key_input.h"
 

@@ -1,6 +1,6 @@
 // The key router: matching rules, innermost-wins order, typing and line edits, held keys.
-#include "core/held_keys.h"
-#include "core/key_router.h"
+#include "core/keys/held_keys.h"
+#include "core/keys/key_router.h"
 #include "support/key_input.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Scanner bursts: the tracker's timing rules, and a scan's Enter swallowed in a window that
 // ignores scans, on the fake clock.
-#include "core/key_router.h"
-#include "core/scan_detector.h"
+#include "core/keys/key_router.h"
+#include "core/keys/scan_detector.h"
 #include "support/fake_time_source.h"
 #include "support/key_input.h"
 

@@ -1,10 +1,10 @@
 // Shortcut vocabulary and components: labels of the predefined bindings, binding maps, the
 // quantity prefix, KeypressArgs, form shortcuts, the busy overlay and hold shortcuts.
-#include "core/global_callback_shortcuts.h"
-#include "core/global_hold_shortcut.h"
-#include "core/global_hold_shortcut_hint.h"
-#include "core/global_shortcut_hint_text_widget.h"
-#include "core/held_keys.h"
+#include "core/shortcuts/global_callback_shortcuts.h"
+#include "core/shortcuts/global_hold_shortcut.h"
+#include "core/shortcuts/global_hold_shortcut_hint.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
+#include "core/keys/held_keys.h"
 #include "shortcuts.h"
 #include "support/key_input.h"
 

@@ -6,7 +6,7 @@
 #include "core/global_assets.h"
 #include "core/service_type_icons.h"
 #include "core/text_theme.h"
-#include "core/theme_widgets.h"
+#include "core/theme/theme_widgets.h"
 
 #include <QFile>
 #include <QFontMetrics>

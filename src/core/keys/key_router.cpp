@@ -1,7 +1,7 @@
 // The key router's event filter, its bindings and its matching rules.
-#include "core/key_router.h"
+#include "core/keys/key_router.h"
 
-#include "core/held_keys.h"
+#include "core/keys/held_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

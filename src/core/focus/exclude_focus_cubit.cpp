@@ -1,5 +1,5 @@
 // The focus exclusion holder and its lookup from widgets.
-#include "core/exclude_focus_cubit.h"
+#include "core/focus/exclude_focus_cubit.h"
 
 #include <QLoggingCategory>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // The banner service and the banner view.
-#include "core/global_banner.h"
+#include "core/banners/global_banner.h"
 
 #include "core/app_exception.h"
-#include "core/banner_widget.h"
+#include "core/banners/banner_widget.h"
 #include "core/color_theme.h"
 #include "core/service_type_icons.h"
 #include "core/text_theme.h"
-#include "core/theme_widgets.h"
+#include "core/theme/theme_widgets.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // The held-keys record of the key router.
-#include "core/held_keys.h"
+#include "core/keys/held_keys.h"
 
 #include <QKeyEvent>
 

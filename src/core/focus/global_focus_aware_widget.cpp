@@ -1,7 +1,7 @@
 // Following focus inside a container, and its highlight.
-#include "core/global_focus_aware_widget.h"
+#include "core/focus/global_focus_aware_widget.h"
 
-#include "core/keyboard_look.h"
+#include "core/keys/keyboard_look.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The line edit side of the input formatters. QLineEdit reports a user edit with textEdited
 // before textChanged and the moved cursor, so the value remembered last is the one before it.
-#include "core/input_formatter_adapter.h"
+#include "core/input/input_formatter_adapter.h"
 
 #include <QLineEdit>
 #include <algorithm>

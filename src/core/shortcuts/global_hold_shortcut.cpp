@@ -1,7 +1,7 @@
 // Hold detection on the held-keys record.
-#include "core/global_hold_shortcut.h"
+#include "core/shortcuts/global_hold_shortcut.h"
 
-#include "core/held_keys.h"
+#include "core/keys/held_keys.h"
 
 namespace palvik {
 

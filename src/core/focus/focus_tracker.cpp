@@ -1,5 +1,5 @@
 // The focus tracker's focus listener and press watch.
-#include "core/focus_tracker.h"
+#include "core/focus/focus_tracker.h"
 
 #include <QApplication>
 #include <QEvent>

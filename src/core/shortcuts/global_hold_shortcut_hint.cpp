@@ -1,7 +1,7 @@
 // The hold hint: chip or revealed text in one place, and holding it with the pointer.
-#include "core/global_hold_shortcut_hint.h"
+#include "core/shortcuts/global_hold_shortcut_hint.h"
 
-#include "core/global_shortcut_hint_text_widget.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // line that runs down while it is shown); ProgressLineWidget: that line.
 #pragma once
 
-#include "core/global_banner.h"
+#include "core/banners/global_banner.h"
 #include "core/time_source.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 // The hint chip's layout and its rounded key label.
-#include "core/global_shortcut_hint_text_widget.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
 
-#include "core/keyboard_look.h"
+#include "core/keys/keyboard_look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

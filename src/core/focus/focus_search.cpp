@@ -1,5 +1,5 @@
 // The geometric focus search and tab-order moves within focus areas.
-#include "core/focus_search.h"
+#include "core/focus/focus_search.h"
 
 #include "core/time_source.h"
 

@@ -1,5 +1,5 @@
 // Binding maps on a part of the screen, and the form keys.
-#include "core/global_callback_shortcuts.h"
+#include "core/shortcuts/global_callback_shortcuts.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The focus area of forms.
-#include "core/global_focus_scope_area.h"
+#include "core/focus/global_focus_scope_area.h"
 
-#include "core/focus_search.h"
+#include "core/focus/focus_search.h"
 
 namespace palvik {
 

@@ -1,5 +1,5 @@
 // Icon font loading and applying the theme to widgets.
-#include "core/theme_widgets.h"
+#include "core/theme/theme_widgets.h"
 
 #include <QApplication>
 #include <QFontDatabase>

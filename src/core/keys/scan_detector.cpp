@@ -1,8 +1,8 @@
 // The scan burst rules, the detector's early key handler and the suppressor count.
-#include "core/scan_detector.h"
+#include "core/keys/scan_detector.h"
 
-#include "core/held_keys.h"
-#include "core/key_router.h"
+#include "core/keys/held_keys.h"
+#include "core/keys/key_router.h"
 #include "core/time_source.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The save dialog, the last used folder and the writing of downloaded files.
-#include "core/download_file.h"
+#include "core/files/download_file.h"
 
 #include "core/atomic_file.h"
 #include "core/file_utils.h"
