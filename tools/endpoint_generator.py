@@ -194,7 +194,7 @@ def path_expr(op):
             continue
         m = re.match(r"^\{([A-Za-z_][A-Za-z0-9_]*)(%)?\}$", p)
         if m:
-            parts.append(f"encodePathSegment({m.group(1)})" if m.group(2) else m.group(1))
+            parts.append(f"encodePathSegment({m.group(1)})")
         else:
             parts.append(f'QStringLiteral("{p}")')
     return " + ".join(parts) if parts else 'QString()'

@@ -55,7 +55,12 @@ qint64 intToApiDecimalValue(qint64 value) { return value * 100; }
 
 qint64 intFromApiDecimalValue(qint64 apiValue) { return apiValue / 100; }
 
-qint64 doubleToApiValue(double value) { return Price::fromDouble(value).asIntApiValue(); }
+qint64 doubleToApiValue(double value) {
+    // Times 100 in floating point, then halves away from zero: 1.005 gives 100, 1.115 gives 112.
+    const double scaled = value * 100;
+    if (!(std::fabs(scaled) < 9.2e18)) throw ArgumentError(QStringLiteral("Amount out of range"));
+    return qint64(std::round(scaled));
+}
 
 qint64 parseStringToApiDecimalValue(const QString &text) {
     QString cleaned = keepOnly(text, digits + QStringLiteral(",.")).replace(u',', u'.');

@@ -4,6 +4,7 @@
 // never get it.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <memory>

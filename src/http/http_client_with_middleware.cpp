@@ -47,6 +47,28 @@ bool demandsDeviceTokenRefresh(const ResponseData &response) {
     return code != json.end() && code->is_string() && code->get<std::string>() == "RequestDeviceTokenRefresh";
 }
 
+// The error's text without the "Type: " that what() puts in front of most messages.
+QString messageOf(const std::exception_ptr &error) {
+    QString text = errorText(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppException &e) {
+        const QString prefix = e.typeName() + QStringLiteral(": ");
+        if (text.startsWith(prefix)) text.remove(0, prefix.size());
+    } catch (...) {
+    }
+    return text;
+}
+
+// Tells every middleware that a run ended, on every path out of it.
+struct RunEndNotice {
+    const HttpClientWithMiddleware::Middlewares &middlewares;
+    const RequestData &request;
+    ~RunEndNotice() {
+        for (const auto &middleware : middlewares) middleware->runEnded(request);
+    }
+};
+
 } // namespace
 
 OutgoingRequest createHttpRequest(const QString &methodText, const QUrl &url, const RequestBody &body,
@@ -125,6 +147,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
     OutgoingRequest outgoing = createHttpRequest(methodText, url, body, headers, options);
     RequestData request{nextRequestId(), methodFromString(methodText), url, headers.value_or(HttpHeaders{}),
                         body};
+    const RunEndNotice runEnd{middlewares_, request};
 
     // Request phase. Requests that middlewares send here carry no trigger of the caller.
     std::exception_ptr failure;
@@ -198,7 +221,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
         if (isAbort(failure)) std::rethrow_exception(failure);
         co_await notifyFailure(request, failure);
         if (isNetworkFailureError(failure)) throw NoInternetConnectionException();
-        throw HttpClientException(errorText(failure).remove(QStringLiteral("Exception:")), url);
+        throw HttpClientException(messageOf(failure).remove(QStringLiteral("Exception:")), url);
     }
     if (resend) {
         // A new run through the whole chain, with the headers as the middlewares left them.

@@ -16,7 +16,7 @@ QString failureText(const std::exception_ptr &error) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const AppException &e) {
-        return e.typeName() + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        return e.typeName() + QStringLiteral(": ") + e.message();
     } catch (const std::exception &e) {
         return QStringLiteral("std::exception: ") + QString::fromUtf8(e.what());
     } catch (...) {
@@ -56,6 +56,8 @@ QCoro::Task<> HTTPLoggerMiddleware::interceptFailure(const RequestData &request,
     }
     record(request, nullptr, error);
 }
+
+void HTTPLoggerMiddleware::runEnded(const RequestData &request) { startTimes_.remove(request.id); }
 
 QString HTTPLoggerMiddleware::nextId(const DateTime &now) {
     ++requestCounter_;

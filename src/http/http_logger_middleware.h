@@ -18,6 +18,10 @@ public:
     // Never asks for a resend; a run that is sent again is logged by its new run only.
     QCoro::Task<bool> interceptError(RequestData &request) override;
     QCoro::Task<> interceptFailure(const RequestData &request, std::exception_ptr error) override;
+    void runEnded(const RequestData &request) override;
+
+    // Runs under way whose start is noted.
+    qsizetype pendingStarts() const { return startTimes_.size(); }
 
 private:
     void record(const RequestData &request, const ResponseData *response, std::exception_ptr error);

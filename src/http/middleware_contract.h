@@ -20,6 +20,8 @@ public:
     virtual QCoro::Task<bool> interceptError(RequestData &request);
     // Anything failed; errors thrown here are swallowed.
     virtual QCoro::Task<> interceptFailure(const RequestData &request, std::exception_ptr error);
+    // Every run ends here, however it ended: answered, failed, aborted or abandoned by its caller.
+    virtual void runEnded(const RequestData &request) { Q_UNUSED(request); }
 };
 
 } // namespace palvik

@@ -1,19 +1,28 @@
-// PlatformHttpClient: the one client that really sends, on Qt's network access manager, shared
-// by every stack of the process. A certificate warm-up replaces it by one over a fresh TLS
-// context; transfers under way keep the old one alive until they end.
+// PlatformHttpClient: the one client that really sends, on libcurl's multi interface driven by
+// the Qt event loop, shared by every stack of the process. A certificate warm-up replaces it by
+// one over a fresh TLS context; transfers under way keep the old one alive until they end.
+//
+// What the transport does by itself is decided here, not left to a library default:
+// - a request that is not idempotent (POST, PUT, PATCH, any unknown verb) is written to the wire
+//   at most once; when the connection drops before a complete answer, the transfer fails and
+//   nothing resends it. GET, HEAD and DELETE are resent once when nothing of the answer came;
+// - kept-alive connections are reused, and one the server closed while idle is found dead
+//   before a request is written to it;
+// - redirects are followed at most five times; credentials and the other secret headers stay
+//   with their origin, and https never redirects to http;
+// - no cookies are stored or sent, and no header goes out that the caller did not set, apart
+//   from Host, Content-Length and the default user agent.
 #pragma once
 
 #include "http/abort_trigger.h"
 #include "http/http_types.h"
 
-#include <QPointer>
-#include <QSslConfiguration>
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace palvik {
 
@@ -26,18 +35,18 @@ struct OutgoingRequest {
     std::optional<AbortTrigger> abortTrigger;
 };
 
-// One transfer under way. Destroying it stops a transfer that has not finished.
 class PlatformHttpClient;
+class CurlTransfer;
 
+// One transfer under way. Destroying it stops a transfer that has not finished.
 class PlatformReply {
 public:
-    PlatformReply(std::shared_ptr<PlatformHttpClient> client, QNetworkReply *reply,
-                  std::optional<AbortTrigger> trigger, QUrl url);
+    PlatformReply(std::shared_ptr<PlatformHttpClient> client, const OutgoingRequest &request);
     ~PlatformReply();
     PlatformReply(const PlatformReply &) = delete;
     PlatformReply &operator=(const PlatformReply &) = delete;
 
-    // Completes when the answer's head has arrived (or the transfer ended). Throws
+    // Completes when the final answer's head has arrived (or the transfer ended). Throws
     // RequestAbortedException when the trigger fired first, NetworkRequestException when the
     // transfer failed.
     QCoro::Task<> waitForHead();
@@ -50,24 +59,18 @@ public:
     bool persistentConnection() const;
 
 private:
-    void throwIfFailed() const;
-
-    std::shared_ptr<PlatformHttpClient> client_; // keeps the manager alive
-    QPointer<QNetworkReply> reply_;
-    std::optional<AbortTrigger> trigger_;
-    std::optional<AbortTrigger::CallbackId> callback_;
-    QUrl url_;
-    bool aborted_ = false;
+    std::shared_ptr<PlatformHttpClient> client_; // keeps the transport alive
+    std::unique_ptr<CurlTransfer> transfer_;
 };
 
 class PlatformHttpClient : public std::enable_shared_from_this<PlatformHttpClient> {
 public:
-    // The user agent sent when a request sets none; Qt's own is not used.
+    // The user agent sent when a request sets none.
     static QString defaultUserAgent();
     static void setDefaultUserAgent(const QString &userAgent);
 
-    // Over the default TLS context, or over one that trusts the given roots.
-    explicit PlatformHttpClient(std::optional<QSslConfiguration> ssl = std::nullopt);
+    // Over the system's trusted roots, or over the given roots only.
+    explicit PlatformHttpClient(std::optional<QList<QSslCertificate>> trustedRoots = std::nullopt);
     ~PlatformHttpClient();
 
     // The shared client, made on first use.
@@ -77,16 +80,20 @@ public:
     // A new client whose TLS context reads the system's trusted roots afresh.
     static std::shared_ptr<PlatformHttpClient> withReloadedTrustedRoots();
 
-    // Starts the transfer. Qt's own default headers are replaced by fixed values, and the
-    // length of a body is always the body's own.
+    // Starts the transfer. A request whose trigger has fired already is never sent: its reply
+    // fails with the abort error.
     std::unique_ptr<PlatformReply> start(const OutgoingRequest &request);
+    // Closes the idle connections; transfers under way finish.
     void close();
 
-    const std::optional<QSslConfiguration> &sslConfiguration() const { return ssl_; }
+    const std::optional<QList<QSslCertificate>> &trustedRoots() const { return trustedRoots_; }
+
+    class Driver;
+    Driver &driver() { return *driver_; }
 
 private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    std::optional<QSslConfiguration> ssl_;
+    std::optional<QList<QSslCertificate>> trustedRoots_;
+    std::unique_ptr<Driver> driver_;
 };
 
 } // namespace palvik

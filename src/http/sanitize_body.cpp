@@ -80,10 +80,12 @@ HTTPLogBody asJsonBody(const api::Json &value) {
 
 } // namespace
 
+bool isSecretHeader(const QString &name) { return secretHeaders().contains(name.toLower()); }
+
 HttpHeaders redactHeaders(const HttpHeaders &headers) {
     HttpHeaders out;
     for (const auto &[name, value] : headers.entries())
-        out.set(name, secretHeaders().contains(name.toLower()) ? kMask : maskUrlPasswords(value));
+        out.set(name, isSecretHeader(name) ? kMask : maskUrlPasswords(value));
     return out;
 }
 

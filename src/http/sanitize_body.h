@@ -13,6 +13,8 @@ namespace palvik {
 
 inline constexpr qsizetype kMaxLoggedBodyBytes = 262144;
 
+// Headers whose values the log masks; they never follow a redirect to another origin either.
+bool isSecretHeader(const QString &name);
 HttpHeaders redactHeaders(const HttpHeaders &headers);
 api::Json sanitizeJson(const api::Json &value);
 // True when a path segment is "secrets" in any letter case: such bodies are never logged.

@@ -136,19 +136,16 @@ TEST_F(HttpClientTest, ExactRequestOfAGetWithAQueryAndAPostWithABody) {
     const RecordedRequest &get = server.requests()[0];
     EXPECT_EQ(get.requestLine(),
               "GET /v2/device/users?sortBy=displayName&sortDirection=ASC&accountType=FULL%2CREGULAR");
-    EXPECT_EQ(get.headerNames(), QList<QByteArray>({"accept-encoding", "accept-language", "authorization",
-                                                    "connection", "host", "user-agent"}));
+    // Exactly the request's own headers and what HTTP needs: no transport additions.
+    EXPECT_EQ(get.headerNames(), QList<QByteArray>({"authorization", "host", "user-agent"}));
     EXPECT_EQ(get.header("Authorization"), "Bearer device-1");
     EXPECT_EQ(get.header("User-Agent"), "Palvik-Client");
-    EXPECT_EQ(get.header("Accept-Encoding"), "identity");
-    EXPECT_EQ(get.header("Accept-Language"), "*");
     EXPECT_TRUE(get.body.isEmpty());
 
     const RecordedRequest &post = server.requests()[1];
     EXPECT_EQ(post.requestLine(), "POST /v2/device/token");
     EXPECT_EQ(post.headerNames(),
-              QList<QByteArray>({"accept", "accept-encoding", "accept-language", "connection",
-                                 "content-length", "content-type", "host", "user-agent"}));
+              QList<QByteArray>({"accept", "content-length", "content-type", "host", "user-agent"}));
     EXPECT_EQ(post.header("Content-type"), "application/json");
     EXPECT_EQ(post.header("Accept"), "application/json");
     EXPECT_EQ(post.header("User-Agent"), "Palvik-Client/1.2.3 b45");

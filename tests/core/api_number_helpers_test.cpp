@@ -3,6 +3,7 @@
 #include "core/app_exception.h"
 #include "http/query_string.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace palvik;
@@ -12,14 +13,16 @@ TEST(ApiNumberHelpers, Conversions) {
     EXPECT_EQ(intFromApiDecimalValue(199), 1);
     EXPECT_EQ(intFromApiDecimalValue(-199), -1);
 
-    const std::pair<double, qint64> doubles[] = {{0.125, 13}, {-0.125, -13}, {1.005, 100}, {12.5, 1250}, {0, 0}};
+    const std::pair<double, qint64> doubles[] = {{0.125, 13}, {-0.125, -13}, {1.005, 100}, {1.115, 112}, {2.675, 268}, {0.015, 2}, {12.5, 1250}, {0, 0}};
     for (const auto &[in, out] : doubles) EXPECT_EQ(doubleToApiValue(in), out) << in;
 
     const std::pair<const char *, qint64> parsed[] = {
-        {"12,5", 1250}, {"12.5", 1250}, {"-3", -300}, {"-", 0}, {"", 0}, {"kr 10", 1000}, {"10-", 1000}, {"1234", 123400},
+        {"12,5", 1250}, {"12.5", 1250}, {"-3", -300}, {"-", 0}, {"", 0}, {"kr 10", 1000}, {"10-", 1000}, {"1234", 123400}, {"1,115", 112},
     };
     for (const auto &[in, out] : parsed) EXPECT_EQ(parseStringToApiDecimalValue(in), out) << in;
     EXPECT_THROW(parseStringToApiDecimalValue("1.234,5"), AppException);
+    EXPECT_THROW(doubleToApiValue(1e17), ArgumentError);
+    EXPECT_THROW(doubleToApiValue(std::nan("")), ArgumentError);
 
     const std::pair<const char *, std::optional<qint64>> orNull[] = {
         {"12,5", 1250}, {"12.5", 12500}, {"", std::nullopt}, {"-", std::nullopt}, {"1,2,3", std::nullopt}, {"-7", -700},

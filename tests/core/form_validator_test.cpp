@@ -290,7 +290,8 @@ TEST(ParseStringToApiDecimalValue, ReadsTypedAmountsAsHundredths) {
     EXPECT_THROW(parseStringToApiDecimalValue(s("1.234,5")), FormatException);
     EXPECT_THROW(parseStringToApiDecimalValue(s("1,2,3")), FormatException);
     EXPECT_THROW(parseStringToApiDecimalValue(s(".")), FormatException);
-    EXPECT_EQ(parseStringToApiDecimalValue(s("100000000000000000000")), std::numeric_limits<qint64>::max());
+    // Past the hundredths' range an amount is refused, never clamped.
+    EXPECT_THROW(parseStringToApiDecimalValue(s("100000000000000000000")), ArgumentError);
     EXPECT_THROW(parseStringToApiDecimalValue(s("1000000000000000000000")), ArgumentError);
 }
 

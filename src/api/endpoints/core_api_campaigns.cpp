@@ -19,7 +19,7 @@ DateTime wallClockAsUtc(const DateTime &value) {
 }
 
 QString reportsPath(const QString &tenantUid, const QString &storeUid) {
-    return QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/reports/turnover/stores/") + storeUid;
+    return QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/reports/turnover/stores/") + encodePathSegment(storeUid);
 }
 
 api::TurnoverRequestSchema wallClockRequest(const DateTime &from, const DateTime &to,
@@ -49,7 +49,7 @@ QCoro::Task<api::StoreTurnoverResponse>
 CoreApi::getTurnoverReportForStores(QString tenantUid, DateTime fromDateTime, DateTime toDateTime,
                                     api::TurnoverReportBasisENUM reportBasis, RequestOptions options) {
     const QUrl url =
-        apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/reports/turnover/stores"));
+        apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/reports/turnover/stores"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::nullopt);
     co_return co_await postReport<api::StoreTurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
                                                               recordBody(body), options);
@@ -82,7 +82,7 @@ QCoro::Task<api::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForProd
     QString tenantUid, QString storeUid, QString productGroupUid, DateTime fromDateTime, DateTime toDateTime,
     api::TurnoverReportBasisENUM reportBasis, std::optional<QString> tenantUserUid, RequestOptions options) {
     const QUrl url =
-        apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") + productGroupUid);
+        apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") + encodePathSegment(productGroupUid));
     // This report alone takes true UTC instants, in a plain object of this member order.
     api::Json body = api::Json::object();
     body["fromDateTime"] = fromDateTime.toUtc().toIso8601().toStdString();
@@ -98,7 +98,7 @@ QCoro::Task<api::TurnoverResponse> CoreApi::getTurnoverReportForProducts(
     QString tenantUid, QString storeUid, QString productGroupUid, DateTime fromDateTime, DateTime toDateTime,
     api::TurnoverReportBasisENUM reportBasis, std::optional<QString> tenantUserUid, RequestOptions options) {
     const QUrl url = apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") +
-                            productGroupUid + QStringLiteral("/products"));
+                            encodePathSegment(productGroupUid) + QStringLiteral("/products"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::move(tenantUserUid));
     co_return co_await postReport<api::TurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
                                                          recordBody(body), options);
@@ -110,8 +110,8 @@ CoreApi::getTurnoverReportForOrders(QString tenantUid, QString storeUid, QString
                                     api::TurnoverReportBasisENUM reportBasis,
                                     std::optional<QString> tenantUserUid, RequestOptions options) {
     const QUrl url =
-        apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") + productGroupUid +
-               QStringLiteral("/products/") + productUid + QStringLiteral("/orders"));
+        apiUrl(reportsPath(tenantUid, storeUid) + QStringLiteral("/product-groups/") + encodePathSegment(productGroupUid) +
+               QStringLiteral("/products/") + encodePathSegment(productUid) + QStringLiteral("/orders"));
     const auto body = wallClockRequest(fromDateTime, toDateTime, reportBasis, std::move(tenantUserUid));
     co_return co_await postReport<api::TurnoverResponse>(client_, apiConfig_.getUserAgent(), url,
                                                          recordBody(body), options);

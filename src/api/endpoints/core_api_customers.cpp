@@ -12,7 +12,7 @@ QCoro::Task<> CoreApi::printCustomerMembershipCard(QString tenantUid, QString cu
                                                    std::optional<QString> printerUid, RequestOptions options) {
     api::Json body = api::Json::object();
     body["printerUid"] = printerUid ? api::Json(printerUid->toStdString()) : api::Json();
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/customers/") + customerUid +
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/customers/") + encodePathSegment(customerUid) +
                             QStringLiteral("/print"));
     // Without a printer the member goes with the other nulls: the body is then {}.
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),

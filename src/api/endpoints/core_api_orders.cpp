@@ -34,7 +34,7 @@ qint64 wholeBalance(const api::Json &answer) {
 
 QCoro::Task<qint64> CoreApi::getLoyaltyProgramMemberBalanceForCustomerForOrder(QString tenantUid, QString orderUid,
                                                                                RequestOptions options) {
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/orders/") + orderUid +
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/orders/") + encodePathSegment(orderUid) +
                             QStringLiteral("/loyalty"));
     const HttpResponse response = co_await client_.get(url, std::optional<HttpHeaders>(), options);
     checkResponse(response);
@@ -51,8 +51,8 @@ CoreApi::listAvailablePaymentMethodsForOrder(QString tenantUid, QString storeUid
         for (const QString &uid : *orderItemUids)
             body["orderItemUids"].push_back(uid.toStdString());
     }
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
-                            QStringLiteral("/orders/") + orderUid + QStringLiteral("/payment-methods"));
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/stores/") + encodePathSegment(storeUid) +
+                            QStringLiteral("/orders/") + encodePathSegment(orderUid) + QStringLiteral("/payment-methods"));
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
                                                         RequestBody(jsonText(omitNullValues(body))), options);
     checkResponse(response);

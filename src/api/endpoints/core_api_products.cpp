@@ -30,7 +30,7 @@ QCoro::Task<api::PriceListResponse> CoreApi::searchForPrices(QString tenantUid, 
     query.addIfGiven(QStringLiteral("sortBy"), sortBy);
     query.add(QStringLiteral("sortDirection"), api::enumJsonValue(sortDirection).value_or(QString()));
     const QUrl url =
-        apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/pricelists/") + pricelistUid +
+        apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/pricelists/") + encodePathSegment(pricelistUid) +
                    QStringLiteral("/prices/search"),
                query);
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
@@ -45,9 +45,9 @@ QCoro::Task<> CoreApi::checkAvailableSerial(QString tenantUid, QString storeUid,
     QueryBuilder query;
     query.add(QStringLiteral("availabilityType"), api::enumJsonValue(availabilityType).value_or(QString()));
     // The serial number is typed or scanned: a slash or "?" in it must not change the address.
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
-                                QStringLiteral("/warehouses/") + warehouseUid + QStringLiteral("/stock/") +
-                                productUid + QStringLiteral("/serialnumbers/") + encodePathSegment(serialNumber),
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/stores/") + encodePathSegment(storeUid) +
+                                QStringLiteral("/warehouses/") + encodePathSegment(warehouseUid) + QStringLiteral("/stock/") +
+                                encodePathSegment(productUid) + QStringLiteral("/serialnumbers/") + encodePathSegment(serialNumber),
                             query);
     const HttpResponse response =
         co_await client_.get(url, defaultPostHeaders(apiConfig_.getUserAgent()), options);

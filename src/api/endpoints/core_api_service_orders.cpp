@@ -12,8 +12,8 @@ namespace palvik {
 namespace {
 
 QString serviceOrderPath(const QString &tenantUid, const QString &storeUid, const QString &serviceOrderUid) {
-    return QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
-           QStringLiteral("/serviceorders/") + serviceOrderUid;
+    return QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/stores/") + encodePathSegment(storeUid) +
+           QStringLiteral("/serviceorders/") + encodePathSegment(serviceOrderUid);
 }
 
 } // namespace

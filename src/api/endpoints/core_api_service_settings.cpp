@@ -17,7 +17,7 @@ QCoro::Task<api::InsuranceCompanyListResponse> CoreApi::listInsuranceCompanies(Q
     if (deprecated) query.add(QStringLiteral("deprecated"), QStringLiteral("false"));
     query.add(QStringLiteral("pageNumber"), pageNumber);
     query.add(QStringLiteral("pageSize"), QStringLiteral("100"));
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/serviceorders/insurancecompanies"),
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/serviceorders/insurancecompanies"),
                             query);
     const HttpResponse response = co_await client_.get(url, std::nullopt, options);
     checkResponse(response);

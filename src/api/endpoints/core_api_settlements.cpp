@@ -16,8 +16,8 @@ QCoro::Task<api::Base64EncodedFileContentSchema> CoreApi::getXZReportAsFile(QStr
                                                                            RequestOptions options) {
     // The one member is always set, so the record goes whole; its writer keeps the day only.
     const api::XZReportPDFRequestSchema request{date};
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/stores/") + storeUid +
-                            QStringLiteral("/tills/") + tillUid + QStringLiteral("/xzreport/download"));
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/stores/") + encodePathSegment(storeUid) +
+                            QStringLiteral("/tills/") + encodePathSegment(tillUid) + QStringLiteral("/xzreport/download"));
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
                                                         RequestBody(jsonText(request.toJson())), options);
     checkResponse(response);
@@ -32,7 +32,7 @@ api::PayexCallbackResponse CoreApi::defaultPayexCallbackResponse() {
 
 QCoro::Task<api::PayexCallbackResponse> CoreApi::callbackPayex(QString tenantUid, api::PayexCallbackSchema body,
                                                                RequestOptions options) {
-    const QUrl url = apiUrl(QStringLiteral("/tenants/") + tenantUid + QStringLiteral("/callbacks/payex"));
+    const QUrl url = apiUrl(QStringLiteral("/tenants/") + encodePathSegment(tenantUid) + QStringLiteral("/callbacks/payex"));
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
                                                         RequestBody(recordBody(body)), options);
     checkResponse(response);
