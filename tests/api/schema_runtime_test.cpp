@@ -117,6 +117,11 @@ TEST(SchemaReading, FailsAtTheFirstBadKeyAndNamesIt) {
             EXPECT_EQ(e.schema(), u"ProbeRecordSchema") << c.keyPath;
             EXPECT_EQ(e.keyPath(), QString::fromUtf8(c.keyPath));
             EXPECT_EQ(e.kind(), c.kind) << c.keyPath;
+            // Caught by its general kind as well, as one class per kind of error.
+            EXPECT_EQ(dynamic_cast<const palvik::FormatException *>(&e) != nullptr,
+                      c.kind == SchemaReadError::Kind::format) << c.keyPath;
+            EXPECT_EQ(dynamic_cast<const palvik::TypeError *>(&e) != nullptr, c.kind == SchemaReadError::Kind::type)
+                << c.keyPath;
         }
     }
 }

@@ -41,7 +41,7 @@ public:
         try {
             return conv(v);
         } catch (const SchemaReadError &e) {
-            throw e.within(QString::fromLatin1(schema_), QString::fromUtf8(key));
+            e.raiseWithin(QString::fromLatin1(schema_), QString::fromUtf8(key));
         }
     }
     template <class F> auto readNonNull(const char *key, F conv) {
@@ -95,7 +95,7 @@ private:
             try {
                 out.append(conv(element));
             } catch (const SchemaReadError &e) {
-                throw e.atIndex(i);
+                e.raiseAtIndex(i);
             }
             ++i;
         }
