@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Generates the client enumerations from their declaration files (*.enums).
 
-Usage: client_enum_generator.py --out DIR [--schema FILE.schema]... FILE.enums ...
+Usage: client_enum_generator.py --out DIR [--schema FILE.schema]... [--messages FILE.msg] FILE.enums ...
+
+--messages names the message file whose keys the labels may use (the catalogue's template
+language); without it label keys are not checked.
 
 Per declaration file <area>.enums it writes <area>_enums.h and <area>_enums.cpp, and for all of
 them client_enum_twins.h (the pairs of client enumeration and backend twin, for the tests). The
@@ -26,10 +29,17 @@ Labels (only with the flag 'labels'; a member without one gets the empty text):
 A twin is the backend enumeration of the same name, or the one 'twin=' names (the backend names
 a few after their schema and key). Twins pair member by member by name: a leading "$" is ignored, the backend's "$null" is the
 client's "none", and 'api=' names the backend members of a client member whose name differs.
+'api=-' marks a client member that has a value string but no backend member on purpose.
 A backend member without a client namesake (and the backend's unknown member) reads as the
 client's 'unknown', or as the 'fallback' member where the enumeration has no unknown. The
 client's 'unknown', and a client member without a backend namesake, are written as the
 backend's unknown member, which goes out as JSON null.
+
+The build fails, naming the file and line, on: two members of one name or one value string; a
+label key the message file lacks (or one used with an argument it does not take, or without
+one it needs); and, in a twin, an 'api=' name the backend lacks, a backend member claimed by
+two client members, or a member with a value string but no backend namesake, or whose value
+string is not its namesake's JSON value (a misspelt member would otherwise go out as null).
 
 Colours: 'colors=backgroundColor' makes `backgroundColor(value, theme)`; a member gives its
 colour as ARGB, with an optional second one for the quelanClassic theme after a "/". When
@@ -37,6 +47,7 @@ every member has one the function gives a QColor, otherwise std::optional<QColor
 """
 
 import argparse
+import json
 import os
 import re
 import sys
@@ -197,11 +208,14 @@ def parse_label(spec, where):
 def check_enum(e):
     if not e.members:
         raise DeclError(f"{e.where}: {e.name} has no members")
-    seen = set()
+    seen, values = set(), {}
     for m in e.members:
         if m.cpp in seen:
             raise DeclError(f"{m.where}: two members named {m.cpp}")
         seen.add(m.cpp)
+        if m.value is not None and m.value in values:
+            raise DeclError(f"{m.where}: {m.name} has the value {m.value!r} of {values[m.value]}")
+        values.setdefault(m.value, m.name)
     if e.fallback and not e.member(e.fallback):
         raise DeclError(f"{e.where}: fallback {e.fallback} is no member")
     for fn, names, where in e.lists + e.preds:
@@ -213,7 +227,8 @@ def check_enum(e):
 
 
 def parse_schema_enums(path):
-    # Only the enumerations of a schema declaration file: name -> [member names].
+    # Only the enumerations of a schema declaration file: name -> {member name: JSON value}, in
+    # declaration order.
     out = {}
     current = None
     with open(path, encoding="utf-8") as f:
@@ -225,35 +240,66 @@ def parse_schema_enums(path):
             if not line[0].isspace():
                 words = body.split()
                 current = None
-                if len(words) == 2 and words[0] == "enum":
-                    current = out.setdefault(words[1], [])
+                if len(words) >= 2 and words[0] == "enum":  # flags may follow the name
+                    current = out.setdefault(words[1], {})
                 continue
             if current is not None:
-                m = re.match(r"(" + NAME + r")\s", body.strip() + " ")
+                m = re.match(r"(" + NAME + r")\s+(\"(?:[^\"\\]|\\.)*\")?", body.strip() + " ")
                 if m:
-                    current.append(m.group(1))
+                    current[m.group(1)] = json.loads(m.group(2)) if m.group(2) else None
     return out
+
+
+def parse_message_keys(path):
+    # The keys of a message file: name -> whether the message takes arguments.
+    keys = {}
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            m = re.match(r"([a-z][A-Za-z0-9]*)\s*(\()?[^=]*=", raw)
+            if m and not raw.lstrip().startswith("#"):
+                keys[m.group(1)] = bool(m.group(2))
+    return keys
+
+
+def check_labels(e, keys):
+    for m in e.members:
+        lab = m.label
+        if lab is None or lab[0] not in ("key", "keyArg"):
+            continue
+        if lab[1] not in keys:
+            raise DeclError(f"{m.where}: {e.name}.{m.name} has the label key {lab[1]}, which the messages lack")
+        if keys[lab[1]] != (lab[0] == "keyArg"):
+            need = "takes arguments" if keys[lab[1]] else "takes no argument"
+            raise DeclError(f"{m.where}: the message {lab[1]} {need}")
 
 
 class Twin:
     """The member pairs of a client enumeration and its backend twin."""
 
-    def __init__(self, e, api_members, warn):
+    def __init__(self, e, api_values):
         self.e = e
-        self.api_members = api_members
+        self.api_members = list(api_values)
+        api_members = self.api_members
         api_by_norm = {normalized(a): a for a in api_members}
         self.to_api = {}
         for m in e.members:
             if m.name == "unknown":
                 target = None
+            elif m.api == ["-"]:
+                target = None  # a client value of its own, written as the backend's unknown
             elif m.api:
                 target = m.api[0]
                 for a in m.api:
-                    if a not in api_members:
-                        warn(f"{m.where}: {e.name} has no backend member {a}")
-                        target = None
+                    if a not in api_values:
+                        raise DeclError(f"{m.where}: the backend's {e.api_name} has no member {a}")
             else:
                 target = api_by_norm.get(normalized(m.name))
+                if target is None and m.value is not None:
+                    raise DeclError(f"{m.where}: {e.name}.{m.name} has a value string, but the backend's "
+                                    f"{e.api_name} has no member {m.name} (misspelt? else say api=- or name it with api=)")
+            if target is not None and m.value is not None and api_values[target] != m.value:
+                raise DeclError(f"{m.where}: {e.name}.{m.name} has the value {m.value!r}, but the backend's "
+                                f"{target} is {api_values[target]!r}")
             self.to_api[m.name] = target
         default = "unknown" if e.has_unknown else e.fallback
         if default is None:
@@ -261,6 +307,11 @@ class Twin:
         self.default = default
         self.from_api = {}
         for a in api_members:
+            owners = [m for m in e.members if a in m.api or
+                      (not m.api and m.name != "unknown" and normalized(m.name) == normalized(a))]
+            if len(owners) > 1:
+                raise DeclError(f"{owners[1].where}: the backend's {e.api_name}.{a} is claimed by "
+                                f"{owners[0].name} and {owners[1].name}")
             owner = next((m.name for m in e.members if a in m.api), None)
             if owner is None:
                 owner = next((m.name for m in e.members if not m.api and m.name != "unknown"
@@ -439,12 +490,13 @@ def main(argv):
     p = argparse.ArgumentParser()
     p.add_argument("--out", required=True)
     p.add_argument("--schema", action="append", default=[])
+    p.add_argument("--messages")
     p.add_argument("declarations", nargs="+")
     args = p.parse_args(argv)
     api = {}
     for s in args.schema:
         api.update(parse_schema_enums(s))
-    warnings = []
+    keys = parse_message_keys(args.messages) if args.messages else None
     stems, paired, pending = [], [], []
     names = set()
     files = []
@@ -455,10 +507,12 @@ def main(argv):
             if e.name in names:
                 raise DeclError(f"{e.where}: {e.name} is declared twice")
             names.add(e.name)
+            if keys is not None:
+                check_labels(e, keys)
         twins = {}
         for e in enums:
             if e.twin and e.api_name in api:
-                twins[e.name] = Twin(e, api[e.api_name], warnings.append)
+                twins[e.name] = Twin(e, api[e.api_name])
                 paired.append(e.name)
             elif e.twin:
                 pending.append(e.name)
@@ -470,8 +524,6 @@ def main(argv):
         write_if_changed(os.path.join(args.out, f"{stem}_enums.h"), emit_header(stem, enums, twins, shown))
         write_if_changed(os.path.join(args.out, f"{stem}_enums.cpp"), emit_source(stem, enums, twins, shown))
     write_if_changed(os.path.join(args.out, "client_enum_twins.h"), emit_twins(stems, sorted(paired), sorted(pending)))
-    for w in warnings:
-        print(f"warning: {w}", file=sys.stderr)
 
 
 if __name__ == "__main__":

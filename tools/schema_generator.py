@@ -6,6 +6,8 @@ Declaration format (one file per subsystem of schemas; "#" starts a comment line
 
     enum WeekDayENUM                          # an enumeration; member 0 swaggerGeneratedUnknown is implied
       monday "MONDAY"                         # member name, then its JSON value as a JSON string
+    enum PriorityENUM lists skip unknown      # its list writer leaves swaggerGeneratedUnknown out
+                                              # (elsewhere a list holding it cannot be written)
       $new "NEW"                              # "$" names keep their "$" in name(); in C++ they are new_
       value_40x50 "40x50"
 
@@ -18,8 +20,11 @@ Declaration format (one file per subsystem of schemas; "#" starts a comment line
 A row is: key (bare, or a JSON string for odd keys), type, presence, then optional flags:
   types     string | int | double | bool | date-time | date | map | not fixed | enum E
             | list of T (T any of the above but list and not fixed) | SchemaName
-  presence  required | optional | empty list | default false | unknown if missing | filled
-            | never filled
+  presence  required | optional | empty list | empty if missing | default false
+            | unknown if missing | filled | never filled
+            (`empty if missing`, lists only: a missing or null key reads as an empty list that
+            counts as given, so it is written back as []; a record the client builds leaves the
+            list unset, and an unset list is written as null)
   flags     secret (masked by toLogJson/toLogString/maskSecrets); secret if <enumKey> <JSON value>
             (masked only when that enumeration key of the record holds that value); as <cppName>
 
@@ -51,8 +56,8 @@ import sys
 from declaration_text import CPP_KEYWORDS, DeclError, snake, split_comment, cpp_str, write_if_changed
 
 SCALARS = ["string", "int", "double", "bool", "date-time", "date", "map"]
-PRESENCES = ["required", "optional", "empty list", "default false", "unknown if missing", "filled",
-             "never filled"]
+PRESENCES = ["required", "optional", "empty list", "empty if missing", "default false",
+             "unknown if missing", "filled", "never filled"]
 RESERVED_OUTPUTS = {"schema_runtime", "schema_json"}
 
 RECORD_MEMBERS = {"fromJson", "toJson", "toLogJson", "toString", "toLogString", "hashCode",
@@ -148,9 +153,10 @@ def parse_file(path):
             body, comment = split_comment(line)
             if not line[0].isspace():
                 words = body.split()
-                if words[0] == "enum" and len(words) == 2:
+                if words[0] == "enum" and (len(words) == 2 or words[2:] == ["lists", "skip", "unknown"]):
                     current = Decl("enum", words[1], source, where, comment)
                     current.shown = shown
+                    current.lists_skip_unknown = len(words) > 2
                 elif (words[0] == "schema" and len(words) == 3 and words[2] in ("read", "write", "both")
                       and re.fullmatch(r"[A-Z][A-Za-z0-9_$]*", words[1])):
                     current = Decl("schema", schema_cpp_name(words[1]), source, where, comment)
@@ -158,7 +164,8 @@ def parse_file(path):
                     current.direction = words[2]
                     current.shown = shown
                 else:
-                    raise DeclError(f"{where}: expected 'enum Name' or 'schema Name read|write|both'")
+                    raise DeclError(f"{where}: expected 'enum Name [lists skip unknown]' or "
+                                    "'schema Name read|write|both'")
                 decls.append(current)
                 continue
             if current is None:
@@ -268,7 +275,7 @@ def check_presence(f):
     if kind == "bool":
         allowed.add("default false")
     if kind == "list":
-        allowed.add("empty list")
+        allowed.update(("empty list", "empty if missing"))
     if kind == "enum":
         allowed.add("unknown if missing")
     if kind == "not fixed":
@@ -276,7 +283,7 @@ def check_presence(f):
     if p not in allowed:
         raise DeclError(f"{f.where}: presence {p!r} does not fit type {kind}")
     f.absent = kind == "not fixed" or p == "never filled"
-    f.nullable = p in ("optional", "filled")
+    f.nullable = p in ("optional", "filled", "empty if missing")
 
 
 class Model:
@@ -434,6 +441,7 @@ def emit_enum_header(e):
     out.append("};\n\n")
     out.append(f"template <> struct EnumInfo<{e.name}> {{\n")
     out.append(f'    static constexpr const char *typeName = "{e.name}";\n')
+    out.append(f"    static constexpr bool listsSkipUnknown = {'true' if e.lists_skip_unknown else 'false'};\n")
     out.append("    static constexpr EnumMember members[] = {\n")
     out.append('        {"swaggerGeneratedUnknown", nullptr},\n')
     for m in e.members:
@@ -514,11 +522,14 @@ def reader_line(f):
             conv = f"{lower_first(e.name)}ListFromJson"
             if p == "empty list":
                 return f'r.read("{esc(f.key)}", {conv})'
+            if p == "empty if missing":
+                return f'r.read("{esc(f.key)}", [](const Json &v) {{ return std::optional({conv}(v)); }})'
             if p == "required":
                 return f'r.readNonNull("{esc(f.key)}", {conv})'
             return f'r.readOptional("{esc(f.key)}", {conv})'
         conv = f"&{e.name}::fromJson" if e.kind == "schema" else VALUE_READER[e.kind]
-        fn = {"empty list": "readList", "required": "readRequiredList"}.get(p, "readOptionalList")
+        fn = {"empty list": "readList", "required": "readRequiredList",
+              "empty if missing": "readListOrEmpty"}.get(p, "readOptionalList")
         return f'r.{fn}("{esc(f.key)}", {conv})'
     if t.kind == "enum":
         prefix = lower_first(t.name)
@@ -545,7 +556,10 @@ def writer_line(f):
     is_date = t.kind == "date" or (t.kind == "list" and t.elem.kind == "date")
     fn = "putDate" if is_date else "put"
     if t.kind == "list" and t.elem.kind == "enum":
-        value = f"{lower_first(t.elem.name)}ListToJson({f.cpp})"
+        conv = f"{lower_first(t.elem.name)}ListToJson"
+        value = f"{conv}({f.cpp})"
+        if f.presence == "empty if missing":  # unset is null here, not []
+            value = f"{f.cpp} ? {conv}(*{f.cpp}) : Json()"
         fn = "putJson"
     else:
         value = f.cpp

@@ -84,8 +84,12 @@ api::Json decodeJsonBody(const HttpResponse &response) {
     const QByteArray bytes = response.bodyText().toUtf8();
     try {
         return api::Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const std::exception &e) {
-        throw AppException(QStringLiteral("FormatException"), QString::fromUtf8(e.what()));
+    } catch (const api::Json::parse_error &e) {
+        // The parser's own text quotes what it read last, which may be part of a token: say
+        // where the body went wrong, never what it held.
+        throw FormatException(QStringLiteral("The answer to %1 %2 is not valid JSON: %3")
+                                  .arg(response.requestMethod, response.requestUrl.path(),
+                                       jsonFaultPlace(e.byte, bytes.size())));
     }
 }
 

@@ -12,13 +12,6 @@
 
 namespace palvik {
 
-// A text that does not hold one number.
-class FormatException : public AppException {
-public:
-    explicit FormatException(const QString &message)
-        : AppException(QStringLiteral("FormatException"), message) {}
-};
-
 // A number read from the API: whole when the value was a multiple of 100.
 using ApiNumber = std::variant<qint64, double>;
 

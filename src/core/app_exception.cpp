@@ -15,4 +15,14 @@ NullValueError::NullValueError(const QString &message)
 ArgumentError::ArgumentError(const QString &message)
     : AppException(QStringLiteral("ArgumentError"), message) {}
 
+FormatException::FormatException(const QString &message)
+    : AppException(QStringLiteral("FormatException"), message) {}
+
+QString jsonFaultPlace(std::size_t byte, qsizetype size) {
+    if (byte > std::size_t(size)) return QStringLiteral("it ends early, after %1 bytes").arg(size);
+    return QStringLiteral("it goes wrong at byte %1 of %2").arg(qulonglong(byte)).arg(size);
+}
+
+TypeError::TypeError(const QString &message) : AppException(QStringLiteral("TypeError"), message) {}
+
 } // namespace palvik

@@ -1,9 +1,10 @@
 // Holders of values being read (AsyncData) and of actions being run (AsyncState), with the
-// four statuses they share, Wrapped for "set to nothing" in copies, and CachedData.
+// four statuses they share, and CachedData; Wrapped (core/wrapped.h) serves their copies.
 #pragma once
 
 #include "core/app_exception.h"
 #include "core/time_source.h"
+#include "core/wrapped.h"
 #include "l10n/exception_message.h"
 
 #include <QString>
@@ -215,22 +216,6 @@ struct AsyncState {
 
     bool operator==(const AsyncState &) const = default;
 };
-
-// A copy argument that replaces a field, possibly by nothing; an absent Wrapped leaves it.
-template <typename T>
-struct Wrapped {
-    std::optional<T> value;
-    bool operator==(const Wrapped &) const = default;
-};
-
-template <typename T>
-Wrapped<T> wrapped(std::optional<T> value) { return Wrapped<T>{std::move(value)}; }
-
-// Applies the copy convention: an absent argument keeps the field, a Wrapped replaces it.
-template <typename T>
-std::optional<T> applyWrapped(const std::optional<T> &field, const std::optional<Wrapped<T>> &argument) {
-    return argument ? argument->value : field;
-}
 
 // A value remembered with the time it was read; stale after ten minutes.
 template <typename T>

@@ -27,19 +27,28 @@ bool isSecretKey(const QString &key) {
         QStringLiteral("authorization"), QStringLiteral("cookie"), QStringLiteral("apikey"),
         QStringLiteral("jwt"),
     };
-    for (const QString &w : words)
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &w = words[i];
         if (secretWords.contains(w) || w.endsWith(QLatin1String("token")) ||
             w.endsWith(QLatin1String("password")))
             return true;
+        // The device identifier doubles as the device's refresh token.
+        if (w == QLatin1String("deviceidentifier") ||
+            (w == QLatin1String("device") && i + 1 < words.size() && words[i + 1] == QLatin1String("identifier")))
+            return true;
+    }
     return false;
 }
 
 QString withoutSecrets(QString text) {
-    // "token=abc", "pin: 1234", "\"password\":\"x\"" and bearer credentials.
+    // "token=abc", "pin: 1234", "\"password\":\"x\"", the same inside JSON written into a JSON
+    // text (quotes escaped as \"), and bearer credentials. The device identifier is the
+    // device's refresh token.
     static const QRegularExpression assigned(
         QStringLiteral(
-            "((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key)"
-            "[\"']?\\s*[:=]\\s*[\"']?)(?:bearer\\s+|basic\\s+)?[^\\s\"'&,;}]+"),
+            "((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key"
+            "|device_?identifier)"
+            "(?:\\\\*[\"'])?\\s*[:=]\\s*(?:\\\\*[\"'])?)(?:bearer\\s+|basic\\s+)?[^\\s\"'&,;}\\\\]+"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bearer(QStringLiteral("\\b(bearer|basic)\\s+[A-Za-z0-9._~+/=-]+"),
                                            QRegularExpression::CaseInsensitiveOption);

@@ -49,11 +49,12 @@ void FileSystemPreferences::load() {
     nlohmann::ordered_json parsed;
     try {
         parsed = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const nlohmann::json::exception &e) {
-        fail(QStringLiteral("FormatException"), QString::fromUtf8(e.what()));
+    } catch (const nlohmann::json::parse_error &e) {
+        // Never the parser's own text: it quotes what it read last, which may be a token.
+        throw FormatException(QStringLiteral("%1 is not valid JSON: %2")
+                                  .arg(file.fileName(), jsonFaultPlace(e.byte, bytes.size())));
     }
-    if (!parsed.is_object())
-        fail(QStringLiteral("TypeError"), QStringLiteral("The local storage file does not hold a JSON object"));
+    if (!parsed.is_object()) throw TypeError(QStringLiteral("%1 does not hold a JSON object").arg(file.fileName()));
     values_->map = std::move(parsed);
 }
 
@@ -70,8 +71,7 @@ QSet<QString> FileSystemPreferences::getKeys() const {
 std::optional<QString> FileSystemPreferences::getString(const QString &key) const {
     const auto it = values_->map.find(utf8(key));
     if (it == values_->map.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string())
-        fail(QStringLiteral("TypeError"), QStringLiteral("The value under %1 is not a text").arg(key));
+    if (!it->is_string()) throw TypeError(QStringLiteral("The value under %1 is not a text").arg(key));
     return QString::fromStdString(it->get<std::string>());
 }
 

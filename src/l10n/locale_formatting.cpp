@@ -3,6 +3,7 @@
 // the names of weekdays and months.
 #include "l10n/locale_formatting.h"
 
+#include "core/app_exception.h"
 #include "core/price.h"
 #include "core/time_source.h"
 #include "l10n/app_localizations.h"
@@ -10,7 +11,9 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace palvik {
 
@@ -48,6 +51,48 @@ AmountSymbols amountSymbols(const QString &language) {
     if (language == u"nb" || language == u"no" || language == u"nn")
         return {QStringLiteral(","), nbsp, minusSign, true, nbsp};
     return {QStringLiteral("."), QStringLiteral(","), QStringLiteral("-"), true, QString()};
+}
+
+// The exact value of a finite real number rounded to hundredths, ties away from zero, as every
+// amount of the application is rounded: sign, whole units in decimal digits, hundredths.
+struct AmountDigits {
+    bool negative = false;
+    QString whole;
+    int hundredths = 0;
+};
+
+AmountDigits amountDigits(double amount) {
+    constexpr double twoTo53 = 9007199254740992.0;
+    if (std::fabs(amount) < twoTo53) { // the hundredths fit 64 bits, so nothing is clamped
+        const qint64 hundredths = Price::fromDouble(amount).asIntApiValue();
+        const quint64 magnitude = quint64(hundredths < 0 ? -hundredths : hundredths);
+        return {hundredths < 0, QString::number(magnitude / 100), int(magnitude % 100)};
+    }
+    // From 2^53 up every real number is whole: mantissa times a power of two, worked out in
+    // base-10^9 limbs (least significant first), as wide as the value needs.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(amount), &exponent);
+    quint64 mantissa = quint64(std::ldexp(fraction, 53));
+    constexpr quint64 base = 1000000000;
+    std::vector<quint64> limbs;
+    for (; mantissa > 0; mantissa /= base)
+        limbs.push_back(mantissa % base);
+    for (int shift = exponent - 53; shift > 0;) {
+        const int step = std::min(shift, 32); // a limb times 2^32 stays below 2^62
+        quint64 carry = 0;
+        for (quint64 &limb : limbs) {
+            const quint64 product = (limb << step) + carry;
+            limb = product % base;
+            carry = product / base;
+        }
+        for (; carry > 0; carry /= base)
+            limbs.push_back(carry % base);
+        shift -= step;
+    }
+    QString whole = QString::number(limbs.back());
+    for (auto it = limbs.rbegin() + 1; it != limbs.rend(); ++it)
+        whole += QString::number(*it).rightJustified(9, u'0');
+    return {amount < 0, whole, 0};
 }
 
 bool isWhiteSpace(QChar c) {
@@ -124,15 +169,14 @@ std::optional<DateTime> tryParseDate(const QString &text) {
 
 QString formatAmount(double amount) {
     const AmountSymbols s = amountSymbols(Locale::fromString(currentLocale()).languageCode());
-    if (!std::isfinite(amount)) return QLocale::c().toString(amount);
-    // Ties away from zero on the exact value, as every amount of the application is rounded.
-    const qint64 hundredths = Price::fromDouble(amount).asIntApiValue();
-    const bool negative = hundredths < 0;
-    const quint64 magnitude = negative ? quint64(-(hundredths + 1)) + 1 : quint64(hundredths);
-    QString whole = QString::number(magnitude / 100);
+    if (std::isnan(amount)) throw ArgumentError(QStringLiteral("Cannot format an amount that is not a number (NaN)"));
+    if (std::isinf(amount)) throw ArgumentError(QStringLiteral("Cannot format an infinite amount"));
+    const AmountDigits digits = amountDigits(amount);
+    QString whole = digits.whole;
     for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
         whole.insert(i, s.group);
-    const QString number = whole + s.decimal + QString::number(magnitude % 100).rightJustified(2, u'0');
+    const bool negative = digits.negative;
+    const QString number = whole + s.decimal + QString::number(digits.hundredths).rightJustified(2, u'0');
     // The currency pattern with an empty symbol: the gap beside the symbol is all that remains.
     QString out = negative ? s.minus : QString();
     out += s.symbolFirst ? s.symbolGap + number : number + s.symbolGap;

@@ -27,6 +27,7 @@ QString withoutAbbreviationDots(const QString &text);
 // midnight in the machine's local time. Nothing for anything else.
 std::optional<DateTime> tryParseDate(const QString &text);
 // Two decimals with the locale's separators and no currency symbol: "1,234.50" in English.
+// Any finite amount is written in full, however large; NaN and infinities throw ArgumentError.
 QString formatAmount(double amount);
 // Street address, postal code and city, the separator after the street address only.
 QString formatAddress(const QString &streetAddress, const QString &city, const QString &postalCode,

@@ -117,6 +117,11 @@ TEST(SchemaReading, FailsAtTheFirstBadKeyAndNamesIt) {
             EXPECT_EQ(e.schema(), u"ProbeRecordSchema") << c.keyPath;
             EXPECT_EQ(e.keyPath(), QString::fromUtf8(c.keyPath));
             EXPECT_EQ(e.kind(), c.kind) << c.keyPath;
+            // Caught by its general kind as well, as one class per kind of error.
+            EXPECT_EQ(dynamic_cast<const palvik::FormatException *>(&e) != nullptr,
+                      c.kind == SchemaReadError::Kind::format) << c.keyPath;
+            EXPECT_EQ(dynamic_cast<const palvik::TypeError *>(&e) != nullptr, c.kind == SchemaReadError::Kind::type)
+                << c.keyPath;
         }
     }
 }
@@ -276,6 +281,25 @@ TEST(SchemaWriting, AnUnknownSingleMemberIsNullButAnUnknownInAListFails) {
     EXPECT_TRUE(r.toJson()["kind"].is_null());
     r.kinds.append(ProbeKindENUM::swaggerGeneratedUnknown);
     EXPECT_THROW(r.toString(), SchemaWriteError);
+}
+
+TEST(SchemaWriting, ListsReadAsEmptyAreSentAgainAndSkippedMembersLeftOut) {
+    // `empty if missing`: a missing or null list reads as an empty one that counts as given.
+    const auto read = ProbeFilterSchema::fromJson(Json::parse(R"({"children": null, "kinds": ["FIRST", "THIRD"]})"));
+    EXPECT_EQ(read.tags, QList<QString>{});
+    EXPECT_EQ(read.children, QList<ProbeChildSchema>{});
+    EXPECT_EQ(read.maybeKinds, QList<ProbeSkippedENUM>{});
+    EXPECT_EQ(read.kinds, (QList<ProbeSkippedENUM>{ProbeSkippedENUM::first, ProbeSkippedENUM::swaggerGeneratedUnknown}));
+    // `lists skip unknown`: the member without a JSON value is left out, not a failure.
+    EXPECT_EQ(read.toString(), uR"({"tags":[],"children":[],"kinds":["FIRST"],"maybeKinds":[]})"_qs);
+    // A record the client builds leaves those lists unset, and they go out as null.
+    EXPECT_EQ(ProbeFilterSchema{}.toString(), uR"({"tags":null,"children":null,"kinds":[],"maybeKinds":null})"_qs);
+    ProbeFilterSchema built;
+    built.maybeKinds = QList<ProbeSkippedENUM>{ProbeSkippedENUM::swaggerGeneratedUnknown, ProbeSkippedENUM::second};
+    EXPECT_EQ(built.toJson()["maybeKinds"].dump(), R"(["SECOND"])");
+    // Elements still have to be of their type.
+    EXPECT_THROW(ProbeFilterSchema::fromJson(Json::parse(R"({"tags": [1]})")), SchemaReadError);
+    EXPECT_THROW(ProbeFilterSchema::fromJson(Json::parse(R"({"children": {}})")), palvik::TypeError);
 }
 
 TEST(SchemaEquality, DeepInFieldOrderAndMapsRegardlessOfKeyOrder) {

@@ -226,7 +226,41 @@ TEST(ServiceSchemas, SearchRequestBodyWithNothingSet) {
         R"("coverages":[],"paymentStates":[],"fromFinishedDate":null,"toFinishedDate":null,)"
         R"("formValueFilters":null})"_qs);
     EXPECT_EQ(search.toJson().size(), 38u);
-    EXPECT_EQ(ServiceOrderSearchRequestSchema::fromJson(Json::object()), search);
+}
+
+TEST(ServiceSchemas, SearchReadFromASavedListSendsItsListsAgain) {
+    // A missing text list reads as an empty one that counts as given: written again it is [].
+    const auto read = ServiceOrderSearchRequestSchema::fromJson(Json::object());
+    EXPECT_NE(read, ServiceOrderSearchRequestSchema{});
+    EXPECT_EQ(read.storeUids, QList<QString>{});
+    EXPECT_EQ(read.formValueFilters, QList<ServiceOrderFormValueFilterSchema>{});
+    const Json body = read.toJson();
+    int lists = 0;
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (it.value().is_array()) {
+            EXPECT_EQ(it.value(), Json::array()) << it.key();
+            ++lists;
+        } else {
+            EXPECT_TRUE(it.value().is_null()) << it.key();
+        }
+    }
+    EXPECT_EQ(lists, 16); // eleven text lists, the form value filters and the four enumeration lists
+    EXPECT_EQ(ServiceOrderSearchRequestSchema::fromJson(Json::parse(R"({"storeUids": null})")).storeUids,
+              QList<QString>{});
+
+    // A state this client does not know is left out when the search is sent on, without failing.
+    const auto saved = ServiceOrderSearchRequestSchema::fromJson(
+        Json::parse(R"({"serviceStates": ["IN_PROGRESS", "SOMETHING_NEW"], "priorities": ["URGENT"],
+                        "coverages": [null, "PAYABLE"], "paymentStates": ["PAID", 7]})"));
+    EXPECT_EQ(saved.serviceStates,
+              (QList<ServiceStateENUM>{ServiceStateENUM::inProgress, ServiceStateENUM::swaggerGeneratedUnknown}));
+    const Json sent = copyWithWrapped(saved, wrapped<QString>(u"lcd"_qs)).toJson();
+    EXPECT_EQ(sent["serviceStates"].dump(), R"(["IN_PROGRESS"])");
+    EXPECT_EQ(sent["priorities"].dump(), "[]");
+    EXPECT_EQ(sent["coverages"].dump(), R"(["PAYABLE"])");
+    EXPECT_EQ(sent["paymentStates"].dump(), R"(["PAID"])");
+    EXPECT_EQ(sent["query"], "lcd");
+    EXPECT_EQ(sent["storeUids"].dump(), "[]");
 }
 
 TEST(ServiceSchemas, SearchRequestValues) {
@@ -401,6 +435,14 @@ TEST(ServiceSchemas, RequestBodies) {
     for (const char *k : {"serviceJobTypeUids", "coverage", "priority", "readyAtNeeded", "serviceStatusUid",
                           "locationLabel", "assignedUserUid", "rmaOrderItemUid"})
         EXPECT_TRUE(body.contains(k) && body[k].is_null()) << k;
+
+    // An answer may hold no value (an optional text answered with nothing), sent as null.
+    create.formValues = {ServiceOrderFormValueSchema{.serviceFormFieldUid = u"f1"_qs},
+                         ServiceOrderFormValueSchema{.serviceFormFieldUid = u"f2"_qs, .value = u"yes"_qs}};
+    EXPECT_EQ(create.toJson()["formValues"].dump(),
+              R"([{"serviceFormFieldUid":"f1","value":null,"values":[]},)"
+              R"({"serviceFormFieldUid":"f2","value":"yes","values":[]}])");
+    EXPECT_NE(create.formValues[0], (ServiceOrderFormValueSchema{.serviceFormFieldUid = u"f1"_qs, .value = u""_qs}));
 
     create.secrets = {ServiceOrderSecretCreateRequestSchema{.secretUid = u"sec1"_qs, .value = u"1234"_qs}};
     EXPECT_TRUE(create.toString().contains(u"1234"));

@@ -62,15 +62,55 @@ TEST(FileSystemPreferences, EmptyFileStartsEmptyAndBrokenFilesFail) {
     FileSystemPreferences prefs(tmp.path());
     EXPECT_EQ(fileContent(file), "{}");
 
-    for (const QByteArray &broken : {QByteArray("[]"), QByteArray("x"), QByteArray("{\"a\":")}) {
+    writeFile(file, "[]");
+    EXPECT_THROW(FileSystemPreferences{tmp.path()}, TypeError);
+    EXPECT_THROW(runTask(prefs.reload()), TypeError);
+    for (const QByteArray &broken : {QByteArray("x"), QByteArray("{\"a\":")}) {
         writeFile(file, broken);
-        EXPECT_THROW(FileSystemPreferences{tmp.path()}, AppException) << broken.constData();
-        EXPECT_THROW(runTask(prefs.reload()), AppException);
+        EXPECT_THROW(FileSystemPreferences{tmp.path()}, FormatException) << broken.constData();
+        EXPECT_THROW(runTask(prefs.reload()), FormatException);
     }
 
     writeFile(file, "{\"n\":5}");
     FileSystemPreferences typed(tmp.path());
-    EXPECT_THROW(typed.getString("n"), AppException);
+    EXPECT_THROW(typed.getString("n"), TypeError);
+}
+
+TEST(FileSystemPreferences, ACutShortFileNamesThePlaceNeverTheToken) {
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath("local_storage.json");
+    // The device storage keeps its record as JSON text under "data", so its quotes are escaped.
+    const QByteArray whole = R"({"data":"{\"links\":[{\"refreshToken\":\"Dx7Qk9mZr2Lw\",\"deviceIdentifier\":\"Dx7Qk9mZr2Lw\"}]}"})";
+    struct Case {
+        qsizetype cut;
+        const char *place;
+    };
+    const Case cases[] = {
+        {whole.indexOf("Lw"), "it ends early, after"}, // inside the token
+        {whole.size() - 1, "it ends early, after"},
+    };
+    for (const Case &c : cases) {
+        writeFile(file, whole.left(c.cut));
+        try {
+            FileSystemPreferences prefs(tmp.path());
+            ADD_FAILURE() << "read a cut-short file";
+        } catch (const FormatException &e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.startsWith(QStringLiteral("FormatException: ") + file + QStringLiteral(" is not valid JSON: ")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.place))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QStringLiteral("%1 bytes").arg(c.cut))) << text.toStdString();
+            for (const char *fragment : {"Dx7", "Qk9", "links", "refresh"})
+                EXPECT_FALSE(text.contains(QLatin1String(fragment))) << text.toStdString();
+        }
+    }
+    writeFile(file, "{\"data\": x}");
+    try {
+        FileSystemPreferences prefs(tmp.path());
+        ADD_FAILURE() << "read a broken file";
+    } catch (const FormatException &e) {
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("it goes wrong at byte 10 of 11"))) << e.what();
+    }
 }
 
 TEST(FileSystemPreferences, AFailedWriteLeavesTheOldFileIntact) {

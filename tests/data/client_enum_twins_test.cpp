@@ -27,7 +27,8 @@ constexpr NameException nameExceptions[] = {
     {"SalesReservationTypeENUM", "purchaseOrderConfirmed", "purchaseorderConfirmed", true},
     {"OrderReceiptTaskTypeENUM", "teskalGiftcardCapture", "teskalgiftcardCapture", true},
     {"OrderReceiptTaskTypeENUM", "teskalGiftcardDeposit", "teskalgiftcardDeposit", true},
-    {"PaymentMethodVisibilityENUM", "hidden", "hiddenWhenNotRequired", false},
+    {"PaymentMethodVisibilityENUM", "listed", "hiddenWhenNotRequired", false},
+    {"ServiceFormFieldSystemKindENUM", "customField", "$null", true},
 };
 
 // Enumerations without a member named unknown: what the backend's unknown and unmatched values

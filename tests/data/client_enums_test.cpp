@@ -223,7 +223,13 @@ TEST(ClientEnumTwinFallbacks, UnmatchedBackendValuesReadAsUnknownAndWriteAsNull)
     EXPECT_EQ(fromApi(api::PaymentMethodCodeENUM::swish), PaymentMethodCodeENUM::unknown);
     EXPECT_EQ(api::enumJsonValue(toApi(PaymentMethodCodeENUM::unknown)), std::nullopt);
     EXPECT_EQ(fromApi(api::PaymentMethodCodeENUM::prepayment), PaymentMethodCodeENUM::prePayment);
-    EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::hiddenWhenNotRequired), PaymentMethodVisibilityENUM::hidden);
+    // Hidden only where not required: listed, so that the till can still offer the method.
+    EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::hiddenWhenNotRequired), PaymentMethodVisibilityENUM::listed);
+    EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::hidden), PaymentMethodVisibilityENUM::hidden);
+    EXPECT_EQ(toApi(PaymentMethodVisibilityENUM::listed), api::PaymentMethodVisibilityENUM::listed);
+    // A form field without a system meaning is the form's own field.
+    EXPECT_EQ(fromApi(api::ServiceFormFieldSystemKindENUM::null_), ServiceFormFieldSystemKindENUM::customField);
+    EXPECT_EQ(fromApi(api::ServiceFormFieldSystemKindENUM::swaggerGeneratedUnknown), ServiceFormFieldSystemKindENUM::unknown);
     EXPECT_EQ(fromApi(api::PaymentMethodVisibilityENUM::swaggerGeneratedUnknown), PaymentMethodVisibilityENUM::listed);
     EXPECT_EQ(fromApi(api::TurnoverReportBasisENUM::swaggerGeneratedUnknown), TurnoverReportBasisENUM::settled);
     EXPECT_EQ(fromApi(api::LedgerTypeENUM::customerLedger), LedgerTypeENUM::unknown);

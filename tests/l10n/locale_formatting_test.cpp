@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QTime>
 #include <QTimeZone>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -101,6 +102,38 @@ TEST_F(LocaleFormatting, AmountsWithTwoDecimalsAndTheLocalesSeparators) {
         const QString text = formatAmount(c.amount);
         EXPECT_EQ(text, c.text) << c.locale << " " << c.amount << ": " << text.toStdString();
         EXPECT_FALSE(text.front().isSpace() || text.front() == QChar(0x00A0));
+    }
+}
+
+TEST_F(LocaleFormatting, AmountsPastTheRangeOfHundredthsAreWrittenInFull) {
+    LocalizationScope en(Locale(QStringLiteral("en")));
+    struct Case {
+        double amount;
+        const char *text;
+    };
+    const Case cases[] = {
+        // Just below and above 2^53, where every real number is whole; 64-bit hundredths end
+        // near 9.2e16, which once clamped every larger amount to the same text.
+        {9007199254740991.0, "9,007,199,254,740,991.00"},
+        {9007199254740992.0, "9,007,199,254,740,992.00"},
+        {-1e17, "-100,000,000,000,000,000.00"},
+        {1e21, "1,000,000,000,000,000,000,000.00"},
+        {123456789012345678901234567890.0, "123,456,789,012,345,677,877,719,597,056.00"},
+        {-0.004, "0.00"},
+        {92233720368547.75, "92,233,720,368,547.75"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(formatAmount(c.amount), QString::fromLatin1(c.text)) << c.amount;
+    EXPECT_EQ(formatAmount(1.7976931348623157e308).size(), 309 + 102 + 3); // digits, groups, ".00"
+
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        try {
+            formatAmount(bad);
+            ADD_FAILURE() << "formatted " << bad;
+        } catch (const ArgumentError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot format "))) << e.what();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("nan"))) << e.what();
+        }
     }
 }
 

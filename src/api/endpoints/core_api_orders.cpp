@@ -26,7 +26,7 @@ qint64 wholeBalance(const api::Json &answer) {
             api::detail::failType("a whole number", *it);
         return it->get<qint64>();
     } catch (const api::SchemaReadError &e) {
-        throw e.within(QStringLiteral("loyalty"), QStringLiteral("balance"));
+        e.raiseWithin(QStringLiteral("loyalty"), QStringLiteral("balance"));
     }
 }
 

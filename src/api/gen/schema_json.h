@@ -41,7 +41,7 @@ public:
         try {
             return conv(v);
         } catch (const SchemaReadError &e) {
-            throw e.within(QString::fromLatin1(schema_), QString::fromUtf8(key));
+            e.raiseWithin(QString::fromLatin1(schema_), QString::fromUtf8(key));
         }
     }
     template <class F> auto readNonNull(const char *key, F conv) {
@@ -75,6 +75,13 @@ public:
             return listOf(v, conv);
         });
     }
+    // `empty if missing`: null gives an empty list, held as given.
+    template <class F> auto readListOrEmpty(const char *key, F conv) {
+        return read(key, [&](const Json &v) {
+            using L = decltype(listOf(v, conv));
+            return std::optional<L>(v.is_null() ? L() : listOf(v, conv));
+        });
+    }
     template <class F> auto readOptionalList(const char *key, F conv) {
         return read(key, [&](const Json &v) -> std::optional<decltype(listOf(v, conv))> {
             if (v.is_null())
@@ -95,7 +102,7 @@ private:
             try {
                 out.append(conv(element));
             } catch (const SchemaReadError &e) {
-                throw e.atIndex(i);
+                e.raiseAtIndex(i);
             }
             ++i;
         }
@@ -136,11 +143,17 @@ template <class E> Json enumToJson(E value) {
     const char *json = EnumInfo<E>::members[enumIndex(value)].json;
     return json ? Json(json) : Json();
 }
+// swaggerGeneratedUnknown has no JSON value: an enumeration declared `lists skip unknown` leaves
+// it out of a list, any other fails to write it.
 template <class E> Json enumListToJson(const QList<E> &values) {
     Json out = Json::array();
     for (E value : values) {
-        if (enumIndex(value) == 0)
-            failUnknownInList(EnumInfo<E>::typeName);
+        if (enumIndex(value) == 0) {
+            if constexpr (EnumInfo<E>::listsSkipUnknown)
+                continue;
+            else
+                failUnknownInList(EnumInfo<E>::typeName);
+        }
         out.push_back(enumToJson(value));
     }
     return out;

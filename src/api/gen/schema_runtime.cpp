@@ -68,26 +68,45 @@ std::size_t JsonObject::hash() const { return detail::jsonHash(*json_); }
 
 SchemaReadError::SchemaReadError(Kind kind, QString reason, QString schema, QString keyPath)
     : AppException(kind == Kind::type ? QStringLiteral("TypeError") : QStringLiteral("FormatException"),
-                   (schema.isEmpty() ? QString() : schema + (keyPath.isEmpty() ? QString() : u'.' + keyPath) + QStringLiteral(": ")) +
-                       reason),
+                   text(reason, schema, keyPath)),
       kind_(kind), reason_(std::move(reason)), schema_(std::move(schema)), keyPath_(std::move(keyPath)) {}
 
-SchemaReadError SchemaReadError::within(const QString &schema, const QString &segment) const {
+QString SchemaReadError::text(const QString &reason, const QString &schema, const QString &keyPath) {
+    if (schema.isEmpty())
+        return reason;
+    return schema + (keyPath.isEmpty() ? QString() : u'.' + keyPath) + QStringLiteral(": ") + reason;
+}
+
+void SchemaReadError::raise(Kind kind, QString reason, QString schema, QString keyPath) {
+    if (kind == Kind::type)
+        throw SchemaTypeError(std::move(reason), std::move(schema), std::move(keyPath));
+    throw SchemaFormatError(std::move(reason), std::move(schema), std::move(keyPath));
+}
+
+void SchemaReadError::raiseWithin(const QString &schema, const QString &segment) const {
     QString path = segment;
     if (!keyPath_.isEmpty())
         path += keyPath_.startsWith(u'[') ? keyPath_ : u'.' + keyPath_;
-    return SchemaReadError(kind_, reason_, schema, path);
+    raise(kind_, reason_, schema, path);
 }
 
-SchemaReadError SchemaReadError::atIndex(qsizetype index) const {
+void SchemaReadError::raiseAtIndex(qsizetype index) const {
     QString path = u'[' + QString::number(index) + u']';
     if (!keyPath_.isEmpty())
         path += keyPath_.startsWith(u'[') ? keyPath_ : u'.' + keyPath_;
-    return SchemaReadError(kind_, reason_, QString(), path);
+    raise(kind_, reason_, QString(), path);
 }
 
-SchemaWriteError::SchemaWriteError(const QString &message)
-    : AppException(QStringLiteral("ArgumentError"), message) {}
+// The virtual base is built here, by the most derived class; the bases' own texts are ignored.
+SchemaTypeError::SchemaTypeError(QString reason, QString schema, QString keyPath)
+    : AppException(QStringLiteral("TypeError"), text(reason, schema, keyPath)),
+      SchemaReadError(Kind::type, reason, schema, keyPath), TypeError(QString()) {}
+
+SchemaFormatError::SchemaFormatError(QString reason, QString schema, QString keyPath)
+    : AppException(QStringLiteral("FormatException"), text(reason, schema, keyPath)),
+      SchemaReadError(Kind::format, reason, schema, keyPath), FormatException(QString()) {}
+
+SchemaWriteError::SchemaWriteError(const QString &message) : ArgumentError(message) {}
 
 std::optional<QString> dateToJson(const std::optional<DateTime> &value) {
     if (!value)
@@ -98,14 +117,14 @@ std::optional<QString> dateToJson(const std::optional<DateTime> &value) {
 namespace detail {
 
 void failMissing() {
-    throw SchemaReadError(SchemaReadError::Kind::type, QStringLiteral("a required value is missing or null"));
+    SchemaReadError::raise(SchemaReadError::Kind::type, QStringLiteral("a required value is missing or null"));
 }
 
 void failType(const char *expected, const Json &got) {
     if (got.is_null())
         failMissing();
-    throw SchemaReadError(SchemaReadError::Kind::type,
-                          QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), QLatin1String(jsonTypeName(got))));
+    SchemaReadError::raise(SchemaReadError::Kind::type,
+                           QStringLiteral("expected %1, got %2").arg(QLatin1String(expected), QLatin1String(jsonTypeName(got))));
 }
 
 QString stringValue(const Json &value) {
@@ -134,9 +153,7 @@ qint64 intValue(const Json &value) {
     default:
         failType("a number", value);
     }
-    throw SchemaReadError(SchemaReadError::Kind::type,
-                          QStringLiteral("the number %1 does not fit a 64-bit integer")
-                              .arg(QString::fromStdString(value.dump())));
+    SchemaReadError::raise(SchemaReadError::Kind::type, QStringLiteral("the number does not fit a 64-bit integer"));
 }
 
 double doubleValue(const Json &value) {
@@ -144,7 +161,7 @@ double doubleValue(const Json &value) {
         failType("a number", value);
     const double d = value.get<double>();
     if (!std::isfinite(d))
-        throw SchemaReadError(SchemaReadError::Kind::type, QStringLiteral("the number is not finite"));
+        SchemaReadError::raise(SchemaReadError::Kind::type, QStringLiteral("the number is not finite"));
     return d;
 }
 
@@ -158,8 +175,9 @@ DateTime dateTimeValue(const Json &value) {
     const QString text = stringValue(value);
     const auto parsed = DateTime::parseIso8601(text);
     if (!parsed)
-        throw SchemaReadError(SchemaReadError::Kind::format,
-                              QStringLiteral("not an ISO 8601 date or date-time: \"%1\"").arg(text.left(64)));
+        SchemaReadError::raise(SchemaReadError::Kind::format,
+                               QStringLiteral("a text of %1 characters that is not an ISO 8601 date or date-time")
+                                   .arg(text.size()));
     return *parsed;
 }
 
@@ -174,7 +192,7 @@ Reader::Reader(const Json &json, const char *schema) : json_(json), schema_(sche
         try {
             failType("a JSON object", json);
         } catch (const SchemaReadError &e) {
-            throw SchemaReadError(e.kind(), e.reason(), QString::fromLatin1(schema));
+            SchemaReadError::raise(e.kind(), e.reason(), QString::fromLatin1(schema));
         }
     }
 }

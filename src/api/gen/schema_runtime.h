@@ -104,21 +104,29 @@ template <class E> std::optional<E> enumFromIndex(int index) {
 }
 
 // A backend body that does not fit its schema. The key path leads from the outermost schema
-// to the failing key ("settings[2].key"), and reading stops at the first failing key.
-class SchemaReadError : public AppException {
+// to the failing key ("settings[2].key"), and reading stops at the first failing key. The
+// message names the schema and the key path, never the value read there, which may be a secret.
+// A type error is also a TypeError, a format error (a date text that is no date) also a
+// FormatException, so either can be caught by its general kind.
+class SchemaReadError : public virtual AppException {
 public:
     enum class Kind { type, format };
 
-    SchemaReadError(Kind kind, QString reason, QString schema = {}, QString keyPath = {});
+    // Throws the error of the kind given.
+    [[noreturn]] static void raise(Kind kind, QString reason, QString schema = {}, QString keyPath = {});
 
     Kind kind() const { return kind_; }
     const QString &reason() const { return reason_; }
     const QString &schema() const { return schema_; }
     const QString &keyPath() const { return keyPath_; }
 
-    // The same error seen from one level further out.
-    SchemaReadError within(const QString &schema, const QString &segment) const;
-    SchemaReadError atIndex(qsizetype index) const;
+    // Throws the same error seen from one level further out, of the same kind.
+    [[noreturn]] void raiseWithin(const QString &schema, const QString &segment) const;
+    [[noreturn]] void raiseAtIndex(qsizetype index) const;
+
+protected:
+    SchemaReadError(Kind kind, QString reason, QString schema, QString keyPath);
+    static QString text(const QString &reason, const QString &schema, const QString &keyPath);
 
 private:
     Kind kind_;
@@ -127,9 +135,19 @@ private:
     QString keyPath_;
 };
 
+class SchemaTypeError final : public SchemaReadError, public TypeError {
+public:
+    SchemaTypeError(QString reason, QString schema, QString keyPath);
+};
+
+class SchemaFormatError final : public SchemaReadError, public FormatException {
+public:
+    SchemaFormatError(QString reason, QString schema, QString keyPath);
+};
+
 // A record that cannot be written: a list of enumeration members that holds
 // swaggerGeneratedUnknown, which has no JSON value.
-class SchemaWriteError : public AppException {
+class SchemaWriteError : public ArgumentError {
 public:
     explicit SchemaWriteError(const QString &message);
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api/gen/service_order_search_request_schema.h"
-#include "api/gen/wrapped.h"
+#include "core/wrapped.h"
 
 namespace palvik::api {
 
