@@ -83,6 +83,8 @@ public:
     void close();
 
     const std::optional<QSslConfiguration> &sslConfiguration() const { return ssl_; }
+    // The manager whose replies carry the transfers (tests watch them instead of sleeping).
+    QNetworkAccessManager &networkManager() const { return *manager_; }
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_;

@@ -4,12 +4,15 @@
 #include "api/api_frame.h"
 #include "api/core_public_api.h"
 #include "api/device_api.h"
-#include "api_fakes.h"
 #include "core/network_exceptions.h"
 #include "http/http_client_with_middleware.h"
 #include "http/http_exceptions.h"
+#include "http/platform_http_client.h"
+#include "support/backend_fakes.h"
 #include "support/run_task.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 using namespace palvik;
@@ -206,7 +209,7 @@ TEST_F(HttpClientTest, AnUnreachableServerIsNoInternetConnection) {
 
 TEST_F(HttpClientTest, AbortBeforeTheHeadFailsAndTheMiddlewaresHearOfIt) {
     ScriptedAnswer late;
-    late.delayMs = 3000;
+    late.held = true; // never answers
     server.enqueue(late);
     auto a = middleware("a");
     HttpClientWithMiddleware client({a});
@@ -229,8 +232,17 @@ TEST_F(HttpClientTest, AbortDuringTheBodyFailsWithoutTheFailureHook) {
     HttpClientWithMiddleware client({a});
     AbortTrigger trigger;
     auto task = client.get(url("/big"), {}, RequestOptions::abortableBy(trigger));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
-    QTest::qWait(500); // the head and the first bytes reach the client
+    // The head and the first bytes reach the client; the rest never comes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            for (const QNetworkReply *reply :
+                 PlatformHttpClient::shared()->networkManager().findChildren<QNetworkReply *>())
+                if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
+                    reply->bytesAvailable() > 0)
+                    return true;
+            return false;
+        },
+        5000));
     trigger.abort();
     const auto error = failureOf(std::move(task));
     EXPECT_TRUE(holds<RequestAbortedException>(error));
@@ -243,7 +255,7 @@ TEST_F(HttpClientTest, AbortAfterTheEndChangesNothing) {
     AbortTrigger trigger;
     const HttpResponse response = runTask(client.get(url("/x"), {}, RequestOptions::abortableBy(trigger)));
     trigger.abort();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // whatever the abort might have set off
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_TRUE(a->failures.isEmpty());
 }
@@ -252,7 +264,7 @@ TEST_F(HttpClientTest, AbortAfterTheEndChangesNothing) {
 // newer one answers.
 TEST_F(HttpClientTest, ASupersededSearchsRequestIsAborted) {
     ScriptedAnswer older = ScriptedAnswer::json(200, R"({"page":"old"})");
-    older.delayMs = 2000;
+    older.held = true; // never answers
     server.enqueue(older);
     server.enqueue(ScriptedAnswer::json(200, R"({"page":"new"})"));
     HttpClientWithMiddleware client({});
