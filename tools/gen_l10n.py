@@ -41,6 +41,15 @@ RESERVED_MEMBERS = {
     "emit", "signals", "slots", "foreach", "forever", "Q_EMIT",
 }
 
+# The keys whose texts leave out a declared parameter, and the languages that do: the caller
+# passes a value the texts state in words of their own. Any other dropped parameter is a fault.
+MAY_DROP_PARAMETERS = {
+    "autoLogoutWarningText": {"secondsLeft": "all"},
+    "percentageMustBeAtMost": {"maximum": "all"},
+    "serviceOrderPaperPhotosOverLimit": {"photoLimit": "all"},
+    "availableToReserve": {"quantity": {"fi"}},
+}
+
 KEY_RE = re.compile(r"^[a-z][A-Za-z0-9]*$")
 PARAM_NAME_RE = re.compile(r"^[a-z][A-Za-z0-9]*$")
 
@@ -114,6 +123,11 @@ def _parse_segments(text, pos, nested):
             start = pos
             while pos < len(text) and text[pos] not in "\\{}":
                 pos += 1
+            if nested and "#" in text[start:pos]:
+                # Other message formats put the count there; ours would print the '#' itself.
+                raise TextError(f"a '#' in a plural form at column {text.index('#', start) + 1} "
+                                "prints as '#'; write the parameter for the count, or \\u{23} "
+                                "for a literal '#'")
             _append_literal(segments, text[start:pos])
     if nested:
         raise TextError("a plural form is not closed with '}'")
@@ -257,6 +271,9 @@ def read_file(path, lang, errors):
             except TextError as e:
                 errors.add(path, number, f"key '{key}': {e}")
                 continue
+        if text == "":
+            errors.add(path, number, f"key '{key}' has an empty text")
+            continue
         try:
             segments = parse_text(text)
         except TextError as e:
@@ -289,6 +306,12 @@ def check(input_dir, errors):
                 if name not in declared:
                     errors.add(path, entry.line, f"key '{key}' uses parameter '{name}' that it "
                                                  "does not declare")
+            used = set(used_params(entry.segments))
+            for name in declared:
+                allowed = MAY_DROP_PARAMETERS.get(key, {}).get(name)
+                if name not in used and allowed != "all" and lang not in (allowed or ()):
+                    errors.add(path, entry.line, f"key '{key}' leaves out parameter '{name}'; "
+                                                 "only the keys of MAY_DROP_PARAMETERS may")
             for name in plural_params(entry.segments):
                 if declared.get(name, "int") != "int":
                     errors.add(path, entry.line, f"key '{key}': plural over '{name}', which is "

@@ -52,8 +52,8 @@ public:
 
 #include "api/endpoints/core_api_endpoints_members.h"
 
-    // Every organization, page after page of 500 in order; stops after a short page, and after
-    // kMaxOrganizationPages whatever the backend reports.
+    // Every organization, page after page of 500 asked for, in order; stops once they reach the
+    // reported total, after an empty page, and after kMaxOrganizationPages (readAllPages).
     static constexpr int kMaxOrganizationPages = 100;
     QCoro::Task<QList<api::OrganizationResponseSchema>> listAllOrganizations(QString tenantUid,
                                                                              RequestOptions options = {});
@@ -136,8 +136,8 @@ public:
                                               std::optional<QString> printerUid, RequestOptions options = {});
 
     // Products, prices, stock and warehouses.
-    // Every product group, page after page of 500 in order; stops once the groups reach the
-    // reported total, after a short or empty page, and after kMaxProductGroupPages.
+    // Every product group, page after page of 500 asked for, in order; stops once the groups
+    // reach the reported total, after an empty page, and after kMaxProductGroupPages.
     static constexpr int kMaxProductGroupPages = 50; // 25,000 groups
     QCoro::Task<QList<api::ProductGroupResponseSchema>> listAllProductGroups(QString tenantUid,
                                                                             RequestOptions options = {});

@@ -6,7 +6,8 @@
 namespace palvik::GlobalAssets {
 
 QStringList ImageAssets::loginBackgroundImages() const {
-    return {womanInMessyStore, fancyAppleishStore, modernAppleishStoreSeaview, woodenStoreAlternate, woodenStore};
+    return {womanInMessyStore, fancyAppleishStore, modernAppleishStoreSeaview, woodenStoreAlternate,
+            woodenStore};
 }
 
 const AnimationAssets &animations() {
@@ -19,7 +20,8 @@ const AnimationAssets &animations() {
         QStringLiteral("assets/lottie/tumbik_password.json"),
         QStringLiteral("assets/lottie/tumbik_watch.json"),
         QStringLiteral("assets/lottie/tumbik_knocking.json"),
-        QStringLiteral("assets/rive/shapes.riv"),
+        // The shapes animation ships as its still picture: the client plays no Rive files.
+        QStringLiteral("assets/rive/shapes.svg"),
     };
     return a;
 }

@@ -3,11 +3,18 @@
 
 #include "core/fatal_error.h"
 
+#include <QList>
+
 namespace palvik {
 
 namespace {
 
-const LocalizationScope *installed = nullptr;
+// Live scopes, oldest first; the newest is the installed one. A scope leaves from wherever it
+// sits, so destruction in any order never leaves a pointer to a destroyed scope.
+QList<const LocalizationScope *> &chain() {
+    static auto *scopes = new QList<const LocalizationScope *>; // never freed: scopes may outlive statics
+    return *scopes;
+}
 
 std::unique_ptr<AppLocalizations> loadFor(const Locale &locale) {
     if (locale.languageCode() == u"no")
@@ -16,8 +23,9 @@ std::unique_ptr<AppLocalizations> loadFor(const Locale &locale) {
 }
 
 const LocalizationScope &requireScope() {
-    if (!installed) throw FatalError(QStringLiteral("No texts can be read: no catalogue is installed"));
-    return *installed;
+    const LocalizationScope *scope = LocalizationScope::current();
+    if (!scope) throw FatalError(QStringLiteral("No texts can be read: no catalogue is installed"));
+    return *scope;
 }
 
 } // namespace
@@ -25,16 +33,14 @@ const LocalizationScope &requireScope() {
 LocalizationScope::LocalizationScope(const Locale &locale) : LocalizationScope(loadFor(locale), locale) {}
 
 LocalizationScope::LocalizationScope(std::unique_ptr<AppLocalizations> catalogue, const Locale &locale)
-    : catalogue_(std::move(catalogue)), locale_(locale), previous_(installed) {
+    : catalogue_(std::move(catalogue)), locale_(locale) {
     if (!catalogue_) throw FatalError(QStringLiteral("A localisation scope needs a catalogue"));
-    installed = this;
+    chain().append(this);
 }
 
-LocalizationScope::~LocalizationScope() {
-    if (installed == this) installed = previous_;
-}
+LocalizationScope::~LocalizationScope() { chain().removeOne(this); }
 
-const LocalizationScope *LocalizationScope::current() { return installed; }
+const LocalizationScope *LocalizationScope::current() { return chain().isEmpty() ? nullptr : chain().last(); }
 
 QString intlLocale() {
     const QString name = requireScope().catalogue().localeName();

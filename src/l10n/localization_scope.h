@@ -16,7 +16,8 @@ public:
     // Nynorsk delegate answers for it. Throws FatalError for a language outside the catalogue.
     explicit LocalizationScope(const Locale &locale);
     LocalizationScope(std::unique_ptr<AppLocalizations> catalogue, const Locale &locale);
-    // Puts back the scope that was installed before this one.
+    // Takes this scope off the chain wherever it sits: when it is the newest, the one installed
+    // before it (still alive) comes back; a scope swapped in before the old one goes is untouched.
     ~LocalizationScope();
     LocalizationScope(const LocalizationScope &) = delete;
     LocalizationScope &operator=(const LocalizationScope &) = delete;
@@ -30,7 +31,6 @@ public:
 private:
     std::unique_ptr<AppLocalizations> catalogue_;
     Locale locale_;
-    const LocalizationScope *previous_;
 };
 
 // The locale name for formatting dates and numbers: the catalogue's localeName, with "nn" as

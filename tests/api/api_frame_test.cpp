@@ -3,8 +3,8 @@
 #include "api/api_config.h"
 #include "api/api_frame_json.h"
 #include "api/api_settings.h"
-#include "api_fakes.h"
 #include "core/api_exception.h"
+#include "support/backend_fakes.h"
 
 using namespace palvik;
 using namespace palvik::test;

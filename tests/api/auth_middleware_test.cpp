@@ -4,10 +4,10 @@
 #include "api/api_frame.h"
 #include "api/api_settings.h"
 #include "api/onboarding_required_exception.h"
-#include "api_fakes.h"
 #include "core/api_exception.h"
 #include "core/network_exceptions.h"
 #include "http/http_exceptions.h"
+#include "support/backend_fakes.h"
 #include "support/run_task.h"
 
 #include <QTest>
@@ -164,12 +164,13 @@ TEST_F(AuthTest, OfflineStopsTheRequestFirst) {
 TEST_F(AuthTest, ARefreshStartedUnderATriggerIsNotAborted) {
     device.deviceValid = false;
     ScriptedAnswer slowToken = ScriptedAnswer::json(200, newToken);
-    slowToken.delayMs = 300;
+    slowToken.held = true;
     server.enqueue(slowToken);
     AbortTrigger trigger;
     auto task = clients->deviceApi->getHealth(RequestOptions::abortableBy(trigger));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
     trigger.abort();
+    server.releaseHeld(); // the refresh answers only after the abort
     try {
         runTask(std::move(task));
         ADD_FAILURE() << "not aborted";

@@ -3,7 +3,6 @@
 // read into its record; plus the paged organization loop.
 #include "api/api_clients.h"
 #include "api/core_api.h"
-#include "api_fakes.h"
 #include "endpoint_cases.h"
 #include "core/api_exception.h"
 #include "support/run_task.h"
@@ -65,41 +64,56 @@ TEST_F(CoreApiEndpointsTest, FailingStatusRaisesApiException) {
     EXPECT_THROW(runTask(clients->coreApi->getStore("t1", "s9")), ApiException);
 }
 
-QByteArray organizationPage(int count) {
-    return QByteArray::fromStdString(
-        pageAnswer<api::OrganizationListResponse, api::OrganizationResponseSchema>(count, "organizationUid", "o")
-            .dump());
+QByteArray organizationPage(int count, qint64 totalCount, int first = 0) {
+    return pageAnswerOf<api::OrganizationListResponse, api::OrganizationResponseSchema>(count, totalCount,
+                                                                                         "organizationUid", "o", first);
 }
 
 struct PagingCase {
-    std::vector<int> pages;
+    const char *name;
+    std::vector<std::pair<int, qint64>> pages; // items, reported total
     int expectedRequests;
     int expectedItems;
 };
 
-TEST_F(CoreApiEndpointsTest, ListAllOrganizationsReadsPagesUntilAShortOne) {
+TEST_F(CoreApiEndpointsTest, ListAllOrganizationsReadsPagesUntilTheTotalOrAnEmptyPage) {
     const std::vector<PagingCase> table = {
-        {{500, 500, 200}, 3, 1200},
-        {{500, 0}, 2, 500},
-        {{0}, 1, 0},
+        {"three pages", {{500, 1200}, {500, 1200}, {200, 1200}}, 3, 1200},
+        {"exactly one page", {{500, 500}}, 1, 500},
+        // Fewer than the total, then nothing: the total was wrong or items went meanwhile.
+        {"one page then empty", {{500, 900}, {0, 900}}, 2, 500},
+        {"a short page under a larger total", {{500, 1000}, {100, 1000}, {400, 1000}}, 3, 1000},
+        {"none", {{0, 0}}, 1, 0},
     };
     for (const auto &t : table) {
+        SCOPED_TRACE(t.name);
         StandInServer fresh;
         device.url = fresh.baseUrl();
-        for (int n : t.pages) fresh.enqueue(ScriptedAnswer::json(200, organizationPage(n)));
+        int first = 0;
+        for (const auto &[n, total] : t.pages) {
+            fresh.enqueue(ScriptedAnswer::json(200, organizationPage(n, total, first)));
+            first += n;
+        }
         const auto all = runTask(clients->coreApi->listAllOrganizations("t1"));
-        EXPECT_EQ(all.size(), t.expectedItems);
+        ASSERT_EQ(all.size(), t.expectedItems);
         ASSERT_EQ(fresh.requests().size(), t.expectedRequests);
         for (int i = 0; i < t.expectedRequests; ++i)
             EXPECT_EQ(fresh.requests()[i].query, QStringLiteral("pageNumber=%1&pageSize=500").arg(i + 1));
-        if (!all.isEmpty()) {
-            EXPECT_EQ(all.first().organizationUid, "o0");
-        }
+        for (int i = 0; i < all.size(); ++i) ASSERT_EQ(all[i].organizationUid, QStringLiteral("o%1").arg(i));
     }
 }
 
+TEST_F(CoreApiEndpointsTest, ListAllOrganizationsGetsEveryOneFromABackendThatServesFewerAPage) {
+    server.setResponder(
+        cappedPages(1250, 100, [](int count, int first) { return organizationPage(count, 1250, first); }));
+    const auto all = runTask(clients->coreApi->listAllOrganizations("t1"));
+    ASSERT_EQ(all.size(), 1250);
+    for (int i = 0; i < all.size(); ++i) ASSERT_EQ(all[i].organizationUid, QStringLiteral("o%1").arg(i));
+    EXPECT_EQ(server.requests().size(), 13);
+}
+
 TEST_F(CoreApiEndpointsTest, ListAllOrganizationsFailsOnTheFirstFailingPage) {
-    server.enqueue(ScriptedAnswer::json(200, organizationPage(500)));
+    server.enqueue(ScriptedAnswer::json(200, organizationPage(500, 1200)));
     server.enqueue(ScriptedAnswer::json(500, R"({"code":"Boom","message":"down"})"));
     EXPECT_THROW(runTask(clients->coreApi->listAllOrganizations("t1")), ApiException);
     EXPECT_EQ(server.requests().size(), 2);

@@ -169,10 +169,8 @@ std::vector<EndpointCase> productsCases() {
 }
 
 QByteArray productGroupPage(int count, qint64 totalCount, int first = 0) {
-    nlohmann::json page = pageAnswer<api::ProductGroupListResponse, api::ProductGroupResponseSchema>(
-        count, "productGroupUid", "g", first);
-    page["paging"]["totalCount"] = totalCount;
-    return QByteArray::fromStdString(page.dump());
+    return pageAnswerOf<api::ProductGroupListResponse, api::ProductGroupResponseSchema>(
+        count, totalCount, "productGroupUid", "g", first);
 }
 
 struct GroupPagingCase {
@@ -182,14 +180,15 @@ struct GroupPagingCase {
     int expectedItems;
 };
 
-TEST_F(CoreApiEndpointsTest, ListAllProductGroupsStopsAtTheTotalAShortOrEmptyPage) {
+TEST_F(CoreApiEndpointsTest, ListAllProductGroupsStopsAtTheTotalOrAnEmptyPage) {
     const std::vector<GroupPagingCase> table = {
         {"three pages", {{500, 1200}, {500, 1200}, {200, 1200}}, 3, 1200},
         {"no groups", {{0, 0}}, 1, 0},
         // A full page that reaches the total ends it without asking for an empty one.
         {"exactly one page", {{500, 500}}, 1, 500},
         {"one page then empty", {{500, 1000}, {0, 1000}}, 2, 500},
-        {"short page under a larger total", {{500, 5000}, {120, 5000}}, 2, 620},
+        // A short page is no end: the backend may serve fewer than asked for.
+        {"short page under a larger total", {{500, 5000}, {120, 5000}, {0, 5000}}, 3, 620},
     };
     for (const auto &t : table) {
         SCOPED_TRACE(t.name);
@@ -209,6 +208,17 @@ TEST_F(CoreApiEndpointsTest, ListAllProductGroupsStopsAtTheTotalAShortOrEmptyPag
         // Backend order, page after page.
         for (int i = 0; i < all.size(); ++i) ASSERT_EQ(all[i].productGroupUid, QStringLiteral("g%1").arg(i));
     }
+}
+
+TEST_F(CoreApiEndpointsTest, ListAllProductGroupsGetsEveryGroupFromABackendThatServesFewerAPage) {
+    server.setResponder(
+        cappedPages(1250, 100, [](int count, int first) { return productGroupPage(count, 1250, first); }));
+    const auto all = runTask(clients->coreApi->listAllProductGroups("t1"));
+    ASSERT_EQ(all.size(), 1250);
+    for (int i = 0; i < all.size(); ++i)
+        ASSERT_EQ(all[i].productGroupUid, QStringLiteral("g%1").arg(i));
+    ASSERT_EQ(server.requests().size(), 13);
+    EXPECT_EQ(server.requests().last().query, QStringLiteral("pageNumber=13&pageSize=500"));
 }
 
 TEST_F(CoreApiEndpointsTest, ListAllProductGroupsEndsAfterItsPageLimit) {

@@ -4,13 +4,12 @@
 
 #include "api/api_clients.h"
 #include "api/core_api.h"
-#include "api_fakes.h"
+#include "support/backend_fakes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <qcoro/qcorotask.h>
@@ -33,10 +32,6 @@ struct EndpointCase {
     int answerStatus = 200;
 };
 
-// A record's own writing as the answer: the reader must take back exactly the same record.
-template <typename Record> QByteArray answerOf(const Record &record = {}) {
-    return QByteArray::fromStdString(record.toJson().dump());
-}
 template <typename Record> QCoro::Task<bool> readsBack(QCoro::Task<Record> task) {
     const Record result = co_await std::move(task);
     co_return result == Record{};
@@ -63,20 +58,6 @@ inline QCoro::Task<bool> bytesAre(QCoro::Task<QByteArray> task, QByteArray expec
     co_return (co_await std::move(task)) == expected;
 }
 
-// A list answer of count items, each its record's own writing with the uid member set to
-// prefix + its number (from first on).
-template <typename Page, typename Item>
-nlohmann::json pageAnswer(int count, const char *uidKey, const std::string &prefix, int first = 0) {
-    nlohmann::json page = nlohmann::json::parse(answerOf<Page>().toStdString());
-    page["items"] = nlohmann::json::array();
-    const nlohmann::json item = nlohmann::json::parse(answerOf<Item>().toStdString());
-    for (int i = 0; i < count; ++i) {
-        page["items"].push_back(item);
-        page["items"].back()[uidKey] = prefix + std::to_string(first + i);
-    }
-    return page;
-}
-
 // A member of an enumeration that has a wire value, and that value.
 template <typename E> E someMember() { return api::enumMembers<E>().value(1); }
 template <typename E> QString wireOf(E member) { return *api::enumJsonValue(member); }
@@ -86,15 +67,6 @@ inline void PrintTo(const EndpointCase &c, std::ostream *out) { *out << c.name; 
 inline std::string endpointCaseName(const ::testing::TestParamInfo<EndpointCase> &info) {
     return std::string(info.param.name);
 }
-
-class CoreApiEndpointsTest : public BackendTest {
-protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        clients = ApiClients::create([this] { return std::make_shared<RecordingMiddleware>("log", log); });
-    }
-    std::unique_ptr<ApiClients> clients;
-};
 
 class EveryEndpoint : public CoreApiEndpointsTest, public ::testing::WithParamInterface<EndpointCase> {};
 

@@ -4,12 +4,15 @@
 #include "api/api_frame.h"
 #include "api/core_public_api.h"
 #include "api/device_api.h"
-#include "api_fakes.h"
 #include "core/network_exceptions.h"
 #include "http/http_client_with_middleware.h"
 #include "http/http_exceptions.h"
+#include "http/platform_http_client.h"
+#include "support/backend_fakes.h"
 #include "support/run_task.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 using namespace palvik;
@@ -203,7 +206,7 @@ TEST_F(HttpClientTest, AnUnreachableServerIsNoInternetConnection) {
 
 TEST_F(HttpClientTest, AbortBeforeTheHeadFailsAndTheMiddlewaresHearOfIt) {
     ScriptedAnswer late;
-    late.delayMs = 3000;
+    late.held = true; // never answers
     server.enqueue(late);
     auto a = middleware("a");
     HttpClientWithMiddleware client({a});
@@ -226,8 +229,10 @@ TEST_F(HttpClientTest, AbortDuringTheBodyFailsWithoutTheFailureHook) {
     HttpClientWithMiddleware client({a});
     AbortTrigger trigger;
     auto task = client.get(url("/big"), {}, RequestOptions::abortableBy(trigger));
+    // The head and the first bytes reach the client; the rest never comes. Nothing outside the
+    // transport shows the head's arrival, so this one waits a moment on the event loop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
-    QTest::qWait(500); // the head and the first bytes reach the client
+    QTest::qWait(300);
     trigger.abort();
     const auto error = failureOf(std::move(task));
     EXPECT_TRUE(holds<RequestAbortedException>(error));
@@ -240,7 +245,7 @@ TEST_F(HttpClientTest, AbortAfterTheEndChangesNothing) {
     AbortTrigger trigger;
     const HttpResponse response = runTask(client.get(url("/x"), {}, RequestOptions::abortableBy(trigger)));
     trigger.abort();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // whatever the abort might have set off
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_TRUE(a->failures.isEmpty());
 }
@@ -249,7 +254,7 @@ TEST_F(HttpClientTest, AbortAfterTheEndChangesNothing) {
 // newer one answers.
 TEST_F(HttpClientTest, ASupersededSearchsRequestIsAborted) {
     ScriptedAnswer older = ScriptedAnswer::json(200, R"({"page":"old"})");
-    older.delayMs = 2000;
+    older.held = true; // never answers
     server.enqueue(older);
     server.enqueue(ScriptedAnswer::json(200, R"({"page":"new"})"));
     HttpClientWithMiddleware client({});

@@ -1,10 +1,10 @@
 // The logger middleware: one masked entry per exchange, timings, failures and resends.
 #include "api/api_clients.h"
 #include "api/api_config.h"
-#include "api_fakes.h"
 #include "http/http_exceptions.h"
 #include "http/http_log_repository.h"
 #include "http/http_logger_middleware.h"
+#include "support/backend_fakes.h"
 #include "support/fake_time_source.h"
 #include "support/run_task.h"
 

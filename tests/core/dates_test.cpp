@@ -28,9 +28,8 @@ std::string text(const DateTime &d) {
 
 const TimeZone oslo = timeZoneNamed(QStringLiteral("Europe/Oslo"));
 
-// The local-time cases are written for the zone the tests run in.
-#define REQUIRE_OSLO_LOCAL_TIME()                                                                         \
-    if (QTimeZone::systemTimeZoneId() != "Europe/Oslo") GTEST_SKIP() << "needs TZ=Europe/Oslo"
+// The local-time cases are written for the zone the shared test main sets.
+#define REQUIRE_OSLO_LOCAL_TIME() ASSERT_EQ(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Oslo"))
 
 } // namespace
 

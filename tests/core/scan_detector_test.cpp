@@ -1,5 +1,5 @@
 // Scanner bursts: the tracker's timing rules, and a scan's Enter swallowed in a window that
-// ignores scans, on the fake clock.
+// ignores scans, timed by the key events' own stamps whatever the delivery time.
 #include "core/keys/key_router.h"
 #include "core/keys/scan_detector.h"
 #include "support/fake_time_source.h"
@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -135,11 +136,18 @@ TEST(ScanEnterEvaluation, LogText) {
 
 namespace {
 
+Qt::Key keyOf(QChar c) {
+    return c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                       : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+}
+
 struct ScanWindow {
+    // The delivery time; the detector must not read it.
     FakeTimeSource clock;
     QWidget window;
     QLineEdit *edit = new QLineEdit(&window);
     int submitted = 0;
+    ulong stampMs = 5'000'000;
 
     ScanWindow() {
         ScanDetector::instance().init();
@@ -152,42 +160,89 @@ struct ScanWindow {
         edit->setFocus();
     }
 
-    void type(const QString &text, qint64 gapMs, qint64 enterAfterMs) {
-        for (const QChar c : text) {
-            const Qt::Key k = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
-                                          : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
-            keyTap(window.windowHandle(), k, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
-            clock.advance(gapMs);
+    // Characters stamped gapMs apart and an Enter stamped enterAfterMs after the last one. With
+    // deliveredApartMs the keys arrive one at a time that far apart on the clock; without, they
+    // are held back and all arrive together after a stall of 100 ms.
+    void type(const QString &text, qint64 gapMs, qint64 enterAfterMs,
+              std::optional<qint64> deliveredApartMs = {}) {
+        QWindow *handle = window.windowHandle();
+        const auto deliver = [&] {
+            if (!deliveredApartMs) return;
+            QCoreApplication::processEvents();
+            clock.advance(*deliveredApartMs);
+        };
+        for (int i = 0; i < text.size(); ++i) {
+            if (i > 0) stampMs += ulong(gapMs);
+            const QChar c = text[i];
+            postStampedKeyTap(handle, keyOf(c), QString(c), stampMs,
+                              c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            deliver();
         }
-        clock.advance(enterAfterMs - gapMs);
-        keyTap(window.windowHandle(), Qt::Key_Return, {}, QStringLiteral("\r"));
+        stampMs += ulong(enterAfterMs);
+        postStampedKeyTap(handle, Qt::Key_Return, QStringLiteral("\r"), stampMs);
+        if (!deliveredApartMs) clock.advance(100);
+        QCoreApplication::processEvents();
+        stampMs += 10'000;
     }
 };
 
 } // namespace
 
-TEST(ScanDetector, SwallowsTheScansEnterOnlyWhileScansAreIgnored) {
+TEST(ScanDetector, CountsOnTheKeysOwnTimeStampsNotTheirDelivery) {
+    struct Case {
+        const char *name;
+        QString text;
+        qint64 gapMs;
+        qint64 enterAfterMs;
+        std::optional<qint64> deliveredApartMs;
+        bool scan;
+        QString evaluation;
+    } table[] = {
+        {"scanner burst delivered in one batch after a stall",
+         QStringLiteral("7038010013034"),
+         5,
+         5,
+         {},
+         true,
+         QStringLiteral("burstLength=13 gapBeforeEnterMs=5 detectedAsScan=true suppressed=true")},
+        {"scanner burst delivered 100 ms apart by a busy loop", QStringLiteral("AB1234"), 5, 20, 100, true,
+         QStringLiteral("burstLength=6 gapBeforeEnterMs=20 detectedAsScan=true suppressed=true")},
+        {"hand typing delivered together after a stall",
+         QStringLiteral("1234"),
+         120,
+         120,
+         {},
+         false,
+         QStringLiteral("burstLength=1 gapBeforeEnterMs=120 detectedAsScan=false suppressed=false")},
+        {"fast characters but a late Enter",
+         QStringLiteral("1234"),
+         5,
+         151,
+         {},
+         false,
+         QStringLiteral("burstLength=4 gapBeforeEnterMs=151 detectedAsScan=false suppressed=false")},
+        {"a burst one character short", QStringLiteral("123"), 5, 5, 100, false,
+         QStringLiteral("burstLength=3 gapBeforeEnterMs=5 detectedAsScan=false suppressed=false")},
+    };
     ScanWindow w;
-    auto ignore = std::make_unique<GlobalIgnoreScan>(&w.window);
+    GlobalIgnoreScan ignore(&w.window);
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.name);
+        w.edit->clear();
+        const int before = w.submitted;
+        w.type(c.text, c.gapMs, c.enterAfterMs, c.deliveredApartMs);
+        // The characters always reach the field; only a scan's Enter is swallowed.
+        EXPECT_EQ(w.edit->text(), c.text);
+        EXPECT_EQ(w.submitted - before, c.scan ? 0 : 1);
+        ASSERT_TRUE(ScanDetector::instance().lastEnterEvaluation());
+        EXPECT_EQ(ScanDetector::instance().lastEnterEvaluation()->toString(), c.evaluation);
+    }
+}
 
-    w.type(QStringLiteral("AB1234"), 10, 20);
-    EXPECT_EQ(w.edit->text(), QStringLiteral("AB1234"));
-    EXPECT_EQ(w.submitted, 0);
-    ASSERT_TRUE(ScanDetector::instance().lastEnterEvaluation());
-    EXPECT_EQ(ScanDetector::instance().lastEnterEvaluation()->toString(),
-              QStringLiteral("burstLength=6 gapBeforeEnterMs=20 detectedAsScan=true suppressed=true"));
-
-    // The same characters typed by hand submit the field.
-    w.edit->clear();
-    w.type(QStringLiteral("AB1234"), 200, 200);
-    EXPECT_EQ(w.edit->text(), QStringLiteral("AB1234"));
-    EXPECT_EQ(w.submitted, 1);
-    EXPECT_FALSE(ScanDetector::instance().lastEnterEvaluation()->detectedAsScan);
-
-    // Without a dialog that ignores scans, a scan's Enter submits as any Enter does.
-    ignore.reset();
+TEST(ScanDetector, AScansEnterSubmitsWhileNoDialogIgnoresScans) {
+    ScanWindow w;
     w.type(QStringLiteral("9876"), 10, 10);
-    EXPECT_EQ(w.submitted, 2);
+    EXPECT_EQ(w.submitted, 1);
     EXPECT_TRUE(ScanDetector::instance().lastEnterEvaluation()->detectedAsScan);
     EXPECT_FALSE(ScanDetector::instance().lastEnterEvaluation()->suppressed);
 }
@@ -197,12 +252,9 @@ TEST(ScanDetector, AutoRepeatedKeysDoNotCount) {
     GlobalIgnoreScan ignore(&w.window);
     QWindow *handle = w.window.windowHandle();
     keyDown(handle, Qt::Key_1, {}, QStringLiteral("1"));
-    for (int i = 0; i < 5; ++i) {
-        w.clock.advance(10);
+    for (int i = 0; i < 5; ++i)
         keyDown(handle, Qt::Key_1, {}, QStringLiteral("1"), true);
-    }
     keyUp(handle, Qt::Key_1, {}, QStringLiteral("1"));
-    w.clock.advance(10);
     keyTap(handle, Qt::Key_Return, {}, QStringLiteral("\r"));
     EXPECT_EQ(ScanDetector::instance().lastEnterEvaluation()->burstLength, 1);
     EXPECT_EQ(w.submitted, 1);

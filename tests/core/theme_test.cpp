@@ -11,8 +11,12 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace palvik;
 
@@ -122,25 +126,46 @@ TEST(ServiceTypeIcons, EveryIconHasAGlyphInTheBundledFont) {
     }
 }
 
-TEST(GlobalAssets, EveryPathIsInTheResourcesAndDrawable) {
+namespace {
+
+// Loads one asset from the resources by its kind; empty when it loads, else what failed.
+std::string loadFailure(const QString &path) {
+    QFile file(GlobalAssets::resourcePath(path));
+    if (!file.open(QIODevice::ReadOnly)) return "not in the resources";
+    const QByteArray bytes = file.readAll();
+    if (path.endsWith(u".json")) {
+        QJsonParseError error;
+        const QJsonDocument animation = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError || !animation.object().value(u"layers").isArray())
+            return "not an animation";
+        return {};
+    }
+    if (path.endsWith(u".svg")) return QSvgRenderer(bytes).isValid() ? std::string() : "not a drawable SVG";
+    return QImage::fromData(bytes).isNull() ? "not a readable image" : std::string();
+}
+
+} // namespace
+
+TEST(GlobalAssets, EveryRegisteredAssetLoads) {
     using namespace GlobalAssets;
     const auto &a = animations();
     const auto &i = images();
     const auto &s = svg();
     EXPECT_EQ(i.loginBackgroundImages().size(), 5);
     EXPECT_EQ(i.loginBackgroundImages().first(), QStringLiteral("assets/images/bg--woman-in-messy-store.jpg"));
-    for (const QString &path : {a.impatientBird, a.checkmark, a.hourglass, a.phoneNotification, a.tumbikUsername,
-                                a.tumbikPassword, a.tumbikWatch, a.tumbikKnocking}) {
-        EXPECT_TRUE(QFile::exists(resourcePath(path))) << path.toStdString();
-        EXPECT_TRUE(QSvgRenderer(animationStillPath(path)).isValid()) << path.toStdString();
+    const QStringList animationPaths = {a.impatientBird,  a.checkmark,      a.hourglass,   a.phoneNotification,
+                                        a.tumbikUsername, a.tumbikPassword, a.tumbikWatch, a.tumbikKnocking,
+                                        a.shapes};
+    QStringList all = animationPaths;
+    all << i.womanInMessyStore << i.fancyAppleishStore << i.modernAppleishStoreSeaview << i.woodenStoreAlternate
+        << i.woodenStore << i.onboardingBackground << i.classicThemeDialogPicture << s.logoMark << s.horizontalLogo
+        << s.variantsIcon << s.paymentPageProviderLogo;
+    for (const QString &path : all) {
+        EXPECT_EQ(loadFailure(path), "") << path.toStdString();
     }
-    EXPECT_TRUE(QSvgRenderer(animationStillPath(a.shapes)).isValid());
-    for (const QString &path : {i.womanInMessyStore, i.fancyAppleishStore, i.modernAppleishStoreSeaview,
-                                i.woodenStoreAlternate, i.woodenStore, i.onboardingBackground,
-                                i.classicThemeDialogPicture})
-        EXPECT_FALSE(QImage(resourcePath(path)).isNull()) << path.toStdString();
-    for (const QString &path : {s.logoMark, s.horizontalLogo, s.variantsIcon, s.paymentPageProviderLogo})
-        EXPECT_TRUE(QSvgRenderer(resourcePath(path)).isValid()) << path.toStdString();
+    // Places that cannot play an animation show its still picture.
+    for (const QString &path : animationPaths)
+        EXPECT_TRUE(QSvgRenderer(animationStillPath(path)).isValid()) << path.toStdString();
     EXPECT_TRUE(i.loginBackgroundImages().contains(randomLoginBackgroundImage().mid(2)));
 }
 

@@ -78,10 +78,14 @@ TEST(ClientEnumLabels, UnknownCustomerAddressTypeIsEmptyNotAFailure) {
     EXPECT_EQ(label(CustomerAddressTypeENUM::invoiceAddress), QStringLiteral("Invoice address"));
 }
 
-TEST(ClientEnumLabels, DeleteActionUsesTheToolkitText) {
-    LocalizationScope scope(Locale(QStringLiteral("nb")));
-    EXPECT_EQ(label(OrderActionENUM::delete_), QStringLiteral("Delete")); // no toolkit translation installed
-    EXPECT_EQ(label(OrderActionENUM::refund), QStringLiteral("Utbetal nå"));
+TEST(ClientEnumLabels, DeleteActionReadsTheCatalogueInTheCurrentLanguage) {
+    {
+        LocalizationScope scope(Locale(QStringLiteral("nb")));
+        EXPECT_EQ(label(OrderActionENUM::delete_), QStringLiteral("Slett"));
+        EXPECT_EQ(label(OrderActionENUM::refund), QStringLiteral("Utbetal nå"));
+    }
+    LocalizationScope scope(Locale(QStringLiteral("sv")));
+    EXPECT_EQ(label(OrderActionENUM::delete_), QStringLiteral("Ta bort"));
 }
 
 TEST(ClientEnumLists, HoldNoUnknownAndKeepTheirOrder) {

@@ -6,6 +6,7 @@
 #include "l10n/localization_scope.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace palvik;
 
@@ -90,4 +91,38 @@ TEST(Catalogue, NoTextsWithoutAnInstalledCatalogue) {
         EXPECT_EQ(intlLocale(), QStringLiteral("en"));
     }
     EXPECT_THROW(currentLocale(), FatalError);
+}
+
+// The language switch builds the new scope before the old one goes; either order of
+// destruction leaves a live catalogue installed, and the last one leaves none.
+TEST(Catalogue, ScopesLeaveTheChainInAnyOrder) {
+    for (const bool newestFirst : {false, true}) {
+        SCOPED_TRACE(newestFirst ? "reverse order" : "creation order");
+        auto en = std::make_unique<LocalizationScope>(Locale(QStringLiteral("en")));
+        auto nb = std::make_unique<LocalizationScope>(Locale(QStringLiteral("nb")));
+        EXPECT_EQ(LocalizationScope::current(), nb.get());
+        if (newestFirst) {
+            nb.reset();
+            EXPECT_EQ(LocalizationScope::current(), en.get());
+            EXPECT_EQ(AppLocalizations::current().localeName(), QStringLiteral("en"));
+            en.reset();
+        } else {
+            en.reset();
+            EXPECT_EQ(LocalizationScope::current(), nb.get());
+            EXPECT_EQ(AppLocalizations::current().localeName(), QStringLiteral("nb"));
+            EXPECT_EQ(currentLocale(), QStringLiteral("nb"));
+            nb.reset();
+        }
+        EXPECT_EQ(LocalizationScope::current(), nullptr);
+        EXPECT_THROW(AppLocalizations::current(), FatalError);
+        EXPECT_THROW(intlLocale(), FatalError);
+    }
+
+    // The natural switch: the assignment builds nb first, then destroys en.
+    auto scope = std::make_unique<LocalizationScope>(Locale(QStringLiteral("en")));
+    scope = std::make_unique<LocalizationScope>(Locale(QStringLiteral("nb")));
+    EXPECT_EQ(LocalizationScope::current(), scope.get());
+    EXPECT_EQ(AppLocalizations::current().localeName(), QStringLiteral("nb"));
+    scope.reset();
+    EXPECT_THROW(AppLocalizations::current(), FatalError);
 }

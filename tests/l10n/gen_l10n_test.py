@@ -40,6 +40,13 @@ def all_but(missing, line):
     return [(lang, line) for lang in LANGS if lang != missing]
 
 
+def declared(declaration, text, **texts):
+    """The key declared in English, its text in every language, or the one given for a language."""
+    key = declaration.split("(")[0]
+    return [("en", f"{declaration} = {texts.get('en', text)}")] + \
+        [(lang, f"{key} = {texts.get(lang, text)}") for lang in LANGS if lang != "en"]
+
+
 class Refusals(unittest.TestCase):
     def test_sound_catalogues_pass(self):
         self.assertEqual(check([]), [])
@@ -66,11 +73,29 @@ class Refusals(unittest.TestCase):
             ("plural over a text", everywhere("zzProbe(n: String) = {n, plural, other{x}}"), "not an int"),
             ("unknown type", everywhere("zzProbe(n: double) = {n}"), "a parameter must be written"),
             ("no separator", everywhere("zzProbe=x"), "an entry must be 'key = text'"),
+            ("empty text", all_but("nb", "zzProbe = x") + [("nb", "zzProbe =")], "key 'zzProbe' has an empty text"),
+            ("hash in a plural form", everywhere("zzProbe(n: int) = {n, plural, =1{one} other{# items}}"),
+             "prints as '#'"),
+            ("dropped parameter", declared("zzProbe(who: String)", "hi {who}", de="hallo"),
+             "app_de.msg:10: error: key 'zzProbe' leaves out parameter 'who'"),
+            # Listed keys drop only the parameters, and in the languages, that the list names.
+            ("listed key in another language", declared("availableToReserve(quantity: int)", "A ({quantity})",
+                                                        de="Verfügbar"),
+             "app_de.msg:10: error: key 'availableToReserve' leaves out"),
         ]
         for name, appends, expected in cases:
             with self.subTest(name):
                 errors = check(appends)
                 self.assertTrue(any(expected in e for e in errors), f"{name}: {errors}")
+
+    def test_an_empty_text_names_the_file_and_line(self):
+        errors = check(everywhere("loginTitle ="))
+        self.assertIn(os.path.join("app_en.msg") + ":10: error: key 'loginTitle' has an empty text",
+                      "\n".join(e[e.rindex(os.sep) + 1:] for e in errors))
+
+    def test_allowed_drops_and_escaped_hash_pass(self):
+        self.assertEqual(check(declared("availableToReserve(quantity: int)", "A ({quantity})", fi="Saatavilla")), [])
+        self.assertEqual(check(declared("zzProbe(n: int)", "#{n, plural, =1{\\u{23}1} other{{n}}}")), [])
 
     def test_main_exits_non_zero_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as src, tempfile.TemporaryDirectory() as out:

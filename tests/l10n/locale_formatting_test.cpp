@@ -10,31 +10,18 @@
 #include <QTimeZone>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <time.h>
 
 using namespace palvik;
 
 namespace {
 
-// The machine's zone is one hour ahead of UTC in winter.
+// The machine's zone (Europe/Oslo, set by the shared test main) is one hour ahead of UTC in winter.
 class LocaleFormatting : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousTz_ = qgetenv("TZ");
-        qputenv("TZ", "Europe/Oslo");
-        tzset();
-    }
-    void TearDown() override {
-        qputenv("TZ", previousTz_);
-        tzset();
-    }
     static DateTime local(int y, int mo, int d, int h = 0, int mi = 0) {
         return DateTime::fromQDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime));
     }
     LocalizationScope scope{Locale(QStringLiteral("en"))};
-
-private:
-    QByteArray previousTz_;
 };
 
 } // namespace

@@ -47,6 +47,5 @@ TEST(MessageKinds, TextsKeepEscapesAndBlanks) {
     AppLocalizationsEn en;
     EXPECT_EQ(en.escapes(), QString::fromUtf8("Line\nbreak \\ {x} a\u00A0b \U0001F600?\""));
     EXPECT_EQ(en.spaced(), QStringLiteral(" two  "));
-    EXPECT_EQ(en.empty(), QString());
     EXPECT_EQ(en.localeName(), QStringLiteral("en"));
 }

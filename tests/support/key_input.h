@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -24,6 +25,17 @@ inline void keyUp(QWindow *window, Qt::Key key, Qt::KeyboardModifiers mods = {},
 inline void keyTap(QWindow *window, Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString &text = {}) {
     keyDown(window, key, mods, text);
     keyUp(window, key, mods, text);
+}
+
+// A press and its release carrying their own time stamp (milliseconds), posted to the window:
+// nothing arrives until the event loop runs, so several taps can be delivered in one batch.
+inline void postStampedKeyTap(QWindow *window, Qt::Key key, const QString &text, ulong stampMs,
+                              Qt::KeyboardModifiers mods = {}) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        auto *event = new QKeyEvent(type, key, mods, text);
+        event->setTimestamp(stampMs);
+        QCoreApplication::postEvent(window, event);
+    }
 }
 
 // Types the text character by character with no modifiers (ASCII letters, digits, blanks).

@@ -78,9 +78,13 @@ StandInServer::StandInServer() {
         if (!script_.empty()) {
             next = std::move(script_.front());
             script_.pop_front();
+        } else if (responder_) {
+            next = responder_(recorded);
         }
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-        if (next.delayMs > 0) {
+        if (next.held) {
+            waiting_.emplace_back(held, next);
+        } else if (next.delayMs > 0) {
             held_.push_back(held);
             QTimer::singleShot(next.delayMs, this, [this, held, next] { answer(held, next); });
         } else {
@@ -95,6 +99,13 @@ StandInServer::~StandInServer() = default;
 QString StandInServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
 void StandInServer::enqueue(ScriptedAnswer answer) { script_.push_back(std::move(answer)); }
+
+void StandInServer::releaseHeld() {
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto &[responder, a] : waiting)
+        answer(responder, a);
+}
 
 void StandInServer::answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &a) {
     responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(a.status));

@@ -10,8 +10,10 @@
 #include <QPair>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QHttpServerResponder;
@@ -41,6 +43,9 @@ struct ScriptedAnswer {
     QByteArray body = "{}";
     // Nothing is written until this many milliseconds have passed.
     int delayMs = 0;
+    // Nothing is written until the test calls releaseHeld(): an answer late by exactly as long
+    // as the test needs, without waiting in real time.
+    bool held = false;
     // Only this many body bytes are written (after the full Content-Length); the connection
     // stays open until the server is destroyed.
     std::optional<int> cutBodyAfter;
@@ -60,8 +65,15 @@ public:
     // Answers in order; once they are used up, the fallback answer (200 "{}").
     void enqueue(ScriptedAnswer answer);
     void setFallback(ScriptedAnswer answer) { fallback_ = std::move(answer); }
+    // Once the queued answers are used up, answers each request from what it asked (a backend
+    // that pages by the query, for instance), in place of the fallback.
+    void setResponder(std::function<ScriptedAnswer(const RecordedRequest &)> responder) {
+        responder_ = std::move(responder);
+    }
 
     const QList<RecordedRequest> &requests() const { return requests_; }
+    // Writes the held answers, in the order their requests came.
+    void releaseHeld();
 
 private:
     void answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &answer);
@@ -70,8 +82,10 @@ private:
     quint16 port_ = 0;
     std::deque<ScriptedAnswer> script_;
     ScriptedAnswer fallback_;
+    std::function<ScriptedAnswer(const RecordedRequest &)> responder_;
     QList<RecordedRequest> requests_;
     std::vector<std::shared_ptr<QHttpServerResponder>> held_;
+    std::vector<std::pair<std::shared_ptr<QHttpServerResponder>, ScriptedAnswer>> waiting_;
 };
 
 } // namespace palvik::test

@@ -1,8 +1,14 @@
-// The shared main of every test executable: a QApplication on the offscreen platform.
+// The shared main of every test executable: a fixed time zone and a QApplication on the
+// offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <time.h>
 
 int main(int argc, char **argv) {
+    // Local-date and daylight-saving cases are written for this zone; set before anything reads
+    // the zone, so a plain ctest in any shell runs them the same.
+    qputenv("TZ", "Europe/Oslo");
+    tzset();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -16,7 +16,8 @@ QCoro::Task<QList<api::ProductGroupResponseSchema>> CoreApi::listAllProductGroup
         const api::ProductGroupListResponse answer = co_await listProductGroups(tenantUid, pageNumber, options);
         co_return {answer.items, answer.paging.totalCount};
     };
-    co_return co_await readAllPages<api::ProductGroupResponseSchema>(page, 500, kMaxProductGroupPages);
+    co_return co_await readAllPages<api::ProductGroupResponseSchema>(page, kMaxProductGroupPages,
+                                                                     QStringLiteral("product groups"));
 }
 
 QCoro::Task<api::PriceListResponse> CoreApi::searchForPrices(QString tenantUid, QString pricelistUid,

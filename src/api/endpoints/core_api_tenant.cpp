@@ -10,9 +10,10 @@ QCoro::Task<QList<api::OrganizationResponseSchema>> CoreApi::listAllOrganization
                  options](qint64 pageNumber) -> QCoro::Task<FetchedPage<api::OrganizationResponseSchema>> {
         // Awaited outside the braces: GCC mishandles co_await inside a braced initializer.
         const api::OrganizationListResponse answer = co_await listOrganizations(tenantUid, pageNumber, options);
-        co_return {answer.items};
+        co_return {answer.items, answer.paging.totalCount};
     };
-    co_return co_await readAllPages<api::OrganizationResponseSchema>(page, 500, kMaxOrganizationPages);
+    co_return co_await readAllPages<api::OrganizationResponseSchema>(page, kMaxOrganizationPages,
+                                                                   QStringLiteral("organizations"));
 }
 
 } // namespace palvik

@@ -94,13 +94,14 @@ void ScanDetector::init() {
 
 KeyResult ScanDetector::handleKeyEvent(QKeyEvent *event) {
     if (event->type() != QEvent::KeyPress || event->isAutoRepeat()) return KeyResult::ignored;
-    // Key events come on the event loop as they arrive, so the time source's "now" at
-    // delivery is their time stamp, and tests can run it on a fake clock.
-    const qint64 now = TimeSource::current().nowMicrosecondsSinceEpoch();
+    // The event's own stamp (milliseconds), not the delivery time: a busy event loop delivers a
+    // scanner's burst late and together, and a stall bunches up keys typed by hand.
+    const qint64 stampUs = qint64(event->timestamp()) * 1000;
     const HeldKeys &held = KeyRouter::instance().heldKeys();
     const bool controlOrMeta = held.isControlHeld() || held.isMetaHeld() ||
                                (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    const ScanKeyResult result = tracker_.onKeyDown(event->text(), controlOrMeta, Qt::Key(event->key()), now);
+    const ScanKeyResult result =
+        tracker_.onKeyDown(event->text(), controlOrMeta, Qt::Key(event->key()), stampUs);
     if (!result.isEnter) return KeyResult::ignored;
     ScanEnterEvaluation evaluation;
     evaluation.burstLength = result.burstLength;

@@ -103,7 +103,4 @@ template <ClientEnumWithTwin E> QList<typename ClientEnumInfo<E>::Api> toApi(con
     return out;
 }
 
-// The toolkit's own text of its delete action, in the current language.
-QString toolkitDeleteLabel();
-
 } // namespace palvik

@@ -1,8 +1,9 @@
-// Fakes for the backend client tests: the device context and network status of start-up, a
-// middleware that records every hook it gets, and a fixture that installs them around a
-// stand-in server.
+// Fakes for tests against the backend: the device context and network status of start-up, a
+// middleware that records every hook it gets, a fixture that installs them around a stand-in
+// server, one that adds the API clients, and the answers a stand-in serves.
 #pragma once
 
+#include "api/api_clients.h"
 #include "api/api_config.h"
 #include "api/device_context.h"
 #include "core/token_refresh_notifier.h"
@@ -13,9 +14,15 @@
 #include "support/recording_crash_reporter.h"
 #include "support/stand_in_server.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <QUrlQuery>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace palvik::test {
 
@@ -125,6 +132,54 @@ protected:
     FakeNetworkStatus network;
     RecordingCrashReporter crashes;
     std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
+};
+
+// A record's own writing as the answer: the reader must take back exactly the same record.
+template <typename Record> QByteArray answerOf(const Record &record = {}) {
+    return QByteArray::fromStdString(record.toJson().dump());
+}
+// A list answer of count items, each its record's own writing with the uid member set to
+// prefix + its number (from first on).
+template <typename Page, typename Item>
+nlohmann::json pageAnswer(int count, const char *uidKey, const std::string &prefix, int first = 0) {
+    nlohmann::json page = nlohmann::json::parse(answerOf<Page>().toStdString());
+    page["items"] = nlohmann::json::array();
+    const nlohmann::json item = nlohmann::json::parse(answerOf<Item>().toStdString());
+    for (int i = 0; i < count; ++i) {
+        page["items"].push_back(item);
+        page["items"].back()[uidKey] = prefix + std::to_string(first + i);
+    }
+    return page;
+}
+
+// The same with the paging's total count set.
+template <typename Page, typename Item>
+QByteArray pageAnswerOf(int count, qint64 totalCount, const char *uidKey, const std::string &prefix,
+                        int first = 0) {
+    nlohmann::json page = pageAnswer<Page, Item>(count, uidKey, prefix, first);
+    page["paging"]["totalCount"] = totalCount;
+    return QByteArray::fromStdString(page.dump());
+}
+
+// A backend that holds total items and serves at most maxPerPage a page whatever page size is
+// asked for, by the request's pageNumber; page(count, first) writes one answer.
+inline std::function<ScriptedAnswer(const RecordedRequest &)>
+cappedPages(int total, int maxPerPage, std::function<QByteArray(int count, int first)> page) {
+    return [=](const RecordedRequest &request) {
+        const int number = QUrlQuery(request.query).queryItemValue(QStringLiteral("pageNumber")).toInt();
+        const int first = (number - 1) * maxPerPage;
+        return ScriptedAnswer::json(200, page(std::clamp(total - first, 0, maxPerPage), first));
+    };
+}
+
+// BackendTest with the API clients over the stand-in, each with a recording middleware.
+class CoreApiEndpointsTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        clients = ApiClients::create([this] { return std::make_shared<RecordingMiddleware>("log", log); });
+    }
+    std::unique_ptr<ApiClients> clients;
 };
 
 } // namespace palvik::test
