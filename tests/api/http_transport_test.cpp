@@ -3,7 +3,7 @@
 // abort, path arguments, and the log's view of failures.
 #include "api/api_clients.h"
 #include "api/core_api.h"
-#include "api_fakes.h"
+#include "support/backend_fakes.h"
 #include "core/network_exceptions.h"
 #include "http/http_client_with_middleware.h"
 #include "http/http_exceptions.h"
