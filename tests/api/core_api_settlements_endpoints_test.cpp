@@ -2,9 +2,9 @@
 // stand-in backend.
 #include "core/api_exception.h"
 #include "endpoint_cases.h"
+#include "support/developer_log_capture.h"
 #include "support/run_task.h"
 
-#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 using namespace palvik;
@@ -155,29 +155,6 @@ std::vector<EndpointCase> settlementCases() {
          "/tenants/t1/callbacks/payex", Headers::Json, answerOf<PayexCallbackResponse>()},
     };
 }
-
-// Captures the developer log lines while alive.
-class DeveloperLogCapture {
-public:
-    DeveloperLogCapture() {
-        lines().clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("palvik.developer.debug=true"));
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            lines().append(text);
-        });
-    }
-    ~DeveloperLogCapture() {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QStringList &lines() {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-};
 
 class SettlementEndpointsTest : public CoreApiEndpointsTest {
 protected:
