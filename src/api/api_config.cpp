@@ -20,6 +20,10 @@ DeviceContext &requireDeviceContext() {
     return *installedContext;
 }
 
+AppException noDeviceInformationError() {
+    return AppException(QStringLiteral("StateError"), QStringLiteral("No device information held"));
+}
+
 ApiConfig &ApiConfig::instance() {
     static ApiConfig config;
     return config;

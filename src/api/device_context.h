@@ -1,11 +1,14 @@
-// DeviceContext: what the API layer reads of the device manager of start-up (the current device
-// link, its tokens and the user agent), installed by it at start.
+// DeviceContext: what the lower layers read of the device manager of start-up (the current
+// device link, its tokens, the user agent and the device information), installed by it at start.
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace palvik {
+
+class AppException;
 
 class DeviceContext {
 public:
@@ -30,6 +33,21 @@ public:
     virtual QCoro::Task<> saveDeviceToken(QString token) = 0;
     virtual QCoro::Task<> saveAccessToken(QString token) = 0;
 
+    // Read from the device information that the device manager holds. Each throws
+    // noDeviceInformationError() while it holds none (before the first read from the backend).
+    virtual QString tenantUid() const = 0;
+    // The device's store, and that store's organisation and warehouses.
+    virtual QString storeUid() const = 0;
+    virtual QString organizationUid() const = 0;
+    virtual QString defaultWarehouseUid() const = 0;
+    virtual QString defaultReturnWarehouseUid() const = 0;
+    virtual QString currencyCode() const = 0;
+    // The tenant's app setting, in days.
+    virtual qint64 defaultParkedOrderLifespanDays() const = 0;
+    // The central warehouse extension's "CENTRAL_WAREHOUSE_WAREHOUSE_UID" parameter; nothing
+    // without those details or that parameter.
+    virtual std::optional<QString> centralWarehouseUid() const = 0;
+
     // The installed context, or nullptr. The caller keeps ownership.
     static DeviceContext *current();
     static void install(DeviceContext *context);
@@ -37,5 +55,8 @@ public:
 
 // Fails with a state error while no context is installed.
 DeviceContext &requireDeviceContext();
+
+// The "StateError" that the device information reads throw while none is held.
+AppException noDeviceInformationError();
 
 } // namespace palvik

@@ -2,9 +2,9 @@
 // with that paging; ListColumnConfig: the layout of one column of a list row or header.
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 #include <optional>
-#include <vector>
 
 namespace palvik {
 
@@ -19,10 +19,15 @@ struct AppPaging {
     bool operator==(const AppPaging &) const = default;
 };
 
-template <typename T>
-struct BaseListResponse {
-    std::vector<T> items;
+// The client list models derive from it with their element fixed. The states that hold a page
+// compare it, hence the equality.
+template <typename T> struct BaseListResponse {
+    QList<T> items;
     AppPaging paging;
+
+    bool isEmpty() const { return items.isEmpty(); }
+    // An empty page counts nothing, whatever total the backend reports with it.
+    qint64 itemCount() const { return items.isEmpty() ? 0 : paging.totalCount; }
 
     bool operator==(const BaseListResponse &) const = default;
 };

@@ -21,4 +21,12 @@ TeskalCoreApiException::TeskalCoreApiException(ApiException apiException)
     }
 }
 
+QString TeskalCoreApiException::toString() const {
+    const auto orNull = [](const std::optional<QString> &text) {
+        return text ? *text : QStringLiteral("null");
+    };
+    return QStringLiteral("TeskalCoreApiException:\n  errorCode: %1\n  errorMessage: %2\n")
+        .arg(orNull(errorCode_), orNull(errorMessage_));
+}
+
 } // namespace palvik

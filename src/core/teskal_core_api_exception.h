@@ -14,6 +14,10 @@ public:
     const std::optional<QString> &errorMessage() const { return errorMessage_; }
     const ApiException &apiException() const { return apiException_; }
 
+    // "TeskalCoreApiException:", then the code and the message on indented lines, "null" for
+    // either one missing. Holds nothing of the answer's headers or raw body.
+    QString toString() const;
+
 private:
     ApiException apiException_;
     std::optional<QString> errorCode_;

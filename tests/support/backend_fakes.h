@@ -6,6 +6,7 @@
 #include "api/api_clients.h"
 #include "api/api_config.h"
 #include "api/device_context.h"
+#include "core/app_exception.h"
 #include "core/token_refresh_notifier.h"
 #include "core/user_manager.h"
 #include "http/certificate_warm_up.h"
@@ -37,6 +38,16 @@ public:
     QString access = QStringLiteral("access-1");
     bool accessValid = true;
     QStringList savedDeviceTokens;
+    // The device information; while not held, its reads fail as the real context's do.
+    bool holdsDeviceInformation = true;
+    QString tenant = QStringLiteral("tenant-1");
+    QString store = QStringLiteral("store-1");
+    QString organization = QStringLiteral("organization-1");
+    QString defaultWarehouse = QStringLiteral("warehouse-1");
+    QString defaultReturnWarehouse = QStringLiteral("return-warehouse-1");
+    QString currency = QStringLiteral("NOK");
+    qint64 parkedOrderLifespanDays = 0;
+    std::optional<QString> centralWarehouse;
 
     QString environmentUrl() const override { return url; }
     QString environmentVersion() const override { return version; }
@@ -56,6 +67,20 @@ public:
         access = token;
         accessValid = true;
         co_return;
+    }
+    QString tenantUid() const override { return held(tenant); }
+    QString storeUid() const override { return held(store); }
+    QString organizationUid() const override { return held(organization); }
+    QString defaultWarehouseUid() const override { return held(defaultWarehouse); }
+    QString defaultReturnWarehouseUid() const override { return held(defaultReturnWarehouse); }
+    QString currencyCode() const override { return held(currency); }
+    qint64 defaultParkedOrderLifespanDays() const override { return held(parkedOrderLifespanDays); }
+    std::optional<QString> centralWarehouseUid() const override { return held(centralWarehouse); }
+
+private:
+    template <typename T> const T &held(const T &value) const {
+        if (!holdsDeviceInformation) throw noDeviceInformationError();
+        return value;
     }
 };
 

@@ -1,0 +1,45 @@
+// CustomerContact: a contact person of a customer. Two contacts that differ only in the name
+// the backend composes are the same contact.
+#pragma once
+
+#include "core/date_time.h"
+#include "data/models/customer/customer_contact_extension.h"
+#include "data/models/model_value.h"
+
+#include <QList>
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct CustomerContactResponseSchema;
+}
+
+struct CustomerContact {
+    QString firstname;
+    QString lastname;
+    QString email;
+    QString mobile;
+    QString address;
+    QString postalCode;
+    QString city;
+    DateTime createdAt;
+    DateTime lastModifiedAt;
+    QString customerContactUid;
+    QString displayName;
+    QList<CustomerContactExtension> extensions;
+
+    static CustomerContact fromTeskalCore(const api::CustomerContactResponseSchema &schema);
+
+    // Any of its extensions is the two-invoice one.
+    bool hasExtension() const;
+
+    // Every field but displayName.
+    auto fields() const {
+        return std::tie(firstname, lastname, email, mobile, address, postalCode, city, createdAt,
+                        lastModifiedAt, customerContactUid, extensions);
+    }
+    bool operator==(const CustomerContact &other) const { return fields() == other.fields(); }
+    friend size_t qHash(const CustomerContact &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+} // namespace palvik

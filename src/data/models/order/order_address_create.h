@@ -1,0 +1,43 @@
+// OrderAddressCreate: the customer and invoice address of the order requests, built from a
+// customer, one of its addresses or an order's address.
+#pragma once
+
+#include "data/models/model_value.h"
+
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct OrderAddressSchema;
+}
+struct Customer;
+struct OrderAddress;
+
+struct OrderAddressCreate {
+    QString address;
+    QString city;
+    QString companyName;
+    QString countryCode;
+    QString email;
+    QString firstname;
+    QString lastname;
+    QString mobile;
+    QString postalCode;
+    QString vatNumber;
+
+    static OrderAddressCreate fromCustomer(const Customer &customer);
+    static OrderAddressCreate fromOrderAddress(const OrderAddress &address);
+    // All ten parts empty; they are sent as empty texts, not left out.
+    static OrderAddressCreate empty() { return {}; }
+
+    api::OrderAddressSchema toTeskalCore() const;
+
+    auto fields() const {
+        return std::tie(address, city, companyName, countryCode, email, firstname, lastname, mobile,
+                        postalCode, vatNumber);
+    }
+    bool operator==(const OrderAddressCreate &) const = default;
+    friend size_t qHash(const OrderAddressCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+} // namespace palvik

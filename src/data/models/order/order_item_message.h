@@ -1,0 +1,24 @@
+// OrderItemMessage: a message about one line, sent with the payment methods of an order.
+#pragma once
+
+#include "data/models/model_value.h"
+
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct OrderItemMessageSchema;
+} // namespace api
+
+struct OrderItemMessage {
+    QString orderItemUid;
+    QString message;
+
+    static OrderItemMessage fromTeskalCore(const api::OrderItemMessageSchema &schema);
+
+    auto fields() const { return std::tie(orderItemUid, message); }
+    bool operator==(const OrderItemMessage &) const = default;
+    friend size_t qHash(const OrderItemMessage &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+} // namespace palvik

@@ -1,0 +1,11 @@
+// The repositories and the facades they are made with.
+#include "data/repository/repositories.h"
+
+#include "api/api_clients.h"
+
+namespace palvik {
+
+Repositories::Repositories(ApiClients &clients)
+    : clients_(clients), hourlyRate_([] { return std::make_unique<HourlyRateRepository>(); }) {}
+
+} // namespace palvik
