@@ -15,7 +15,7 @@ namespace {
 
 constexpr int sidePadding = 2;
 
-// The kit's error message: white text on the error red, padding 4, corners rounded by 4.
+// The kit's error message: text for strong backgrounds on the error red, padding 4, corners rounded by 4.
 class ErrorStrip final : public QLabel {
 public:
     ErrorStrip(const QString &message, QWidget *parent) : QLabel(parent) {
@@ -28,7 +28,7 @@ public:
         setMargin(4);
         setFont(style.toFont());
         QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, colors.colorScheme().onError);
+        palette.setColor(QPalette::WindowText, colors.colorScheme().onPrimary);
         setPalette(palette);
         setText(message);
     }
