@@ -1,6 +1,8 @@
 // The application's main window as the host starts it.
 #include "main.h"
 
+#include "core/ui/root_route_host.h"
+
 #include <QMainWindow>
 
 namespace palvik {
@@ -13,6 +15,7 @@ std::unique_ptr<QWidget> createMainWindow() {
     const QSize size = window->size();
     if (size.width() < 1280 && size.height() < 960) window->resize(1280, 960);
     window->setMinimumSize(1280, 720);
+    installRootRouteHost(window.get());
     return window;
 }
 

@@ -1,5 +1,6 @@
 // Cubit<State>: a state holder with an immutable state. emit() drops a state equal to the
 // current one and anything after close(), so late results of a closed screen vanish.
+// findAbove<T>: the nearest holder of a type provided above an object.
 #pragma once
 
 #include <QObject>
@@ -95,5 +96,18 @@ private:
     std::vector<std::shared_ptr<Entry>> listeners_;
     int lastId_ = 0;
 };
+
+// The nearest T provided above object: object itself, or a child of object or of one of its
+// QObject ancestors, nearest first; nullptr when there is none. Holders are provided by being
+// made a child of (or being) the object whose subtree they serve.
+template <typename T>
+T *findAbove(const QObject *object) {
+    for (QObject *o = const_cast<QObject *>(object); o; o = o->parent()) {
+        if (auto *found = dynamic_cast<T *>(o)) return found;
+        for (QObject *child : o->children())
+            if (auto *found = dynamic_cast<T *>(child)) return found;
+    }
+    return nullptr;
+}
 
 } // namespace palvik

@@ -1,9 +1,10 @@
-// State holders: equal states dropped, nothing after close, pulses seen once.
+// State holders: equal states dropped, nothing after close, pulses seen once; findAbove.
 #include "core/cubit.h"
 
 #include <gtest/gtest.h>
 
 using palvik::Cubit;
+using palvik::findAbove;
 
 TEST(Cubit, ListenersSeeEachNewStateOnceWithThePrevious) {
     Cubit<int> cubit(0);
@@ -66,4 +67,24 @@ TEST(Cubit, AListenerThatEmitsAgainDoesNotConfuseLaterListeners) {
     cubit.emit(1);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2}, {0, 1}}));
     EXPECT_EQ(cubit.state(), 2);
+}
+
+TEST(FindAbove, FindsTheObjectItselfAChildOfAnAncestorOrNothing) {
+    struct Holder : QObject {
+        using QObject::QObject;
+    };
+    QObject root;
+    auto *rootHolder = new Holder(&root);
+    auto *branch = new QObject(&root);
+    auto *leaf = new QObject(branch);
+    auto *nearHolder = new Holder(branch);
+    auto *holderWithChild = new Holder(&root);
+    auto *underHolder = new QObject(holderWithChild);
+    QObject alone;
+
+    EXPECT_EQ(findAbove<Holder>(leaf), nearHolder); // the nearest wins over the root's
+    EXPECT_EQ(findAbove<Holder>(rootHolder), rootHolder);
+    EXPECT_EQ(findAbove<Holder>(underHolder), holderWithChild);
+    EXPECT_EQ(findAbove<Holder>(&alone), nullptr);
+    EXPECT_EQ(findAbove<Holder>(nullptr), nullptr);
 }

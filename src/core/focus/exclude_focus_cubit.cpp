@@ -10,13 +10,7 @@ Q_LOGGING_CATEGORY(excludeFocusLog, "ExcludeFocusCubit")
 
 ExcludeFocusCubit::ExcludeFocusCubit(QWidget *host) : Cubit<ExcludeFocusState>(ExcludeFocusState{}, host) {}
 
-ExcludeFocusCubit *ExcludeFocusCubit::of(const QWidget *widget) {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        for (QObject *child : w->children())
-            if (auto *cubit = dynamic_cast<ExcludeFocusCubit *>(child)) return cubit;
-    }
-    return nullptr;
-}
+ExcludeFocusCubit *ExcludeFocusCubit::of(const QWidget *widget) { return findAbove<ExcludeFocusCubit>(widget); }
 
 void ExcludeFocusCubit::onExcludeFocus() {
     qCInfo(excludeFocusLog).noquote() << "onExcludeFocus -> true";

@@ -1,0 +1,25 @@
+// The installed on-screen keyboard inset provider.
+#include "core/ui/keyboard_inset.h"
+
+namespace palvik {
+
+namespace {
+class NoKeyboardInset final : public KeyboardInsetProvider {
+public:
+    int bottomInset(const QWidget *) const override { return 0; }
+};
+
+const KeyboardInsetProvider *&installedProvider() {
+    static const KeyboardInsetProvider *provider = nullptr;
+    return provider;
+}
+} // namespace
+
+const KeyboardInsetProvider &KeyboardInsetProvider::current() {
+    static const NoKeyboardInset none;
+    return installedProvider() ? *installedProvider() : none;
+}
+
+void KeyboardInsetProvider::install(const KeyboardInsetProvider *provider) { installedProvider() = provider; }
+
+} // namespace palvik

@@ -1,0 +1,21 @@
+// KeyboardInsetProvider: how much of the window's bottom an on-screen keyboard covers. This
+// platform has none, so the default provider answers 0; tests and touch hosts install another.
+#pragma once
+
+class QWidget;
+
+namespace palvik {
+
+class KeyboardInsetProvider {
+public:
+    virtual ~KeyboardInsetProvider() = default;
+    // The covered height at the bottom of widget's window, in pixels.
+    virtual int bottomInset(const QWidget *widget) const = 0;
+
+    // The installed provider, or one that always answers 0.
+    static const KeyboardInsetProvider &current();
+    // nullptr restores the default; the caller keeps ownership.
+    static void install(const KeyboardInsetProvider *provider);
+};
+
+} // namespace palvik

@@ -1,0 +1,57 @@
+// The kit's animation switch and KitAnimation.
+#include "core/ui/kit_animations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace palvik {
+
+namespace {
+constexpr qint64 frameMs = 16;
+
+double &scaleValue() {
+    static double scale = 1.0;
+    return scale;
+}
+} // namespace
+
+double KitAnimations::durationScale() { return scaleValue(); }
+void KitAnimations::setDurationScale(double scale) { scaleValue() = std::max(0.0, scale); }
+qint64 KitAnimations::scaled(qint64 durationMs) { return qint64(std::llround(double(durationMs) * scaleValue())); }
+
+KitAnimation::KitAnimation(qint64 durationMs, std::function<void(double)> onFrame, QObject *parent)
+    : QObject(parent), durationMs_(durationMs), onFrame_(std::move(onFrame)) {}
+
+void KitAnimation::start() {
+    frames_.stop();
+    runMs_ = KitAnimations::scaled(durationMs_);
+    startUs_ = TimeSource::current().nowMicrosecondsSinceEpoch();
+    progress_ = 0;
+    if (runMs_ <= 0) {
+        progress_ = 1;
+        if (onFrame_) onFrame_(1.0);
+        Q_EMIT finished();
+        return;
+    }
+    if (onFrame_) onFrame_(0.0);
+    scheduleFrame();
+}
+
+void KitAnimation::scheduleFrame() {
+    // The last frame falls exactly on the end of the run.
+    const qint64 elapsedMs = (TimeSource::current().nowMicrosecondsSinceEpoch() - startUs_) / 1000;
+    frames_.start(std::clamp(runMs_ - elapsedMs, qint64(0), frameMs), [this] { frame(); });
+}
+
+void KitAnimation::stop() { frames_.stop(); }
+
+void KitAnimation::frame() {
+    const qint64 elapsedUs = TimeSource::current().nowMicrosecondsSinceEpoch() - startUs_;
+    progress_ = std::clamp(double(elapsedUs) / (double(runMs_) * 1000.0), 0.0, 1.0);
+    const bool done = progress_ >= 1.0;
+    if (!done) scheduleFrame();
+    if (onFrame_) onFrame_(progress_);
+    if (done) Q_EMIT finished();
+}
+
+} // namespace palvik
