@@ -6,6 +6,7 @@
 #include "core/focus/global_focus_aware_widget.h"
 #include "core/focus/global_focus_scope_area.h"
 #include "support/fake_time_source.h"
+#include "support/show_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -19,13 +20,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-void showActive(QWidget &window) {
-    window.resize(400, 300);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 void clickAt(QWidget *w) {
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},

@@ -125,6 +125,32 @@ TEST(KeyRouter, InnermostBindingWinsAndIgnoredKeysGoOutwards) {
     EXPECT_EQ(w.fired, QStringList{QStringLiteral("own")});
 }
 
+TEST(KeyRouter, SkippingRemainingHandlersPassesOuterOnesByAndLeavesTheKeyToQt) {
+    KeyWindow w;
+    auto &router = KeyRouter::instance();
+    w.record(w.outer, {Qt::Key_Backspace}, QStringLiteral("outer binding"));
+    router.setKeyHandler(w.outer, [&](QKeyEvent *e) {
+        if (e->type() == QEvent::KeyRelease) w.fired << QStringLiteral("outer release");
+        return KeyResult::ignored;
+    });
+    // The inner widget's own binding of the same key comes after its handler: skipped too.
+    w.record(w.inner, {Qt::Key_Backspace}, QStringLiteral("inner binding"));
+    router.setKeyHandler(w.inner, [&](QKeyEvent *) { return KeyResult::skipRemainingHandlers; });
+    w.edit->setText(QStringLiteral("abc"));
+    w.edit->setFocus();
+    w.edit->end(false);
+    keyTap(w.handle(), Qt::Key_Backspace);
+    EXPECT_EQ(w.fired, QStringList());
+    EXPECT_EQ(w.edit->text(), QStringLiteral("ab")); // Qt still edits
+
+    // A binding may answer the same; the key then reaches Qt past the outer ones.
+    router.setKeyHandler(w.inner, {});
+    router.bind(w.inner, {Qt::Key_Backspace}, [] { return KeyResult::skipRemainingHandlers; });
+    keyTap(w.handle(), Qt::Key_Backspace);
+    EXPECT_EQ(w.fired, QStringList{QStringLiteral("outer release")});
+    EXPECT_EQ(w.edit->text(), QStringLiteral("a"));
+}
+
 TEST(KeyRouter, PredicateAndUnbindAndDisabledBindingsPassTheKeyOn) {
     KeyWindow w;
     bool enabled = false;

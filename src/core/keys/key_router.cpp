@@ -176,12 +176,16 @@ KeyResult KeyRouter::route(QWidget *from, QKeyEvent *event) {
             // Copies: a handler may bind, unbind or delete while it runs.
             const EventHandler handler = it->handler;
             const auto bindings = it->bindings;
-            if (handler && handler(event) == KeyResult::handled) return KeyResult::handled;
+            if (handler) {
+                const KeyResult result = handler(event);
+                if (result != KeyResult::ignored) return result;
+            }
             if (!w) return KeyResult::ignored;
             if (press && !altGr) {
                 for (auto b = bindings.rbegin(); b != bindings.rend(); ++b) {
                     if (!bindingOwner_.contains((*b)->id) || !bindingApplies(**b, *event, typing)) continue;
-                    if ((*b)->handler() == KeyResult::handled) return KeyResult::handled;
+                    const KeyResult result = (*b)->handler();
+                    if (result != KeyResult::ignored) return result;
                     if (!w) return KeyResult::ignored;
                 }
             }

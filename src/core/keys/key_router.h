@@ -10,7 +10,9 @@
 //      widget, first its own handler (setKeyHandler; presses, repeats and releases), then its
 //      bindings (bind; presses, and repeats unless the binding skips them), the binding made
 //      last first. The first that answers KeyResult::handled takes the key; the innermost
-//      therefore wins over an equal binding further out.
+//      therefore wins over an equal binding further out. One that answers
+//      KeyResult::skipRemainingHandlers ends the walk without taking the key: no further
+//      handler or binding sees it, and it goes straight to Qt.
 //   4. Only when nothing took it does Qt handle the key: QLineEdit editing, Tab traversal.
 //      So a binding of Ctrl+A, Ctrl+C or Ctrl+X beats a focused line edit's own.
 //
@@ -56,8 +58,9 @@ namespace palvik {
 
 class HeldKeys;
 
-// What a handler did with a key: took it (handled) or let it go on (ignored).
-enum class KeyResult { ignored, handled };
+// What a handler did with a key: took it (handled), let it go on (ignored), or let it go
+// past every outer handler and binding straight to Qt (skipRemainingHandlers).
+enum class KeyResult { ignored, handled, skipRemainingHandlers };
 
 // A key and the exact modifiers it needs.
 struct KeyCombination {
@@ -115,7 +118,8 @@ public:
     void removeEarlyHandler(Id id);
 
     // Hands a key event to the handlers and bindings of from and its parents (steps 3 of the
-    // path, without early handlers and Qt), as if focus were on from.
+    // path, without early handlers and Qt), as if focus were on from. Gives the answer that
+    // ended the walk, or ignored when none did.
     KeyResult route(QWidget *from, QKeyEvent *event);
 
     // Whether a binding of from or its parents would take this press now (used to claim
