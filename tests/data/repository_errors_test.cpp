@@ -1,7 +1,7 @@
 // The repositories' error conversion around real backend calls on the stand-in server, and
 // the lazily made repositories.
 #include "api/api_clients.h"
-#include "api/api_fakes.h"
+#include "support/backend_fakes.h"
 #include "api/gen/customer_response_schema.h"
 #include "core/invalid_device_token_exception.h"
 #include "core/teskal_core_api_exception.h"
