@@ -22,25 +22,6 @@ namespace {
 
 struct MarkedError : std::exception {};
 
-std::exception_ptr failureOf(QCoro::Task<HttpResponse> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-template <typename E> bool holds(const std::exception_ptr &error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const E &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
-
 class HttpClientTest : public BackendTest {
 protected:
     std::shared_ptr<RecordingMiddleware> middleware(const QString &name) {

@@ -20,25 +20,6 @@ using namespace palvik::test;
 
 namespace {
 
-template <typename T> std::exception_ptr failureOf(QCoro::Task<T> task) {
-    try {
-        runTask(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-template <typename E> bool holds(const std::exception_ptr &error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const E &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
-
 int countOf(const QList<RawRequest> &requests, const QByteArray &method) {
     return int(std::count_if(requests.begin(), requests.end(),
                              [&](const RawRequest &r) { return r.method == method; }));

@@ -39,4 +39,25 @@ T runTask(QCoro::Task<T> task, int timeoutMs = 10000) {
     if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
 
+// The failure of a task run to its end, or none when it succeeded.
+template <typename T> std::exception_ptr failureOf(QCoro::Task<T> task) {
+    try {
+        runTask(std::move(task));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// Whether a failure is of the given type.
+template <typename E> bool holds(const std::exception_ptr &error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const E &) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 } // namespace palvik::test
