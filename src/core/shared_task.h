@@ -24,7 +24,10 @@ public:
 
     QCoro::Task<T> get() const {
         auto state = state_;
-        co_await Awaiter{state};
+        // A named awaiter: g++ 12 can destroy a braced temporary in co_await twice, which
+        // would drop the shared state once too often.
+        Awaiter awaiter{state};
+        co_await awaiter;
         if (state->failure) std::rethrow_exception(state->failure);
         if constexpr (!std::is_void_v<T>) co_return *state->value;
     }

@@ -565,6 +565,7 @@ PlatformReply::~PlatformReply() = default;
 QCoro::Task<> PlatformReply::waitForHead() {
     co_await TransferWait{transfer_.get(), true};
     transfer_->throwIfFailed();
+    ++client_->headsDelivered_;
 }
 
 QCoro::Task<QByteArray> PlatformReply::readAll() {

@@ -87,13 +87,18 @@ public:
     void close();
 
     const std::optional<QList<QSslCertificate>> &trustedRoots() const { return trustedRoots_; }
+    // Answer heads handed to callers of waitForHead so far.
+    qint64 headsDelivered() const { return headsDelivered_; }
 
     class Driver;
     Driver &driver() { return *driver_; }
 
 private:
+    friend class PlatformReply;
+
     std::optional<QList<QSslCertificate>> trustedRoots_;
     std::unique_ptr<Driver> driver_;
+    qint64 headsDelivered_ = 0;
 };
 
 } // namespace palvik

@@ -209,11 +209,10 @@ TEST_F(HttpClientTest, AbortDuringTheBodyFailsWithoutTheFailureHook) {
     auto a = middleware("a");
     HttpClientWithMiddleware client({a});
     AbortTrigger trigger;
+    const qint64 before = PlatformHttpClient::shared()->headsDelivered();
     auto task = client.get(url("/big"), {}, RequestOptions::abortableBy(trigger));
-    // The head and the first bytes reach the client; the rest never comes. Nothing outside the
-    // transport shows the head's arrival, so this one waits a moment on the event loop.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
-    QTest::qWait(300);
+    // The head reaches the chain, which goes on to read the body; the rest never comes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlatformHttpClient::shared()->headsDelivered() > before; }, 5000));
     trigger.abort();
     const auto error = failureOf(std::move(task));
     EXPECT_TRUE(holds<RequestAbortedException>(error));

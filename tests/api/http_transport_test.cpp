@@ -74,8 +74,9 @@ TEST_F(TransportTest, AGetThatGotNothingIsResentAndSucceeds) {
 
 TEST_F(TransportTest, AConnectionTheServerClosedWhileIdleIsReplacedBeforeThePost) {
     runTask(client.get(server.url("/orders")));
-    server.closeAllConnections(); // the server's keep-alive time ran out during a pause
-    QTest::qWait(300);
+    // The server's keep-alive time ran out during a pause; with nothing left to write the
+    // sockets close at once.
+    server.closeAllConnections();
     EXPECT_EQ(runTask(client.post(server.url("/payments"), {}, body)).statusCode, 200);
     EXPECT_EQ(countOf(server.requests(), "POST"), 1);
     EXPECT_EQ(server.connectionsAccepted(), 2);
@@ -161,7 +162,8 @@ TEST_F(TransportTest, ARequestWhoseTriggerHasFiredNeverReachesTheServer) {
     const auto error =
         failureOf(client.post(server.url("/lines"), {}, body, RequestOptions::abortableBy(trigger)));
     EXPECT_TRUE(holds<RequestAbortedException>(error));
-    QTest::qWait(100);
+    // A request that did go out would reach the server before a later one has come back.
+    runTask(client.get(server.url("/after")));
     EXPECT_EQ(countOf(server.requests(), "POST"), 0);
 }
 
@@ -209,9 +211,9 @@ TEST(HttpLogTransportTest, AFailureIsLoggedWithItsTypeOnceAndAbortedRunsLeaveNoS
     RawHttpServer server;
     server.enqueue({RawAction::Kind::Answer, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial"});
     AbortTrigger trigger;
+    const qint64 before = PlatformHttpClient::shared()->headsDelivered();
     auto task = client.get(server.url("/big"), {}, RequestOptions::abortableBy(trigger));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlatformHttpClient::shared()->headsDelivered() > before; }, 5000));
     trigger.abort();
     EXPECT_TRUE(holds<RequestAbortedException>(failureOf(std::move(task))));
     EXPECT_EQ(logger->pendingStarts(), 0);

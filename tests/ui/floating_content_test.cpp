@@ -22,13 +22,6 @@ namespace {
 
 class FloatingContentTest : public UiTest {};
 
-// Animations run at their real durations on a fake clock for the scope's lifetime.
-struct RealDurations {
-    RealDurations() { KitAnimations::setDurationScale(1); }
-    ~RealDurations() { KitAnimations::setDurationScale(0); }
-    FakeTimeSource clock;
-};
-
 TEST_F(FloatingContentTest, APopoverOpensBesideItsAnchorAndAClickOutsideGivesNone) {
     QWidget *anchor = root.pageField;
     auto task = GlobalPopover::show<int>(anchor, [](QWidget *popover) {

@@ -2,6 +2,9 @@
 // once per process), a page with a field, and helpers for clicks and keys sent to the window.
 #pragma once
 
+#include "core/ui/kit_animations.h"
+#include "support/fake_time_source.h"
+
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPoint>
@@ -32,6 +35,13 @@ protected:
     void TearDown() override;
 
     RootWindow &root = rootWindow();
+};
+
+// Animations run at their real durations on a fake clock for the scope's lifetime.
+struct RealDurations {
+    RealDurations() { KitAnimations::setDurationScale(1); }
+    ~RealDurations() { KitAnimations::setDurationScale(0); }
+    FakeTimeSource clock;
 };
 
 // A left click at a point of widget, sent to its window.

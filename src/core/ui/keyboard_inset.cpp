@@ -20,6 +20,16 @@ const KeyboardInsetProvider &KeyboardInsetProvider::current() {
     return installedProvider() ? *installedProvider() : none;
 }
 
-void KeyboardInsetProvider::install(const KeyboardInsetProvider *provider) { installedProvider() = provider; }
+void KeyboardInsetProvider::install(const KeyboardInsetProvider *provider) {
+    installedProvider() = provider;
+    notifyChanged();
+}
+
+void KeyboardInsetProvider::notifyChanged() { Q_EMIT KeyboardInsetNotifier::instance().changed(); }
+
+KeyboardInsetNotifier &KeyboardInsetNotifier::instance() {
+    static auto *notifier = new KeyboardInsetNotifier;
+    return *notifier;
+}
 
 } // namespace palvik

@@ -2,6 +2,8 @@
 // platform has none, so the default provider answers 0; tests and touch hosts install another.
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
 namespace palvik {
@@ -16,6 +18,18 @@ public:
     static const KeyboardInsetProvider &current();
     // nullptr restores the default; the caller keeps ownership.
     static void install(const KeyboardInsetProvider *provider);
+    // A provider calls this when its inset changed.
+    static void notifyChanged();
+};
+
+// Tells widgets that follow the inset to read it again.
+class KeyboardInsetNotifier : public QObject {
+    Q_OBJECT
+public:
+    static KeyboardInsetNotifier &instance();
+
+Q_SIGNALS:
+    void changed();
 };
 
 } // namespace palvik

@@ -1,6 +1,7 @@
 // The kit's animation switch and KitAnimation.
 #include "core/ui/kit_animations.h"
 
+#include <QEasingCurve>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,27 @@ double &scaleValue() {
     return scale;
 }
 } // namespace
+
+namespace {
+QEasingCurve cubic(QPointF c1, QPointF c2) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    return curve;
+}
+} // namespace
+
+double KitCurves::easeIn(double t) {
+    static const QEasingCurve curve = cubic({0.42, 0}, {1, 1});
+    return curve.valueForProgress(t);
+}
+double KitCurves::easeOut(double t) {
+    static const QEasingCurve curve = cubic({0, 0}, {0.58, 1});
+    return curve.valueForProgress(t);
+}
+double KitCurves::easeInOut(double t) {
+    static const QEasingCurve curve = cubic({0.42, 0}, {0.58, 1});
+    return curve.valueForProgress(t);
+}
 
 double KitAnimations::durationScale() { return scaleValue(); }
 void KitAnimations::setDurationScale(double scale) { scaleValue() = std::max(0.0, scale); }

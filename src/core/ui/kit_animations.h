@@ -17,6 +17,13 @@ void setDurationScale(double scale);
 qint64 scaled(qint64 durationMs);
 } // namespace KitAnimations
 
+// The kit's curves over a linear progress from 0 to 1.
+namespace KitCurves {
+double easeIn(double t);
+double easeOut(double t);
+double easeInOut(double t);
+} // namespace KitCurves
+
 class KitAnimation : public QObject {
     Q_OBJECT
 public:
