@@ -9,6 +9,7 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace palvik {
 
@@ -60,6 +61,22 @@ template <typename Model, typename Schema> QList<Model> fromTeskalCoreList(const
     for (const Schema &schema : schemas)
         out.append(Model::fromTeskalCore(schema));
     return out;
+}
+
+// Request records written element by element with their toTeskalCore, in order.
+template <typename Model> auto toTeskalCoreList(const QList<Model> &models) {
+    QList<decltype(std::declval<const Model &>().toTeskalCore())> out;
+    out.reserve(models.size());
+    for (const Model &model : models)
+        out.append(model.toTeskalCore());
+    return out;
+}
+
+// An optional nested schema read with the model's fromTeskalCore; nothing stays nothing.
+template <typename Model, typename Schema>
+std::optional<Model> fromTeskalCoreOptional(const std::optional<Schema> &schema) {
+    if (!schema) return std::nullopt;
+    return Model::fromTeskalCore(*schema);
 }
 
 } // namespace palvik
