@@ -40,6 +40,7 @@ struct Fallback {
 constexpr Fallback fallbacks[] = {
     {"PaymentMethodVisibilityENUM", "listed"},
     {"AvailabilityTypeENUM", "deliver"},
+    {"ProductVisibilityENUM", "notVisible"},
     {"TurnoverReportBasisENUM", "settled"},
     {"ExtensionCodeENUM", "unknowm"},
     {"LabelENUM", "swaggerGeneratedUnknown"},

@@ -6,6 +6,8 @@
 namespace palvik {
 
 Repositories::Repositories(ApiClients &clients)
-    : clients_(clients), hourlyRate_([] { return std::make_unique<HourlyRateRepository>(); }) {}
+    : clients_(clients), hourlyRate_([] { return std::make_unique<HourlyRateRepository>(); }),
+      // Products.
+      product_([&clients] { return std::make_unique<ProductRepository>(*clients.coreApi); }) {}
 
 } // namespace palvik

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "data/repository/hourly_rate_repository.h"
+// Products.
+#include "data/repository/product_repository.h"
 
 #include <functional>
 #include <memory>
@@ -35,10 +37,14 @@ public:
     Repositories &operator=(const Repositories &) = delete;
 
     HourlyRateRepository &hourlyRateRepository() { return hourlyRate_.get(); }
+    // Products.
+    ProductRepository &productRepository() { return product_.get(); }
 
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
+    // Products.
+    RepositorySlot<ProductRepository> product_;
 };
 
 } // namespace palvik

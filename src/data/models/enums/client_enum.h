@@ -102,5 +102,12 @@ template <ClientEnumWithTwin E> QList<typename ClientEnumInfo<E>::Api> toApi(con
         out.append(ClientEnumInfo<E>::toApi(v));
     return out;
 }
+// An absent list stays absent.
+template <ClientEnumWithTwin E>
+std::optional<QList<typename ClientEnumInfo<E>::Api>> toApi(const std::optional<QList<E>> &values) {
+    if (!values)
+        return std::nullopt;
+    return toApi(*values);
+}
 
 } // namespace palvik

@@ -1,0 +1,37 @@
+// ProductProperty: one property value of a product (a text, or the chosen option of a select).
+#pragma once
+
+#include "data/models/enums/products_enums.h"
+#include "data/models/model_value.h"
+
+#include <QString>
+#include <optional>
+
+namespace palvik {
+namespace api {
+struct ProductPropertyResponseSchema;
+}
+
+struct ProductProperty {
+    QString propertyName;
+    QString propertyUid;
+    PropertyTypeENUM propertyType = PropertyTypeENUM::unknown;
+    // The text of a text property.
+    std::optional<QString> propertyText;
+    QString propertyOptionName;
+    QString productPropertyUid;
+    QString propertyOptionUid;
+    bool required = false;
+
+    static ProductProperty fromTeskalCore(const api::ProductPropertyResponseSchema &schema);
+
+    // The property's own name and uid do not count: the value is what the product holds.
+    auto fields() const {
+        return std::tie(productPropertyUid, propertyOptionName, propertyType, propertyText, propertyOptionUid,
+                        required);
+    }
+    bool operator==(const ProductProperty &other) const { return fields() == other.fields(); }
+    friend size_t qHash(const ProductProperty &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+} // namespace palvik
