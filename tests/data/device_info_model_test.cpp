@@ -44,9 +44,16 @@ TEST(DeviceInfoModel, AutoLogoutTakesAStrictDeviceIntegerElseTheTenantsSeconds) 
         qint64 seconds;
     };
     const Case cases[] = {
-        {"300", 300, 300}, {"0", 0, 0},  {"-1", std::nullopt, 900}, {"abc", std::nullopt, 900},
-        {"", std::nullopt, 900}, {std::nullopt, std::nullopt, 900}, {" 300", std::nullopt, 900},
-        {"+300", std::nullopt, 900}, {"30.5", std::nullopt, 900}, {"-5", -5, -5},
+        {"300", 300, 300},
+        {"0", 0, 0},
+        {"-1", std::nullopt, 900},
+        {"abc", std::nullopt, 900},
+        {"", std::nullopt, 900},
+        {std::nullopt, std::nullopt, 900},
+        {" 300", std::nullopt, 900},
+        {"+300", std::nullopt, 900},
+        {"30.5", std::nullopt, 900},
+        {"-5", -5, -5},
         {"99999999999999999999", std::nullopt, 900},
     };
     for (const Case &c : cases) {
@@ -106,7 +113,8 @@ TEST(DeviceInfoModel, PrintersCountByActionAndTheTypedOnesAlsoByType) {
     api::DeviceInfoResponseSchema s = deviceSchema();
     api::BasicPrinterResponseSchema general;
     general.type = api::PrinterTypeENUM::general;
-    general.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel, api::AvailablePrintActionENUM::picknote};
+    general.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel,
+                                     api::AvailablePrintActionENUM::picknote};
     s.printers = {general};
     DeviceInfo device = DeviceInfo::fromTeskalCore(s);
     EXPECT_TRUE(device.hasPrinterForAction(AvailablePrintActionENUM::pickupLabel));
@@ -121,7 +129,8 @@ TEST(DeviceInfoModel, PrintersCountByActionAndTheTypedOnesAlsoByType) {
     label.type = api::PrinterTypeENUM::label;
     api::BasicPrinterResponseSchema receipt;
     receipt.type = api::PrinterTypeENUM::receipt;
-    receipt.availablePrintActions = {api::AvailablePrintActionENUM::picknote, api::AvailablePrintActionENUM::receipt};
+    receipt.availablePrintActions = {api::AvailablePrintActionENUM::picknote,
+                                     api::AvailablePrintActionENUM::receipt};
     s.printers = {label, receipt};
     device = DeviceInfo::fromTeskalCore(s);
     EXPECT_TRUE(device.hasPickupLabelPrinter());
@@ -163,7 +172,8 @@ TEST(DeviceInfoModel, ManualInvoiceSendingIsOffWhenSentExternallyOrByTheCustomer
     api::DeviceInfoResponseSchema s = deviceSchema();
     Customer ehfCustomer;
     ehfCustomer.ehf.enabled = true;
-    EXPECT_FALSE(DeviceInfo::fromTeskalCore(s).isManualSendingOfInvoiceDisabled(&ehfCustomer)); // no store EHF
+    EXPECT_FALSE(
+        DeviceInfo::fromTeskalCore(s).isManualSendingOfInvoiceDisabled(&ehfCustomer)); // no store EHF
 
     api::AvailableExtensionSchema ehf;
     ehf.extensionCode = api::ExtensionCodeENUM::ehf;

@@ -132,7 +132,8 @@ TEST_F(DeviceRepositoriesTest, DeviceUsersAskForTheTypesInOrderSortedByDisplayNa
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::DeviceUserListResponse>()));
     runTask(repository.listDeviceUsers({TenantAccountTypeENUM::full, TenantAccountTypeENUM::regular}));
     EXPECT_EQ(requestLines(),
-              QStringList({"GET /v2/device/users?sortBy=displayName&sortDirection=ASC&accountType=FULL%2CREGULAR"}));
+              QStringList(
+                  {"GET /v2/device/users?sortBy=displayName&sortDirection=ASC&accountType=FULL%2CREGULAR"}));
 
     server.enqueue(ScriptedAnswer::json(200, deviceAnswer(false)));
     EXPECT_FALSE(holds<TeskalCoreApiException>(failureOf(repository.getDeviceInformation())));
@@ -155,8 +156,9 @@ TEST_F(DeviceRepositoriesTest, LinkingSendsTheCodeEncodedOnceWithTheApplicationI
     EXPECT_EQ(answer.expires, 3600);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().at(0).requestLine(), "POST /v2/device/AB%2FCD%201/link");
-    EXPECT_EQ(server.requests().at(0).body,
-              R"({"appId":"0b7c6a52-1111-4222-8333-444455556666","userCode":"admin","password":"secret","systemInformation":"PC"})");
+    EXPECT_EQ(
+        server.requests().at(0).body,
+        R"({"appId":"0b7c6a52-1111-4222-8333-444455556666","userCode":"admin","password":"secret","systemInformation":"PC"})");
     ApiSettings::install(ApiSettings::defaults());
 }
 

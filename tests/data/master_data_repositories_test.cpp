@@ -42,17 +42,23 @@ TEST_F(MasterDataRepositoriesTest, TillStatusSendsOnlyWhatIsGivenAndCashDetailsO
     TillRepository till(*clients->coreApi);
     server.setFallback(ScriptedAnswer::json(200, answerOf<api::TillCashReportResponseSchema>()));
 
-    runTask(till.setTillStatus(std::nullopt, std::nullopt, std::nullopt, TillStatusENUM::closedNotCounted, "s1", "t1"));
+    runTask(till.setTillStatus(std::nullopt, std::nullopt, std::nullopt, TillStatusENUM::closedNotCounted,
+                               "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/till/status");
     EXPECT_EQ(last().body, R"({"status":"CLOSED_NOT_COUNTED"})");
 
-    runTask(till.setTillStatus(100, 5000, QList<CashDetail>{}, TillStatusENUM::open, "s1", "t1", QString("ref")));
-    EXPECT_EQ(last().body,
-              R"({"bankdepositAmount":100,"bankdepositReference":"ref","cashAmount":5000,"status":"OPEN","cashDetails":[]})");
+    runTask(
+        till.setTillStatus(100, 5000, QList<CashDetail>{}, TillStatusENUM::open, "s1", "t1", QString("ref")));
+    EXPECT_EQ(
+        last().body,
+        R"({"bankdepositAmount":100,"bankdepositReference":"ref","cashAmount":5000,"status":"OPEN","cashDetails":[]})");
 
     const CashDetail coin{"NOK", 100, CurrencyDenominationMaterialENUM::coin, 4, 400};
-    runTask(till.setTillStatus(std::nullopt, 400, QList<CashDetail>{coin}, TillStatusENUM::closed, "s1", "t1"));
-    EXPECT_EQ(last().body, R"({"cashAmount":400,"status":"CLOSED","cashDetails":[{"currencyCode":"NOK","denomination":100,"material":"COIN","quantityCounted":4,"amount":400}]})");
+    runTask(
+        till.setTillStatus(std::nullopt, 400, QList<CashDetail>{coin}, TillStatusENUM::closed, "s1", "t1"));
+    EXPECT_EQ(
+        last().body,
+        R"({"cashAmount":400,"status":"CLOSED","cashDetails":[{"currencyCode":"NOK","denomination":100,"material":"COIN","quantityCounted":4,"amount":400}]})");
 }
 
 TEST_F(MasterDataRepositoriesTest, TillCallsAddressTheTillAndItsCashReport) {
@@ -105,8 +111,9 @@ TEST_F(MasterDataRepositoriesTest, PrintersForUnknownActionListTheWholeFirstPage
 
 TEST_F(MasterDataRepositoriesTest, AllTemplatesReadPagesOfHundredUntilTheTotalOrAnEmptyPage) {
     TemplateRepository templates(*clients->coreApi);
-    server.enqueue(ScriptedAnswer::json(200, pageAnswerOf<api::TransactionTemplatesResponse,
-                                                          api::TransactionTemplateResponseSchema>(0, 0, "templateUid", "x")));
+    server.enqueue(ScriptedAnswer::json(
+        200, pageAnswerOf<api::TransactionTemplatesResponse, api::TransactionTemplateResponseSchema>(
+                 0, 0, "templateUid", "x")));
     EXPECT_TRUE(runTask(templates.listAllTransactionTemplates("t1", TemplateOriginENUM::service)).isEmpty());
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(last().query, "pageNumber=1&pageSize=100&templateOrigin=SERVICE");
@@ -115,7 +122,8 @@ TEST_F(MasterDataRepositoriesTest, AllTemplatesReadPagesOfHundredUntilTheTotalOr
         return pageAnswerOf<api::TransactionTemplatesResponse, api::TransactionTemplateResponseSchema>(
             count, 150, "templateUid", "m", first);
     }));
-    const auto all = runTask(templates.listAllTransactionTemplates("t1", std::nullopt, QString("EMAIL_SERVICE_DOCUMENT_SENT")));
+    const auto all = runTask(
+        templates.listAllTransactionTemplates("t1", std::nullopt, QString("EMAIL_SERVICE_DOCUMENT_SENT")));
     ASSERT_EQ(all.size(), 150);
     EXPECT_EQ(all.at(149).templateUid, "m149");
     EXPECT_EQ(server.requests().size(), 3);
@@ -138,9 +146,11 @@ TEST_F(MasterDataRepositoriesTest, OrganisationsAreReadUntilAnEmptyPage) {
 TEST_F(MasterDataRepositoriesTest, GiftcardLookUpLeavesOutAnEmptyCvcAndAnUnknownCode) {
     GiftcardRepository giftcards(*clients->coreApi);
     server.setFallback(ScriptedAnswer::json(200, answerOf<api::GiftcardDetailsResponseSchema>()));
-    runTask(giftcards.getGiftcardDetails(QString(""), ExtendedGiftcardExtensionCodeENUM::unknown, "12 34", "s1", "t1"));
+    runTask(giftcards.getGiftcardDetails(QString(""), ExtendedGiftcardExtensionCodeENUM::unknown, "12 34",
+                                         "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/stores/s1/giftcards/12%2034");
-    runTask(giftcards.getGiftcardDetails(QString("123"), ExtendedGiftcardExtensionCodeENUM::hollin, "1", "s1", "t1"));
+    runTask(giftcards.getGiftcardDetails(QString("123"), ExtendedGiftcardExtensionCodeENUM::hollin, "1", "s1",
+                                         "t1"));
     EXPECT_EQ(last().query, "extensionCode=HOLLIN&cvc=123");
     runTask(giftcards.getGiftcardDetails(std::nullopt, std::nullopt, "1", "s1", "t1"));
     EXPECT_EQ(last().query, "");
@@ -172,7 +182,8 @@ TEST_F(MasterDataRepositoriesTest, CurrenciesWithoutPagingFailUnwrapped) {
     const std::exception_ptr error = failureOf(config.listCurrencies("t1"));
     EXPECT_TRUE(holds<FormatException>(error));
     EXPECT_FALSE(holds<TeskalCoreApiException>(error));
-    server.enqueue(ScriptedAnswer::json(200, R"({"items":[],"paging":{"pageNumber":1,"pageSize":10,"totalCount":0}})"));
+    server.enqueue(
+        ScriptedAnswer::json(200, R"({"items":[],"paging":{"pageNumber":1,"pageSize":10,"totalCount":0}})"));
     EXPECT_EQ(runTask(config.listCurrencies("t1")).paging.pageSize, 10);
     EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/currencies");
 }

@@ -63,7 +63,8 @@ TEST(PayexBrokerAddress, UserPasswordAndVirtualHostAreDecodedAndAnExplicitPortKe
         {"amqps://u:p@h/v", {"u", "p", "h", "v", 5671}},
         {"amqp://u:p@h/v", {"u", "p", "h", "v", 5672}},
         {"amqp://u:p%3Ax@h:5673/%2F", {"u", "p:x", "h", "/", 5673}},
-        {"amqps://user%40shop:p%40ss@broker.example.com/store%2F1", {"user@shop", "p@ss", "broker.example.com", "store/1", 5671}},
+        {"amqps://user%40shop:p%40ss@broker.example.com/store%2F1",
+         {"user@shop", "p@ss", "broker.example.com", "store/1", 5671}},
         {"amqp://u:p@h/", {"u", "p", "h", "", 5672}},
         {"amqp://u:p@h/v/ignored", {"u", "p", "h", "v", 5672}},
     };
@@ -72,7 +73,8 @@ TEST(PayexBrokerAddress, UserPasswordAndVirtualHostAreDecodedAndAnExplicitPortKe
 }
 
 TEST(PayexBrokerAddress, AddressesWithoutAllPartsRaiseTheTypedErrorWithoutTheirText) {
-    for (const QString address : {"amqp://h", "", "amqp://u@h/v", "amqp://u:secretpw@h", "u:secretpw@h/v", "amqp://u:secretpw@/v"}) {
+    for (const QString address :
+         {"amqp://h", "", "amqp://u@h/v", "amqp://u:secretpw@h", "u:secretpw@h/v", "amqp://u:secretpw@/v"}) {
         try {
             PayexBrokerAddress::parse(address);
             ADD_FAILURE() << "read " << address.toStdString();
@@ -95,7 +97,8 @@ TEST(PayexRepository, SetsUpOneLinkWithTheConfigurationAndConnectsIt) {
     EXPECT_EQ(factory->made->connects, 1);
     EXPECT_EQ(&repository.payEx(), factory->made);
 
-    const std::exception_ptr second = failureOf(repository.setupPayex("amqps://u:p@h/v", "t1", "10.0.0.5", 8080));
+    const std::exception_ptr second =
+        failureOf(repository.setupPayex("amqps://u:p@h/v", "t1", "10.0.0.5", 8080));
     try {
         std::rethrow_exception(second);
     } catch (const AppException &e) {
@@ -107,12 +110,15 @@ TEST(PayexRepository, SetsUpOneLinkWithTheConfigurationAndConnectsIt) {
 TEST(PayexRepository, ABadAddressKeepsNoLinkAndAFailedConnectionKeepsIt) {
     auto factory = std::make_shared<FakePayExFactory>();
     PayexRepository repository(unusedApi(), factory);
-    EXPECT_TRUE(holds<PayexBrokerAddressException>(failureOf(repository.setupPayex("", "t1", "10.0.0.5", 8080))));
+    EXPECT_TRUE(
+        holds<PayexBrokerAddressException>(failureOf(repository.setupPayex("", "t1", "10.0.0.5", 8080))));
     EXPECT_FALSE(repository.hasPayEx());
     EXPECT_TRUE(factory->configs.isEmpty());
 
-    factory->connectFailure = std::make_exception_ptr(AppException("TerminalConnectionException", "Unable to connect to terminal"));
-    EXPECT_TRUE(holds<AppException>(failureOf(repository.setupPayex("amqp://u:p@h/v", "t1", "10.0.0.5", 8080))));
+    factory->connectFailure =
+        std::make_exception_ptr(AppException("TerminalConnectionException", "Unable to connect to terminal"));
+    EXPECT_TRUE(
+        holds<AppException>(failureOf(repository.setupPayex("amqp://u:p@h/v", "t1", "10.0.0.5", 8080))));
     EXPECT_TRUE(repository.hasPayEx());
 }
 
@@ -128,8 +134,9 @@ TEST(PayexRepository, AFatalLinkErrorIsOneFatalReportAndAHeartbeatFailureOneLogL
     EXPECT_TRUE(crashes.reports().isEmpty());
     factory->onError({PayExErrorType::fatal, "Unable to connect to message queue", "d", "st"});
     ASSERT_EQ(crashes.reports().size(), 1);
-    EXPECT_EQ(crashes.reports().at(0).message,
-              "PayExError: Unable to connect to message queue | PayExErrorType: fatal | Data: d | StackTrace: st");
+    EXPECT_EQ(
+        crashes.reports().at(0).message,
+        "PayExError: Unable to connect to message queue | PayExErrorType: fatal | Data: d | StackTrace: st");
     EXPECT_EQ(crashes.reports().at(0).extra.value("level"), "fatal");
 
     factory->onHeartbeatFailure("no pong");

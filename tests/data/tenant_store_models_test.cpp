@@ -36,7 +36,8 @@ template <typename Schema> Schema readWith(const char *key, const api::Json &val
 
 TEST(TenantModel, RequiredFieldListsFallBackOnlyWhenAbsent) {
     api::TenantSettingsResponseSchema s;
-    s.requiredCustomerFields = {api::CustomerRequiredFieldENUM::postalcode, api::CustomerRequiredFieldENUM::swaggerGeneratedUnknown,
+    s.requiredCustomerFields = {api::CustomerRequiredFieldENUM::postalcode,
+                                api::CustomerRequiredFieldENUM::swaggerGeneratedUnknown,
                                 api::CustomerRequiredFieldENUM::email};
     s.customerContactsRequiresEmail = true;
     TenantSettings settings = TenantSettings::fromTeskalCore(s);
@@ -55,12 +56,15 @@ TEST(TenantModel, RequiredFieldListsFallBackOnlyWhenAbsent) {
     EXPECT_TRUE(settings.requiredFieldsForContact().requiredFields.isEmpty());
     EXPECT_EQ(settings.requiredFieldsForCustomer(CustomerTypeENUM::person, false).requiredFields,
               settings.requiredCustomerFields);
-    EXPECT_EQ(settings.requiredFieldsForCustomer(CustomerTypeENUM::b2b, false).requiredFields, QList<QString>{"mobile"});
-    EXPECT_EQ(settings.requiredFieldsForCustomer(CustomerTypeENUM::person, true).requiredFields, QList<QString>{"city"});
+    EXPECT_EQ(settings.requiredFieldsForCustomer(CustomerTypeENUM::b2b, false).requiredFields,
+              QList<QString>{"mobile"});
+    EXPECT_EQ(settings.requiredFieldsForCustomer(CustomerTypeENUM::person, true).requiredFields,
+              QList<QString>{"city"});
     EXPECT_FALSE(settings.requiredFieldsForCustomer(CustomerTypeENUM::company, false).emailRequired);
 
     s.requiredCompanyFields = QList<QString>{};
-    EXPECT_TRUE(TenantSettings::fromTeskalCore(s).requiredFieldsForCustomer(CustomerTypeENUM::company, false)
+    EXPECT_TRUE(TenantSettings::fromTeskalCore(s)
+                    .requiredFieldsForCustomer(CustomerTypeENUM::company, false)
                     .requiredFields.isEmpty());
 }
 
@@ -104,8 +108,8 @@ TEST(TillModel, CashDrawerKindsAndTerminalsWithoutATwin) {
         bool has;
         bool withControl;
     };
-    for (const Case &c : {Case{"External", true, false}, Case{"EXTERNAL", true, false}, Case{"", false, false},
-                          Case{"standard", true, true}}) {
+    for (const Case &c : {Case{"External", true, false}, Case{"EXTERNAL", true, false},
+                          Case{"", false, false}, Case{"standard", true, true}}) {
         Till till;
         till.cashDrawer = c.drawer;
         EXPECT_EQ(till.hasCashDrawer(), c.has) << c.drawer.toStdString();
@@ -136,8 +140,9 @@ TEST(TillModel, CashReportWithoutCountAndTheCashDetailRoundTrip) {
     EXPECT_EQ(report.status, TillStatusENUM::closedNotCounted);
 
     const CashDetail detail{"NOK", 2000, CurrencyDenominationMaterialENUM::note, 3, 6000};
-    EXPECT_EQ(detail.toTeskalCore().toJson().dump(),
-              R"({"currencyCode":"NOK","denomination":2000,"material":"NOTE","quantityCounted":3,"amount":6000})");
+    EXPECT_EQ(
+        detail.toTeskalCore().toJson().dump(),
+        R"({"currencyCode":"NOK","denomination":2000,"material":"NOTE","quantityCounted":3,"amount":6000})");
     EXPECT_EQ(CashDetail::fromTeskalCore(detail.toTeskalCore()), detail);
 }
 

@@ -1,8 +1,8 @@
 // The signed-in user and the permission rules: tenant, organisation and store rights, the
 // organisation of another store, access for users without entries, and user equality.
 #include "data/models/auth/device_user.h"
-#include "data/models/auth/teskal_user_x.h"
 #include "data/models/auth/tenant_user.h"
+#include "data/models/auth/teskal_user_x.h"
 #include "data/models/client_model_seams.h"
 #include "support/backend_fakes.h"
 
@@ -58,13 +58,15 @@ TEST_F(PermissionsTest, AnOrganisationRightCountsOnlyInTheStoresOfThatOrganisati
         userWith({{},
                   {storeRight("store-2", "organization-2", {}), storeRight("store-3", "organization-1", {})},
                   {organizationRight("organization-1", {"PURCHASE_ORDER"})}});
-    EXPECT_TRUE(hasPermission(user, PermissionENUM::purchaseOrder)); // the device's store
+    EXPECT_TRUE(hasPermission(user, PermissionENUM::purchaseOrder));                     // the device's store
     EXPECT_TRUE(hasPermission(user, PermissionENUM::purchaseOrder, QString("store-3"))); // from the entries
     EXPECT_FALSE(hasPermission(user, PermissionENUM::purchaseOrder, QString("store-2")));
     // A store of unknown organisation gets no organisation right, unless the caller names it.
     EXPECT_FALSE(hasPermission(user, PermissionENUM::purchaseOrder, QString("store-9")));
-    EXPECT_TRUE(hasPermission(user, PermissionENUM::purchaseOrder, QString("store-9"), QString("organization-1")));
-    EXPECT_FALSE(hasPermission(user, PermissionENUM::purchaseOrder, QString("store-1"), QString("organization-2")));
+    EXPECT_TRUE(
+        hasPermission(user, PermissionENUM::purchaseOrder, QString("store-9"), QString("organization-1")));
+    EXPECT_FALSE(
+        hasPermission(user, PermissionENUM::purchaseOrder, QString("store-1"), QString("organization-2")));
     EXPECT_TRUE(hasPermissionAnywhere(user, PermissionENUM::purchaseOrder));
     EXPECT_FALSE(hasPermissionAnywhere(user, PermissionENUM::payment));
 }
@@ -78,7 +80,8 @@ TEST_F(PermissionsTest, AccessForUsersWithoutEntriesAdminsAndTheRest) {
     const TeskalUser restricted = userWith({{"CUSTOMER_DELETE"}, {}, {}});
     EXPECT_TRUE(hasPermissionAny(restricted));
     EXPECT_FALSE(canAccess(restricted, PermissionENUM::payment));
-    EXPECT_TRUE(canAccess(userWith({{"CUSTOMER_DELETE"}, {}, {}}, TenantRoleENUM::admin), PermissionENUM::payment));
+    EXPECT_TRUE(
+        canAccess(userWith({{"CUSTOMER_DELETE"}, {}, {}}, TenantRoleENUM::admin), PermissionENUM::payment));
 
     EXPECT_FALSE(hasPermission(TeskalUser::empty(), PermissionENUM::payment));
     EXPECT_EQ(displayName(TeskalUser::empty()), "");
@@ -87,7 +90,8 @@ TEST_F(PermissionsTest, AccessForUsersWithoutEntriesAdminsAndTheRest) {
 
 TEST(TeskalUserModel, StoreManagerOnlyOfTheSignInStore) {
     auto tenantUser = std::make_shared<TenantUser>();
-    tenantUser->storeAccess = {{{}, {}, "a1", "store-2", StoreRoleENUM::admin}, {{}, {}, "a2", "store-1", StoreRoleENUM::regular}};
+    tenantUser->storeAccess = {{{}, {}, "a1", "store-2", StoreRoleENUM::admin},
+                               {{}, {}, "a2", "store-1", StoreRoleENUM::regular}};
     TeskalUser user;
     user.tenantUser = tenantUser;
     user.storeUid = "store-1";

@@ -9,7 +9,8 @@ namespace palvik {
 
 void installClientModelSeams() {
     TeskalUser::setTenantUserEquality([](const TenantUser &a, const TenantUser &b) { return a == b; });
-    GlobalUserAuthHTTPMiddleware::setTenantUserUidReader([](const TenantUser &user) { return user.tenantUserUid; });
+    GlobalUserAuthHTTPMiddleware::setTenantUserUidReader(
+        [](const TenantUser &user) { return user.tenantUserUid; });
 }
 
 } // namespace palvik

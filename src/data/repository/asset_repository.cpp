@@ -10,7 +10,8 @@ QCoro::Task<AssetResponse> AssetRepository::createAsset(AssetCreateRequest reque
     return guardedModel<AssetResponse>(api_.createAsset(tenantUid, request.toTeskalCore()));
 }
 
-QCoro::Task<AssetResponse> AssetRepository::uploadAsset(QString assetUid, QByteArray bytes, QString tenantUid) {
+QCoro::Task<AssetResponse> AssetRepository::uploadAsset(QString assetUid, QByteArray bytes,
+                                                        QString tenantUid) {
     return guardedModel<AssetResponse>(api_.uploadAsset(tenantUid, assetUid, bytes));
 }
 

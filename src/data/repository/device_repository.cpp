@@ -14,8 +14,10 @@ QCoro::Task<DeviceHealthStatusResponse> DeviceRepository::getHealth() {
     return guardedModel<DeviceHealthStatusResponse>(api_.getHealth());
 }
 
-QCoro::Task<DeviceUserListResponse> DeviceRepository::listDeviceUsers(QList<TenantAccountTypeENUM> accountTypes) {
-    return guardedModel<DeviceUserListResponse>(api_.listDeviceUsers(toApi(accountTypes), api::SortDirectionENUM::asc));
+QCoro::Task<DeviceUserListResponse>
+DeviceRepository::listDeviceUsers(QList<TenantAccountTypeENUM> accountTypes) {
+    return guardedModel<DeviceUserListResponse>(
+        api_.listDeviceUsers(toApi(accountTypes), api::SortDirectionENUM::asc));
 }
 
 } // namespace palvik

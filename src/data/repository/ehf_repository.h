@@ -14,7 +14,8 @@ class EhfRepository {
 public:
     explicit EhfRepository(CoreApi &api) : api_(api) {}
 
-    QCoro::Task<EhfInvoiceResponse> getEhfInvoiceStatus(QString receiptUid, QString storeUid, QString tenantUid);
+    QCoro::Task<EhfInvoiceResponse> getEhfInvoiceStatus(QString receiptUid, QString storeUid,
+                                                        QString tenantUid);
     // The state after the sending.
     QCoro::Task<EhfInvoiceResponse> sendEhfInvoice(QString receiptUid, QString storeUid, QString tenantUid);
 

@@ -6,9 +6,10 @@
 
 namespace palvik {
 
-QCoro::Task<TenantExtensionResponse> ExtensionRepository::getTenantExtensionDetails(QString tenantExtensionUid,
-                                                                                    QString tenantUid) {
-    return guardedModel<TenantExtensionResponse>(api_.getTenantExtensionDetails(tenantUid, tenantExtensionUid));
+QCoro::Task<TenantExtensionResponse>
+ExtensionRepository::getTenantExtensionDetails(QString tenantExtensionUid, QString tenantUid) {
+    return guardedModel<TenantExtensionResponse>(
+        api_.getTenantExtensionDetails(tenantUid, tenantExtensionUid));
 }
 
 } // namespace palvik

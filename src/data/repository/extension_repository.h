@@ -14,7 +14,8 @@ class ExtensionRepository {
 public:
     explicit ExtensionRepository(CoreApi &api) : api_(api) {}
 
-    QCoro::Task<TenantExtensionResponse> getTenantExtensionDetails(QString tenantExtensionUid, QString tenantUid);
+    QCoro::Task<TenantExtensionResponse> getTenantExtensionDetails(QString tenantExtensionUid,
+                                                                   QString tenantUid);
 
 private:
     CoreApi &api_;

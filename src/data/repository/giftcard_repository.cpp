@@ -15,7 +15,8 @@ GiftcardRepository::getGiftcardDetails(std::optional<QString> cvc,
         api_.getGiftcardDetails(tenantUid, storeUid, giftcardNumber, toApi(extensionCode), cvc));
 }
 
-QCoro::Task<GiftcardDetails> GiftcardRepository::updateGiftcardDetails(GiftCardUpdate update, QString giftcardNumber,
+QCoro::Task<GiftcardDetails> GiftcardRepository::updateGiftcardDetails(GiftCardUpdate update,
+                                                                       QString giftcardNumber,
                                                                        QString storeUid, QString tenantUid) {
     return guardedModel<GiftcardDetails>(
         api_.updateGiftcardDetails(tenantUid, storeUid, giftcardNumber, update.toTeskalCore()));

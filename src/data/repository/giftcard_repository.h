@@ -17,11 +17,12 @@ public:
     explicit GiftcardRepository(CoreApi &api) : api_(api) {}
 
     // An empty CVC is sent as none; an unknown or absent code sends no "extensionCode".
-    QCoro::Task<GiftcardDetails> getGiftcardDetails(std::optional<QString> cvc,
-                                                    std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode,
-                                                    QString giftcardNumber, QString storeUid, QString tenantUid);
-    QCoro::Task<GiftcardDetails> updateGiftcardDetails(GiftCardUpdate update, QString giftcardNumber, QString storeUid,
-                                                       QString tenantUid);
+    QCoro::Task<GiftcardDetails>
+    getGiftcardDetails(std::optional<QString> cvc,
+                       std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString giftcardNumber,
+                       QString storeUid, QString tenantUid);
+    QCoro::Task<GiftcardDetails> updateGiftcardDetails(GiftCardUpdate update, QString giftcardNumber,
+                                                       QString storeUid, QString tenantUid);
 
 private:
     CoreApi &api_;

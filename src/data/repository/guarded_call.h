@@ -18,7 +18,8 @@ template <typename Model, typename Answer> QCoro::Task<Model> guardedModel(QCoro
 
 // A call whose answer is passed on as it is (nothing, bytes).
 template <typename Answer> QCoro::Task<Answer> guardedCall(QCoro::Task<Answer> call) {
-    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Answer> { co_return co_await std::move(call); });
+    return guarded(
+        [call = std::move(call)]() mutable -> QCoro::Task<Answer> { co_return co_await std::move(call); });
 }
 inline QCoro::Task<> guardedCall(QCoro::Task<> call) {
     return guarded([call = std::move(call)]() mutable -> QCoro::Task<> { co_await std::move(call); });

@@ -21,7 +21,8 @@ PayexBrokerAddress PayexBrokerAddress::parse(const QString &address) {
     if (url.userName().isEmpty() || !url.userInfo(QUrl::FullyEncoded).contains(QLatin1Char(':')))
         throw PayexBrokerAddressException(QStringLiteral("no user name and password"));
     const QString path = url.path(QUrl::FullyEncoded);
-    if (!path.startsWith(QLatin1Char('/'))) throw PayexBrokerAddressException(QStringLiteral("no virtual host"));
+    if (!path.startsWith(QLatin1Char('/')))
+        throw PayexBrokerAddressException(QStringLiteral("no virtual host"));
     // The first segment after the host; an encoded "/" (%2F) belongs to it.
     const QString virtualHost = path.mid(1).section(QLatin1Char('/'), 0, 0);
 
@@ -41,13 +42,14 @@ QCoro::Task<> PayexRepository::setupPayex(QString commandQueueAddress, QString t
         throw AppException(QStringLiteral("LateInitializationError"),
                            QStringLiteral("Field 'payEx' has already been initialized."));
     if (!factory_)
-        throw AppException(QStringLiteral("StateError"), QStringLiteral("No terminal link factory installed"));
+        throw AppException(QStringLiteral("StateError"),
+                           QStringLiteral("No terminal link factory installed"));
 
-    PayExConfig config{tenantUid,   terminalIp,  terminalPort,    broker.host,
-                       broker.virtualHost, broker.port, broker.user, broker.password,
-                       QString::fromLatin1(kQueueName)};
-    payEx_ = factory_->create(api_, &PayexRepository::handlePayexError, &PayexRepository::handleHeartbeatFailure,
-                              std::move(config));
+    PayExConfig config{tenantUid,   terminalIp,         terminalPort,
+                       broker.host, broker.virtualHost, broker.port,
+                       broker.user, broker.password,    QString::fromLatin1(kQueueName)};
+    payEx_ = factory_->create(api_, &PayexRepository::handlePayexError,
+                              &PayexRepository::handleHeartbeatFailure, std::move(config));
     co_await payEx_->connect();
 }
 

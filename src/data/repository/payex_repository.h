@@ -39,11 +39,13 @@ class PayexRepository {
 public:
     static constexpr const char *kQueueName = "payex-messages";
 
-    PayexRepository(CoreApi &api, std::shared_ptr<PayExFactory> factory) : api_(api), factory_(std::move(factory)) {}
+    PayexRepository(CoreApi &api, std::shared_ptr<PayExFactory> factory)
+        : api_(api), factory_(std::move(factory)) {}
 
     // Creates the link (once: a second set-up fails), keeps it, and connects it. A connection
     // failure reaches the caller and the link stays kept; a bad address keeps none.
-    QCoro::Task<> setupPayex(QString commandQueueAddress, QString tenantUid, QString terminalIp, qint64 terminalPort);
+    QCoro::Task<> setupPayex(QString commandQueueAddress, QString tenantUid, QString terminalIp,
+                             qint64 terminalPort);
 
     bool hasPayEx() const { return payEx_ != nullptr; }
     // Throws while no link is set up.

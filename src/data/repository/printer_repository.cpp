@@ -15,8 +15,8 @@ QCoro::Task<QList<Printer>> printersOf(QCoro::Task<api::PrinterListResponse> cal
 }
 } // namespace
 
-QCoro::Task<QList<Printer>> PrinterRepository::listPrinters(AvailablePrintActionENUM printAction, QString storeUid,
-                                                            QString tenantUid) {
+QCoro::Task<QList<Printer>> PrinterRepository::listPrinters(AvailablePrintActionENUM printAction,
+                                                            QString storeUid, QString tenantUid) {
     // unknown has no wire value, so the facade leaves "printAction" out.
     return printersOf(api_.listPrinters(tenantUid, storeUid, toApi(printAction)));
 }

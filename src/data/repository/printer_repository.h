@@ -16,7 +16,8 @@ public:
     explicit PrinterRepository(CoreApi &api) : api_(api) {}
 
     // unknown lists every printer of the store.
-    QCoro::Task<QList<Printer>> listPrinters(AvailablePrintActionENUM printAction, QString storeUid, QString tenantUid);
+    QCoro::Task<QList<Printer>> listPrinters(AvailablePrintActionENUM printAction, QString storeUid,
+                                             QString tenantUid);
     QCoro::Task<QList<Printer>> searchPrintersForStore(QString storeUid, QString tenantUid);
     QCoro::Task<Printer> getPrinter(QString printerUid, QString tenantUid);
 

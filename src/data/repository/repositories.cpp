@@ -9,7 +9,8 @@ namespace {
 // A slot that makes its repository with one facade of the clients, read when first asked for.
 template <typename Repository, typename Api>
 RepositorySlot<Repository> with(ApiClients &clients, std::unique_ptr<Api> ApiClients::*facade) {
-    return RepositorySlot<Repository>([&clients, facade] { return std::make_unique<Repository>(*(clients.*facade)); });
+    return RepositorySlot<Repository>(
+        [&clients, facade] { return std::make_unique<Repository>(*(clients.*facade)); });
 }
 } // namespace
 
@@ -26,7 +27,9 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       extension_(with<ExtensionRepository>(clients, &ApiClients::coreApi)),
       giftcard_(with<GiftcardRepository>(clients, &ApiClients::coreApi)),
       onboarding_(with<OnboardingRepository>(clients, &ApiClients::corePublicApi)),
-      payex_([&clients, payExFactory] { return std::make_unique<PayexRepository>(*clients.coreApi, payExFactory); }),
+      payex_([&clients, payExFactory] {
+          return std::make_unique<PayexRepository>(*clients.coreApi, payExFactory);
+      }),
       printer_(with<PrinterRepository>(clients, &ApiClients::coreApi)),
       reasons_(with<ReasonsRepository>(clients, &ApiClients::coreApi)),
       store_(with<StoreRepository>(clients, &ApiClients::coreApi)),

@@ -10,7 +10,8 @@ QCoro::Task<Store> StoreRepository::getStoreDetails(QString storeUid, QString te
     return guardedModel<Store>(api_.getStore(tenantUid, storeUid));
 }
 
-QCoro::Task<StoreListResponse> StoreRepository::listStores(QString tenantUid, std::optional<qint64> pageNumber,
+QCoro::Task<StoreListResponse> StoreRepository::listStores(QString tenantUid,
+                                                           std::optional<qint64> pageNumber,
                                                            std::optional<qint64> pageSize,
                                                            std::optional<QString> sortBy,
                                                            std::optional<QString> storeOrganizationUid) {
@@ -18,7 +19,8 @@ QCoro::Task<StoreListResponse> StoreRepository::listStores(QString tenantUid, st
         api_.listStores(tenantUid, storeOrganizationUid, pageNumber, pageSize, sortBy));
 }
 
-QCoro::Task<StoreAddressListResponse> StoreRepository::listStoreAddresses(QString storeUid, QString tenantUid) {
+QCoro::Task<StoreAddressListResponse> StoreRepository::listStoreAddresses(QString storeUid,
+                                                                          QString tenantUid) {
     return guardedModel<StoreAddressListResponse>(api_.listStoreAddresses(tenantUid, storeUid));
 }
 

@@ -17,7 +17,8 @@ public:
 
     QCoro::Task<Store> getStoreDetails(QString storeUid, QString tenantUid);
     // Each query value only when given.
-    QCoro::Task<StoreListResponse> listStores(QString tenantUid, std::optional<qint64> pageNumber = std::nullopt,
+    QCoro::Task<StoreListResponse> listStores(QString tenantUid,
+                                              std::optional<qint64> pageNumber = std::nullopt,
                                               std::optional<qint64> pageSize = std::nullopt,
                                               std::optional<QString> sortBy = std::nullopt,
                                               std::optional<QString> storeOrganizationUid = std::nullopt);

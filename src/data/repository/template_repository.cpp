@@ -7,17 +7,16 @@
 
 namespace palvik {
 
-QCoro::Task<TransactionTemplateListResponse>
-TemplateRepository::listTransactionTemplates(QString tenantUid, std::optional<qint64> pageNumber,
-                                             std::optional<qint64> pageSize,
-                                             std::optional<TemplateOriginENUM> templateOrigin,
-                                             std::optional<QString> templateType) {
+QCoro::Task<TransactionTemplateListResponse> TemplateRepository::listTransactionTemplates(
+    QString tenantUid, std::optional<qint64> pageNumber, std::optional<qint64> pageSize,
+    std::optional<TemplateOriginENUM> templateOrigin, std::optional<QString> templateType) {
     return guardedModel<TransactionTemplateListResponse>(
         api_.listTransactionTemplates(tenantUid, pageNumber, pageSize, templateType, toApi(templateOrigin)));
 }
 
 QCoro::Task<QList<TransactionTemplateResponse>>
-TemplateRepository::listAllTransactionTemplates(QString tenantUid, std::optional<TemplateOriginENUM> templateOrigin,
+TemplateRepository::listAllTransactionTemplates(QString tenantUid,
+                                                std::optional<TemplateOriginENUM> templateOrigin,
                                                 std::optional<QString> templateType) {
     // Each page is its own guarded operation; the loop adds no error handling of its own.
     auto page = [this, tenantUid, templateOrigin,

@@ -29,7 +29,8 @@ public:
                              std::optional<TemplateOriginENUM> templateOrigin = std::nullopt,
                              std::optional<QString> templateType = std::nullopt);
     QCoro::Task<QList<TransactionTemplateResponse>>
-    listAllTransactionTemplates(QString tenantUid, std::optional<TemplateOriginENUM> templateOrigin = std::nullopt,
+    listAllTransactionTemplates(QString tenantUid,
+                                std::optional<TemplateOriginENUM> templateOrigin = std::nullopt,
                                 std::optional<QString> templateType = std::nullopt);
     QCoro::Task<TransactionTemplateResponse> getTransactionTemplate(QString templateUid, QString tenantUid);
 

@@ -10,7 +10,8 @@ QCoro::Task<TenantUserListResponse> TenantRepository::listUsers(QString tenantUi
     return guardedModel<TenantUserListResponse>(api_.listUsers(tenantUid));
 }
 
-QCoro::Task<TenantUser> TenantRepository::updateTenantAccountInfo(TenantUserUpdate update, QString tenantUid) {
+QCoro::Task<TenantUser> TenantRepository::updateTenantAccountInfo(TenantUserUpdate update,
+                                                                  QString tenantUid) {
     return guardedModel<TenantUser>(api_.updateTenantAccountInfo(tenantUid, update.toTeskalCore()));
 }
 
@@ -22,14 +23,15 @@ QCoro::Task<TenantUserPinLock> TenantRepository::getTenantAccountPinLock(QString
 }
 
 QCoro::Task<QList<OrganizationRef>> TenantRepository::listAllOrganizations(QString tenantUid) {
-    return guarded([call = api_.listAllOrganizations(tenantUid)]() mutable -> QCoro::Task<QList<OrganizationRef>> {
-        const QList<api::OrganizationResponseSchema> answer = co_await std::move(call);
-        QList<OrganizationRef> out;
-        out.reserve(answer.size());
-        for (const api::OrganizationResponseSchema &organization : answer)
-            out.append(OrganizationRef::fromTeskalCoreOrganization(organization));
-        co_return out;
-    });
+    return guarded(
+        [call = api_.listAllOrganizations(tenantUid)]() mutable -> QCoro::Task<QList<OrganizationRef>> {
+            const QList<api::OrganizationResponseSchema> answer = co_await std::move(call);
+            QList<OrganizationRef> out;
+            out.reserve(answer.size());
+            for (const api::OrganizationResponseSchema &organization : answer)
+                out.append(OrganizationRef::fromTeskalCoreOrganization(organization));
+            co_return out;
+        });
 }
 
 } // namespace palvik

@@ -6,15 +6,16 @@
 
 namespace palvik {
 
-
-QCoro::Task<TillCashReport> TillRepository::getTillCashReportByDeviceInToken(QString storeUid, QString tenantUid) {
+QCoro::Task<TillCashReport> TillRepository::getTillCashReportByDeviceInToken(QString storeUid,
+                                                                             QString tenantUid) {
     return guardedModel<TillCashReport>(api_.getTillStatusByDeviceInToken(tenantUid, storeUid));
 }
 
 QCoro::Task<TillCashReport> TillRepository::setTillStatus(std::optional<qint64> bankdepositAmount,
                                                           std::optional<qint64> cashAmount,
                                                           std::optional<QList<CashDetail>> cashDetails,
-                                                          TillStatusENUM status, QString storeUid, QString tenantUid,
+                                                          TillStatusENUM status, QString storeUid,
+                                                          QString tenantUid,
                                                           std::optional<QString> bankdepositReference) {
     api::TillStatusRequestSchema body;
     body.bankdepositAmount = bankdepositAmount;
@@ -37,7 +38,8 @@ QCoro::Task<TillListResponse> TillRepository::listTills(QString storeUid, QStrin
     return guardedModel<TillListResponse>(api_.listTills(tenantUid, storeUid));
 }
 
-QCoro::Task<TillCashReport> TillRepository::getTillStatus(QString storeUid, QString tenantUid, QString tillUid) {
+QCoro::Task<TillCashReport> TillRepository::getTillStatus(QString storeUid, QString tenantUid,
+                                                          QString tillUid) {
     return guardedModel<TillCashReport>(api_.getTillStatus(tenantUid, storeUid, tillUid));
 }
 
@@ -46,16 +48,18 @@ QCoro::Task<TillCashReport> TillRepository::getTillCashReport(QString cashreport
     return guardedModel<TillCashReport>(api_.getTillCashreport(tenantUid, storeUid, tillUid, cashreportUid));
 }
 
-QCoro::Task<TillCashReport> TillRepository::updateTillCashReport(CashReportUpdate update, QString cashreportUid,
-                                                                 QString storeUid, QString tenantUid,
-                                                                 QString tillUid) {
-    return guardedModel<TillCashReport>(api_.updateTillCashreport(tenantUid, storeUid, tillUid, cashreportUid, update.toTeskalCore()));
+QCoro::Task<TillCashReport> TillRepository::updateTillCashReport(CashReportUpdate update,
+                                                                 QString cashreportUid, QString storeUid,
+                                                                 QString tenantUid, QString tillUid) {
+    return guardedModel<TillCashReport>(
+        api_.updateTillCashreport(tenantUid, storeUid, tillUid, cashreportUid, update.toTeskalCore()));
 }
 
-QCoro::Task<> TillRepository::withdrawCashFromCashDrawer(CashReportWithdrawalCreate withdrawal, QString cashreportUid,
-                                                         QString storeUid, QString tenantUid, QString tillUid) {
-    return guardedCall(
-        api_.createTillCashWithdrawal(tenantUid, storeUid, tillUid, cashreportUid, withdrawal.toTeskalCore()));
+QCoro::Task<> TillRepository::withdrawCashFromCashDrawer(CashReportWithdrawalCreate withdrawal,
+                                                         QString cashreportUid, QString storeUid,
+                                                         QString tenantUid, QString tillUid) {
+    return guardedCall(api_.createTillCashWithdrawal(tenantUid, storeUid, tillUid, cashreportUid,
+                                                     withdrawal.toTeskalCore()));
 }
 
 QCoro::Task<> TillRepository::openCashdrawer(QString storeUid, QString tenantUid, QString tillUid) {

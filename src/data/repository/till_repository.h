@@ -23,17 +23,18 @@ public:
     QCoro::Task<TillCashReport> getTillCashReportByDeviceInToken(QString storeUid, QString tenantUid);
     // Opens or closes the device's till. Absent values are not sent; no cashDetails without a
     // list, [] for an empty one.
-    QCoro::Task<TillCashReport> setTillStatus(std::optional<qint64> bankdepositAmount, std::optional<qint64> cashAmount,
-                                              std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status,
-                                              QString storeUid, QString tenantUid,
+    QCoro::Task<TillCashReport> setTillStatus(std::optional<qint64> bankdepositAmount,
+                                              std::optional<qint64> cashAmount,
+                                              std::optional<QList<CashDetail>> cashDetails,
+                                              TillStatusENUM status, QString storeUid, QString tenantUid,
                                               std::optional<QString> bankdepositReference = std::nullopt);
     QCoro::Task<Till> getTill(QString storeUid, QString tenantUid, QString tillUid);
     QCoro::Task<TillListResponse> listTills(QString storeUid, QString tenantUid);
     QCoro::Task<TillCashReport> getTillStatus(QString storeUid, QString tenantUid, QString tillUid);
     QCoro::Task<TillCashReport> getTillCashReport(QString cashreportUid, QString storeUid, QString tenantUid,
                                                   QString tillUid);
-    QCoro::Task<TillCashReport> updateTillCashReport(CashReportUpdate update, QString cashreportUid, QString storeUid,
-                                                     QString tenantUid, QString tillUid);
+    QCoro::Task<TillCashReport> updateTillCashReport(CashReportUpdate update, QString cashreportUid,
+                                                     QString storeUid, QString tenantUid, QString tillUid);
     QCoro::Task<> withdrawCashFromCashDrawer(CashReportWithdrawalCreate withdrawal, QString cashreportUid,
                                              QString storeUid, QString tenantUid, QString tillUid);
     QCoro::Task<> openCashdrawer(QString storeUid, QString tenantUid, QString tillUid);

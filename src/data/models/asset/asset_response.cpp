@@ -8,9 +8,10 @@
 namespace palvik {
 
 AssetResponse AssetResponse::fromTeskalCore(const api::AssetResponseSchema &s) {
-    return {s.assetUid,         s.name,      s.description, fromApi(s.category), s.isPublic,
-            s.customerVisible,  s.publicUrl, s.mimeType,    s.size,              s.serviceOrderUids,
-            s.createdBy,        s.createdAt, s.lastModifiedBy, s.lastModifiedAt};
+    return {
+        s.assetUid,       s.name,          s.description, fromApi(s.category), s.isPublic,  s.customerVisible,
+        s.publicUrl,      s.mimeType,      s.size,        s.serviceOrderUids,  s.createdBy, s.createdAt,
+        s.lastModifiedBy, s.lastModifiedAt};
 }
 
 api::AssetCreateRequestSchema AssetCreateRequest::toTeskalCore() const {

@@ -36,8 +36,8 @@ struct AssetResponse {
     static AssetResponse fromTeskalCore(const api::AssetResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(assetUid, name, description, category, isPublic, customerVisible, publicUrl, mimeType, size,
-                        serviceOrderUids, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
+        return std::tie(assetUid, name, description, category, isPublic, customerVisible, publicUrl, mimeType,
+                        size, serviceOrderUids, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const AssetResponse &) const = default;
     friend size_t qHash(const AssetResponse &model, size_t seed = 0) { return hashModel(model, seed); }

@@ -38,7 +38,8 @@ StorePermission StorePermission::fromTeskalCore(const api::StorePermissionRespon
     return {BasicStore::fromTeskalCore(s.store), s.permissions};
 }
 
-OrganizationPermission OrganizationPermission::fromTeskalCore(const api::OrganizationPermissionResponseSchema &s) {
+OrganizationPermission
+OrganizationPermission::fromTeskalCore(const api::OrganizationPermissionResponseSchema &s) {
     return {BasicOrganization::fromTeskalCore(s.organization), s.permissions};
 }
 
@@ -71,11 +72,10 @@ bool TenantUserPermission::hasPermission(const QString &code, const std::optiona
         if (entry != stores.end()) organization = entry->store.organizationUid;
     }
 
-    if (organization && std::any_of(organizations.begin(), organizations.end(),
-                                    [&](const OrganizationPermission &p) {
-                                        return p.organization.organizationUid == *organization &&
-                                               p.permissions.contains(code);
-                                    }))
+    if (organization &&
+        std::any_of(organizations.begin(), organizations.end(), [&](const OrganizationPermission &p) {
+            return p.organization.organizationUid == *organization && p.permissions.contains(code);
+        }))
         return true;
     return std::any_of(stores.begin(), stores.end(), [&](const StorePermission &p) {
         return p.store.storeUid == store && p.permissions.contains(code);

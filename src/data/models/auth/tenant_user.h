@@ -67,7 +67,9 @@ struct OrganizationPermission {
 
     auto fields() const { return std::tie(organization, permissions); }
     bool operator==(const OrganizationPermission &) const = default;
-    friend size_t qHash(const OrganizationPermission &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const OrganizationPermission &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 // The code text a permission is asked for by; empty for unknown.
@@ -113,7 +115,9 @@ struct TenantUserStoreAccess {
 
     auto fields() const { return std::tie(createdAt, lastModifiedAt, storeAccessUid, storeUid, role); }
     bool operator==(const TenantUserStoreAccess &) const = default;
-    friend size_t qHash(const TenantUserStoreAccess &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const TenantUserStoreAccess &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TenantUser {
@@ -141,8 +145,8 @@ struct TenantUser {
 
     auto fields() const {
         return std::tie(createdAt, defaultStoreUid, displayName, email, externalId, firstname, lastAccessed,
-                        lastModifiedAt, lastname, mobile, tenantUid, tenantUserUid, userCode, languageCode, role,
-                        status, accountType, storeAccess, permissions);
+                        lastModifiedAt, lastname, mobile, tenantUid, tenantUserUid, userCode, languageCode,
+                        role, status, accountType, storeAccess, permissions);
     }
     bool operator==(const TenantUser &) const = default;
     friend size_t qHash(const TenantUser &model, size_t seed = 0) { return hashModel(model, seed); }

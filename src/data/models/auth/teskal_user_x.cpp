@@ -7,7 +7,9 @@
 
 namespace palvik {
 
-QString displayName(const TeskalUser &user) { return user.tenantUser ? user.tenantUser->displayName : QString(); }
+QString displayName(const TeskalUser &user) {
+    return user.tenantUser ? user.tenantUser->displayName : QString();
+}
 
 bool hasPermissionAny(const TeskalUser &user) {
     return user.tenantUser && user.tenantUser->permissions.hasAnyPermissions();
@@ -15,7 +17,8 @@ bool hasPermissionAny(const TeskalUser &user) {
 
 bool hasPermission(const TeskalUser &user, const QString &code, const std::optional<QString> &storeUid,
                    const std::optional<QString> &storeOrganizationUid) {
-    return user.tenantUser && user.tenantUser->permissions.hasPermission(code, storeUid, storeOrganizationUid);
+    return user.tenantUser &&
+           user.tenantUser->permissions.hasPermission(code, storeUid, storeOrganizationUid);
 }
 
 bool hasPermission(const TeskalUser &user, PermissionENUM permission, const std::optional<QString> &storeUid,

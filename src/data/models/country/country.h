@@ -24,7 +24,9 @@ struct Country {
 
     static Country fromTeskalCore(const api::CountrySchema &schema);
 
-    auto fields() const { return std::tie(code, countryUid, createdAt, currency, lastModifiedAt, name, phonePrefix); }
+    auto fields() const {
+        return std::tie(code, countryUid, createdAt, currency, lastModifiedAt, name, phonePrefix);
+    }
     bool operator==(const Country &) const = default;
     friend size_t qHash(const Country &model, size_t seed = 0) { return hashModel(model, seed); }
 };

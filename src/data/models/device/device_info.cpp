@@ -15,7 +15,8 @@
 namespace palvik {
 
 namespace {
-const GeneralParameterResponse *settingOf(const QList<GeneralParameterResponse> &settings, const QString &key) {
+const GeneralParameterResponse *settingOf(const QList<GeneralParameterResponse> &settings,
+                                          const QString &key) {
     const auto it = std::find_if(settings.begin(), settings.end(),
                                  [&key](const GeneralParameterResponse &p) { return p.key == key; });
     return it == settings.end() ? nullptr : &*it;
@@ -95,16 +96,19 @@ bool DeviceInfo::isTouchModeAlwaysSet() const {
 }
 
 bool DeviceInfo::saleStopAtDelivery() const {
-    const GeneralParameterResponse *setting = settingOf(settings, QStringLiteral("APP_SALE_STOP_AT_DELIVERY"));
+    const GeneralParameterResponse *setting =
+        settingOf(settings, QStringLiteral("APP_SALE_STOP_AT_DELIVERY"));
     return setting && setting->value == QStringLiteral("true");
 }
 
 bool DeviceInfo::hasPrinterForAction(AvailablePrintActionENUM action) const {
-    return std::any_of(printers.begin(), printers.end(), [action](const BasicPrinter &p) { return p.supports(action); });
+    return std::any_of(printers.begin(), printers.end(),
+                       [action](const BasicPrinter &p) { return p.supports(action); });
 }
 
 namespace {
-bool hasTypedPrinter(const QList<BasicPrinter> &printers, AvailablePrintActionENUM action, PrinterTypeENUM type) {
+bool hasTypedPrinter(const QList<BasicPrinter> &printers, AvailablePrintActionENUM action,
+                     PrinterTypeENUM type) {
     return std::any_of(printers.begin(), printers.end(),
                        [&](const BasicPrinter &p) { return p.supports(action) && p.type == type; });
 }

@@ -92,8 +92,12 @@ struct DeviceInfo {
 
     bool hasPrinterForAction(AvailablePrintActionENUM action) const;
     bool hasReceiptPrinter() const { return hasPrinterForAction(AvailablePrintActionENUM::receipt); }
-    bool hasExchangeNotePrinter() const { return hasPrinterForAction(AvailablePrintActionENUM::exchangenote); }
-    bool hasGiftcardBarcodePrinter() const { return hasPrinterForAction(AvailablePrintActionENUM::giftcardBarcode); }
+    bool hasExchangeNotePrinter() const {
+        return hasPrinterForAction(AvailablePrintActionENUM::exchangenote);
+    }
+    bool hasGiftcardBarcodePrinter() const {
+        return hasPrinterForAction(AvailablePrintActionENUM::giftcardBarcode);
+    }
     bool hasProductLabelPrinter() const { return hasPrinterForAction(AvailablePrintActionENUM::product); }
     // These three also need the printer type that prints them.
     bool hasPickupLabelPrinter() const;
@@ -109,10 +113,16 @@ struct DeviceInfo {
     // Active tenant extensions; present but inactive counts as off.
     bool tenantHasExtension(ExtensionCodeENUM code) const;
     bool tenantHasB2BExtension() const { return tenantHasExtension(ExtensionCodeENUM::b2b); }
-    bool tenantHasBrenmarkDirectExtension() const { return tenantHasExtension(ExtensionCodeENUM::brenmarkDirect); }
+    bool tenantHasBrenmarkDirectExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::brenmarkDirect);
+    }
     bool tenantHasCampaignExtension() const { return tenantHasExtension(ExtensionCodeENUM::campaign); }
-    bool tenantHasCentralWarehouseExtension() const { return tenantHasExtension(ExtensionCodeENUM::centralWarehouse); }
-    bool tenantHasCompanyRegistryExtension() const { return tenantHasExtension(ExtensionCodeENUM::companyRegistry); }
+    bool tenantHasCentralWarehouseExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::centralWarehouse);
+    }
+    bool tenantHasCompanyRegistryExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::companyRegistry);
+    }
     bool tenantHasEHFExtension() const { return tenantHasExtension(ExtensionCodeENUM::ehf); }
     bool tenantHasExternalCustomerSearchExtension() const {
         return tenantHasExtension(ExtensionCodeENUM::externalCustomerSearch);
@@ -121,19 +131,29 @@ struct DeviceInfo {
         return tenantHasExtension(ExtensionCodeENUM::externalOrderSearch);
     }
     bool tenantHasHollinExtension() const { return tenantHasExtension(ExtensionCodeENUM::hollin); }
-    bool tenantHasInterStoreTradeExtension() const { return tenantHasExtension(ExtensionCodeENUM::interStoreTrade); }
-    bool tenantHasLoyaltyPointsExtension() const { return tenantHasExtension(ExtensionCodeENUM::loyaltyPoints); }
+    bool tenantHasInterStoreTradeExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::interStoreTrade);
+    }
+    bool tenantHasLoyaltyPointsExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::loyaltyPoints);
+    }
     bool tenantHasOmniumExtension() const { return tenantHasExtension(ExtensionCodeENUM::omnium); }
-    bool tenantHasOrderDeviationExtension() const { return tenantHasExtension(ExtensionCodeENUM::orderDeviation); }
-    bool tenantHasPayExGiftcardExtension() const { return tenantHasExtension(ExtensionCodeENUM::payexGiftcard); }
+    bool tenantHasOrderDeviationExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::orderDeviation);
+    }
+    bool tenantHasPayExGiftcardExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::payexGiftcard);
+    }
     bool tenantHasSMSExtension() const { return tenantHasExtension(ExtensionCodeENUM::sms); }
     bool tenantHasServiceExtension() const { return tenantHasExtension(ExtensionCodeENUM::serviceWorkshop); }
     bool tenantHasStoreCreditExtension() const { return tenantHasExtension(ExtensionCodeENUM::storeCredit); }
-    bool tenantHasTeskalGiftCardExtension() const { return tenantHasExtension(ExtensionCodeENUM::teskalgiftcard); }
+    bool tenantHasTeskalGiftCardExtension() const {
+        return tenantHasExtension(ExtensionCodeENUM::teskalgiftcard);
+    }
 
     auto fields() const {
-        return std::tie(storeInfo, tenantInfo, tillInfo, currencyDenominations, deviceIdentifier, name, printers,
-                        settings, availableReasons);
+        return std::tie(storeInfo, tenantInfo, tillInfo, currencyDenominations, deviceIdentifier, name,
+                        printers, settings, availableReasons);
     }
     bool operator==(const DeviceInfo &) const = default;
     friend size_t qHash(const DeviceInfo &model, size_t seed = 0) { return hashModel(model, seed); }

@@ -6,7 +6,8 @@
 namespace palvik {
 
 EhfInvoiceResponse EhfInvoiceResponse::fromTeskalCore(const api::EhfInvoiceResponseSchema &s) {
-    return {s.voucherNumber, s.orderUid, s.orderNumber, s.orderSettlementUid, s.statusOk, s.statusAt, s.statusMessage};
+    return {s.voucherNumber, s.orderUid, s.orderNumber,  s.orderSettlementUid,
+            s.statusOk,      s.statusAt, s.statusMessage};
 }
 
 } // namespace palvik

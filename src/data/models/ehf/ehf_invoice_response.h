@@ -23,7 +23,8 @@ struct EhfInvoiceResponse {
     static EhfInvoiceResponse fromTeskalCore(const api::EhfInvoiceResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(voucherNumber, orderUid, orderNumber, orderSettlementUid, statusOk, statusAt, statusMessage);
+        return std::tie(voucherNumber, orderUid, orderNumber, orderSettlementUid, statusOk, statusAt,
+                        statusMessage);
     }
     bool operator==(const EhfInvoiceResponse &) const = default;
     friend size_t qHash(const EhfInvoiceResponse &model, size_t seed = 0) { return hashModel(model, seed); }

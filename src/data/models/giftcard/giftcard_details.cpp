@@ -7,8 +7,8 @@
 namespace palvik {
 
 GiftcardDetails GiftcardDetails::fromTeskalCore(const api::GiftcardDetailsResponseSchema &s) {
-    return {s.balance, s.cardId,        s.cardNumber,       s.brandId,       s.brandName, s.issuerName,
-            s.validTo, s.note,          fromApi(s.status),  s.cvcRequired,   s.legacyCardNumber};
+    return {s.balance, s.cardId, s.cardNumber,      s.brandId,     s.brandName,       s.issuerName,
+            s.validTo, s.note,   fromApi(s.status), s.cvcRequired, s.legacyCardNumber};
 }
 
 api::GiftcardUpdateRequest GiftCardUpdate::toTeskalCore() const {

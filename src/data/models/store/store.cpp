@@ -74,9 +74,9 @@ bool Store::hasTwoInvoiceExtension() const {
 }
 
 StoreAddress StoreAddress::fromTeskalCore(const api::StoreAddressResponseSchema &s) {
-    return {s.storeAddressUid, s.companyName, s.vatNumber,    s.address,   s.postalCode,
-            s.city,            s.countryCode, s.email,        s.phone,     fromApi(s.type),
-            s.default_,        s.createdBy,   s.createdAt,    s.lastModifiedBy, s.lastModifiedAt};
+    return {s.storeAddressUid, s.companyName,    s.vatNumber,     s.address,       s.postalCode, s.city,
+            s.countryCode,     s.email,          s.phone,         fromApi(s.type), s.default_,   s.createdBy,
+            s.createdAt,       s.lastModifiedBy, s.lastModifiedAt};
 }
 
 StoreListResponse StoreListResponse::fromTeskalCore(const api::StoreListResponse &s) {

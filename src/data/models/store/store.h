@@ -85,11 +85,12 @@ struct Store {
 
     auto fields() const {
         return std::tie(address, city, countryCode, defaultReturnWarehouseUid, defaultDeliveryWarehouseUid,
-                        defaultWarehouseUid, email, externalId, isActive, latitude, longitude, name, postalCode,
-                        phone, purchaseNumberSeriesUid, quicksaleCategoryUid, receiptMessage, emailReceiptMessage,
-                        exchangenoteMessage, exchangenoteValidDays, salesPriceUid, appSettings, storeUid,
-                        vatNumber, voucherNumberSeriesUid, hasWorkShop, organizationUid, bankInfo,
-                        enableStoreCashReconciliation, availableExtensions, openDays);
+                        defaultWarehouseUid, email, externalId, isActive, latitude, longitude, name,
+                        postalCode, phone, purchaseNumberSeriesUid, quicksaleCategoryUid, receiptMessage,
+                        emailReceiptMessage, exchangenoteMessage, exchangenoteValidDays, salesPriceUid,
+                        appSettings, storeUid, vatNumber, voucherNumberSeriesUid, hasWorkShop,
+                        organizationUid, bankInfo, enableStoreCashReconciliation, availableExtensions,
+                        openDays);
     }
     bool operator==(const Store &) const = default;
     friend size_t qHash(const Store &model, size_t seed = 0) { return hashModel(model, seed); }
@@ -115,8 +116,8 @@ struct StoreAddress {
     static StoreAddress fromTeskalCore(const api::StoreAddressResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(storeAddressUid, companyName, vatNumber, address, postalCode, city, countryCode, email,
-                        phone, type, isDefault, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
+        return std::tie(storeAddressUid, companyName, vatNumber, address, postalCode, city, countryCode,
+                        email, phone, type, isDefault, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const StoreAddress &) const = default;
     friend size_t qHash(const StoreAddress &model, size_t seed = 0) { return hashModel(model, seed); }

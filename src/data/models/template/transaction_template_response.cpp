@@ -9,8 +9,8 @@ namespace palvik {
 
 TransactionTemplateResponse
 TransactionTemplateResponse::fromTeskalCore(const api::TransactionTemplateResponseSchema &s) {
-    return {s.type,        s.name,      s.template_,      s.subject,        fromApi(s.mimeType), s.templateUid,
-            s.createdAt,   s.createdBy, s.lastModifiedAt, s.lastModifiedBy, s.language};
+    return {s.type,      s.name,      s.template_,      s.subject,        fromApi(s.mimeType), s.templateUid,
+            s.createdAt, s.createdBy, s.lastModifiedAt, s.lastModifiedBy, s.language};
 }
 
 TransactionTemplateListResponse

@@ -30,8 +30,8 @@ struct TransactionTemplateResponse {
     static TransactionTemplateResponse fromTeskalCore(const api::TransactionTemplateResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(type, name, template_, subject, mimeType, templateUid, createdAt, createdBy, lastModifiedAt,
-                        lastModifiedBy, language);
+        return std::tie(type, name, template_, subject, mimeType, templateUid, createdAt, createdBy,
+                        lastModifiedAt, lastModifiedBy, language);
     }
     bool operator==(const TransactionTemplateResponse &) const = default;
     friend size_t qHash(const TransactionTemplateResponse &model, size_t seed = 0) {

@@ -49,8 +49,9 @@ CustomerRequiredFields TenantSettings::requiredFieldsForCustomer(CustomerTypeENU
 }
 
 TenantAppSettings TenantAppSettings::fromTeskalCore(const api::TenantAppSettingsResponseSchema &s) {
-    return {s.showOutOfStockWarning, s.defaultParkedOrderLifespanDays, s.requirePinCodeForSale,
-            s.requirePinCodeForCredit, s.autoSendWelcomeSms,          s.autoSendWelcomeMail,
+    return {s.showOutOfStockWarning,  s.defaultParkedOrderLifespanDays,
+            s.requirePinCodeForSale,  s.requirePinCodeForCredit,
+            s.autoSendWelcomeSms,     s.autoSendWelcomeMail,
             s.defaultCustomerGroupUid};
 }
 

@@ -91,7 +91,8 @@ struct TenantAppSettings {
 
     auto fields() const {
         return std::tie(showOutOfStockWarning, defaultParkedOrderLifespanDays, requirePinCodeForSale,
-                        requirePinCodeForCredit, autoSendWelcomeSms, autoSendWelcomeMail, defaultCustomerGroupUid);
+                        requirePinCodeForCredit, autoSendWelcomeSms, autoSendWelcomeMail,
+                        defaultCustomerGroupUid);
     }
     bool operator==(const TenantAppSettings &) const = default;
     friend size_t qHash(const TenantAppSettings &model, size_t seed = 0) { return hashModel(model, seed); }
@@ -115,8 +116,8 @@ struct Tenant {
     bool hasAssetSplash() const { return !assets.splash.url.isEmpty(); }
 
     auto fields() const {
-        return std::tie(tenantUid, name, pricelistUid, countryCode, languageCode, extensions, autoLogout, assets,
-                        settings, appSettings, timezone);
+        return std::tie(tenantUid, name, pricelistUid, countryCode, languageCode, extensions, autoLogout,
+                        assets, settings, appSettings, timezone);
     }
     bool operator==(const Tenant &) const = default;
     friend size_t qHash(const Tenant &model, size_t seed = 0) { return hashModel(model, seed); }

@@ -63,8 +63,9 @@ struct TillCashReport {
 
     auto fields() const {
         return std::tie(bankdepositAmount, bankdepositReference, cashDifferenceAmount, cashRevenueAmount,
-                        cashreportUid, changeAmount, closedAt, closedByDisplayName, comment, countedAmount, openAt,
-                        openByDisplayName, status, withdrawalAmount, cashDetailsAtOpen, cashDetailsAtClose);
+                        cashreportUid, changeAmount, closedAt, closedByDisplayName, comment, countedAmount,
+                        openAt, openByDisplayName, status, withdrawalAmount, cashDetailsAtOpen,
+                        cashDetailsAtClose);
     }
     bool operator==(const TillCashReport &) const = default;
     friend size_t qHash(const TillCashReport &model, size_t seed = 0) { return hashModel(model, seed); }
