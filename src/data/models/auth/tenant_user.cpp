@@ -58,7 +58,6 @@ bool TenantUserPermission::hasAnyPermissions() const {
 
 bool TenantUserPermission::hasPermission(const QString &code, const std::optional<QString> &storeUid,
                                          const std::optional<QString> &storeOrganizationUid) const {
-    if (code.isEmpty()) return false;
     if (tenant.contains(code) || tenant.contains(tenantAdmin)) return true;
 
     const DeviceContext *device = storeUid && storeOrganizationUid ? nullptr : &requireDeviceContext();
@@ -83,7 +82,6 @@ bool TenantUserPermission::hasPermission(const QString &code, const std::optiona
 }
 
 bool TenantUserPermission::hasPermissionAnywhere(const QString &code) const {
-    if (code.isEmpty()) return false;
     return tenant.contains(code) || tenant.contains(tenantAdmin) || anyHolds(organizations, code) ||
            anyHolds(stores, code);
 }
