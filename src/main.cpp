@@ -2,6 +2,7 @@
 #include "main.h"
 
 #include "core/ui/root_route_host.h"
+#include "data/models/client_model_seams.h"
 
 #include <QMainWindow>
 
@@ -10,6 +11,7 @@ namespace palvik {
 QString productName() { return QStringLiteral("Palvik"); }
 
 std::unique_ptr<QWidget> createMainWindow() {
+    installClientModelSeams();
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(productName());
     const QSize size = window->size();

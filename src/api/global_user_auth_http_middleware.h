@@ -10,7 +10,7 @@
 namespace palvik {
 
 class DeviceApi;
-class TenantUser;
+struct TenantUser;
 
 class GlobalUserAuthHTTPMiddleware final : public MiddlewareContract {
 public:

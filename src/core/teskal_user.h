@@ -5,12 +5,13 @@
 #include "core/date_time.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace palvik {
 
-class TenantUser;
+struct TenantUser;
 
 struct TeskalUser {
     std::shared_ptr<const TenantUser> tenantUser;
@@ -27,8 +28,23 @@ struct TeskalUser {
         copy.languageCode = std::move(code);
         return copy;
     }
+    TeskalUser withTenantUser(std::shared_ptr<const TenantUser> user) const {
+        TeskalUser copy = *this;
+        copy.tenantUser = std::move(user);
+        return copy;
+    }
+    TeskalUser withPassword(QString pin) const {
+        TeskalUser copy = *this;
+        copy.password = std::move(pin);
+        return copy;
+    }
 
-    bool operator==(const TeskalUser &) const = default;
+    // The tenant users compare by value, through the comparison the client models install
+    // (they own the record); until then only the same record counts as equal.
+    bool operator==(const TeskalUser &other) const;
+
+    using TenantUserEquality = std::function<bool(const TenantUser &, const TenantUser &)>;
+    static void setTenantUserEquality(TenantUserEquality equality);
 };
 
 struct TenantUserPinLock {

@@ -38,6 +38,9 @@ public:
     QString access = QStringLiteral("access-1");
     bool accessValid = true;
     QStringList savedDeviceTokens;
+    // Set: saveAccessToken fails with it and keeps the old token, as a storage without a
+    // machine key does.
+    std::exception_ptr accessTokenSaveFailure;
     // The device information; while not held, its reads fail as the real context's do.
     bool holdsDeviceInformation = true;
     QString tenant = QStringLiteral("tenant-1");
@@ -64,6 +67,7 @@ public:
         co_return;
     }
     QCoro::Task<> saveAccessToken(QString token) override {
+        if (accessTokenSaveFailure) std::rethrow_exception(accessTokenSaveFailure);
         access = token;
         accessValid = true;
         co_return;

@@ -5,9 +5,38 @@
 
 namespace palvik {
 
-Repositories::Repositories(ApiClients &clients)
+namespace {
+// A slot that makes its repository with one facade of the clients, read when first asked for.
+template <typename Repository, typename Api>
+RepositorySlot<Repository> with(ApiClients &clients, std::unique_ptr<Api> ApiClients::*facade) {
+    return RepositorySlot<Repository>(
+        [&clients, facade] { return std::make_unique<Repository>(*(clients.*facade)); });
+}
+} // namespace
+
+Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> payExFactory)
     : clients_(clients), hourlyRate_([] { return std::make_unique<HourlyRateRepository>(); }),
+      // Device, sign-in, till and master data.
+      asset_(with<AssetRepository>(clients, &ApiClients::coreApi)),
+      auth_(with<AuthRepository>(clients, &ApiClients::deviceApi)),
+      config_(with<ConfigRepository>(clients, &ApiClients::coreApi)),
+      country_(with<CountryRepository>(clients, &ApiClients::coreApi)),
+      currency_(with<CurrencyRepository>(clients, &ApiClients::coreApi)),
+      device_(with<DeviceRepository>(clients, &ApiClients::deviceApi)),
+      ehf_(with<EhfRepository>(clients, &ApiClients::coreApi)),
+      extension_(with<ExtensionRepository>(clients, &ApiClients::coreApi)),
+      giftcard_(with<GiftcardRepository>(clients, &ApiClients::coreApi)),
+      onboarding_(with<OnboardingRepository>(clients, &ApiClients::corePublicApi)),
+      payex_([&clients, payExFactory] {
+          return std::make_unique<PayexRepository>(*clients.coreApi, payExFactory);
+      }),
+      printer_(with<PrinterRepository>(clients, &ApiClients::coreApi)),
+      reasons_(with<ReasonsRepository>(clients, &ApiClients::coreApi)),
+      store_(with<StoreRepository>(clients, &ApiClients::coreApi)),
+      template_(with<TemplateRepository>(clients, &ApiClients::coreApi)),
+      tenant_(with<TenantRepository>(clients, &ApiClients::coreApi)),
+      till_(with<TillRepository>(clients, &ApiClients::coreApi)),
       // Products.
-      product_([&clients] { return std::make_unique<ProductRepository>(*clients.coreApi); }) {}
+      product_(with<ProductRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -5,6 +5,24 @@
 #include "data/repository/hourly_rate_repository.h"
 // Products.
 #include "data/repository/product_repository.h"
+// Device, sign-in, till and master data.
+#include "data/repository/asset_repository.h"
+#include "data/repository/auth_repository.h"
+#include "data/repository/config_repository.h"
+#include "data/repository/country_repository.h"
+#include "data/repository/currency_repository.h"
+#include "data/repository/device_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/extension_repository.h"
+#include "data/repository/giftcard_repository.h"
+#include "data/repository/onboarding_repository.h"
+#include "data/repository/payex_repository.h"
+#include "data/repository/printer_repository.h"
+#include "data/repository/reasons_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/template_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/repository/till_repository.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +50,9 @@ private:
 class Repositories {
 public:
     // The facades stay with the caller, who keeps them alive as long as this.
-    explicit Repositories(ApiClients &clients);
+    // The terminal link factory comes from the layer that builds the link; without one the
+    // link's set-up fails.
+    explicit Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> payExFactory = nullptr);
     Repositories(const Repositories &) = delete;
     Repositories &operator=(const Repositories &) = delete;
 
@@ -40,9 +60,47 @@ public:
     // Products.
     ProductRepository &productRepository() { return product_.get(); }
 
+    // Device, sign-in, till and master data.
+    AssetRepository &assetRepository() { return asset_.get(); }
+    AuthRepository &authRepository() { return auth_.get(); }
+    ConfigRepository &configRepository() { return config_.get(); }
+    CountryRepository &countryRepository() { return country_.get(); }
+    CurrencyRepository &currencyRepository() { return currency_.get(); }
+    DeviceRepository &deviceRepository() { return device_.get(); }
+    EhfRepository &ehfRepository() { return ehf_.get(); }
+    ExtensionRepository &extensionRepository() { return extension_.get(); }
+    GiftcardRepository &giftcardRepository() { return giftcard_.get(); }
+    OnboardingRepository &onboardingRepository() { return onboarding_.get(); }
+    PayexRepository &payexRepository() { return payex_.get(); }
+    PrinterRepository &printerRepository() { return printer_.get(); }
+    ReasonsRepository &reasonsRepository() { return reasons_.get(); }
+    StoreRepository &storeRepository() { return store_.get(); }
+    TemplateRepository &templateRepository() { return template_.get(); }
+    TenantRepository &tenantRepository() { return tenant_.get(); }
+    TillRepository &tillRepository() { return till_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
+
+    // Device, sign-in, till and master data.
+    RepositorySlot<AssetRepository> asset_;
+    RepositorySlot<AuthRepository> auth_;
+    RepositorySlot<ConfigRepository> config_;
+    RepositorySlot<CountryRepository> country_;
+    RepositorySlot<CurrencyRepository> currency_;
+    RepositorySlot<DeviceRepository> device_;
+    RepositorySlot<EhfRepository> ehf_;
+    RepositorySlot<ExtensionRepository> extension_;
+    RepositorySlot<GiftcardRepository> giftcard_;
+    RepositorySlot<OnboardingRepository> onboarding_;
+    RepositorySlot<PayexRepository> payex_;
+    RepositorySlot<PrinterRepository> printer_;
+    RepositorySlot<ReasonsRepository> reasons_;
+    RepositorySlot<StoreRepository> store_;
+    RepositorySlot<TemplateRepository> template_;
+    RepositorySlot<TenantRepository> tenant_;
+    RepositorySlot<TillRepository> till_;
     // Products.
     RepositorySlot<ProductRepository> product_;
 };

@@ -1,0 +1,33 @@
+// EhfInvoiceResponse: the state of a receipt's EHF invoice.
+#pragma once
+
+#include "core/date_time.h"
+#include "data/models/model_value.h"
+
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct EhfInvoiceResponseSchema;
+}
+
+struct EhfInvoiceResponse {
+    QString voucherNumber;
+    QString orderUid;
+    QString orderNumber;
+    QString orderSettlementUid;
+    bool statusOk = false;
+    DateTime statusAt;
+    QString statusMessage;
+
+    static EhfInvoiceResponse fromTeskalCore(const api::EhfInvoiceResponseSchema &schema);
+
+    auto fields() const {
+        return std::tie(voucherNumber, orderUid, orderNumber, orderSettlementUid, statusOk, statusAt,
+                        statusMessage);
+    }
+    bool operator==(const EhfInvoiceResponse &) const = default;
+    friend size_t qHash(const EhfInvoiceResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+} // namespace palvik

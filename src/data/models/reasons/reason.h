@@ -1,0 +1,31 @@
+// Reason: a discount, return or RMA reason of the tenant, and the page of them.
+#pragma once
+
+#include "core/app_paging.h"
+#include "data/models/model_value.h"
+
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct ReasonResponseSchema;
+struct ReasonListResponse;
+} // namespace api
+
+struct Reason {
+    QString code;
+    QString description;
+    bool requiresReference = false;
+
+    static Reason fromTeskalCore(const api::ReasonResponseSchema &schema);
+
+    auto fields() const { return std::tie(code, description, requiresReference); }
+    bool operator==(const Reason &) const = default;
+    friend size_t qHash(const Reason &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+struct ReasonListResponse : BaseListResponse<Reason> {
+    static ReasonListResponse fromTeskalCore(const api::ReasonListResponse &schema);
+};
+
+} // namespace palvik

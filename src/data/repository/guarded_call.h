@@ -1,0 +1,28 @@
+// The common shapes of a repository operation: await one facade call, read its answer with the
+// model's fromTeskalCore, and send every failure (the conversion's too) through handleException.
+#pragma once
+
+#include "data/repository/exceptions.h"
+
+#include <qcoro/qcorotask.h>
+#include <utility>
+
+namespace palvik {
+
+template <typename Model, typename Answer> QCoro::Task<Model> guardedModel(QCoro::Task<Answer> call) {
+    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Model> {
+        const Answer answer = co_await std::move(call);
+        co_return Model::fromTeskalCore(answer);
+    });
+}
+
+// A call whose answer is passed on as it is (nothing, bytes).
+template <typename Answer> QCoro::Task<Answer> guardedCall(QCoro::Task<Answer> call) {
+    return guarded(
+        [call = std::move(call)]() mutable -> QCoro::Task<Answer> { co_return co_await std::move(call); });
+}
+inline QCoro::Task<> guardedCall(QCoro::Task<> call) {
+    return guarded([call = std::move(call)]() mutable -> QCoro::Task<> { co_await std::move(call); });
+}
+
+} // namespace palvik

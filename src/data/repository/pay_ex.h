@@ -1,0 +1,62 @@
+// PayEx: the card terminal link as the repositories see it (a broker queue consumer and a TCP
+// link to the terminal), with its configuration, its errors and the factory that makes it. The
+// link itself is built by the terminal link code above this layer.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+namespace palvik {
+
+class CoreApi;
+
+enum class PayExErrorType { fatal, warning, notice };
+
+struct PayExError {
+    PayExErrorType type = PayExErrorType::notice;
+    QString message;
+    QString data;
+    QString stackTrace;
+
+    // "PayExError: <message> | PayExErrorType: <type> | Data: <data> | StackTrace: <trace>".
+    QString toString() const;
+};
+
+// No text form on purpose: it holds the broker credentials.
+struct PayExConfig {
+    QString tenantUid;
+    QString terminalIp;
+    qint64 terminalPort = 0;
+    QString brokerHost;
+    QString virtualHost;
+    qint64 brokerPort = 0;
+    QString brokerUser;
+    QString brokerPassword;
+    QString queueName;
+
+    bool operator==(const PayExConfig &) const = default;
+};
+
+class PayEx {
+public:
+    virtual ~PayEx() = default;
+    // The terminal first, then the queue; completes when both are up.
+    virtual QCoro::Task<> connect() = 0;
+    virtual QCoro::Task<> reconnection() = 0;
+    virtual QCoro::Task<> disconnect() = 0;
+};
+
+class PayExFactory {
+public:
+    using ErrorHandler = std::function<void(const PayExError &)>;
+    using HeartbeatFailureHandler = std::function<void(const QString &)>;
+
+    virtual ~PayExFactory() = default;
+    // Opens nothing.
+    virtual std::unique_ptr<PayEx> create(CoreApi &api, ErrorHandler onError,
+                                          HeartbeatFailureHandler onHeartbeatFailure, PayExConfig config) = 0;
+};
+
+} // namespace palvik

@@ -1,0 +1,31 @@
+// StoreRepository: the tenant's stores and a store's addresses.
+#pragma once
+
+#include "data/models/store/store.h"
+
+#include <QString>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace palvik {
+
+class CoreApi;
+
+class StoreRepository {
+public:
+    explicit StoreRepository(CoreApi &api) : api_(api) {}
+
+    QCoro::Task<Store> getStoreDetails(QString storeUid, QString tenantUid);
+    // Each query value only when given.
+    QCoro::Task<StoreListResponse> listStores(QString tenantUid,
+                                              std::optional<qint64> pageNumber = std::nullopt,
+                                              std::optional<qint64> pageSize = std::nullopt,
+                                              std::optional<QString> sortBy = std::nullopt,
+                                              std::optional<QString> storeOrganizationUid = std::nullopt);
+    QCoro::Task<StoreAddressListResponse> listStoreAddresses(QString storeUid, QString tenantUid);
+
+private:
+    CoreApi &api_;
+};
+
+} // namespace palvik
