@@ -210,7 +210,7 @@ TEST_F(GlobalButtonTest, AnOptionsEntryClosesThePopoverBeforeItActs) {
     EXPECT_EQ(entries.at(0)->width(), entries.at(1)->width());
     EXPECT_TRUE(entries.at(0)->args().leftAligned);
     EXPECT_EQ(entries.at(1)->label(), QStringLiteral("Delete"));
-    EXPECT_EQ(entries.at(1)->args().icon, OptionIcons::deleteOutline);
+    EXPECT_EQ(entries.at(1)->args().icon, Icons::deleteOutline);
     EXPECT_EQ(entries.at(1)->currentForeground(), QColor(0xFFD5110F));
 
     tap(Qt::Key_Down);
@@ -297,8 +297,8 @@ TEST_F(GlobalButtonTest, ScreenshotsOfEveryKind) {
           new GlobalButtonPrimary({.label = QStringLiteral("Destructive"), .onPressed = [] {}, .destructive = true}),
           GlobalButtonPrimary::submit([] {}, {.fixedWidth = 360}),
           GlobalButtonSecondary::closeOrDismiss(QStringLiteral("Cancel"), [] {}, {.fixedWidth = 360}),
-          new GlobalButtonOutline({.label = QStringLiteral("Outline"), .onPressed = [] {}, .icon = OptionIcons::search}),
-          new GlobalButtonIcon({.icon = OptionIcons::editOutline, .onPressed = [] {}}),
+          new GlobalButtonOutline({.label = QStringLiteral("Outline"), .onPressed = [] {}, .icon = Icons::search}),
+          new GlobalButtonIcon({.icon = Icons::editOutline, .onPressed = [] {}}),
           new GlobalButtonText({.label = QStringLiteral("Text button"), .onPressed = [] {}}),
           new GlobalButtonOptions({.items = {GlobalButtonOptionsItem::scan([] {})}, .label = QStringLiteral("Options")}),
           hints});

@@ -106,7 +106,9 @@ TEST_F(GlobalChoiceTest, ACheckboxGivesTheNegationFromLabelBoxOrEnter) {
     auto *box = new GlobalCheckboxWidget(
         {.onChanged = [&](bool v) { got << v; }, .value = true, .label = QStringLiteral("Print receipt"),
          .boxFirst = false, .autofocus = true});
-    show({box});
+    auto *field = new QLineEdit;
+    show({field, box});
+    EXPECT_EQ(QApplication::focusWidget(), box);
     clickAt(box, {box->width() / 4, box->height() / 2});
     clickAt(box, box->boxRect().center());
     EXPECT_GT(box->boxRect().left(), box->width() / 2);

@@ -41,7 +41,7 @@ protected:
         QPainter p(this);
         p.setFont(iconFont(GlobalButtonBody::iconHeight));
         p.setPen(color_);
-        p.drawText(rect(), Qt::AlignCenter, iconText(OptionIcons::moreVertical));
+        p.drawText(rect(), Qt::AlignCenter, iconText(Icons::moreVertical));
     }
 
 private:

@@ -10,19 +10,19 @@
 namespace palvik {
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::delete_(std::function<void()> onPressed, bool disabled) {
-    return {AppLocalizations::current().deletee(), std::move(onPressed), true, disabled, OptionIcons::deleteOutline};
+    return {AppLocalizations::current().deletee(), std::move(onPressed), true, disabled, Icons::deleteOutline};
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::edit(QString label, std::function<void()> onPressed, bool disabled) {
-    return {std::move(label), std::move(onPressed), false, disabled, OptionIcons::editOutline};
+    return {std::move(label), std::move(onPressed), false, disabled, Icons::editOutline};
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::scan(std::function<void()> onPressed) {
-    return {AppLocalizations::current().scan(), std::move(onPressed), false, false, OptionIcons::barcodeScanner};
+    return {AppLocalizations::current().scan(), std::move(onPressed), false, false, Icons::barcodeScanner};
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::search(std::function<void()> onPressed) {
-    return {AppLocalizations::current().search(), std::move(onPressed), false, false, OptionIcons::search};
+    return {AppLocalizations::current().search(), std::move(onPressed), false, false, Icons::search};
 }
 
 namespace {
@@ -30,7 +30,7 @@ namespace {
 GlobalButtonArgs optionsArgs(const GlobalButtonOptionsArgs &args) {
     GlobalButtonArgs body;
     body.label = args.label;
-    body.icon = args.icon.value_or(OptionIcons::moreVertical);
+    body.icon = args.icon.value_or(Icons::moreVertical);
     body.shortcutHint = args.shortcutHint;
     body.autofocus = args.autofocus;
     body.disabled = args.disabled;

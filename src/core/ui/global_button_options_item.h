@@ -2,6 +2,7 @@
 // kinds; MoreOptions: the entries of a button's small more button and the side they open on.
 #pragma once
 
+#include "core/service_type_icons.h"
 #include "core/ui/global_popover.h"
 
 #include <QList>
@@ -10,14 +11,6 @@
 #include <optional>
 
 namespace palvik {
-
-namespace OptionIcons {
-inline constexpr char32_t moreVertical = 0xE5D4;
-inline constexpr char32_t deleteOutline = 0xE92E;
-inline constexpr char32_t editOutline = 0xE3C9;
-inline constexpr char32_t barcodeScanner = 0xE70C;
-inline constexpr char32_t search = 0xE8B6;
-} // namespace OptionIcons
 
 struct GlobalButtonOptionsItem {
     QString label;

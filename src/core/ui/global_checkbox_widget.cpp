@@ -2,7 +2,6 @@
 #include "core/ui/global_checkbox_widget.h"
 
 #include "core/color_theme.h"
-#include "core/keys/keyboard_look.h"
 #include "core/text_theme.h"
 #include "core/ui/global_border_when_focused_widget.h"
 #include "core/ui/global_choice_row.h"
@@ -25,8 +24,8 @@ GlobalCheckboxWidget::GlobalCheckboxWidget(GlobalCheckboxArgs args, QWidget *par
     setText(args_.label);
     setEnabled(!args_.disabled);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // A one-time request when made, not the autofocus of a later show.
-    if (args_.autofocus && !args_.disabled) setFocus(Qt::OtherFocusReason);
+    // One request, once the box is first on screen.
+    setAutofocus(args_.autofocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (args_.disabled || !args_.onChanged) return;
         std::function(args_.onChanged)(!args_.value);
@@ -67,13 +66,7 @@ void GlobalCheckboxWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const ColorTheme &colors = currentColorTheme();
-    if (hasFocus()) {
-        const qreal half = GlobalBorderWhenFocusedWidget::borderWidth / 2.0;
-        p.setPen(QPen(colors.focusedBorder(), GlobalBorderWhenFocusedWidget::borderWidth));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), KeyboardLook::focusRadius,
-                          KeyboardLook::focusRadius);
-    }
+    if (hasFocus()) GlobalBorderWhenFocusedWidget::paintBorder(p, rect(), colors.focusedBorder());
     QRectF box(QPointF(), QSizeF(ChoiceMarks::boxSize, ChoiceMarks::boxSize));
     box.moveCenter(QRectF(boxRect()).center());
     ChoiceMarks::paintCheckbox(p, box, args_.value, colors.onSurfaceDark(), colors.outlineButtonForeground(),

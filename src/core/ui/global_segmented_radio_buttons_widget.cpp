@@ -56,13 +56,7 @@ void GlobalRadioButtonWidget::paintEvent(QPaintEvent *) {
     p.setPen(Qt::NoPen);
     p.setBrush(fillColor());
     p.drawRoundedRect(face, KeyboardLook::focusRadius, KeyboardLook::focusRadius);
-    if (hasFocus()) {
-        const qreal half = GlobalBorderWhenFocusedWidget::borderWidth / 2.0;
-        p.setPen(QPen(colors.focusedBorder(), GlobalBorderWhenFocusedWidget::borderWidth));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), KeyboardLook::focusRadius,
-                          KeyboardLook::focusRadius);
-    }
+    if (hasFocus()) GlobalBorderWhenFocusedWidget::paintBorder(p, rect(), colors.focusedBorder());
     const QColor text = !isEnabled() ? colors.hint : selected_ ? colors.primaryButtonForeground() : colors.secondaryText;
     const QFontMetrics fm(labelFont());
     const int labelWidth = fm.horizontalAdvance(look_.label) + 1;
