@@ -100,6 +100,15 @@ TEST_F(GlobalButtonTest, AWorkingButtonKeepsItsSizeAndIgnoresClicksAndActivation
     EXPECT_EQ(pressed, 1);
 }
 
+TEST_F(GlobalButtonTest, AWorkingTextButtonStaysPressable) {
+    int pressed = 0;
+    auto *button = new GlobalButtonText({.label = QStringLiteral("Retry"), .onPressed = [&] { ++pressed; }, .working = true});
+    show({button});
+    EXPECT_TRUE(button->workingIndicator()->isVisible());
+    click(button);
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(GlobalButtonTest, FixedWidthIsExactForAnyLabelAndTheRingSpaceLiesOutside) {
     const QString labels[] = {QStringLiteral("OK"),
                               QStringLiteral("A label that is far too long to fit in two hundred and eighty")};
