@@ -26,6 +26,11 @@ inline constexpr char32_t checkCircleOutline = 0xE92D;
 inline constexpr char32_t close = 0xE5CD;
 inline constexpr char32_t contentCopy = 0xE14D;
 inline constexpr char32_t check = 0xE5CA;
+inline constexpr char32_t moreVertical = 0xE5D4;
+inline constexpr char32_t deleteOutline = 0xE92E;
+inline constexpr char32_t editOutline = 0xE3C9;
+inline constexpr char32_t barcodeScanner = 0xF206;
+inline constexpr char32_t search = 0xE8B6;
 } // namespace Icons
 
 } // namespace palvik

@@ -2,6 +2,7 @@
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
 
 #include "core/keys/keyboard_look.h"
+#include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,16 +26,50 @@ GlobalShortcutHintTextWidget::GlobalShortcutHintTextWidget(const QString &label,
     description_->setText(description.isEmpty() ? QString() : description + QLatin1Char(' '));
     description_->setVisible(!description.isEmpty());
     QPalette descriptionPalette = description_->palette();
-    descriptionPalette.setColor(QPalette::WindowText, KeyboardLook::shortcutDescriptionText());
+    descriptionPalette.setColor(QPalette::WindowText, color.value_or(KeyboardLook::shortcutDescriptionText()));
     description_->setPalette(descriptionPalette);
     QPalette labelPalette = label_->palette();
-    labelPalette.setColor(QPalette::WindowText, KeyboardLook::shortcutLabelText());
+    labelPalette.setColor(QPalette::WindowText, color.value_or(KeyboardLook::shortcutLabelText()));
     label_->setPalette(labelPalette);
     label_->setContentsMargins(KeyboardLook::hintPaddingHorizontal, KeyboardLook::hintPaddingVertical,
                                KeyboardLook::hintPaddingHorizontal, KeyboardLook::hintPaddingVertical);
     layout->addWidget(description_);
     layout->addWidget(label_);
     layout->addStretch();
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::custom(const ShortcutConfig &binding,
+                                                                   const QString &description,
+                                                                   std::optional<QColor> foregroundColor) {
+    return new GlobalShortcutHintTextWidget(binding.label(), description, foregroundColor);
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::add() {
+    return custom(ShortcutsHelper::defined().add, AppLocalizations::current().add());
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::markAll() {
+    return custom(ShortcutsHelper::defined().markAll, AppLocalizations::current().markAll());
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::mark() {
+    return custom(ShortcutsHelper::defined().mark, AppLocalizations::current().mark());
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::showMore() {
+    return custom(ShortcutsHelper::defined().showMore, AppLocalizations::current().showMore());
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::destructive(const QString &description) {
+    return custom(ShortcutsHelper::defined().remove, description);
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::goBack() {
+    return custom(ShortcutsHelper::defined().close, AppLocalizations::current().goBack());
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::close() {
+    return custom(ShortcutsHelper::defined().close, AppLocalizations::current().close());
 }
 
 QString GlobalShortcutHintTextWidget::label() const { return label_->text(); }

@@ -34,12 +34,18 @@ void GlobalBorderWhenFocusedWidget::onFocusChange(QWidget *now) {
 void GlobalBorderWhenFocusedWidget::paintEvent(QPaintEvent *) {
     if (!hasPrimaryFocus_) return;
     QPainter p(this);
+    paintBorder(p, rect(), color_.value_or(currentColorTheme().primary));
+}
+
+void GlobalBorderWhenFocusedWidget::paintBorder(QPainter &p, const QRectF &rect, const QColor &color) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal inset = borderWidth / 2.0;
-    p.setPen(QPen(color_.value_or(currentColorTheme().primary), borderWidth));
+    p.setPen(QPen(color, borderWidth));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), ThemeMetrics::buttonRadius,
+    p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), ThemeMetrics::buttonRadius,
                       ThemeMetrics::buttonRadius);
+    p.restore();
 }
 
 } // namespace palvik

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 namespace palvik {
 
 class GlobalBorderWhenFocusedWidget : public QWidget {
@@ -19,6 +21,9 @@ public:
 
     bool hasPrimaryFocus() const { return hasPrimaryFocus_; }
     QWidget *child() const { return child_; }
+
+    // The border along the inside of rect, for controls that draw their own focus look with it.
+    static void paintBorder(QPainter &painter, const QRectF &rect, const QColor &color);
 
     static constexpr int borderWidth = 2;
     // Padding plus border is the same either way, so the child keeps its place.

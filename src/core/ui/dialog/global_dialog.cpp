@@ -157,7 +157,7 @@ void GlobalDialog::ensureBody(QSize constraints) {
     bodyFrame_->layout()->addWidget(body);
 }
 
-Route *GlobalDialog::push(QWidget *from, GlobalDialog *dialog, QString name) {
+Route *GlobalDialog::push(QWidget *from, GlobalDialog *dialog, QString name, bool barrierDismissible) {
     RouteHost *host = RouteHost::of(from);
     if (!host) {
         delete dialog;
@@ -166,6 +166,7 @@ Route *GlobalDialog::push(QWidget *from, GlobalDialog *dialog, QString name) {
     QPointer<GlobalDialog> guard(dialog);
     RouteOptions options;
     options.name = std::move(name);
+    options.barrierDismissible = barrierDismissible;
     options.place = [guard](const QRect &area, QWidget *) { return guard ? guard->placeIn(area) : QRect(); };
     Route *route = host->push(dialog, std::move(options));
     route->setPopGuard([guard] { return !guard || guard->allowsDirectPop(); },

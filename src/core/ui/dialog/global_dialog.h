@@ -72,8 +72,9 @@ public:
         if (!route) co_return std::nullopt;
         co_return co_await RouteHost::awaitResult<T>(route);
     }
-    // The route for it, or nullptr (and the dialog deleted) without a host above from.
-    static Route *push(QWidget *from, GlobalDialog *dialog, QString name = {});
+    // The route for it, or nullptr (and the dialog deleted) without a host above from. Without
+    // barrierDismissible a click outside does nothing.
+    static Route *push(QWidget *from, GlobalDialog *dialog, QString name = {}, bool barrierDismissible = true);
 
     // The close request: not closable, overlay showing, onClose, else pop with none.
     void requestClose();

@@ -1,0 +1,29 @@
+// The outline button's colours.
+#include "core/ui/global_button_outline.h"
+
+#include "core/color_theme.h"
+
+namespace palvik {
+
+namespace {
+
+GlobalButtonArgs outlineArgs(GlobalButtonArgs args) {
+    args.large = false;
+    args.autofocus = false;
+    return args;
+}
+
+GlobalButtonColors outlineColors(bool destructive) {
+    const ColorTheme &theme = currentColorTheme();
+    const QColor fg = destructive ? theme.error : theme.outlineButtonForeground();
+    return {fg, Qt::white, fg};
+}
+
+} // namespace
+
+GlobalButtonOutline::GlobalButtonOutline(GlobalButtonArgs args, QWidget *parent)
+    : GlobalButtonBody(outlineArgs(args), outlineColors(args.destructive), Chrome::filled, parent) {
+    setObjectName(QStringLiteral("globalButtonOutline"));
+}
+
+} // namespace palvik
