@@ -83,7 +83,9 @@ TEST(QuantityInputShortcutAction, TakesOneToNinetyNineBeforeAnAsterisk) {
         SCOPED_TRACE(c.text);
         const QuantityInputShortcutAction action(QString::fromUtf8(c.text));
         EXPECT_EQ(action.isMatch(), c.quantity.has_value());
-        if (c.quantity) EXPECT_EQ(action.actionValue(), c.quantity);
+        if (c.quantity) {
+            EXPECT_EQ(action.actionValue(), c.quantity);
+        }
     }
 }
 
