@@ -112,7 +112,11 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
     suffixLayout_ = new QHBoxLayout(suffixArea_);
     suffixLayout_->setContentsMargins(0, 0, 0, 0);
     row->addWidget(suffixArea_);
-    if (args_.suffixIcon) row->addWidget(args_.suffixIcon);
+    // A caller's decoration replaces the field's own, the icon area included.
+    if (args_.suffixIcon) {
+        row->addWidget(args_.suffixIcon);
+        args_.suffixIcon->setVisible(!args_.decoration);
+    }
     column->addWidget(frame_);
 
     below_ = new QLabel(this);
