@@ -45,7 +45,9 @@ TEST_F(GlobalListItemTest, SpaceSelectsOnlyASelectableEnabledRow) {
         EXPECT_EQ(taps, 0);
         tap(Qt::Key_Return);
         EXPECT_EQ(taps, 1);
-        if (row->selectionBox()) EXPECT_EQ(row->selectionBox()->isVisible(), !c.disabled && !c.selectionDisabled);
+        if (row->selectionBox()) {
+            EXPECT_EQ(row->selectionBox()->isVisible(), !c.disabled && !c.selectionDisabled);
+        }
         popPanels(root);
     }
 }
