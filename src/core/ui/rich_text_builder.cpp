@@ -106,8 +106,11 @@ QString RichTextBuilder::html() const {
         QString styleText = run.style ? css(*run.style) : QString();
         QString body = escaped(run.text);
         if (run.copyable) {
-            // Links keep the run's colour and carry only the run's index.
-            if (!run.style || !run.style->color) styleText += QStringLiteral("color: inherit;");
+            // Links take the text's colour, not the palette's link colour, and carry only the
+            // run's index.
+            if (!run.style || (!run.style->color && !run.style->base))
+                styleText += QStringLiteral("color: %1;")
+                                 .arg(cssColor(style ? style->color : currentColorTheme().mainText));
             styleText += QStringLiteral("text-decoration: none;");
             out += QStringLiteral("<a href=\"run:%1\" style='%2'>%3</a>").arg(i).arg(styleText, body);
         } else if (!styleText.isEmpty()) {
