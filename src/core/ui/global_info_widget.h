@@ -1,0 +1,21 @@
+// GlobalInfoWidget: a large centred notice, an icon of 48 above a large title.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace palvik {
+
+enum class GlobalInfoWidgetTypeENUM { success, info, warning, error };
+
+class GlobalInfoWidget : public QWidget {
+    Q_OBJECT
+public:
+    GlobalInfoWidget(GlobalInfoWidgetTypeENUM type, const QString &text, QWidget *parent = nullptr);
+};
+
+// A label drawing one icon of the icon font, centred.
+QLabel *iconLabel(char32_t symbol, double size, const QColor &color);
+
+} // namespace palvik
