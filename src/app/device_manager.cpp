@@ -9,6 +9,7 @@
 #include "core/form_validator.h"
 #include "core/text_utils.h"
 #include "core/time_source.h"
+#include "data/models/enums/screens_enum_operations.h"
 #include "http/developer_log.h"
 
 #include <QByteArray>
@@ -97,7 +98,9 @@ QCoro::Task<> DeviceManager::init() {
     systemInfo_ = formSystemInfo();
     AppSizesScaler::instance().setTouchMode(currentOnboardingData().touchMode);
     const PackageInfo &package = storage_.packageInfo();
-    userAgent_ = userAgentFor(package.buildStage, package.version, package.buildNumber);
+    // Through the stage values, so that a build setting they do not know fails the start.
+    const BuildStageENUM stage = buildStageFromString(package.buildStage);
+    userAgent_ = userAgentFor(enumValue(stage).value_or(QString()), package.version, package.buildNumber);
     installSeams();
 }
 

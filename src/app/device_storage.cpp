@@ -6,6 +6,7 @@
 #include "core/app_exception.h"
 #include "core/file_system_preferences.h"
 #include "core/time_source.h"
+#include "data/models/enums/screens_enum_operations.h"
 #include "http/developer_log.h"
 
 #include <QDir>
@@ -36,10 +37,15 @@ AppException stateError(const QString &message) { return AppException(QStringLit
 
 } // namespace
 
+BuildStageENUM buildStage() {
+    static const BuildStageENUM stage = buildStageFromString(PackageInfo::current().buildStage);
+    return stage;
+}
+
 DeviceStorage &DeviceStorage::instance() {
     static NoPlatformPreferences platform;
     static MachineTokenProtection protection;
-    static DeviceStorage storage(folderFor(PackageInfo::current().buildStage), platform, protection);
+    static DeviceStorage storage(folderFor(buildStage()), platform, protection);
     return storage;
 }
 
@@ -49,12 +55,13 @@ DeviceStorage::DeviceStorage(QString folder, PlatformPreferences &platform, Toke
 
 DeviceStorage::~DeviceStorage() = default;
 
-QString DeviceStorage::folderFor(const QString &buildStage) {
+QString DeviceStorage::folderFor(BuildStageENUM buildStage) {
     QString base = qEnvironmentVariable("PALVIK_DATA_FOLDER");
     if (base.isEmpty()) base = QStringLiteral("/var/lib");
     QString name = QStringLiteral("Palvik");
-    if (buildStage.toUpper() != QLatin1String("PRODUCTION")) {
-        QString stage = buildStage.left(1).toUpper() + buildStage.mid(1).toLower();
+    if (buildStage != BuildStageENUM::production) {
+        const QString text = enumValue(buildStage).value_or(QString());
+        QString stage = text.left(1).toUpper() + text.mid(1).toLower();
         // The developer and development stages share one folder.
         if (stage == QLatin1String("Developer")) stage = QStringLiteral("Development");
         name += u' ' + stage;

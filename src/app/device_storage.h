@@ -4,6 +4,7 @@
 
 #include "app/device_data.h"
 #include "core/package_info.h"
+#include "data/models/enums/screens_enums.h"
 
 #include <QString>
 #include <functional>
@@ -16,6 +17,9 @@ namespace palvik {
 class FileSystemPreferences;
 class PlatformPreferences;
 class TokenProtection;
+
+// The build stage of this application, from its package information; read once.
+BuildStageENUM buildStage();
 
 class DeviceStorage {
 public:
@@ -33,7 +37,7 @@ public:
     // The storage folder under the machine-wide data folder: "Palvik/Palvik", and outside
     // production a blank and the stage ("Palvik Development"). PALVIK_DATA_FOLDER replaces
     // the machine-wide folder.
-    static QString folderFor(const QString &buildStage);
+    static QString folderFor(BuildStageENUM stage);
 
     // Opens the storage; once per storage. Fails when the file cannot be made, read or is
     // not a JSON object, or "data" is not a text; nothing is written then.

@@ -184,6 +184,13 @@ TEST_F(DeviceManagerTest, NamesAndTheUserAgent) {
     EXPECT_EQ(ApiConfig::instance().getUserAgent(), "Palvik-Client-Development/2.0.0 b7");
     EXPECT_TRUE(manager->systemInfo().contains(" MB memory, ")) << manager->systemInfo().toStdString();
     EXPECT_TRUE(manager->systemInfo().endsWith(" cores"));
+    package = {QStringLiteral("1.2.3"), QStringLiteral("45"), QStringLiteral("PRODUCTION")};
+    EXPECT_EQ(managerWith(link("1"))->userAgent(), "Palvik-Client/1.2.3 b45");
+    package.buildStage = QStringLiteral("NIGHTLY");
+    writeRecord(Json::object());
+    storage = makeStorage();
+    DeviceManager unknownStage(*storage);
+    EXPECT_THROW(runTask(unknownStage.init()), AppException);
 }
 
 TEST_F(DeviceManagerTest, CentralWarehouseTakesTheFirstParameterAndGiftcardsTheirOrder) {

@@ -294,10 +294,10 @@ TEST_F(DeviceStorageTest, WithoutAMachineIdSavingATokenFailsAndTheFileHoldsNone)
 
 TEST(DeviceStorageFolder, KeepsThePalvikNameWithTheStage) {
     qputenv("PALVIK_DATA_FOLDER", "/data");
-    EXPECT_EQ(DeviceStorage::folderFor("PRODUCTION"), "/data/Palvik/Palvik");
-    EXPECT_EQ(DeviceStorage::folderFor("DEVELOPMENT"), "/data/Palvik/Palvik Development");
-    EXPECT_EQ(DeviceStorage::folderFor("DEVELOPER"), "/data/Palvik/Palvik Development");
-    EXPECT_EQ(DeviceStorage::folderFor("BETA"), "/data/Palvik/Palvik Beta");
+    EXPECT_EQ(DeviceStorage::folderFor(BuildStageENUM::production), "/data/Palvik/Palvik");
+    EXPECT_EQ(DeviceStorage::folderFor(BuildStageENUM::development), "/data/Palvik/Palvik Development");
+    EXPECT_EQ(DeviceStorage::folderFor(BuildStageENUM::developer), "/data/Palvik/Palvik Development");
+    EXPECT_EQ(DeviceStorage::folderFor(BuildStageENUM::beta), "/data/Palvik/Palvik Beta");
     qunsetenv("PALVIK_DATA_FOLDER");
-    EXPECT_EQ(DeviceStorage::folderFor("BETA"), "/var/lib/Palvik/Palvik Beta");
+    EXPECT_EQ(DeviceStorage::folderFor(buildStage()), "/var/lib/Palvik/Palvik Development");
 }
