@@ -54,10 +54,7 @@ DeviceInfo deviceInfo(const char *touchMode) {
 class DeviceManagerTest : public DeviceStorageFixture {
 protected:
     void TearDown() override {
-        // Nothing secret reached the development log in any of these tests.
-        for (const QString &line : logs.lines())
-            for (const QString &secret : secrets)
-                EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        DeviceStorageFixture::TearDown();
         AppSizesScaler::instance().setScale(1.0);
     }
     // Opens a manager on a stored current link.
@@ -72,7 +69,6 @@ protected:
         return manager;
     }
 
-    QStringList secrets;
     std::unique_ptr<DeviceStorage> storage;
 };
 
@@ -160,6 +156,8 @@ TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleSt
     EXPECT_FALSE(manager->currentOnboardingData().touchMode);
     EXPECT_DOUBLE_EQ(AppSizesScaler::instance().scale(), 1.0);
     manager->setTouchModeDefault();
+    // Its write is done on return, so no later operation can build on the older record.
+    EXPECT_EQ(storedRecord()["deviceOnboardingDataList"][0]["touchMode"], true);
     EXPECT_TRUE(manager->currentOnboardingData().touchMode);
     EXPECT_DOUBLE_EQ(AppSizesScaler::instance().scale(), 1.3);
     EXPECT_FALSE(manager->tenantTimeZone());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -80,6 +81,15 @@ protected:
                 {"createdAt", "2025-01-02T03:04:05.006"}};
     }
 
+    // Run at the end of every test: no token and no device identifier reached the development log.
+    void TearDown() override {
+        for (const QString &line : logs.lines())
+            for (const QString &secret : secrets)
+                EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+
+    // What the development log must never hold; tests add their own.
+    QStringList secrets{"token-", "refresh-", "identifier-"};
     QTemporaryDir tmp;
     FakeTimeSource clock;
     DeveloperLogCapture logs;

@@ -30,12 +30,8 @@ QStringList uidsOf(const DeviceData &data) {
 
 class DeviceStorageTest : public DeviceStorageFixture {
 protected:
-    // No token and no device identifier reached the development log.
-    void TearDown() override {
-        for (const QString &line : logs.lines())
-            for (const char *secret : {"token-", "refresh-", "identifier-", "access-plain", "foreign-token",
-                                       "secret-access", "old-token", "old-access", "id-1"})
-                EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
+    void SetUp() override {
+        secrets << "access-plain" << "foreign-token" << "secret-access" << "old-token" << "old-access" << "id-1";
     }
 };
 
