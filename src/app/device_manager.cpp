@@ -46,11 +46,11 @@ qint64 installedMemoryMegabytes() {
     return qint64(pages) * pageSize / (1024 * 1024);
 }
 
-QString formSystemInfo() {
-    return QStringLiteral("%1, %2, %3 MB memory, %4 cores")
+SystemInfo formSystemInfo() {
+    return {QStringLiteral("%1, %2, %3 MB memory, %4 cores")
         .arg(QSysInfo::prettyProductName(), QSysInfo::productVersion())
         .arg(installedMemoryMegabytes())
-        .arg(QThread::idealThreadCount());
+        .arg(QThread::idealThreadCount())};
 }
 
 QString given(const std::optional<QString> &value) { return value ? *value : QStringLiteral("-"); }

@@ -24,6 +24,13 @@ class DeviceStorage;
 // names "exp" when that claim is missing or not a number.
 DateTime jwtExpirationDate(const QString &token);
 
+// The machine as the device-link request describes it: product name, version, memory in MB and
+// the core count, in one text.
+struct SystemInfo {
+    QString text;
+    bool operator==(const SystemInfo &) const = default;
+};
+
 class DeviceManager final : public DeviceContext, public DownloadDirectoryStore {
 public:
     // The manager of this process, over DeviceStorage::instance().
@@ -63,7 +70,7 @@ public:
     std::optional<QString> lastUsedDownloadDirectoryPath() const override;
 
     QString userAgent() const override { return userAgent_; }
-    QString systemInfo() const { return systemInfo_; }
+    const SystemInfo &systemInfo() const { return systemInfo_; }
 
     // Each of these throws noDeviceInformationError() before setDeviceInfo has run.
     const DeviceInfo &deviceInfo() const;
@@ -118,7 +125,7 @@ private:
 
     DeviceStorage &storage_;
     QString userAgent_;
-    QString systemInfo_;
+    SystemInfo systemInfo_;
     std::optional<DeviceInfo> deviceInfo_;
     std::optional<TenantExtensionResponse> centralWarehouse_;
 };

@@ -11,6 +11,9 @@
 #include "core/text_utils.h"
 #include "support/backend_fakes.h"
 
+#include <QSysInfo>
+#include <QThread>
+
 using namespace palvik;
 using namespace palvik::test;
 using Json = nlohmann::ordered_json;
@@ -180,8 +183,10 @@ TEST_F(DeviceManagerTest, NamesAndTheUserAgent) {
     auto manager = managerWith(link("1"));
     EXPECT_EQ(manager->userAgent(), "Palvik-Client-Development/2.0.0 b7");
     EXPECT_EQ(ApiConfig::instance().getUserAgent(), "Palvik-Client-Development/2.0.0 b7");
-    EXPECT_TRUE(manager->systemInfo().contains(" MB memory, ")) << manager->systemInfo().toStdString();
-    EXPECT_TRUE(manager->systemInfo().endsWith(" cores"));
+    const QString system = manager->systemInfo().text;
+    EXPECT_TRUE(system.startsWith(QSysInfo::prettyProductName() + ", " + QSysInfo::productVersion() + ", "))
+        << system.toStdString();
+    EXPECT_TRUE(system.endsWith(QStringLiteral(" MB memory, %1 cores").arg(QThread::idealThreadCount())));
     package = {QStringLiteral("1.2.3"), QStringLiteral("45"), QStringLiteral("PRODUCTION")};
     EXPECT_EQ(managerWith(link("1"))->userAgent(), "Palvik-Client/1.2.3 b45");
     package.buildStage = QStringLiteral("NIGHTLY");
