@@ -41,7 +41,8 @@ std::optional<QString> readNullableText(const Json &object, const char *key) {
 bool readBool(const Json &object, const char *key) {
     const Json *value = member(object, key);
     if (!value) return false;
-    if (!value->is_boolean()) throw TypeError(QStringLiteral("\"%1\" is not a boolean").arg(QLatin1String(key)));
+    if (!value->is_boolean())
+        throw TypeError(QStringLiteral("\"%1\" is not a boolean").arg(QLatin1String(key)));
     return value->get<bool>();
 }
 
@@ -140,7 +141,8 @@ DeviceOnboardingData DeviceOnboardingData::create(QString uid) {
 }
 
 QString DeviceOnboardingData::logText() const {
-    return QStringLiteral("DeviceOnboardingData(onboardingUid: %1, tenant: %2, store: %3, till: %4, environment: %5)")
+    return QStringLiteral(
+               "DeviceOnboardingData(onboardingUid: %1, tenant: %2, store: %3, till: %4, environment: %5)")
         .arg(onboardingUid, tenantName, storeName, tillName, enumName(environment));
 }
 
@@ -156,7 +158,8 @@ DeviceOnboardingData DeviceData::currentOnboardingData() const {
     for (const auto &link : deviceOnboardingDataList)
         if (link.onboardingUid == currentOnboardingUid) return link;
     QStringList uids;
-    for (const auto &link : deviceOnboardingDataList) uids << link.onboardingUid;
+    for (const auto &link : deviceOnboardingDataList)
+        uids << link.onboardingUid;
     developerLog(QStringLiteral("Error: Could not find onboarding data for UID: %1\nAvailable UIDs: [%2]")
                      .arg(currentOnboardingUid, uids.join(QStringLiteral(", "))),
                  QStringLiteral("DeviceData"));
@@ -176,7 +179,8 @@ DeviceData DeviceData::copyWithNewOnboardingData(const DeviceOnboardingData &lin
 
 QString DeviceData::toJsonText() const {
     Json links = Json::array();
-    for (const auto &link : deviceOnboardingDataList) links.push_back(writeLink(link));
+    for (const auto &link : deviceOnboardingDataList)
+        links.push_back(writeLink(link));
     Json record = Json::object();
     record["currentOnboardingUid"] = utf8(currentOnboardingUid);
     record["deviceOnboardingDataList"] = std::move(links);
@@ -200,7 +204,8 @@ DeviceData DeviceData::fromJsonText(const QString &jsonText) {
     data.currentOnboardingUid = readText(record, "currentOnboardingUid");
     if (const Json *links = member(record, "deviceOnboardingDataList")) {
         if (!links->is_array()) throw TypeError(QStringLiteral("\"deviceOnboardingDataList\" is not a list"));
-        for (const Json &link : *links) data.deviceOnboardingDataList.append(readLink(link));
+        for (const Json &link : *links)
+            data.deviceOnboardingDataList.append(readLink(link));
     }
     data.accessToken = readText(record, "accessToken");
     data.labFeaturesEnabled = readBool(record, "labFeaturesEnabled");

@@ -49,7 +49,9 @@ struct DeviceOnboardingData {
     static DeviceOnboardingData create(QString uid);
 
     bool hasDeviceToken() const { return !deviceToken.isEmpty(); }
-    bool isValid() const { return !environmentUrl.isEmpty() && !environmentVersion.isEmpty() && hasDeviceToken(); }
+    bool isValid() const {
+        return !environmentUrl.isEmpty() && !environmentVersion.isEmpty() && hasDeviceToken();
+    }
     QString displayName() const { return tenantName + u' ' + storeName; }
     // For the development log: what identifies the link, without its tokens or identifier.
     QString logText() const;

@@ -34,7 +34,8 @@ bool isTokenValid(const QString &token, const QString &which) {
     try {
         return !TimeSource::current().nowUtc().isAfter(jwtExpirationDate(token));
     } catch (const AppException &e) {
-        logLine(QStringLiteral("The stored %1 cannot be read (%2); it counts as expired").arg(which, e.message()));
+        logLine(QStringLiteral("The stored %1 cannot be read (%2); it counts as expired")
+                    .arg(which, e.message()));
         return false;
     }
 }
@@ -48,13 +49,15 @@ qint64 installedMemoryMegabytes() {
 
 SystemInfo formSystemInfo() {
     return {QStringLiteral("%1, %2, %3 MB memory, %4 cores")
-        .arg(QSysInfo::prettyProductName(), QSysInfo::productVersion())
-        .arg(installedMemoryMegabytes())
-        .arg(QThread::idealThreadCount())};
+                .arg(QSysInfo::prettyProductName(), QSysInfo::productVersion())
+                .arg(installedMemoryMegabytes())
+                .arg(QThread::idealThreadCount())};
 }
 
 QString given(const std::optional<QString> &value) { return value ? *value : QStringLiteral("-"); }
-QString givenSecret(const std::optional<QString> &value) { return value ? QStringLiteral("<given>") : QStringLiteral("-"); }
+QString givenSecret(const std::optional<QString> &value) {
+    return value ? QStringLiteral("<given>") : QStringLiteral("-");
+}
 
 } // namespace
 
@@ -63,11 +66,13 @@ DateTime jwtExpirationDate(const QString &token) {
     if (parts.size() != 3) throw FormatException(QStringLiteral("Invalid token"));
     QByteArray payload = parts[1].toLatin1();
     payload.replace('-', '+').replace('_', '/');
-    while (payload.size() % 4 != 0) payload.append('=');
+    while (payload.size() % 4 != 0)
+        payload.append('=');
     const auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors);
     nlohmann::json claims;
-    if (decoded) claims = nlohmann::json::parse(decoded.decoded.constData(),
-                                                decoded.decoded.constData() + decoded.decoded.size(), nullptr, false);
+    if (decoded)
+        claims = nlohmann::json::parse(decoded.decoded.constData(),
+                                       decoded.decoded.constData() + decoded.decoded.size(), nullptr, false);
     if (!decoded || !claims.is_object()) throw FormatException(QStringLiteral("Invalid payload"));
     const auto exp = claims.find("exp");
     if (exp == claims.end() || !exp->is_number())
@@ -116,17 +121,22 @@ void DeviceManager::installSeams() {
 }
 
 const DeviceData &DeviceManager::record() const {
-    if (!storage_.data()) throw AppException(QStringLiteral("StateError"), QStringLiteral("The device storage has not been opened"));
+    if (!storage_.data())
+        throw AppException(QStringLiteral("StateError"),
+                           QStringLiteral("The device storage has not been opened"));
     return *storage_.data();
 }
 
 DeviceOnboardingData DeviceManager::currentOnboardingData() const { return record().currentOnboardingData(); }
 QString DeviceManager::currentOnboardingUid() const { return record().currentOnboardingUid; }
-QList<DeviceOnboardingData> DeviceManager::onboardingDataList() const { return record().deviceOnboardingDataList; }
+QList<DeviceOnboardingData> DeviceManager::onboardingDataList() const {
+    return record().deviceOnboardingDataList;
+}
 
 bool DeviceManager::hasOnboardingData() const {
     const bool has = record().hasOnboardingData();
-    logLine(QStringLiteral("hasOnboardingData: %1").arg(has ? QStringLiteral("true") : QStringLiteral("false")));
+    logLine(
+        QStringLiteral("hasOnboardingData: %1").arg(has ? QStringLiteral("true") : QStringLiteral("false")));
     return has;
 }
 
@@ -138,10 +148,14 @@ QString DeviceManager::apiVersion() const { return currentOnboardingData().apiVe
 QString DeviceManager::environmentName() const {
     const QString product = QStringLiteral("Palvik");
     switch (environment()) {
-    case EnvironmentENUM::production: return product;
-    case EnvironmentENUM::stage: return product + QStringLiteral(" (Stage)");
-    case EnvironmentENUM::developer: return product + QStringLiteral(" (Developer)");
-    case EnvironmentENUM::unknown: break;
+    case EnvironmentENUM::production:
+        return product;
+    case EnvironmentENUM::stage:
+        return product + QStringLiteral(" (Stage)");
+    case EnvironmentENUM::developer:
+        return product + QStringLiteral(" (Developer)");
+    case EnvironmentENUM::unknown:
+        break;
     }
     return product + QStringLiteral(" (Unknown)");
 }
@@ -149,8 +163,12 @@ QString DeviceManager::environmentName() const {
 QString DeviceManager::accessToken() const { return record().accessToken; }
 QString DeviceManager::deviceToken() const { return currentOnboardingData().deviceToken; }
 QString DeviceManager::deviceRefreshToken() const { return currentOnboardingData().deviceRefreshToken; }
-bool DeviceManager::isDeviceTokenValid() const { return isTokenValid(deviceToken(), QStringLiteral("device token")); }
-bool DeviceManager::isAccessTokenValid() const { return isTokenValid(accessToken(), QStringLiteral("access token")); }
+bool DeviceManager::isDeviceTokenValid() const {
+    return isTokenValid(deviceToken(), QStringLiteral("device token"));
+}
+bool DeviceManager::isAccessTokenValid() const {
+    return isTokenValid(accessToken(), QStringLiteral("access token"));
+}
 bool DeviceManager::isAutoUpdateDisabled() const { return storage_.isAutoUpdateDisabled(); }
 
 std::optional<api::LabelTypeENUM> DeviceManager::lastUsedProductLabelType() const {
@@ -169,12 +187,16 @@ QString DeviceManager::tenantUid() const { return deviceInfo().tenantInfo.tenant
 QString DeviceManager::storeUid() const { return deviceInfo().storeInfo.storeUid; }
 QString DeviceManager::organizationUid() const { return deviceInfo().storeInfo.organizationUid; }
 QString DeviceManager::defaultWarehouseUid() const { return deviceInfo().storeInfo.defaultWarehouseUid; }
-QString DeviceManager::defaultReturnWarehouseUid() const { return deviceInfo().storeInfo.defaultReturnWarehouseUid; }
+QString DeviceManager::defaultReturnWarehouseUid() const {
+    return deviceInfo().storeInfo.defaultReturnWarehouseUid;
+}
 QString DeviceManager::currencyCode() const { return deviceInfo().currencyCode(); }
 qint64 DeviceManager::defaultParkedOrderLifespanDays() const {
     return deviceInfo().tenantInfo.appSettings.defaultParkedOrderLifespanDays;
 }
-bool DeviceManager::isNorwegianTenant() const { return deviceInfo().tenantInfo.countryCode == QLatin1String("NO"); }
+bool DeviceManager::isNorwegianTenant() const {
+    return deviceInfo().tenantInfo.countryCode == QLatin1String("NO");
+}
 
 std::optional<QTimeZone> DeviceManager::tenantTimeZone() const {
     const QTimeZone zone(deviceInfo().tenantInfo.timezone.toUtf8());
@@ -182,7 +204,9 @@ std::optional<QTimeZone> DeviceManager::tenantTimeZone() const {
     return zone;
 }
 
-bool DeviceManager::hasDiscountReasons() const { return !deviceInfo().availableReasons.discountReasons.isEmpty(); }
+bool DeviceManager::hasDiscountReasons() const {
+    return !deviceInfo().availableReasons.discountReasons.isEmpty();
+}
 
 std::optional<ExtendedGiftcardExtensionCodeENUM> DeviceManager::defaultGiftcardExtensionCode() const {
     const DeviceInfo &info = deviceInfo();
@@ -192,7 +216,9 @@ std::optional<ExtendedGiftcardExtensionCodeENUM> DeviceManager::defaultGiftcardE
     return std::nullopt;
 }
 
-bool DeviceManager::tenantHasAnyGiftcardExtension() const { return defaultGiftcardExtensionCode().has_value(); }
+bool DeviceManager::tenantHasAnyGiftcardExtension() const {
+    return defaultGiftcardExtensionCode().has_value();
+}
 
 std::optional<QString> DeviceManager::centralWarehouseUid() const {
     if (!centralWarehouse_) return std::nullopt;
@@ -209,7 +235,7 @@ QCoro::Task<> DeviceManager::writeCurrent(DeviceOnboardingData link) {
 QCoro::Task<> DeviceManager::setDeviceInfo(DeviceInfo info) {
     // The identifier doubles as the refresh token: it stays out of the log.
     logLine(QStringLiteral("setDeviceInfo(tenant: %1, store: %2, till: %3, device: %4)")
-            .arg(info.tenantInfo.name, info.storeInfo.name, info.tillInfo.name, info.name));
+                .arg(info.tenantInfo.name, info.storeInfo.name, info.tillInfo.name, info.name));
     deviceInfo_ = info;
     DeviceOnboardingData link = currentOnboardingData();
     link.deviceRefreshToken = info.deviceIdentifier;
@@ -227,11 +253,12 @@ QCoro::Task<> DeviceManager::setDeviceInfo(DeviceInfo info) {
 }
 
 QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange change) {
-    logLine(QStringLiteral("saveCurrentOnboardingData(deviceToken: %1, deviceRefreshToken: %2, environmentUrl: %3, "
-                       "environmentVersion: %4, apiVersion: %5, environment: %6)")
-            .arg(givenSecret(change.deviceToken), givenSecret(change.deviceRefreshToken), given(change.environmentUrl),
-                 given(change.environmentVersion), given(change.apiVersion),
-                 change.environment ? enumName(*change.environment) : QStringLiteral("-")));
+    logLine(QStringLiteral(
+                "saveCurrentOnboardingData(deviceToken: %1, deviceRefreshToken: %2, environmentUrl: %3, "
+                "environmentVersion: %4, apiVersion: %5, environment: %6)")
+                .arg(givenSecret(change.deviceToken), givenSecret(change.deviceRefreshToken),
+                     given(change.environmentUrl), given(change.environmentVersion), given(change.apiVersion),
+                     change.environment ? enumName(*change.environment) : QStringLiteral("-")));
     DeviceOnboardingData link = currentOnboardingData();
     if (change.deviceToken) link.deviceToken = *change.deviceToken;
     if (change.deviceRefreshToken) link.deviceRefreshToken = *change.deviceRefreshToken;
@@ -265,7 +292,9 @@ QCoro::Task<> DeviceManager::setCurrentOnboardingUid(QString uid) {
     co_await storage_.updateCurrentOnboardingUid(std::move(uid));
 }
 
-QCoro::Task<> DeviceManager::saveAccessToken(QString token) { co_await storage_.saveAccessToken(std::move(token)); }
+QCoro::Task<> DeviceManager::saveAccessToken(QString token) {
+    co_await storage_.saveAccessToken(std::move(token));
+}
 QCoro::Task<> DeviceManager::deleteAccessToken() { co_await storage_.deleteAccessToken(); }
 QCoro::Task<> DeviceManager::clearStorage() { co_await storage_.clear(); }
 
@@ -280,7 +309,8 @@ void DeviceManager::setTouchModeDefault() {
     if (!deviceInfo_) throw noDeviceInformationError();
     const auto mode = deviceInfo_->deviceTouchMode();
     if (!mode) return;
-    const bool touchDefault = *mode == DeviceTouchModeENUM::always || *mode == DeviceTouchModeENUM::optionalOn;
+    const bool touchDefault =
+        *mode == DeviceTouchModeENUM::always || *mode == DeviceTouchModeENUM::optionalOn;
     if (touchDefault == currentOnboardingData().touchMode) return;
     // Not awaited; the storage finishes its write before this returns, so a later operation
     // builds on the new record.
@@ -288,7 +318,9 @@ void DeviceManager::setTouchModeDefault() {
         try {
             co_await self->setTouchMode(mode);
         } catch (const std::exception &e) {
-            developerLog(QStringLiteral("Could not store the touch mode: %1").arg(QString::fromUtf8(e.what())), logName);
+            developerLog(
+                QStringLiteral("Could not store the touch mode: %1").arg(QString::fromUtf8(e.what())),
+                logName);
         }
     }(this, touchDefault);
 }

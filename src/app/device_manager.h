@@ -113,7 +113,9 @@ public:
     void setTouchModeDefault();
     QCoro::Task<> toggleTouchMode();
     // Held in memory only.
-    void setCentralWarehouse(std::optional<TenantExtensionResponse> details) { centralWarehouse_ = std::move(details); }
+    void setCentralWarehouse(std::optional<TenantExtensionResponse> details) {
+        centralWarehouse_ = std::move(details);
+    }
     QCoro::Task<> setLastUsedProductLabelType(std::optional<api::LabelTypeENUM> type);
     QCoro::Task<> setLastUsedDownloadDirectoryPath(QString path) override;
 

@@ -33,7 +33,9 @@ QString errorText(const std::exception_ptr &error) {
     }
 }
 
-AppException stateError(const QString &message) { return AppException(QStringLiteral("StateError"), message); }
+AppException stateError(const QString &message) {
+    return AppException(QStringLiteral("StateError"), message);
+}
 
 } // namespace
 
@@ -51,7 +53,8 @@ DeviceStorage &DeviceStorage::instance() {
 
 DeviceStorage::DeviceStorage(QString folder, PlatformPreferences &platform, TokenProtection &protection,
                              PackageInfo package)
-    : folder_(std::move(folder)), platform_(platform), protection_(protection), package_(std::move(package)) {}
+    : folder_(std::move(folder)), platform_(platform), protection_(protection), package_(std::move(package)) {
+}
 
 DeviceStorage::~DeviceStorage() = default;
 
@@ -70,7 +73,9 @@ QString DeviceStorage::folderFor(BuildStageENUM buildStage) {
 }
 
 QCoro::Task<> DeviceStorage::init() {
-    if (started_) throw stateError(QStringLiteral("The device storage is already open: its package information is set"));
+    if (started_)
+        throw stateError(
+            QStringLiteral("The device storage is already open: its package information is set"));
     started_ = true;
     const QString version = package_.version;
 
@@ -110,7 +115,8 @@ std::optional<DeviceData> DeviceStorage::readRecord(const std::optional<QString>
         return DeviceData::fromJsonText(*text).withSecretsMapped(
             [this](const QString &stored) { return protection_.unprotect(stored); });
     } catch (...) {
-        developerLog(QStringLiteral("Error reading onboarding data: ") + errorText(std::current_exception()), logName);
+        developerLog(QStringLiteral("Error reading onboarding data: ") + errorText(std::current_exception()),
+                     logName);
         return std::nullopt;
     }
 }
@@ -131,7 +137,8 @@ std::optional<DeviceData> DeviceStorage::migrateLegacyData() const {
 
         EnvironmentENUM environment = EnvironmentENUM::unknown;
         if (environmentText)
-            if (const auto match = enumFromValue<EnvironmentENUM>(environmentText->toUpper())) environment = *match;
+            if (const auto match = enumFromValue<EnvironmentENUM>(environmentText->toUpper()))
+                environment = *match;
 
         DeviceOnboardingData link = DeviceOnboardingData::create(createOnboardingUid());
         link.environmentUrl = *url;
@@ -148,7 +155,8 @@ std::optional<DeviceData> DeviceStorage::migrateLegacyData() const {
         record.appVersion = legacyAppVersion;
         return record;
     } catch (...) {
-        developerLog(QStringLiteral("Error migrating old data to DeviceData: ") + errorText(std::current_exception()),
+        developerLog(QStringLiteral("Error migrating old data to DeviceData: ") +
+                         errorText(std::current_exception()),
                      logName);
         return std::nullopt;
     }
@@ -173,8 +181,9 @@ DeviceData DeviceStorage::repaired(DeviceData record) const {
     }
     record.deviceOnboardingDataList.removeIf(
         [&](const DeviceOnboardingData &link) { return link.onboardingUid == current; });
-    const auto valid = std::find_if(record.deviceOnboardingDataList.begin(), record.deviceOnboardingDataList.end(),
-                                    [](const DeviceOnboardingData &link) { return link.isValid(); });
+    const auto valid =
+        std::find_if(record.deviceOnboardingDataList.begin(), record.deviceOnboardingDataList.end(),
+                     [](const DeviceOnboardingData &link) { return link.isValid(); });
     if (valid == record.deviceOnboardingDataList.end()) return DeviceData::empty(record.appVersion);
     record.currentOnboardingUid = valid->onboardingUid;
     return record;
@@ -183,7 +192,8 @@ DeviceData DeviceStorage::repaired(DeviceData record) const {
 QCoro::Task<> DeviceStorage::setAndWriteDataInStorage(DeviceData record) {
     // Protecting fails without a machine key; then nothing is written and memory is unchanged.
     const QString text =
-        record.withSecretsMapped([this](const QString &token) { return protection_.protect(token); }).toJsonText();
+        record.withSecretsMapped([this](const QString &token) { return protection_.protect(token); })
+            .toJsonText();
     co_await files_->setString(dataKey, text);
     data_ = std::move(record);
 }
@@ -198,7 +208,8 @@ QCoro::Task<> DeviceStorage::updateOnboardingData(QString uid, DeviceOnboardingD
     auto it = std::find_if(record.deviceOnboardingDataList.begin(), record.deviceOnboardingDataList.end(),
                            [&](const DeviceOnboardingData &d) { return d.onboardingUid == uid; });
     if (it == record.deviceOnboardingDataList.end()) {
-        developerLog(QStringLiteral("Error: Attempted to update non-existent onboarding data with UID: ") + uid,
+        developerLog(QStringLiteral("Error: Attempted to update non-existent onboarding data with UID: ") +
+                         uid,
                      logName);
         co_return;
     }
@@ -218,7 +229,8 @@ QCoro::Task<> DeviceStorage::addOnboardingData(DeviceOnboardingData link) {
 
 QCoro::Task<> DeviceStorage::removeOnboardingData(QString uid) {
     DeviceData record = requireData();
-    record.deviceOnboardingDataList.removeIf([&](const DeviceOnboardingData &d) { return d.onboardingUid == uid; });
+    record.deviceOnboardingDataList.removeIf(
+        [&](const DeviceOnboardingData &d) { return d.onboardingUid == uid; });
     co_await setAndWriteDataInStorage(std::move(record));
 }
 

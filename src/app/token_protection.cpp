@@ -33,7 +33,8 @@ std::optional<QByteArray> deriveKey(const QByteArray &machineId) {
                                    int(machineId.size())) > 0 &&
         EVP_PKEY_CTX_add1_hkdf_info(ctx, reinterpret_cast<const unsigned char *>(keyInfo.constData()),
                                     int(keyInfo.size())) > 0 &&
-        EVP_PKEY_derive(ctx, reinterpret_cast<unsigned char *>(key.data()), &length) > 0 && length == keyLength;
+        EVP_PKEY_derive(ctx, reinterpret_cast<unsigned char *>(key.data()), &length) > 0 &&
+        length == keyLength;
     EVP_PKEY_CTX_free(ctx);
     if (!ok) return std::nullopt;
     return key;
@@ -45,7 +46,9 @@ struct CipherContext {
 };
 
 unsigned char *bytes(QByteArray &a) { return reinterpret_cast<unsigned char *>(a.data()); }
-const unsigned char *bytes(const QByteArray &a) { return reinterpret_cast<const unsigned char *>(a.constData()); }
+const unsigned char *bytes(const QByteArray &a) {
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
 
 [[noreturn]] void failProtection(const QString &message) {
     throw AppException(QStringLiteral("TokenProtectionException"), message);
@@ -122,8 +125,9 @@ QString MachineTokenProtection::unprotect(const QString &stored) const {
                     EVP_DecryptFinal_ex(c.ctx, bytes(plain) + length, &finalLength) == 1;
     if (!ok) {
         // A file copied from another machine, or altered: the token is lost, never guessed.
-        developerLog(QStringLiteral("A protected token does not open with this machine's key; it reads as empty"),
-                     logName);
+        developerLog(
+            QStringLiteral("A protected token does not open with this machine's key; it reads as empty"),
+            logName);
         return {};
     }
     plain.truncate(length + finalLength);

@@ -26,7 +26,9 @@ QString jwt(const QByteArray &payload) {
     return QString::fromLatin1(QByteArray(R"({"alg":"HS256"})").toBase64(url) + '.' + payload.toBase64(url) +
                                ".signature");
 }
-QString jwtExpiringAt(qint64 seconds) { return jwt(QByteArray(R"({"sub":"x","exp":)") + QByteArray::number(seconds) + '}'); }
+QString jwtExpiringAt(qint64 seconds) {
+    return jwt(QByteArray(R"({"sub":"x","exp":)") + QByteArray::number(seconds) + '}');
+}
 
 const qint64 nowSeconds = 1765789200; // the fake clock's start
 
@@ -119,7 +121,8 @@ TEST_F(DeviceManagerTest, TheDecoderNamesWhatIsWrongWithAToken) {
             EXPECT_EQ(e.message(), message) << token.toStdString();
         }
     }
-    EXPECT_EQ(jwtExpirationDate(jwtExpiringAt(nowSeconds)), DateTime::fromMicrosecondsSinceEpoch(nowSeconds * 1000000, true));
+    EXPECT_EQ(jwtExpirationDate(jwtExpiringAt(nowSeconds)),
+              DateTime::fromMicrosecondsSinceEpoch(nowSeconds * 1000000, true));
 }
 
 TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleStays) {
@@ -129,7 +132,10 @@ TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleSt
     EXPECT_DOUBLE_EQ(AppSizesScaler::instance().scale(), 1.3); // from the stored mode at start
     EXPECT_THROW(manager->tenantUid(), AppException);
     EXPECT_THROW(requireDeviceContext().storeUid(), AppException);
-    secrets << "identifier-from-backend" << "identifier-1" << "refresh-1" << "token-1";
+    secrets << "identifier-from-backend"
+            << "identifier-1"
+            << "refresh-1"
+            << "token-1";
 
     runTask(manager->setDeviceInfo(deviceInfo("OPTIONAL_OFF")));
     const DeviceOnboardingData current = manager->currentOnboardingData();
@@ -172,9 +178,10 @@ TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleSt
 }
 
 TEST_F(DeviceManagerTest, NamesAndTheUserAgent) {
-    const std::pair<const char *, const char *> cases[] = {
-        {"production", "Palvik"}, {"stage", "Palvik (Stage)"}, {"unknown", "Palvik (Unknown)"},
-        {"developer", "Palvik (Developer)"}};
+    const std::pair<const char *, const char *> cases[] = {{"production", "Palvik"},
+                                                           {"stage", "Palvik (Stage)"},
+                                                           {"unknown", "Palvik (Unknown)"},
+                                                           {"developer", "Palvik (Developer)"}};
     for (const auto &[environment, name] : cases) {
         Json l = link("1");
         l["environment"] = environment;
@@ -242,7 +249,9 @@ TEST_F(DeviceManagerTest, LinkOperationsAndLastUsedChoicesWriteThrough) {
     runTask(manager->clearStorage());
     EXPECT_FALSE(manager->hasOnboardingData());
     EXPECT_EQ(logs.lines().filter("[DeviceManager] setCurrentOnboardingUid(2)").size(), 1);
-    secrets << "token-1" << "refresh-1" << "identifier-1";
+    secrets << "token-1"
+            << "refresh-1"
+            << "identifier-1";
 }
 
 class DeviceManagerStackTest : public DeviceManagerTest {
@@ -272,14 +281,17 @@ TEST_F(DeviceManagerStackTest, AnExpiredDeviceTokenIsRenewedWithTheIdentifierAnd
     l["deviceToken"] = expired.toStdString();
     auto manager = managerWith(l);
     runTask(manager->setDeviceInfo(deviceInfo(nullptr)));
-    secrets << expired << renewed << "identifier-from-backend" << "identifier-1" << "refresh-1";
+    secrets << expired << renewed << "identifier-from-backend"
+            << "identifier-1"
+            << "refresh-1";
     ASSERT_EQ(DeviceContext::current(), manager.get());
 
     auto clients = ApiClients::create();
+    server.enqueue(ScriptedAnswer::json(200, QByteArray(R"({"expires":3600,"token":")") + renewed.toLatin1() +
+                                                 R"(","token_type":"Bearer"})"));
     server.enqueue(ScriptedAnswer::json(
-        200, QByteArray(R"({"expires":3600,"token":")") + renewed.toLatin1() + R"(","token_type":"Bearer"})"));
-    server.enqueue(ScriptedAnswer::json(
-        200, R"({"status":"OK","message":"fine","environment":"STAGE","version":"9","buildNumber":"1","buildDate":"d"})"));
+        200,
+        R"({"status":"OK","message":"fine","environment":"STAGE","version":"9","buildNumber":"1","buildDate":"d"})"));
     runTask(clients->deviceApi->getHealth());
 
     ASSERT_EQ(server.requests().size(), 2);
@@ -291,8 +303,8 @@ TEST_F(DeviceManagerStackTest, AnExpiredDeviceTokenIsRenewedWithTheIdentifierAnd
     EXPECT_EQ(manager->getDeviceToken(), renewed);
     const QByteArray bytes = fileBytes();
     EXPECT_FALSE(bytes.contains(renewed.toLatin1()));
-    EXPECT_TRUE(TokenProtection::isProtected(
-        QString::fromStdString(storedRecord()["deviceOnboardingDataList"][0]["deviceToken"].get<std::string>())));
+    EXPECT_TRUE(TokenProtection::isProtected(QString::fromStdString(
+        storedRecord()["deviceOnboardingDataList"][0]["deviceToken"].get<std::string>())));
 }
 
 TEST_F(DeviceManagerStackTest, ATokenThatIsNoJwtIsRenewedBeforeTheDeviceCall) {
@@ -300,11 +312,15 @@ TEST_F(DeviceManagerStackTest, ATokenThatIsNoJwtIsRenewedBeforeTheDeviceCall) {
     l["environmentUrl"] = server.baseUrl().toStdString();
     l["deviceToken"] = "two.parts";
     auto manager = managerWith(l);
-    secrets << "two.parts" << "identifier-1" << "refresh-1";
+    secrets << "two.parts"
+            << "identifier-1"
+            << "refresh-1";
     auto clients = ApiClients::create();
-    server.enqueue(ScriptedAnswer::json(200, R"({"expires":3600,"token":"fresh-device","token_type":"Bearer"})"));
+    server.enqueue(
+        ScriptedAnswer::json(200, R"({"expires":3600,"token":"fresh-device","token_type":"Bearer"})"));
     server.enqueue(ScriptedAnswer::json(
-        200, R"({"status":"OK","message":"fine","environment":"STAGE","version":"9","buildNumber":"1","buildDate":"d"})"));
+        200,
+        R"({"status":"OK","message":"fine","environment":"STAGE","version":"9","buildNumber":"1","buildDate":"d"})"));
     runTask(clients->deviceApi->getHealth());
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].requestLine(), "POST /v2/device/token");

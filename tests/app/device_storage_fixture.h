@@ -72,12 +72,15 @@ protected:
     // A valid link's stored form with plain tokens.
     static nlohmann::ordered_json link(const std::string &uid, const std::string &token = "token-",
                                        const std::string &tenant = "Tenant") {
-        return {{"onboardingUid", uid},          {"tenantName", tenant},
-                {"storeName", "Store " + uid},   {"deviceToken", token.empty() ? "" : token + uid},
+        return {{"onboardingUid", uid},
+                {"tenantName", tenant},
+                {"storeName", "Store " + uid},
+                {"deviceToken", token.empty() ? "" : token + uid},
                 {"deviceRefreshToken", "refresh-" + uid},
                 {"deviceIdentifier", "identifier-" + uid},
                 {"environmentUrl", "https://backend.example"},
-                {"environmentVersion", "v2"},    {"environment", "production"},
+                {"environmentVersion", "v2"},
+                {"environment", "production"},
                 {"createdAt", "2025-01-02T03:04:05.006"}};
     }
 

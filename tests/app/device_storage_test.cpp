@@ -11,18 +11,21 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 std::string emptyRecord(const std::string &uid, const std::string &createdAt) {
-    return R"({"currentOnboardingUid":")" + uid + R"(","deviceOnboardingDataList":[{"onboardingUid":")" + uid +
+    return R"({"currentOnboardingUid":")" + uid + R"(","deviceOnboardingDataList":[{"onboardingUid":")" +
+           uid +
            R"(","tenantUid":"","tenantName":"","storeUid":"","storeName":"","tillUid":"","tillName":"",)"
            R"("tillNumber":"","deviceToken":"","deviceRefreshToken":"","deviceName":"","deviceIdentifier":"",)"
            R"("environmentUrl":"","environmentVersion":"","apiVersion":"","environment":"unknown",)"
            R"("touchMode":false,"createdAt":")" +
-           createdAt + R"(","lastUsed":{"productLabelType":null,"downloadDirectoryPath":null}}],)"
-                       R"("accessToken":"","labFeaturesEnabled":false,"appVersion":"2.0.0"})";
+           createdAt +
+           R"(","lastUsed":{"productLabelType":null,"downloadDirectoryPath":null}}],)"
+           R"("accessToken":"","labFeaturesEnabled":false,"appVersion":"2.0.0"})";
 }
 
 QStringList uidsOf(const DeviceData &data) {
     QStringList uids;
-    for (const auto &l : data.deviceOnboardingDataList) uids << l.onboardingUid;
+    for (const auto &l : data.deviceOnboardingDataList)
+        uids << l.onboardingUid;
     return uids;
 }
 
@@ -31,7 +34,12 @@ QStringList uidsOf(const DeviceData &data) {
 class DeviceStorageTest : public DeviceStorageFixture {
 protected:
     void SetUp() override {
-        secrets << "access-plain" << "foreign-token" << "secret-access" << "old-token" << "old-access" << "id-1";
+        secrets << "access-plain"
+                << "foreign-token"
+                << "secret-access"
+                << "old-token"
+                << "old-access"
+                << "id-1";
     }
 };
 
@@ -62,8 +70,8 @@ TEST_F(DeviceStorageTest, ACurrentLinkWithoutTokenGivesWayToTheFirstValidLink) {
 
 TEST_F(DeviceStorageTest, LinksSharingAUidMergeAtTheFirstPlaceWithTheLastContent) {
     writeRecord({{"currentOnboardingUid", "2"},
-                 {"deviceOnboardingDataList", Json::array({link("1", "token-", "Old"), link("2"),
-                                                           link("1", "token-", "New")})}});
+                 {"deviceOnboardingDataList",
+                  Json::array({link("1", "token-", "Old"), link("2"), link("1", "token-", "New")})}});
     auto storage = open();
     const DeviceData &data = *storage->data();
     EXPECT_EQ(uidsOf(data), QStringList({"1", "2"}));
@@ -123,16 +131,26 @@ TEST_F(DeviceStorageTest, LegacyKeysBecomeOneLinkAndLeaveOnlyData) {
     };
     const Case cases[] = {
         {"with version",
-         {{"device_identifier", "id-1"}, {"environment_url", "https://old.example"}, {"device_token", "old-token"},
-          {"environment_version", "v3"}, {"access_token", "old-access"}, {"device_environment", "stage"},
-          {"lab_features_enabled", true}, {"touch_mode", true}},
-         true, "v3"},
+         {{"device_identifier", "id-1"},
+          {"environment_url", "https://old.example"},
+          {"device_token", "old-token"},
+          {"environment_version", "v3"},
+          {"access_token", "old-access"},
+          {"device_environment", "stage"},
+          {"lab_features_enabled", true},
+          {"touch_mode", true}},
+         true,
+         "v3"},
         {"without version",
-         {{"device_identifier", "id-1"}, {"environment_url", "https://old.example"}, {"device_token", "old-token"}},
-         true, "v2"},
+         {{"device_identifier", "id-1"},
+          {"environment_url", "https://old.example"},
+          {"device_token", "old-token"}},
+         true,
+         "v2"},
         {"empty token",
          {{"device_identifier", "id-1"}, {"environment_url", "https://old.example"}, {"device_token", ""}},
-         false, ""},
+         false,
+         ""},
     };
     for (const Case &c : cases) {
         writeFileBytes(QByteArray::fromStdString(c.file.dump()));
@@ -168,7 +186,8 @@ TEST_F(DeviceStorageTest, LegacyKeysBecomeOneLinkAndLeaveOnlyData) {
 }
 
 TEST_F(DeviceStorageTest, AFileThatIsNoObjectOrADataThatIsNoTextFailsAndStaysAsItWas) {
-    for (const QByteArray &bytes : {QByteArray("[]"), QByteArray(R"({"data":{}})"), QByteArray("{\"data\":")}) {
+    for (const QByteArray &bytes :
+         {QByteArray("[]"), QByteArray(R"({"data":{}})"), QByteArray("{\"data\":")}) {
         writeFileBytes(bytes);
         auto storage = makeStorage();
         EXPECT_THROW(runTask(storage->init()), AppException) << bytes.constData();
@@ -216,17 +235,20 @@ TEST_F(DeviceStorageTest, LinkOperationsWriteThroughAndAnUnknownUidWritesNothing
     logs.lines().clear();
     runTask(storage->updateOnboardingData("nope", added));
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(logs.lines(),
-              QStringList({"[DeviceStorage] Error: Attempted to update non-existent onboarding data with UID: nope"}));
+    EXPECT_EQ(
+        logs.lines(),
+        QStringList(
+            {"[DeviceStorage] Error: Attempted to update non-existent onboarding data with UID: nope"}));
 
     // Removing the current link keeps its uid; reading it then gives an empty unsaved link.
     runTask(storage->removeOnboardingData("42"));
     EXPECT_EQ(storage->data()->currentOnboardingUid, "42");
     logs.lines().clear();
     EXPECT_EQ(storage->data()->currentOnboardingData().onboardingUid, "42");
-    EXPECT_EQ(logs.lines(), QStringList({QStringLiteral("[DeviceData] Error: Could not find onboarding data for UID: "
-                                                        "42\nAvailable UIDs: [%1]")
-                                             .arg(startUid)}));
+    EXPECT_EQ(logs.lines(),
+              QStringList({QStringLiteral("[DeviceData] Error: Could not find onboarding data for UID: "
+                                          "42\nAvailable UIDs: [%1]")
+                               .arg(startUid)}));
 
     runTask(storage->clear());
     EXPECT_EQ(storage->data()->deviceOnboardingDataList.size(), 1);
@@ -247,7 +269,8 @@ TEST_F(DeviceStorageTest, TokensAreStoredSealedAndReadBack) {
     for (const char *secret : {"access-plain", "token-1", "refresh-1", "identifier-1"})
         EXPECT_FALSE(bytes.contains(secret)) << secret;
     const Json stored = storedRecord();
-    EXPECT_TRUE(TokenProtection::isProtected(QString::fromStdString(stored["accessToken"].get<std::string>())));
+    EXPECT_TRUE(
+        TokenProtection::isProtected(QString::fromStdString(stored["accessToken"].get<std::string>())));
     // Sealing twice never gives the same text: each token gets its own nonce.
     EXPECT_NE(protection.protect("same"), protection.protect("same"));
     EXPECT_EQ(protection.protect(""), "");
