@@ -75,15 +75,33 @@ std::optional<QString> FileSystemPreferences::getString(const QString &key) cons
     return QString::fromStdString(it->get<std::string>());
 }
 
+std::optional<bool> FileSystemPreferences::getBool(const QString &key) const {
+    const auto it = values_->map.find(utf8(key));
+    if (it == values_->map.end() || it->is_null()) return std::nullopt;
+    if (!it->is_boolean()) throw TypeError(QStringLiteral("The value under %1 is not a boolean").arg(key));
+    return it->get<bool>();
+}
+
+void FileSystemPreferences::writeOrRollBack(Values &&previous) {
+    try {
+        write();
+    } catch (...) {
+        *values_ = std::move(previous);
+        throw;
+    }
+}
+
 QCoro::Task<bool> FileSystemPreferences::setString(QString key, QString value) {
+    Values previous = *values_;
     values_->map[utf8(key)] = utf8(value);
-    write();
+    writeOrRollBack(std::move(previous));
     co_return true;
 }
 
 QCoro::Task<bool> FileSystemPreferences::remove(QString key) {
+    Values previous = *values_;
     values_->map.erase(utf8(key));
-    write();
+    writeOrRollBack(std::move(previous));
     co_return true;
 }
 

@@ -27,10 +27,12 @@ public:
     QSet<QString> getKeys() const;
     // Nothing when absent; a value that is not text fails with a type error.
     std::optional<QString> getString(const QString &key) const;
+    // The same for a boolean (older versions kept two switches as JSON booleans).
+    std::optional<bool> getBool(const QString &key) const;
 
     // Each write rewrites the whole file through a temporary file renamed over the old one,
-    // so an interrupted write never leaves a broken file. A failed write throws; the value
-    // is then already in memory.
+    // so an interrupted write never leaves a broken file. A failed write throws and leaves the
+    // values in memory as they were, so memory and file agree.
     QCoro::Task<bool> setString(QString key, QString value);
     QCoro::Task<bool> remove(QString key);
     QCoro::Task<bool> clear();
@@ -43,9 +45,11 @@ private:
     void prepareFile() const;
     void load();
     void write() const;
+    struct Values;
+    // Writes the file; on failure puts the values back as they were before the change.
+    void writeOrRollBack(Values &&previous);
 
     QString folder_;
-    struct Values;
     std::unique_ptr<Values> values_;
 };
 

@@ -4,13 +4,12 @@
 #include "core/file_system_preferences.h"
 #include "core/file_utils.h"
 #include "l10n/localization_scope.h"
+#include "support/file_size_limit.h"
 #include "support/run_task.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 using namespace palvik;
@@ -119,19 +118,15 @@ TEST(FileSystemPreferences, AFailedWriteLeavesTheOldFileIntact) {
     runTask(prefs.setString("data", "old"));
     const QString file = prefs.storageFilePath();
 
-    // A file size limit makes the write fail part way, as a full disk would (root included).
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(runTask(prefs.setString("data", QString(5000, u'n'))), AppException);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        test::FileSizeLimit limit(1024);
+        EXPECT_THROW(runTask(prefs.setString("data", QString(5000, u'n'))), AppException);
+    }
 
-    EXPECT_EQ(prefs.getString("data")->size(), 5000); // memory already holds it
+    // Memory and file agree after the failure: both still hold the old value.
+    EXPECT_EQ(prefs.getString("data"), "old");
     EXPECT_EQ(fileContent(file), "{\"data\":\"old\"}");
+    EXPECT_EQ(prefs.getKeys(), QSet<QString>({"data"}));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"local_storage.json"}));
 }
 
