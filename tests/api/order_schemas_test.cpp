@@ -274,14 +274,12 @@ TEST(OrderSchemas, RequestBodiesLeaveNeverFilledKeysOut) {
 
     TenantOrderSearchSchema search;
     EXPECT_EQ(search.toJson().size(), 42u);
-    EXPECT_EQ(withoutNulls(search.toJson()).dump(),
-              R"({"orderStates":[],"settleStates":[],"deliveryStates":[],"orderStatuses":[],"orderTypes":[],)"
-              R"("orderHandlingStates":[],"reservationTypes":[],"stockStatuses":[]})");
-    search.orderStatuses = {OrderStatusENUM::readyForDelivery, OrderStatusENUM::unpaid};
+    EXPECT_EQ(withoutNulls(search.toJson()).dump(), "{}"); // unset lists are left out, not []
+    search.orderStatuses = QList<OrderStatusENUM>{OrderStatusENUM::readyForDelivery, OrderStatusENUM::unpaid};
     search.createdAtFrom = at(u"2024-03-05T14:30:00Z");
     EXPECT_EQ(search.toJson()["orderStatuses"].dump(), R"(["READY_FOR_DELIVERY","UNPAID"])");
     EXPECT_EQ(search.toJson()["createdAtFrom"], "2024-03-05T14:30:00.000Z");
-    search.orderStates = {OrderOrderStateENUM::parked, OrderOrderStateENUM::swaggerGeneratedUnknown};
+    search.orderStates = QList<OrderOrderStateENUM>{OrderOrderStateENUM::parked, OrderOrderStateENUM::swaggerGeneratedUnknown};
     EXPECT_THROW(search.toJson(), SchemaWriteError); // never a null inside the array
 
     EXPECT_EQ(withoutNulls(TenantOrderReceiptSearchSchema().toJson()).dump(),

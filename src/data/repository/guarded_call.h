@@ -2,6 +2,7 @@
 // model's fromTeskalCore, and send every failure (the conversion's too) through handleException.
 #pragma once
 
+#include "data/models/model_value.h"
 #include "data/repository/exceptions.h"
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,14 @@ template <typename Model, typename Answer> QCoro::Task<Model> guardedModel(QCoro
     return guarded([call = std::move(call)]() mutable -> QCoro::Task<Model> {
         const Answer answer = co_await std::move(call);
         co_return Model::fromTeskalCore(answer);
+    });
+}
+
+// A call whose answer is an unpaged list: its items, each read with the model's fromTeskalCore.
+template <typename Model, typename Answer> QCoro::Task<QList<Model>> guardedItems(QCoro::Task<Answer> call) {
+    return guarded([call = std::move(call)]() mutable -> QCoro::Task<QList<Model>> {
+        const Answer answer = co_await std::move(call);
+        co_return fromTeskalCoreList<Model>(answer.items);
     });
 }
 

@@ -37,6 +37,9 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       tenant_(with<TenantRepository>(clients, &ApiClients::coreApi)),
       till_(with<TillRepository>(clients, &ApiClients::coreApi)),
       // Products.
-      product_(with<ProductRepository>(clients, &ApiClients::coreApi)) {}
+      product_(with<ProductRepository>(clients, &ApiClients::coreApi)),
+      // Orders and receipts.
+      order_(with<OrderRepository>(clients, &ApiClients::coreApi)),
+      receipt_(with<ReceiptRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

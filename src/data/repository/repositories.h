@@ -23,6 +23,9 @@
 #include "data/repository/template_repository.h"
 #include "data/repository/tenant_repository.h"
 #include "data/repository/till_repository.h"
+// Orders and receipts.
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
 
 #include <functional>
 #include <memory>
@@ -79,6 +82,10 @@ public:
     TenantRepository &tenantRepository() { return tenant_.get(); }
     TillRepository &tillRepository() { return till_.get(); }
 
+    // Orders and receipts.
+    OrderRepository &orderRepository() { return order_.get(); }
+    ReceiptRepository &receiptRepository() { return receipt_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -103,6 +110,9 @@ private:
     RepositorySlot<TillRepository> till_;
     // Products.
     RepositorySlot<ProductRepository> product_;
+    // Orders and receipts.
+    RepositorySlot<OrderRepository> order_;
+    RepositorySlot<ReceiptRepository> receipt_;
 };
 
 } // namespace palvik
