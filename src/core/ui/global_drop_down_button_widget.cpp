@@ -4,6 +4,8 @@
 #include "core/color_theme.h"
 #include "core/form_validator.h"
 #include "core/keys/key_router.h"
+#include "core/service_type_icons.h"
+#include "core/theme/theme_widgets.h"
 #include "core/time_source.h"
 #include "core/ui/global_working_indicator_widget.h"
 #include "core/ui/route_host.h"
@@ -42,10 +44,8 @@ public:
         row->setContentsMargins(16, 0, 16, 0);
         row->setSpacing(0);
         auto addCheck = [&] {
-            auto *check = new QLabel(QStringLiteral("\u2713"), this);
-            QPalette pal = check->palette();
-            pal.setColor(QPalette::WindowText, checkGreen);
-            check->setPalette(pal);
+            auto *check = new QLabel(this);
+            setIcon(check, Icons::check, 20, checkGreen);
             check->setObjectName(QStringLiteral("dropdownCheck"));
             return check;
         };
