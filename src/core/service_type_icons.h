@@ -26,6 +26,7 @@ inline constexpr char32_t checkCircleOutline = 0xE92D;
 inline constexpr char32_t close = 0xE5CD;
 inline constexpr char32_t contentCopy = 0xE14D;
 inline constexpr char32_t check = 0xE5CA;
+inline constexpr char32_t backspace = 0xE14A;
 inline constexpr char32_t arrowForward = 0xE5C8;
 inline constexpr char32_t checkCircle = 0xE86C;
 inline constexpr char32_t error = 0xE000;

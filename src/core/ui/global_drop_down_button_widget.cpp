@@ -1,0 +1,491 @@
+// The drop-down's face, its menu route and its form field.
+#include "core/ui/global_drop_down_button_widget.h"
+
+#include "core/color_theme.h"
+#include "core/form_validator.h"
+#include "core/keys/key_router.h"
+#include "core/service_type_icons.h"
+#include "core/theme/theme_widgets.h"
+#include "core/time_source.h"
+#include "core/ui/global_working_indicator_widget.h"
+#include "core/ui/route_host.h"
+#include "l10n/app_localizations.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace palvik {
+
+namespace {
+
+const QColor checkGreen(0xFF089F3F);
+constexpr int faceHeight = 48;
+constexpr int menuGap = 2;
+
+// One row of the menu: a label, the check of the chosen entry, a trailing element.
+class DropdownMenuRow : public QWidget {
+public:
+    DropdownMenuRow(const QString &text, bool muted, bool checked, bool checkAtEnd, QWidget *trailing,
+                    std::optional<int> width, std::function<void()> onChoose, QWidget *parent)
+        : QWidget(parent), onChoose_(std::move(onChoose)) {
+        setFocusPolicy(Qt::StrongFocus);
+        setFixedHeight(GlobalDropDownButtonCore::rowHeight);
+        setAttribute(Qt::WA_Hover);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 0, 16, 0);
+        row->setSpacing(0);
+        auto addCheck = [&] {
+            auto *check = new QLabel(this);
+            setIcon(check, Icons::check, 20, checkGreen);
+            check->setObjectName(QStringLiteral("dropdownCheck"));
+            return check;
+        };
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("dropdownRowText"));
+        label->setWordWrap(true);
+        label->setMaximumHeight(2 * label->fontMetrics().lineSpacing());
+        if (muted) {
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, currentColorTheme().hint);
+            label->setPalette(pal);
+        }
+        if (width) label->setFixedWidth(*width);
+        row->addWidget(label, 1);
+        if (checked && !checkAtEnd) {
+            row->addWidget(addCheck());
+            row->addSpacing(8);
+        }
+        if (trailing) row->addWidget(trailing);
+        if (checked && checkAtEnd) {
+            row->addWidget(addCheck());
+            row->addSpacing(16);
+        }
+        KeyRouter::instance().bindAction(this, KeyCombination(Qt::Key_Return), [this] { onChoose_(); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onChoose_();
+    }
+    void paintEvent(QPaintEvent *) override {
+        if (!hasFocus() && !underMouse()) return;
+        QPainter p(this);
+        p.fillRect(rect(), ColorUtils::withOpacity(currentColorTheme().mainText, hasFocus() ? 0.12 : 0.06));
+    }
+    void focusInEvent(QFocusEvent *e) override { QWidget::focusInEvent(e), update(); }
+    void focusOutEvent(QFocusEvent *e) override { QWidget::focusOutEvent(e), update(); }
+
+private:
+    std::function<void()> onChoose_;
+};
+
+// The menu's frame: the surface with a thin border.
+class DropdownMenu : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), currentColorTheme().surface);
+        p.setPen(currentColorTheme().enabledBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// Moves the focus among the visible rows (and the search field above them).
+void moveFocus(const QList<QWidget *> &order, int step) {
+    QWidget *now = QApplication::focusWidget();
+    const qsizetype at = order.indexOf(now);
+    const qsizetype next = at < 0 ? 0 : at + step;
+    if (next >= 0 && next < order.size()) order.at(next)->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
+DropdownCustomButtonWidget::DropdownCustomButtonWidget(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dropdownFace"));
+    setMinimumHeight(faceHeight);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DropdownCustomButtonWidget::setState(const QString &text, bool placeholder,
+                                          const std::optional<QString> &floatingLabel, bool isOpen, bool focused,
+                                          bool hasError, DropdownVariant variant) {
+    text_ = text;
+    placeholder_ = placeholder;
+    floating_ = floatingLabel;
+    open_ = isOpen;
+    focused_ = focused;
+    error_ = hasError;
+    variant_ = variant;
+    update();
+}
+
+QSize DropdownCustomButtonWidget::sizeHint() const { return {200, faceHeight}; }
+
+void DropdownCustomButtonWidget::paintEvent(QPaintEvent *) {
+    const ColorTheme &theme = currentColorTheme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (variant_ == DropdownVariant::filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme.lightFieldBackground);
+        p.drawRoundedRect(box, 6, 6);
+    }
+    if (variant_ == DropdownVariant::outlined || focused_ || error_) {
+        QColor border = error_ ? theme.error : focused_ ? theme.primary : theme.enabledBorder;
+        p.setPen(QPen(border, focused_ ? 2 : 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box, 6, 6);
+    }
+    const int arrowWidth = 24;
+    QRect textRect = rect().adjusted(12, 0, -(12 + arrowWidth), 0);
+    if (floating_) {
+        QFont small = font();
+        small.setPointSizeF(font().pointSizeF() * 0.8);
+        p.setFont(small);
+        p.setPen(error_ ? theme.error : theme.secondaryText);
+        p.drawText(rect().adjusted(12, 4, -12, 0), Qt::AlignLeft | Qt::AlignTop, *floating_);
+        textRect.setTop(textRect.top() + QFontMetrics(small).height() / 2 + 2);
+        p.setFont(font());
+    }
+    p.setPen(placeholder_ ? theme.hint : theme.mainText);
+    const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, textRect.width());
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    // The arrow turns while the menu is open.
+    const QPointF c(width() - 12 - arrowWidth / 2.0, height() / 2.0);
+    QPainterPath arrow;
+    const double d = open_ ? -1 : 1;
+    arrow.moveTo(c.x() - 5, c.y() - 2.5 * d);
+    arrow.lineTo(c.x() + 5, c.y() - 2.5 * d);
+    arrow.lineTo(c.x(), c.y() + 2.5 * d);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? theme.secondaryText : theme.hint);
+    p.drawPath(arrow);
+}
+
+GlobalDropDownButtonCore::GlobalDropDownButtonCore(DropDownCoreArgs args, QWidget *parent)
+    : QWidget(parent), args_(std::move(args)) {
+    setObjectName(QStringLiteral("globalDropDownButton"));
+    chosen_ = args_.chosen;
+    startChosen_ = chosen_;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    face_ = new DropdownCustomButtonWidget(this);
+    column->addWidget(face_);
+    below_ = new QLabel(this);
+    below_->setObjectName(QStringLiteral("dropdownError"));
+    QPalette pal = below_->palette();
+    pal.setColor(QPalette::WindowText, currentColorTheme().error);
+    below_->setPalette(pal);
+    below_->setWordWrap(true);
+    below_->hide();
+    column->addWidget(below_);
+    if (args_.width) setFixedWidth(*args_.width);
+    setFocusPolicy(args_.disabled ? Qt::NoFocus : Qt::StrongFocus);
+    if (args_.disabled) {
+        setEnabled(false);
+        auto *dim = new QGraphicsOpacityEffect(this);
+        dim->setOpacity(0.8);
+        setGraphicsEffect(dim);
+    }
+    KeyRouter::instance().bindAction(this, KeyCombination(Qt::Key_Return), [this] { openMenu(); });
+    refresh();
+}
+
+GlobalDropDownButtonCore::~GlobalDropDownButtonCore() {
+    if (menuRoute_) menuRoute_->dismiss();
+}
+
+bool GlobalDropDownButtonCore::showsSearch() const {
+    if (args_.showSearch) return *args_.showSearch;
+    return args_.labels.size() > 4;
+}
+
+std::optional<QString> GlobalDropDownButtonCore::shownError() const {
+    if (args_.errorText) return args_.errorText;
+    return validationError_;
+}
+
+void GlobalDropDownButtonCore::refresh() {
+    const AppLocalizations &l10n = AppLocalizations::current();
+    QString text;
+    bool placeholder = !chosen_;
+    std::optional<QString> floating = args_.label;
+    if (chosen_) {
+        text = args_.labels.value(*chosen_);
+    } else if (args_.isRequired) {
+        // The label stands inside as the text.
+        text = args_.label.value_or(QString());
+        floating.reset();
+    } else {
+        text = args_.emptyText.value_or(l10n.blankEmptyDropdownValueText());
+    }
+    if (args_.variant == DropdownVariant::filled) floating.reset();
+    const std::optional<QString> error = shownError();
+    face_->setState(text, placeholder, floating, isMenuOpen(), hasFocus(), error.has_value(), args_.variant);
+    below_->setText(error.value_or(QString()));
+    below_->setVisible(error.has_value());
+}
+
+int GlobalDropDownButtonCore::menuWidthFor(int controlWidth) const {
+    return args_.menuWidth ? std::max(controlWidth, *args_.menuWidth) : controlWidth;
+}
+
+void GlobalDropDownButtonCore::openMenu() {
+    if (args_.disabled || menu_) return;
+    RouteHost *host = RouteHost::of(this);
+    if (!host) return;
+    auto *menu = new DropdownMenu;
+    menu->setObjectName(QStringLiteral("dropdownMenu"));
+    menu->setPalette(palette());
+    menu->setFont(font());
+    auto *column = new QVBoxLayout(menu);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    rows_.clear();
+    focusRow_ = nullptr;
+    QList<QWidget *> order;
+    if (showsSearch()) {
+        auto *search = new QLineEdit(menu);
+        search->setObjectName(QStringLiteral("dropdownSearch"));
+        search->setFixedHeight(searchBarHeight);
+        search->setFrame(false);
+        search->setTextMargins(16, 0, 16, 0);
+        if (args_.searchHintText) {
+            search->setPlaceholderText(*args_.searchHintText);
+            QFont hintFont = search->font();
+            hintFont.setPixelSize(12);
+            search->setFont(hintFont);
+        }
+        connect(search, &QLineEdit::textChanged, this, [this] { applyFilter(); });
+        KeyRouter::instance().bindAction(search, KeyCombination(Qt::Key_Return), [this] { submitSearch(); });
+        column->addWidget(search);
+        search_ = search;
+        order << search;
+    }
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto addRow = [&](std::optional<int> index) {
+        const bool empty = !index;
+        const AppLocalizations &l10n = AppLocalizations::current();
+        const QString text = empty ? args_.emptyText.value_or(l10n.blankEmptyDropdownValueText())
+                                   : args_.labels.at(*index);
+        QWidget *trailing = !empty && args_.itemTrailingBuilder ? args_.itemTrailingBuilder(*index) : nullptr;
+        const bool checked = !empty && chosen_ == index;
+        auto *row = new DropdownMenuRow(text, empty && !args_.emptyText, checked, args_.checkSelectedAtEnd, trailing,
+                                        args_.width, [this, index] { choose(index); }, list);
+        rows->addWidget(row);
+        rows_.append({row, index});
+        order << row;
+    };
+    if (!args_.isRequired) addRow(std::nullopt);
+    for (int i = 0; i < args_.labels.size(); ++i) addRow(i);
+    rows->addStretch();
+    // The focus row: the first entry with a search bar or without a choice, else the chosen one.
+    const int focusIndex = showsSearch() || !chosen_ ? 0 : *chosen_;
+    for (const auto &[row, index] : rows_)
+        if (index && *index == focusIndex) focusRow_ = row;
+    auto *scroll = new QScrollArea(menu);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    const int maxHeight = args_.menuMaxHeight.value_or(defaultMenuMaxHeight);
+    const int wanted = (showsSearch() ? searchBarHeight : 0) + int(rows_.size()) * rowHeight + 2;
+    menu->setFixedHeight(std::min(wanted, maxHeight));
+
+    KeyRouter &keys = KeyRouter::instance();
+    // Escape closes only the menu: the route around the caller never sees it.
+    keys.bindAction(menu, KeyCombination(Qt::Key_Escape), [this] { closeMenu(); });
+    auto visibleOrder = [this, order] {
+        QList<QWidget *> shown;
+        for (QWidget *w : order)
+            if (!w->isHidden()) shown << w;
+        return shown;
+    };
+    keys.bindAction(menu, KeyCombination(Qt::Key_Down), [visibleOrder] { moveFocus(visibleOrder(), 1); });
+    keys.bindAction(menu, KeyCombination(Qt::Key_Up), [visibleOrder] { moveFocus(visibleOrder(), -1); });
+
+    QPointer<GlobalDropDownButtonCore> self(this);
+    RouteOptions options;
+    options.name = QStringLiteral("GlobalDropDownMenu");
+    options.barrierColor = Qt::transparent;
+    options.place = [self, host](const QRect &area, QWidget *content) {
+        if (!self) return QRect(area.center(), content->size());
+        const QRect anchor(self->face_->mapTo(host, QPoint(0, 0)), self->face_->size());
+        const int w = self->menuWidthFor(anchor.width());
+        QRect r(anchor.left() + menuOffset(anchor.width(), w), anchor.bottom() + 1 + menuGap, w,
+                content->height());
+        r.moveLeft(qBound(area.left(), r.left(), std::max(area.left(), area.right() + 1 - r.width())));
+        return r;
+    };
+    menu_ = menu;
+    connect(menu, &QObject::destroyed, this, [this] { onMenuClosed(); });
+    menuRoute_ = host->push(menu, std::move(options));
+    refresh();
+    TimeSource::current().schedule(focusDelayMs, [self] {
+        if (!self || !self->menu_) return;
+        if (self->search_) self->search_->setFocus(Qt::OtherFocusReason);
+        else if (self->focusRow_) self->focusRow_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void GlobalDropDownButtonCore::closeMenu() {
+    if (menuRoute_) menuRoute_->dismiss();
+}
+
+void GlobalDropDownButtonCore::onMenuClosed() {
+    menu_ = nullptr;
+    search_ = nullptr;
+    rows_.clear();
+    setFocus(Qt::OtherFocusReason);
+    refresh();
+}
+
+void GlobalDropDownButtonCore::applyFilter() {
+    const QString needle = search_ ? search_->text().toLower() : QString();
+    for (const auto &[row, index] : rows_) {
+        if (!row) continue;
+        const QString label = index ? args_.labels.at(*index).toLower() : QString();
+        row->setVisible(label.contains(needle));
+    }
+}
+
+std::optional<int> GlobalDropDownButtonCore::searchWinner(const QString &text) const {
+    const QString needle = text.toLower();
+    std::optional<int> containing;
+    int containingCount = 0;
+    for (int i = 0; i < args_.labels.size(); ++i) {
+        const QString label = args_.labels.at(i).toLower();
+        if (label == needle) return i;
+        if (label.contains(needle)) {
+            containing = i;
+            ++containingCount;
+        }
+    }
+    return containingCount == 1 ? containing : std::nullopt;
+}
+
+void GlobalDropDownButtonCore::submitSearch() {
+    if (!search_) return;
+    if (const auto winner = searchWinner(search_->text())) choose(winner);
+}
+
+void GlobalDropDownButtonCore::choose(std::optional<int> index) {
+    chosen_ = index;
+    // A new choice makes a fresh face: the shown message goes.
+    validationError_.reset();
+    closeMenu();
+    refresh();
+    if (args_.onChanged) args_.onChanged(index);
+}
+
+bool GlobalDropDownButtonCore::validate() {
+    validationError_.reset();
+    if (args_.isRequired) {
+        const std::optional<QString> value =
+            chosen_ ? std::optional<QString>(args_.labels.value(*chosen_)) : std::optional<QString>(QString());
+        validationError_ = FormValidator::validateMultiple(value, {FormValidator::ensureNotEmpty}, true);
+    }
+    refresh();
+    return !validationError_;
+}
+
+void GlobalDropDownButtonCore::reset() {
+    chosen_ = startChosen_;
+    validationError_.reset();
+    refresh();
+}
+
+void GlobalDropDownButtonCore::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && face_->geometry().contains(event->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        openMenu();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GlobalDropDownButtonCore::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    refresh();
+}
+
+void GlobalDropDownButtonCore::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    refresh();
+}
+
+void GlobalDropDownButtonCore::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (!args_.autofocus || args_.disabled) return;
+    QPointer<GlobalDropDownButtonCore> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self) return;
+            self->setFocus(Qt::OtherFocusReason);
+            if (self->args_.openOnAutofocus) self->openMenu();
+        },
+        Qt::QueuedConnection);
+}
+
+void GlobalDropDownButtonCore::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) refresh();
+}
+
+void GlobalDropDownButtonCore::paintEvent(QPaintEvent *) {}
+
+QWidget *dropDownLoadingBox(bool failed) {
+    // The enabled input border on all four sides, like the face it stands for.
+    class Box : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent *) override {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(currentColorTheme().enabledBorder);
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        }
+    };
+    auto *box = new Box;
+    box->setObjectName(QStringLiteral("dropdownLoadingBox"));
+    box->setFixedHeight(faceHeight);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 0, 12, 0);
+    if (failed) {
+        auto *text = new QLabel(AppLocalizations::current().somethingWentWrong(), box);
+        text->setObjectName(QStringLiteral("dropdownLoadFailed"));
+        QPalette pal = text->palette();
+        pal.setColor(QPalette::WindowText, currentColorTheme().error);
+        text->setPalette(pal);
+        row->addWidget(text, 1, Qt::AlignVCenter);
+    } else {
+        row->addWidget(new GlobalWorkingIndicatorWidget(24, Qt::AlignCenter, std::nullopt, box), 1);
+    }
+    return box;
+}
+
+} // namespace palvik
