@@ -40,6 +40,10 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       product_(with<ProductRepository>(clients, &ApiClients::coreApi)),
       // Orders and receipts.
       order_(with<OrderRepository>(clients, &ApiClients::coreApi)),
-      receipt_(with<ReceiptRepository>(clients, &ApiClients::coreApi)) {}
+      receipt_(with<ReceiptRepository>(clients, &ApiClients::coreApi)),
+      delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
+      handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
+      orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

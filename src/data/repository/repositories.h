@@ -26,6 +26,11 @@
 // Orders and receipts.
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
+// Deliveries and handlings.
+#include "data/repository/delivery_repository.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/timeslot_repository.h"
 
 #include <functional>
 #include <memory>
@@ -86,6 +91,12 @@ public:
     OrderRepository &orderRepository() { return order_.get(); }
     ReceiptRepository &receiptRepository() { return receipt_.get(); }
 
+    // Deliveries and handlings.
+    DeliveryRepository &deliveryRepository() { return delivery_.get(); }
+    HandlingRepository &handlingRepository() { return handling_.get(); }
+    OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
+    TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -113,6 +124,11 @@ private:
     // Orders and receipts.
     RepositorySlot<OrderRepository> order_;
     RepositorySlot<ReceiptRepository> receipt_;
+    // Deliveries and handlings.
+    RepositorySlot<DeliveryRepository> delivery_;
+    RepositorySlot<HandlingRepository> handling_;
+    RepositorySlot<OrderHandlingRepository> orderHandling_;
+    RepositorySlot<TimeslotRepository> timeslot_;
 };
 
 } // namespace palvik

@@ -1,0 +1,110 @@
+// The request bodies that create and change a delivery of an order (OrderDeliveryCreate,
+// OrderDeliveryUpdate) with their shipping, pickup point, time slot and store pickup parts.
+#pragma once
+
+#include "core/date_time.h"
+#include "core/time_of_day.h"
+#include "data/models/enums/sale_enums.h"
+#include "data/models/order_delivery/order_delivery.h"
+
+#include <QString>
+#include <optional>
+
+namespace palvik {
+namespace api {
+struct OrderDeliveryCreateRequestSchema;
+struct OrderDeliveryPickupPointRequestSchema;
+struct OrderDeliveryShippingRequestSchema;
+struct OrderDeliveryStorePickupRequestSchema;
+struct OrderDeliveryTimeslotRequestSchema;
+struct OrderDeliveryUpdateRequestSchema;
+} // namespace api
+
+struct OrderDeliveryPickupPointRequest {
+    QString pickupPointId;
+    QString pickupPointType;
+    QString name;
+    QString address;
+    QString postalCode;
+    QString city;
+    QString countryCode;
+
+    static OrderDeliveryPickupPointRequest empty() { return {}; }
+    // The empty request without a point.
+    static OrderDeliveryPickupPointRequest
+    fromOrderDeliveryPickupPoint(const std::optional<OrderDeliveryPickupPoint> &point);
+
+    // Empty texts go out as empty strings.
+    api::OrderDeliveryPickupPointRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryPickupPointRequest &) const = default;
+};
+
+struct OrderDeliveryTimeslotRequest {
+    // "HH:mm".
+    QString fromTime;
+    QString toTime;
+
+    // Nothing unless both times are given.
+    static std::optional<OrderDeliveryTimeslotRequest> fromTimeOfDay(const std::optional<TimeOfDay> &from,
+                                                                     const std::optional<TimeOfDay> &to);
+
+    api::OrderDeliveryTimeslotRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryTimeslotRequest &) const = default;
+};
+
+struct OrderDeliveryShippingRequest {
+    QString deliveryCustomerAddressUid;
+    std::optional<OrderDeliveryAddress> deliveryAddress;
+    std::optional<OrderDeliveryPickupPointRequest> pickupPoint;
+    QString trackingNumber;
+    QString deliveryProviderUid;
+    QString deliveryProviderMethodUid;
+    QString deliveryProviderMethodTimeslotUid;
+    std::optional<OrderDeliveryTimeslotRequest> timeslot;
+    QString deliveryProviderProcessIndicator;
+    QString freightProductUid;
+    std::optional<qint64> freightPrice;
+    // Sent as a date only.
+    std::optional<DateTime> agreedDeliveryDate;
+
+    static OrderDeliveryShippingRequest empty(const std::optional<DateTime> &agreedDeliveryDate);
+
+    api::OrderDeliveryShippingRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryShippingRequest &) const = default;
+};
+
+struct OrderDeliveryStorePickupRequest {
+    // Sent as a date only.
+    DateTime agreedPickupDate;
+
+    api::OrderDeliveryStorePickupRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryStorePickupRequest &) const = default;
+};
+
+struct OrderDeliveryCreate {
+    std::optional<QString> externalDeliveryReference;
+    std::optional<OrderDeliveryShippingRequest> shipping;
+    std::optional<OrderDeliveryStorePickupRequest> storePickup;
+
+    api::OrderDeliveryCreateRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryCreate &) const = default;
+};
+
+// Callers fill only the parts they change.
+struct OrderDeliveryUpdate {
+    std::optional<DeliveryStateENUM> deliveryState;
+    std::optional<QString> externalDeliveryReference;
+    std::optional<OrderDeliveryShippingRequest> shipping;
+    std::optional<OrderDeliveryStorePickupRequest> storePickup;
+
+    api::OrderDeliveryUpdateRequestSchema toTeskalCore() const;
+
+    bool operator==(const OrderDeliveryUpdate &) const = default;
+};
+
+} // namespace palvik
