@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <utility>
 
 namespace palvik::test {
 
@@ -53,12 +54,12 @@ QUrl RawHttpServer::url(const QString &pathAndQuery) const {
 quint16 RawHttpServer::port() const { return server_->serverPort(); }
 
 void RawHttpServer::closeAllConnections() {
-    for (QTcpSocket *socket : std::as_const(sockets_))
+    const QList<QTcpSocket *> sockets = std::exchange(sockets_, {});
+    for (QTcpSocket *socket : sockets)
         if (socket) {
             socket->disconnectFromHost();
             socket->deleteLater();
         }
-    sockets_.clear();
 }
 
 void RawHttpServer::accept() {
@@ -68,7 +69,7 @@ void RawHttpServer::accept() {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] { read(socket, connection); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            sockets_.removeAll(socket);
+            if (sockets_.removeAll(socket) > 0) ++closedByClient_;
             socket->deleteLater();
         });
         if (socket->bytesAvailable() > 0) read(socket, connection);
@@ -112,7 +113,7 @@ void RawHttpServer::read(QTcpSocket *socket, int connection) {
             socket->deleteLater();
             return;
         }
-        socket->write(action.response);
+        if (action.kind == RawAction::Kind::Answer) socket->write(action.response);
     }
     socket->setProperty("pending", buffer);
 }

@@ -30,7 +30,7 @@ struct RawRequest {
 
 // What the server does with one request once it has read it whole.
 struct RawAction {
-    enum class Kind { Answer, Close };
+    enum class Kind { Answer, Close, Hold };
     Kind kind = Kind::Answer;
     QByteArray response; // written as it stands for Answer
 
@@ -38,6 +38,8 @@ struct RawAction {
     static RawAction answer(int status, const QByteArray &body = {}, const QList<QByteArray> &headerLines = {});
     // Reads the request, then closes the connection without a byte of answer.
     static RawAction close() { return {Kind::Close, {}}; }
+    // Reads the request and never answers; the connection stays open until the client closes it.
+    static RawAction hold() { return {Kind::Hold, {}}; }
 };
 
 class RawHttpServer : public QObject {
@@ -53,6 +55,8 @@ public:
     void enqueue(RawAction action) { actions_.push_back(std::move(action)); }
     const QList<RawRequest> &requests() const { return requests_; }
     int connectionsAccepted() const { return accepted_; }
+    // Connections that the client closed (the server's own closes are not counted).
+    int connectionsClosedByClient() const { return closedByClient_; }
     // Closes every open connection from the server's side, as a keep-alive time-out does.
     void closeAllConnections();
 
@@ -66,6 +70,7 @@ private:
     QList<RawRequest> requests_;
     QList<QTcpSocket *> sockets_;
     int accepted_ = 0;
+    int closedByClient_ = 0;
 };
 
 } // namespace palvik::test

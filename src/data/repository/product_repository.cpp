@@ -25,7 +25,8 @@ QCoro::Task<ProductListResponse> ProductRepository::searchProduct(bool exactMatc
                                                                   qint64 pageSize,
                                                                   std::optional<QList<QString>> productUids,
                                                                   QString tenantUid,
-                                                                  ProductSearchOptions options) {
+                                                                  ProductSearchOptions options,
+                                                                  RequestOptions requestOptions) {
     CoreApi *api = &api_;
     return guarded([=]() -> QCoro::Task<ProductListResponse> {
         api::ProductSearchSchema body;
@@ -36,7 +37,7 @@ QCoro::Task<ProductListResponse> ProductRepository::searchProduct(bool exactMatc
         body.includeDiscontinued = options.includeDiscontinued;
         body.visibility = toApi(options.visibility);
         const auto answer =
-            co_await api->searchProducts(tenantUid, body, pageNumber, pageSize, options.sortBy);
+            co_await api->searchProducts(tenantUid, body, pageNumber, pageSize, options.sortBy, requestOptions);
         co_return ProductListResponse::fromTeskalCore(answer);
     });
 }

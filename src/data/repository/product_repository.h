@@ -14,6 +14,7 @@
 #include "data/models/product_group/product_group.h"
 #include "data/models/purchase_and_receivement/supply_forecast_item.h"
 #include "data/models/purchase_and_receivement/supply_forecast_product.h"
+#include "http/abort_trigger.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +45,8 @@ public:
                                                                  qint64 pageNumber = 1);
     QCoro::Task<ProductListResponse> searchProduct(bool exactMatch, qint64 pageNumber, qint64 pageSize,
                                                    std::optional<QList<QString>> productUids,
-                                                   QString tenantUid, ProductSearchOptions options = {});
+                                                   QString tenantUid, ProductSearchOptions options = {},
+                                                   RequestOptions requestOptions = {});
     QCoro::Task<StoreProduct> getProductForStore(QString productUid, QString storeUid, QString tenantUid);
     // A link type without a backend value (unknown) sends no type, so every kind comes back.
     QCoro::Task<ProductAddonListResponse> listProductAddons(ProductLinkTypeENUM linkType, QString productUid,
