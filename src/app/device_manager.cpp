@@ -9,6 +9,7 @@
 #include "core/form_validator.h"
 #include "core/text_utils.h"
 #include "core/time_source.h"
+#include "core/ui/tenant_country_reader.h"
 #include "data/models/enums/screens_enum_operations.h"
 #include "http/developer_log.h"
 
@@ -93,6 +94,7 @@ DeviceManager::~DeviceManager() {
         setTouchModeReader({});
         setTenantNameReader({});
         setNorwegianTenantReader({});
+        setTenantCountryReader({});
     }
     if (DownloadDirectoryStore::current() == this) DownloadDirectoryStore::install(nullptr);
 }
@@ -118,6 +120,10 @@ void DeviceManager::installSeams() {
         return deviceInfo_->tenantInfo.name;
     });
     setNorwegianTenantReader([this] { return deviceInfo_ && isNorwegianTenant(); });
+    setTenantCountryReader([this]() -> std::optional<QString> {
+        if (!deviceInfo_) return std::nullopt;
+        return deviceInfo_->tenantInfo.countryCode;
+    });
 }
 
 const DeviceData &DeviceManager::record() const {

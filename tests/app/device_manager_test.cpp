@@ -9,6 +9,7 @@
 #include "core/app_sizes.h"
 #include "core/form_validator.h"
 #include "core/text_utils.h"
+#include "core/ui/tenant_country_reader.h"
 #include "support/backend_fakes.h"
 
 #include <QSysInfo>
@@ -132,6 +133,7 @@ TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleSt
     EXPECT_DOUBLE_EQ(AppSizesScaler::instance().scale(), 1.3); // from the stored mode at start
     EXPECT_THROW(manager->tenantUid(), AppException);
     EXPECT_THROW(requireDeviceContext().storeUid(), AppException);
+    EXPECT_EQ(tenantCountryCode(), std::nullopt);
     secrets << "identifier-from-backend"
             << "identifier-1"
             << "refresh-1"
@@ -150,6 +152,7 @@ TEST_F(DeviceManagerTest, SetDeviceInfoStoresTheDeviceAndTouchOffWhileTheScaleSt
     EXPECT_EQ(requireDeviceContext().tenantUid(), "tenant-uid");
     EXPECT_EQ(formatStoreName("Brenmark Oslo"), "Oslo");
     EXPECT_TRUE(manager->isNorwegianTenant());
+    EXPECT_EQ(tenantCountryCode(), QStringLiteral("NO"));
     EXPECT_EQ(manager->tenantTimeZone()->id(), "Europe/Oslo");
     EXPECT_FALSE(storedRecord().dump().find("identifier-from-backend") != std::string::npos);
 

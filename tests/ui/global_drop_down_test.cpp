@@ -273,3 +273,90 @@ TEST_F(GlobalDropDownTest, TheLoadingBoxScreenshot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GlobalDropDownTest, WithoutItemsTheFaceCallsTheCallersChooser) {
+    int taps = 0;
+    GlobalDropdownWithoutItemsArgs<QString> a;
+    a.itemLabel = [](const QString &s) { return s; };
+    a.label = QStringLiteral("Product");
+    a.onTap = [&] { ++taps; };
+    auto *empty = new GlobalDropdownButtonWithoutItems<QString>(a);
+    a.value = QStringLiteral("Drill");
+    a.itemTrailingBuilder = [](const std::optional<QString> &v) { return new QLabel(v ? QStringLiteral("#1") : QString()); };
+    auto *chosen = new GlobalDropdownButtonWithoutItems<QString>(a);
+    show({empty, chosen});
+    // Never required: the empty text under the floating label, and the arrow never turns.
+    EXPECT_EQ(empty->face()->text(), QStringLiteral("Blank"));
+    EXPECT_EQ(empty->face()->floatingLabel(), QStringLiteral("Product"));
+    EXPECT_EQ(empty->face()->trailing(), nullptr);
+    EXPECT_EQ(chosen->face()->text(), QStringLiteral("Drill"));
+    ASSERT_NE(chosen->face()->trailing(), nullptr);
+
+    click(chosen);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(chosen->face()->isFocusedLook());
+    tap(Qt::Key_Return);
+    tap(Qt::Key_Space);
+    EXPECT_EQ(taps, 3);
+    EXPECT_FALSE(chosen->face()->isOpen());
+    empty->setFocus();
+    EXPECT_FALSE(chosen->face()->isFocusedLook());
+    saveScreenshot(panel->window(), QStringLiteral("drop_down_without_items"));
+}
+
+TEST_F(GlobalDropDownTest, TheArrowTurnsWithTheMenuAndTakesNoFocus) {
+    Drop *drop = showDrop(textArgs(names(3)));
+    GlobalDropdownIcon *icon = drop->face()->icon();
+    EXPECT_EQ(icon->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(icon->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(icon->isExpanded());
+    open(drop);
+    EXPECT_TRUE(icon->isExpanded());
+    tap(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(icon->isExpanded());
+
+    GlobalDropdownIcon coloured(false, QColor(Qt::red));
+    EXPECT_EQ(coloured.shownColor(), QColor(Qt::red));
+    coloured.setEnabled(false);
+    EXPECT_NE(coloured.shownColor(), QColor(Qt::red));
+}
+
+TEST_F(GlobalDropDownTest, TheOverlayColourReplacesTheKitsOverlay) {
+    auto plain = textArgs(names(3));
+    auto clear = textArgs(names(3));
+    clear.overlayColor = DropdownOverlayColor{Qt::transparent, Qt::transparent};
+    auto *withOwn = new Drop(plain);
+    auto *transparent = new Drop(clear);
+    show({withOwn, transparent});
+    for (Drop *d : {withOwn, transparent}) {
+        QEnterEvent enter({}, {}, {});
+        QApplication::sendEvent(d, &enter);
+    }
+    ASSERT_TRUE(withOwn->face()->shownOverlay().has_value());
+    EXPECT_GT(withOwn->face()->shownOverlay()->alpha(), 0);
+    EXPECT_EQ(transparent->face()->shownOverlay(), QColor(Qt::transparent));
+}
+
+TEST_F(GlobalDropDownTest, TheChosenEntrysTrailingElementStandsOnTheFace) {
+    auto a = textArgs(names(3));
+    a.isRequired = false;
+    a.itemTrailingBuilder = [](const QString &s) { return new QLabel(s.right(1)); };
+    a.value = QStringLiteral("Entry 2");
+    Drop *drop = showDrop(a);
+    auto *trailing = qobject_cast<QLabel *>(drop->face()->trailing());
+    ASSERT_NE(trailing, nullptr);
+    EXPECT_EQ(trailing->text(), QStringLiteral("2"));
+    // Left of the arrow, with the gap between them.
+    EXPECT_EQ(drop->face()->icon()->x() - trailing->geometry().right() - 1, 23);
+    open(drop);
+    tap(Qt::Key_Up);
+    tap(Qt::Key_Up);
+    tap(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drop->face()->trailing(), nullptr);
+}
+
+} // namespace

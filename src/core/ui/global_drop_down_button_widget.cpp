@@ -30,6 +30,7 @@ namespace {
 const QColor checkGreen(0xFF089F3F);
 constexpr int faceHeight = 48;
 constexpr int menuGap = 2;
+constexpr int trailingGap = 23;
 
 // One row of the menu: a label, the check of the chosen entry, a trailing element.
 class DropdownMenuRow : public QWidget {
@@ -112,15 +113,51 @@ void moveFocus(const QList<QWidget *> &order, int step) {
 
 } // namespace
 
+GlobalDropdownIcon::GlobalDropdownIcon(bool isExpanded, std::optional<QColor> color, QWidget *parent)
+    : QWidget(parent), expanded_(isExpanded), color_(std::move(color)) {
+    setObjectName(QStringLiteral("dropdownIcon"));
+    setFixedSize(size, size);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void GlobalDropdownIcon::setExpanded(bool expanded) {
+    if (expanded_ == expanded) return;
+    expanded_ = expanded;
+    update();
+}
+
+QColor GlobalDropdownIcon::shownColor() const {
+    if (!isEnabled()) return currentColorTheme().hint;
+    return color_.value_or(currentColorTheme().secondaryText);
+}
+
+void GlobalDropdownIcon::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(width() / 2.0, height() / 2.0);
+    const double d = expanded_ ? -1 : 1;
+    QPainterPath arrow;
+    arrow.moveTo(c.x() - 5, c.y() - 2.5 * d);
+    arrow.lineTo(c.x() + 5, c.y() - 2.5 * d);
+    arrow.lineTo(c.x(), c.y() + 2.5 * d);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(shownColor());
+    p.drawPath(arrow);
+}
+
 DropdownCustomButtonWidget::DropdownCustomButtonWidget(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dropdownFace"));
     setMinimumHeight(faceHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon_ = new GlobalDropdownIcon(false, std::nullopt, this);
+    placeChildren();
 }
 
 void DropdownCustomButtonWidget::setState(const QString &text, bool placeholder,
-                                          const std::optional<QString> &floatingLabel, bool isOpen, bool focused,
-                                          bool hasError, DropdownVariant variant) {
+                                          const std::optional<QString> &floatingLabel, bool isOpen,
+                                          bool focused, bool hasError, DropdownVariant variant) {
     text_ = text;
     placeholder_ = placeholder;
     floating_ = floatingLabel;
@@ -128,10 +165,53 @@ void DropdownCustomButtonWidget::setState(const QString &text, bool placeholder,
     focused_ = focused;
     error_ = hasError;
     variant_ = variant;
+    icon_->setExpanded(isOpen);
     update();
 }
 
+void DropdownCustomButtonWidget::setTrailing(QWidget *trailing) {
+    if (trailing_ == trailing) return;
+    delete trailing_;
+    trailing_ = trailing;
+    if (trailing) {
+        trailing->setParent(this);
+        trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
+        trailing->show();
+    }
+    placeChildren();
+    update();
+}
+
+void DropdownCustomButtonWidget::setInteraction(bool hovered, bool pressed,
+                                                const std::optional<DropdownOverlayColor> &overlay) {
+    hovered_ = hovered;
+    pressed_ = pressed;
+    overlay_ = overlay;
+    update();
+}
+
+std::optional<QColor> DropdownCustomButtonWidget::shownOverlay() const {
+    if (!isEnabled() || (!hovered_ && !pressed_)) return std::nullopt;
+    if (overlay_) return pressed_ ? overlay_->pressed : overlay_->hovered;
+    return ColorUtils::withOpacity(currentColorTheme().mainText, pressed_ ? 0.10 : 0.04);
+}
+
 QSize DropdownCustomButtonWidget::sizeHint() const { return {200, faceHeight}; }
+
+void DropdownCustomButtonWidget::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void DropdownCustomButtonWidget::placeChildren() {
+    const int iconLeft = width() - 12 - GlobalDropdownIcon::size;
+    icon_->move(iconLeft, (height() - GlobalDropdownIcon::size) / 2);
+    if (trailing_) {
+        const QSize hint = trailing_->sizeHint().boundedTo(QSize(width() / 2, height()));
+        trailing_->setGeometry(iconLeft - trailingGap - hint.width(), (height() - hint.height()) / 2,
+                               hint.width(), hint.height());
+    }
+}
 
 void DropdownCustomButtonWidget::paintEvent(QPaintEvent *) {
     const ColorTheme &theme = currentColorTheme();
@@ -143,14 +223,19 @@ void DropdownCustomButtonWidget::paintEvent(QPaintEvent *) {
         p.setBrush(theme.lightFieldBackground);
         p.drawRoundedRect(box, 6, 6);
     }
+    if (const std::optional<QColor> overlay = shownOverlay(); overlay && overlay->alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(*overlay);
+        p.drawRoundedRect(box, 6, 6);
+    }
     if (variant_ == DropdownVariant::outlined || focused_ || error_) {
         QColor border = error_ ? theme.error : focused_ ? theme.primary : theme.enabledBorder;
         p.setPen(QPen(border, focused_ ? 2 : 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box, 6, 6);
     }
-    const int arrowWidth = 24;
-    QRect textRect = rect().adjusted(12, 0, -(12 + arrowWidth), 0);
+    const int right = trailing_ ? width() - trailing_->x() : 12 + GlobalDropdownIcon::size;
+    QRect textRect = rect().adjusted(12, 0, -right, 0);
     if (floating_) {
         QFont small = font();
         small.setPointSizeF(font().pointSizeF() * 0.8);
@@ -163,17 +248,6 @@ void DropdownCustomButtonWidget::paintEvent(QPaintEvent *) {
     p.setPen(placeholder_ ? theme.hint : theme.mainText);
     const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, textRect.width());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    // The arrow turns while the menu is open.
-    const QPointF c(width() - 12 - arrowWidth / 2.0, height() / 2.0);
-    QPainterPath arrow;
-    const double d = open_ ? -1 : 1;
-    arrow.moveTo(c.x() - 5, c.y() - 2.5 * d);
-    arrow.lineTo(c.x() + 5, c.y() - 2.5 * d);
-    arrow.lineTo(c.x(), c.y() + 2.5 * d);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(isEnabled() ? theme.secondaryText : theme.hint);
-    p.drawPath(arrow);
 }
 
 GlobalDropDownButtonCore::GlobalDropDownButtonCore(DropDownCoreArgs args, QWidget *parent)
@@ -203,6 +277,8 @@ GlobalDropDownButtonCore::GlobalDropDownButtonCore(DropDownCoreArgs args, QWidge
         setGraphicsEffect(dim);
     }
     KeyRouter::instance().bindAction(this, KeyCombination(Qt::Key_Return), [this] { openMenu(); });
+    setAttribute(Qt::WA_Hover);
+    showTrailing();
     refresh();
 }
 
@@ -239,6 +315,10 @@ void GlobalDropDownButtonCore::refresh() {
     face_->setState(text, placeholder, floating, isMenuOpen(), hasFocus(), error.has_value(), args_.variant);
     below_->setText(error.value_or(QString()));
     below_->setVisible(error.has_value());
+}
+
+void GlobalDropDownButtonCore::showTrailing() {
+    face_->setTrailing(chosen_ && args_.itemTrailingBuilder ? args_.itemTrailingBuilder(*chosen_) : nullptr);
 }
 
 int GlobalDropDownButtonCore::menuWidthFor(int controlWidth) const {
@@ -284,18 +364,20 @@ void GlobalDropDownButtonCore::openMenu() {
     auto addRow = [&](std::optional<int> index) {
         const bool empty = !index;
         const AppLocalizations &l10n = AppLocalizations::current();
-        const QString text = empty ? args_.emptyText.value_or(l10n.blankEmptyDropdownValueText())
-                                   : args_.labels.at(*index);
+        const QString text =
+            empty ? args_.emptyText.value_or(l10n.blankEmptyDropdownValueText()) : args_.labels.at(*index);
         QWidget *trailing = !empty && args_.itemTrailingBuilder ? args_.itemTrailingBuilder(*index) : nullptr;
         const bool checked = !empty && chosen_ == index;
-        auto *row = new DropdownMenuRow(text, empty && !args_.emptyText, checked, args_.checkSelectedAtEnd, trailing,
-                                        args_.width, [this, index] { choose(index); }, list);
+        auto *row = new DropdownMenuRow(
+            text, empty && !args_.emptyText, checked, args_.checkSelectedAtEnd, trailing, args_.width,
+            [this, index] { choose(index); }, list);
         rows->addWidget(row);
         rows_.append({row, index});
         order << row;
     };
     if (!args_.isRequired) addRow(std::nullopt);
-    for (int i = 0; i < args_.labels.size(); ++i) addRow(i);
+    for (int i = 0; i < args_.labels.size(); ++i)
+        addRow(i);
     rows->addStretch();
     // The focus row: the first entry with a search bar or without a choice, else the chosen one.
     const int focusIndex = showsSearch() || !chosen_ ? 0 : *chosen_;
@@ -342,8 +424,10 @@ void GlobalDropDownButtonCore::openMenu() {
     refresh();
     TimeSource::current().schedule(focusDelayMs, [self] {
         if (!self || !self->menu_) return;
-        if (self->search_) self->search_->setFocus(Qt::OtherFocusReason);
-        else if (self->focusRow_) self->focusRow_->setFocus(Qt::OtherFocusReason);
+        if (self->search_)
+            self->search_->setFocus(Qt::OtherFocusReason);
+        else if (self->focusRow_)
+            self->focusRow_->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -393,6 +477,7 @@ void GlobalDropDownButtonCore::choose(std::optional<int> index) {
     // A new choice makes a fresh face: the shown message goes.
     validationError_.reset();
     closeMenu();
+    showTrailing();
     refresh();
     if (args_.onChanged) args_.onChanged(index);
 }
@@ -400,8 +485,8 @@ void GlobalDropDownButtonCore::choose(std::optional<int> index) {
 bool GlobalDropDownButtonCore::validate() {
     validationError_.reset();
     if (args_.isRequired) {
-        const std::optional<QString> value =
-            chosen_ ? std::optional<QString>(args_.labels.value(*chosen_)) : std::optional<QString>(QString());
+        const std::optional<QString> value = chosen_ ? std::optional<QString>(args_.labels.value(*chosen_))
+                                                     : std::optional<QString>(QString());
         validationError_ = FormValidator::validateMultiple(value, {FormValidator::ensureNotEmpty}, true);
     }
     refresh();
@@ -411,16 +496,35 @@ bool GlobalDropDownButtonCore::validate() {
 void GlobalDropDownButtonCore::reset() {
     chosen_ = startChosen_;
     validationError_.reset();
+    showTrailing();
     refresh();
 }
 
 void GlobalDropDownButtonCore::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && face_->geometry().contains(event->position().toPoint())) {
+        pressed_ = true;
+        face_->setInteraction(underMouse(), pressed_, args_.overlayColor);
         setFocus(Qt::MouseFocusReason);
         openMenu();
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void GlobalDropDownButtonCore::mouseReleaseEvent(QMouseEvent *event) {
+    pressed_ = false;
+    face_->setInteraction(underMouse(), pressed_, args_.overlayColor);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void GlobalDropDownButtonCore::enterEvent(QEnterEvent *event) {
+    QWidget::enterEvent(event);
+    face_->setInteraction(true, pressed_, args_.overlayColor);
+}
+
+void GlobalDropDownButtonCore::leaveEvent(QEvent *event) {
+    QWidget::leaveEvent(event);
+    face_->setInteraction(false, pressed_, args_.overlayColor);
 }
 
 void GlobalDropDownButtonCore::focusInEvent(QFocusEvent *event) {
@@ -455,6 +559,85 @@ void GlobalDropDownButtonCore::changeEvent(QEvent *event) {
 }
 
 void GlobalDropDownButtonCore::paintEvent(QPaintEvent *) {}
+
+GlobalDropdownButtonWithoutItemsCore::GlobalDropdownButtonWithoutItemsCore(DropdownWithoutItemsCoreArgs args,
+                                                                           QWidget *parent)
+    : QWidget(parent), args_(std::move(args)) {
+    setObjectName(QStringLiteral("globalDropdownWithoutItems"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    face_ = new DropdownCustomButtonWidget(this);
+    face_->setTrailing(args_.trailing);
+    column->addWidget(face_);
+    KeyRouter &keys = KeyRouter::instance();
+    keys.bindAction(this, KeyCombination(Qt::Key_Return), [this] { tap(); });
+    keys.bindAction(this, KeyCombination(Qt::Key_Space), [this] { tap(); });
+    refresh();
+}
+
+void GlobalDropdownButtonWithoutItemsCore::tap() {
+    if (args_.onTap) args_.onTap();
+}
+
+void GlobalDropdownButtonWithoutItemsCore::refresh() {
+    // Never required: without a value the empty text stands in the face, under the label.
+    std::optional<QString> floating = args_.label;
+    if (args_.variant == DropdownVariant::filled) floating.reset();
+    const QString text = args_.valueText.value_or(
+        args_.emptyText.value_or(AppLocalizations::current().blankEmptyDropdownValueText()));
+    face_->setState(text, !args_.valueText, floating, false, hasFocus(), false, args_.variant);
+}
+
+void GlobalDropdownButtonWithoutItemsCore::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressed_ = true;
+    face_->setInteraction(true, true, std::nullopt);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void GlobalDropdownButtonWithoutItemsCore::mouseReleaseEvent(QMouseEvent *event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    face_->setInteraction(underMouse(), false, std::nullopt);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void GlobalDropdownButtonWithoutItemsCore::enterEvent(QEnterEvent *event) {
+    QWidget::enterEvent(event);
+    face_->setInteraction(true, pressed_, std::nullopt);
+}
+
+void GlobalDropdownButtonWithoutItemsCore::leaveEvent(QEvent *event) {
+    QWidget::leaveEvent(event);
+    face_->setInteraction(false, pressed_, std::nullopt);
+}
+
+void GlobalDropdownButtonWithoutItemsCore::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    refresh();
+}
+
+void GlobalDropdownButtonWithoutItemsCore::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    refresh();
+}
+
+void GlobalDropdownButtonWithoutItemsCore::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (!args_.autofocus) return;
+    QPointer<GlobalDropdownButtonWithoutItemsCore> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self) self->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
 
 QWidget *dropDownLoadingBox(bool failed) {
     // The enabled input border on all four sides, like the face it stands for.

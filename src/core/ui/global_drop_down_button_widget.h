@@ -1,12 +1,15 @@
 // GlobalDropDownButtonWidget: the kit's single-choice drop-down. A face that shows the chosen
 // entry and a menu on a route of the route host under it, with a search bar for longer lists.
 // The entry type is a template over GlobalDropDownButtonCore, which works on labels and indices.
+// Beside it: the future drop-down, GlobalDropdownButtonWithoutItems (a face that opens the
+// caller's own chooser) and GlobalDropdownIcon, the arrow of any drop-down-like row.
 #pragma once
 
 #include "core/app_paging.h"
 #include "core/ui/global_form.h"
 #include "core/ui/global_future_builder_widget.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -22,6 +25,33 @@ class Route;
 
 enum class DropdownVariant { filled, noBorder, outlined };
 
+// The face's overlay while the pointer is over it and while it is pressed.
+struct DropdownOverlayColor {
+    QColor hovered;
+    QColor pressed;
+};
+
+// The expand arrow; it turns while expanded, takes no focus and lets the pointer through.
+class GlobalDropdownIcon : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int size = 24;
+
+    explicit GlobalDropdownIcon(bool isExpanded = false, std::optional<QColor> color = std::nullopt,
+                                QWidget *parent = nullptr);
+    bool isExpanded() const { return expanded_; }
+    void setExpanded(bool expanded);
+    // The colour drawn now: the given one (else the theme's), muted while disabled.
+    QColor shownColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool expanded_ = false;
+    std::optional<QColor> color_;
+};
+
 struct GlobalDropDownArgsBase {
     std::optional<QString> label;
     std::optional<QString> searchHintText;
@@ -34,6 +64,8 @@ struct GlobalDropDownArgsBase {
     std::optional<int> width;
     std::optional<int> menuWidth;
     std::optional<int> menuMaxHeight;
+    // None: the kit's faint overlay.
+    std::optional<DropdownOverlayColor> overlayColor;
     DropdownVariant variant = DropdownVariant::outlined;
     bool checkSelectedAtEnd = true;
     std::optional<QString> errorText;
@@ -56,14 +88,32 @@ public:
     explicit DropdownCustomButtonWidget(QWidget *parent = nullptr);
     void setState(const QString &text, bool placeholder, const std::optional<QString> &floatingLabel,
                   bool isOpen, bool focused, bool hasError, DropdownVariant variant);
+    // The element after the text (the chosen entry's trailing element); the face takes it.
+    void setTrailing(QWidget *trailing);
+    // Hovered and pressed come from the control around the face.
+    void setInteraction(bool hovered, bool pressed, const std::optional<DropdownOverlayColor> &overlay);
     QString text() const { return text_; }
+    std::optional<QString> floatingLabel() const { return floating_; }
     bool isOpen() const { return open_; }
+    bool isFocusedLook() const { return focused_; }
+    GlobalDropdownIcon *icon() const { return icon_; }
+    QWidget *trailing() const { return trailing_; }
+    // The overlay drawn now, or none.
+    std::optional<QColor> shownOverlay() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeChildren();
+
+    GlobalDropdownIcon *icon_ = nullptr;
+    QPointer<QWidget> trailing_;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    std::optional<DropdownOverlayColor> overlay_;
     QString text_;
     bool placeholder_ = false;
     std::optional<QString> floating_;
@@ -106,6 +156,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -115,6 +168,8 @@ protected:
 private:
     void choose(std::optional<int> index);
     void refresh();
+    // The chosen entry's trailing element on the face.
+    void showTrailing();
     void onMenuClosed();
     void applyFilter();
     void submitSearch();
@@ -134,11 +189,10 @@ private:
     QList<QPair<QPointer<QWidget>, std::optional<int>>> rows_;
     QPointer<QWidget> focusRow_;
     bool shownOnce_ = false;
+    bool pressed_ = false;
 };
 
-
-template <typename T>
-struct GlobalDropDownArgs : GlobalDropDownArgsBase {
+template <typename T> struct GlobalDropDownArgs : GlobalDropDownArgsBase {
     QList<T> items;
     std::function<QString(const T &)> itemLabel;
     std::optional<T> value;
@@ -147,8 +201,7 @@ struct GlobalDropDownArgs : GlobalDropDownArgsBase {
     std::function<void(const std::optional<T> &)> onChanged;
 };
 
-template <typename T>
-class GlobalDropDownButtonWidget : public GlobalDropDownButtonCore {
+template <typename T> class GlobalDropDownButtonWidget : public GlobalDropDownButtonCore {
 public:
     explicit GlobalDropDownButtonWidget(GlobalDropDownArgs<T> args, QWidget *parent = nullptr)
         : GlobalDropDownButtonCore(coreArgs(args), parent), items_(args.items) {}
@@ -162,7 +215,8 @@ private:
     static DropDownCoreArgs coreArgs(const GlobalDropDownArgs<T> &a) {
         DropDownCoreArgs c;
         static_cast<GlobalDropDownArgsBase &>(c) = a;
-        for (const T &item : a.items) c.labels << (a.itemLabel ? a.itemLabel(item) : QString());
+        for (const T &item : a.items)
+            c.labels << (a.itemLabel ? a.itemLabel(item) : QString());
         // Taken once: a later value changes nothing.
         std::optional<T> first = a.value;
         if (!first && a.initialValueSelector) first = a.initialValueSelector(a.items);
@@ -191,8 +245,7 @@ private:
 // The 48-high box a future drop-down shows while it reads, or with failed, after the read failed.
 QWidget *dropDownLoadingBox(bool failed);
 
-template <typename T>
-struct GlobalFutureDropDownArgs : GlobalDropDownArgsBase {
+template <typename T> struct GlobalFutureDropDownArgs : GlobalDropDownArgsBase {
     std::function<bool(const T &)> excludeWhere;
     std::function<QString(const T &)> itemLabel;
     std::function<std::optional<T>(const QList<T> &)> initialValueSelector;
@@ -204,7 +257,8 @@ struct GlobalFutureDropDownArgs : GlobalDropDownArgsBase {
 template <typename T, typename R = BaseListResponse<T>>
 class GlobalFutureDropDownButtonWidget : public GlobalFutureBuilderWidget<R> {
 public:
-    GlobalFutureDropDownButtonWidget(QCoro::Task<R> future, GlobalFutureDropDownArgs<T> args, QWidget *parent = nullptr)
+    GlobalFutureDropDownButtonWidget(QCoro::Task<R> future, GlobalFutureDropDownArgs<T> args,
+                                     QWidget *parent = nullptr)
         : GlobalFutureBuilderWidget<R>(
               std::move(future), [] { return dropDownLoadingBox(false); },
               [args](const R &response) { return build(args, response); },
@@ -225,6 +279,78 @@ private:
         a.itemTrailingBuilder = args.itemTrailingBuilder;
         a.onChanged = args.onChanged;
         return new GlobalDropDownButtonWidget<T>(std::move(a));
+    }
+};
+
+struct DropdownWithoutItemsCoreArgs {
+    // The face's text for the current value; none while there is no value.
+    std::optional<QString> valueText;
+    // The element after the text; the face takes it.
+    QWidget *trailing = nullptr;
+    std::optional<QString> label;
+    std::optional<QString> emptyText;
+    bool autofocus = false;
+    DropdownVariant variant = DropdownVariant::outlined;
+    std::function<void()> onTap;
+};
+
+// A face that looks like a drop-down and calls onTap on a click, Enter or Space; the caller
+// opens its own chooser and makes the control anew with the new value.
+class GlobalDropdownButtonWithoutItemsCore : public QWidget {
+    Q_OBJECT
+public:
+    explicit GlobalDropdownButtonWithoutItemsCore(DropdownWithoutItemsCoreArgs args,
+                                                  QWidget *parent = nullptr);
+    DropdownCustomButtonWidget *face() const { return face_; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void tap();
+    void refresh();
+
+    DropdownWithoutItemsCoreArgs args_;
+    DropdownCustomButtonWidget *face_ = nullptr;
+    bool pressed_ = false;
+    bool shownOnce_ = false;
+};
+
+template <typename T> struct GlobalDropdownWithoutItemsArgs {
+    std::optional<T> value;
+    std::function<QString(const T &)> itemLabel;
+    std::function<QWidget *(const std::optional<T> &)> itemTrailingBuilder;
+    std::optional<QString> label;
+    std::optional<QString> emptyText;
+    bool autofocus = false;
+    DropdownVariant variant = DropdownVariant::outlined;
+    std::function<void()> onTap;
+};
+
+template <typename T> class GlobalDropdownButtonWithoutItems : public GlobalDropdownButtonWithoutItemsCore {
+public:
+    explicit GlobalDropdownButtonWithoutItems(GlobalDropdownWithoutItemsArgs<T> args,
+                                              QWidget *parent = nullptr)
+        : GlobalDropdownButtonWithoutItemsCore(coreArgs(args), parent) {}
+
+private:
+    static DropdownWithoutItemsCoreArgs coreArgs(const GlobalDropdownWithoutItemsArgs<T> &a) {
+        DropdownWithoutItemsCoreArgs c;
+        if (a.value) c.valueText = a.itemLabel ? a.itemLabel(*a.value) : QString();
+        // As on the other faces, the element stands only beside a value.
+        if (a.value && a.itemTrailingBuilder) c.trailing = a.itemTrailingBuilder(a.value);
+        c.label = a.label;
+        c.emptyText = a.emptyText;
+        c.autofocus = a.autofocus;
+        c.variant = a.variant;
+        c.onTap = a.onTap;
+        return c;
     }
 };
 
