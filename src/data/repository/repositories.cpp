@@ -44,6 +44,10 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
       handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
       orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
-      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)),
+      // Campaigns, notifications and reports.
+      campaign_(with<CampaignRepository>(clients, &ApiClients::coreApi)),
+      notification_(with<NotificationRepository>(clients, &ApiClients::coreApi)),
+      reports_(with<ReportsRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

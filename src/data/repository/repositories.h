@@ -31,6 +31,10 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/timeslot_repository.h"
+// Campaigns, notifications and reports.
+#include "data/repository/campaign_repository.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/reports_repository.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +101,11 @@ public:
     OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
     TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
 
+    // Campaigns, notifications and reports.
+    CampaignRepository &campaignRepository() { return campaign_.get(); }
+    NotificationRepository &notificationRepository() { return notification_.get(); }
+    ReportsRepository &reportsRepository() { return reports_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -129,6 +138,10 @@ private:
     RepositorySlot<HandlingRepository> handling_;
     RepositorySlot<OrderHandlingRepository> orderHandling_;
     RepositorySlot<TimeslotRepository> timeslot_;
+    // Campaigns, notifications and reports.
+    RepositorySlot<CampaignRepository> campaign_;
+    RepositorySlot<NotificationRepository> notification_;
+    RepositorySlot<ReportsRepository> reports_;
 };
 
 } // namespace palvik
