@@ -44,6 +44,12 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
       handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
       orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
-      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)),
+      // Customers.
+      accounting_(with<AccountingRepository>(clients, &ApiClients::coreApi)),
+      consent_(with<ConsentRepository>(clients, &ApiClients::coreApi)),
+      customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
+      customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
+      customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -31,6 +31,12 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/timeslot_repository.h"
+// Customers.
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/customer_contact_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +103,13 @@ public:
     OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
     TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
 
+    // Customers.
+    AccountingRepository &accountingRepository() { return accounting_.get(); }
+    ConsentRepository &consentRepository() { return consent_.get(); }
+    CustomerContactRepository &customerContactRepository() { return customerContact_.get(); }
+    CustomerGroupRepository &customerGroupRepository() { return customerGroup_.get(); }
+    CustomerRepository &customerRepository() { return customer_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -129,6 +142,12 @@ private:
     RepositorySlot<HandlingRepository> handling_;
     RepositorySlot<OrderHandlingRepository> orderHandling_;
     RepositorySlot<TimeslotRepository> timeslot_;
+    // Customers.
+    RepositorySlot<AccountingRepository> accounting_;
+    RepositorySlot<ConsentRepository> consent_;
+    RepositorySlot<CustomerContactRepository> customerContact_;
+    RepositorySlot<CustomerGroupRepository> customerGroup_;
+    RepositorySlot<CustomerRepository> customer_;
 };
 
 } // namespace palvik
