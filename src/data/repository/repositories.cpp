@@ -48,6 +48,12 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       // Campaigns, notifications and reports.
       campaign_(with<CampaignRepository>(clients, &ApiClients::coreApi)),
       notification_(with<NotificationRepository>(clients, &ApiClients::coreApi)),
-      reports_(with<ReportsRepository>(clients, &ApiClients::coreApi)) {}
+      reports_(with<ReportsRepository>(clients, &ApiClients::coreApi)),
+      // Customers.
+      accounting_(with<AccountingRepository>(clients, &ApiClients::coreApi)),
+      consent_(with<ConsentRepository>(clients, &ApiClients::coreApi)),
+      customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
+      customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
+      customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -35,6 +35,12 @@
 #include "data/repository/campaign_repository.h"
 #include "data/repository/notification_repository.h"
 #include "data/repository/reports_repository.h"
+// Customers.
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/customer_contact_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
 
 #include <functional>
 #include <memory>
@@ -105,6 +111,12 @@ public:
     CampaignRepository &campaignRepository() { return campaign_.get(); }
     NotificationRepository &notificationRepository() { return notification_.get(); }
     ReportsRepository &reportsRepository() { return reports_.get(); }
+    // Customers.
+    AccountingRepository &accountingRepository() { return accounting_.get(); }
+    ConsentRepository &consentRepository() { return consent_.get(); }
+    CustomerContactRepository &customerContactRepository() { return customerContact_.get(); }
+    CustomerGroupRepository &customerGroupRepository() { return customerGroup_.get(); }
+    CustomerRepository &customerRepository() { return customer_.get(); }
 
 private:
     ApiClients &clients_;
@@ -142,6 +154,12 @@ private:
     RepositorySlot<CampaignRepository> campaign_;
     RepositorySlot<NotificationRepository> notification_;
     RepositorySlot<ReportsRepository> reports_;
+    // Customers.
+    RepositorySlot<AccountingRepository> accounting_;
+    RepositorySlot<ConsentRepository> consent_;
+    RepositorySlot<CustomerContactRepository> customerContact_;
+    RepositorySlot<CustomerGroupRepository> customerGroup_;
+    RepositorySlot<CustomerRepository> customer_;
 };
 
 } // namespace palvik
