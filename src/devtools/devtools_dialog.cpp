@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -114,7 +115,7 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     auto *filters = new QHBoxLayout;
     filters->setContentsMargins(16, 0, 16, 0);
     filters->setSpacing(8);
-    filters->addWidget(plainLabel(QStringLiteral("Response"), text.labelLarge));
+    filters->addWidget(plainLabel(QStringLiteral("Response"), text.titleSmall));
     for (HTTPStatusCode code : statusCodes) {
         auto *chip = new FilterChip(statusCodeLabel(code));
         connect(chip, &QAbstractButton::clicked, this, [this, code] { cubit_->onStatusCodeFilterToggled(code); });
@@ -122,7 +123,7 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
         filters->addWidget(chip);
     }
     filters->addSpacing(16);
-    filters->addWidget(plainLabel(QStringLiteral("Methods"), text.labelLarge));
+    filters->addWidget(plainLabel(QStringLiteral("Methods"), text.titleSmall));
     for (Method method : methods) {
         auto *chip = new FilterChip(methodName(method));
         connect(chip, &QAbstractButton::clicked, this, [this, method] { cubit_->onMethodFilterToggled(method); });
@@ -142,11 +143,18 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
                                            },
                                        .value = !cubit_->state().isLoggingEnabled,
                                        .label = QStringLiteral("Pause logging")});
-    filters->addWidget(group_);
-    filters->addWidget(pause_);
+    switches_ = new QWidget;
+    auto *switchRow = new QHBoxLayout(switches_);
+    switchRow->setContentsMargins(0, 0, 0, 0);
+    switchRow->setSpacing(8);
+    switchRow->addWidget(group_);
+    switchRow->addWidget(pause_);
+    filters_ = filters;
+    filters->addWidget(switches_);
     column->addLayout(filters);
 
     auto *clearRow = new QHBoxLayout;
+    clearRow_ = clearRow;
     clearRow->setContentsMargins(16, 0, 16, 0);
     clearRow->addStretch();
     clearHolder_ = new QWidget;
@@ -167,6 +175,8 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     listLayout_->addStretch();
     scroll_->setWidget(listContent_);
     shadows_ = new GlobalScrollShadowWidget(scroll_);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildMoreWhenNearTheEnd(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { buildMoreWhenNearTheEnd(); });
     column->addWidget(shadows_, 1);
 
     showChips(cubit_->state().filter);
@@ -178,6 +188,21 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
 }
 
 DevtoolsDialog::~DevtoolsDialog() { cubit_->close(); }
+
+void DevtoolsDialog::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // Where the filter row has no room for them, the switches go to the start of the next row.
+    const bool inFilterRow = filters_->indexOf(switches_) >= 0;
+    const bool fits = width() >= switchesInRowFrom;
+    if (fits == inFilterRow) return;
+    if (fits) {
+        clearRow_->removeWidget(switches_);
+        filters_->addWidget(switches_);
+    } else {
+        filters_->removeWidget(switches_);
+        clearRow_->insertWidget(0, switches_);
+    }
+}
 
 void DevtoolsDialog::onState(const DevtoolsState *previous, const DevtoolsState &current) {
     if (previous->filter != current.filter) showChips(current.filter);
@@ -219,11 +244,19 @@ void DevtoolsDialog::showClearButton(int count) {
 
 void DevtoolsDialog::showLogs(const QList<HTTPLogEntry> &logs) {
     ++rebuilds_.list;
+    logs_ = logs;
+    // Cards are made as the list is scrolled towards them; what was reached stays made.
+    buildCards(std::max<qsizetype>(cardBatch, order_.size()));
+}
+
+void DevtoolsDialog::buildCards(qsizetype count) {
+    count = std::min(count, logs_.size());
     QHash<QString, HTTPLogItemDetailsWidget *> previous = std::move(cards_);
     cards_.clear();
     order_.clear();
     while (QLayoutItem *item = listLayout_->takeAt(0)) delete item;
-    for (const HTTPLogEntry &entry : logs) {
+    for (qsizetype i = 0; i < count; ++i) {
+        const HTTPLogEntry &entry = logs_.at(i);
         const QString key = cardKey(entry);
         HTTPLogItemDetailsWidget *card = previous.take(key);
         if (!card) {
@@ -239,6 +272,12 @@ void DevtoolsDialog::showLogs(const QList<HTTPLogEntry> &logs) {
         gone->hide();
         gone->deleteLater();
     }
+}
+
+void DevtoolsDialog::buildMoreWhenNearTheEnd() {
+    const QScrollBar *bar = scroll_->verticalScrollBar();
+    if (order_.size() >= logs_.size() || bar->value() < bar->maximum() - cardLookAheadPx) return;
+    buildCards(order_.size() + cardBatch);
 }
 
 QList<HTTPLogItemDetailsWidget *> DevtoolsDialog::cards() const { return order_; }

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -45,7 +46,11 @@ public:
     GlobalCheckboxWidget *pauseCheckbox() const { return pause_; }
     QAbstractButton *clearButton() const { return clear_; }
     GlobalScrollShadowWidget *listShadows() const { return shadows_; }
-    // The cards in display order.
+    QScrollArea *list() const { return scroll_; }
+    // The cards made so far, in display order: the first lines, and more as the list is
+    // scrolled towards its end.
+    static constexpr qsizetype cardBatch = 40;
+    static constexpr int cardLookAheadPx = 600;
     QList<HTTPLogItemDetailsWidget *> cards() const;
     // How often each part was rebuilt, so views can be checked to follow only their values.
     struct Rebuilds {
@@ -53,17 +58,27 @@ public:
     };
     const Rebuilds &rebuilds() const { return rebuilds_; }
 
+    static constexpr int switchesInRowFrom = 1100;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void onState(const DevtoolsState *previous, const DevtoolsState &current);
     void showChips(const HTTPLogFilter &filter);
     void showClearButton(int count);
     void showLogs(const QList<HTTPLogEntry> &logs);
+    void buildCards(qsizetype count);
+    void buildMoreWhenNearTheEnd();
 
     DevtoolsCubit *cubit_;
     GlobalTextFieldWidget *search_ = nullptr;
     QHash<QString, QAbstractButton *> chips_;
     GlobalCheckboxWidget *group_ = nullptr;
     GlobalCheckboxWidget *pause_ = nullptr;
+    QHBoxLayout *filters_ = nullptr;
+    QHBoxLayout *clearRow_ = nullptr;
+    QWidget *switches_ = nullptr;
     QWidget *clearHolder_ = nullptr;
     QAbstractButton *clear_ = nullptr;
     QScrollArea *scroll_ = nullptr;
@@ -72,6 +87,7 @@ private:
     GlobalScrollShadowWidget *shadows_ = nullptr;
     QHash<QString, HTTPLogItemDetailsWidget *> cards_;
     QList<HTTPLogItemDetailsWidget *> order_;
+    QList<HTTPLogEntry> logs_;
     Rebuilds rebuilds_;
 };
 
