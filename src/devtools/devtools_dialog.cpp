@@ -68,7 +68,8 @@ QString statusCodeLabel(HTTPStatusCode code) {
 }
 
 constexpr HTTPStatusCode statusCodes[] = {HTTPStatusCode::error, HTTPStatusCode::success};
-constexpr Method methods[] = {Method::HEAD, Method::GET, Method::POST, Method::PUT, Method::PATCH, Method::DELETE};
+constexpr Method methods[] = {Method::HEAD, Method::GET,   Method::POST,
+                              Method::PUT,  Method::PATCH, Method::DELETE};
 
 QString cardKey(const HTTPLogEntry &entry) {
     return entry.id + u'#' + QString::number(entry.groupCount.value_or(0));
@@ -100,16 +101,19 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     column->setSpacing(8);
 
     // The search, with the application's arrow and Enter moves.
-    search_ = new GlobalTextFieldWidget({.autofocus = true,
-                                         .label = QStringLiteral("Search"),
-                                         .onChanged = [this](const QString &q) { cubit_->onSearchChanged(q); }});
+    search_ = new GlobalTextFieldWidget(
+        {.autofocus = true, .label = QStringLiteral("Search"), .onChanged = [this](const QString &q) {
+             cubit_->onSearchChanged(q);
+         }});
     auto *searchRow = new QWidget;
     auto *searchLayout = new QVBoxLayout(searchRow);
     searchLayout->setContentsMargins(16, 12, 16, 0);
     searchLayout->addWidget(search_);
-    column->addWidget(new GlobalKeyboardTraversalWidget(
-        searchRow, {.handleEnter = true, .handleArrowLeft = false, .handleArrowRight = false,
-                    .mode = KeyboardTraversalModeENUM::direction}));
+    column->addWidget(
+        new GlobalKeyboardTraversalWidget(searchRow, {.handleEnter = true,
+                                                      .handleArrowLeft = false,
+                                                      .handleArrowRight = false,
+                                                      .mode = KeyboardTraversalModeENUM::direction}));
 
     // Filters, then the switches at the right end.
     auto *filters = new QHBoxLayout;
@@ -118,7 +122,8 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     filters->addWidget(plainLabel(QStringLiteral("Response"), text.titleSmall));
     for (HTTPStatusCode code : statusCodes) {
         auto *chip = new FilterChip(statusCodeLabel(code));
-        connect(chip, &QAbstractButton::clicked, this, [this, code] { cubit_->onStatusCodeFilterToggled(code); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, code] { cubit_->onStatusCodeFilterToggled(code); });
         chips_.insert(chip->text(), chip);
         filters->addWidget(chip);
     }
@@ -126,14 +131,16 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     filters->addWidget(plainLabel(QStringLiteral("Methods"), text.titleSmall));
     for (Method method : methods) {
         auto *chip = new FilterChip(methodName(method));
-        connect(chip, &QAbstractButton::clicked, this, [this, method] { cubit_->onMethodFilterToggled(method); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, method] { cubit_->onMethodFilterToggled(method); });
         chips_.insert(chip->text(), chip);
         filters->addWidget(chip);
     }
     filters->addStretch();
-    group_ = new GlobalCheckboxWidget({.onChanged = [this](bool) { cubit_->onToggleGroupIdenticalRequests(); },
-                                       .value = cubit_->state().groupIdenticalRequests,
-                                       .label = QStringLiteral("Group identical requests")});
+    group_ =
+        new GlobalCheckboxWidget({.onChanged = [this](bool) { cubit_->onToggleGroupIdenticalRequests(); },
+                                  .value = cubit_->state().groupIdenticalRequests,
+                                  .label = QStringLiteral("Group identical requests")});
     pause_ = new GlobalCheckboxWidget({.onChanged =
                                            [this](bool paused) {
                                                if (paused)
@@ -175,8 +182,10 @@ DevtoolsDialog::DevtoolsDialog(DevtoolsCubit *cubit, QWidget *parent) : QWidget(
     listLayout_->addStretch();
     scroll_->setWidget(listContent_);
     shadows_ = new GlobalScrollShadowWidget(scroll_);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildMoreWhenNearTheEnd(); });
-    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { buildMoreWhenNearTheEnd(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { buildMoreWhenNearTheEnd(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { buildMoreWhenNearTheEnd(); });
     column->addWidget(shadows_, 1);
 
     showChips(cubit_->state().filter);
@@ -224,7 +233,8 @@ void DevtoolsDialog::showChips(const HTTPLogFilter &filter) {
     ++rebuilds_.chips;
     for (HTTPStatusCode code : statusCodes)
         chips_.value(statusCodeLabel(code))->setChecked(filter.statusCodes.contains(code));
-    for (Method method : methods) chips_.value(methodName(method))->setChecked(filter.methods.contains(method));
+    for (Method method : methods)
+        chips_.value(methodName(method))->setChecked(filter.methods.contains(method));
 }
 
 void DevtoolsDialog::showClearButton(int count) {
@@ -254,7 +264,8 @@ void DevtoolsDialog::buildCards(qsizetype count) {
     QHash<QString, HTTPLogItemDetailsWidget *> previous = std::move(cards_);
     cards_.clear();
     order_.clear();
-    while (QLayoutItem *item = listLayout_->takeAt(0)) delete item;
+    while (QLayoutItem *item = listLayout_->takeAt(0))
+        delete item;
     for (qsizetype i = 0; i < count; ++i) {
         const HTTPLogEntry &entry = logs_.at(i);
         const QString key = cardKey(entry);

@@ -92,8 +92,8 @@ QWidget *HTTPLogItemDetailsWidget::chipOf(const QString &text, const QColor &bac
         child->setPalette(palette);
     }
     if (label) *label = child;
-    return new GlobalChipWidget({.backgroundColor = background, .foregroundColor = foreground, .child = child,
-                                 .dense = true});
+    return new GlobalChipWidget(
+        {.backgroundColor = background, .foregroundColor = foreground, .child = child, .dense = true});
 }
 
 QWidget *HTTPLogItemDetailsWidget::timestampsBlock() {
@@ -117,8 +117,8 @@ QWidget *HTTPLogItemDetailsWidget::timeBlock() {
     row->setSpacing(8);
     row->addStretch();
     if (entry_.durationMs)
-        row->addWidget(chipOf(QString::number(*entry_.durationMs) + QStringLiteral("ms"), colors.backgroundHighlight,
-                              std::nullopt, &duration_));
+        row->addWidget(chipOf(QString::number(*entry_.durationMs) + QStringLiteral("ms"),
+                              colors.backgroundHighlight, std::nullopt, &duration_));
     row->addWidget(timestampsBlock());
     column->addLayout(row);
     return block;
@@ -138,10 +138,12 @@ void HTTPLogItemDetailsWidget::build(bool wide) {
     content_ = content;
     static_cast<QVBoxLayout *>(layout())->addWidget(content);
 
-    QWidget *methodChip = chipOf(methodName(entry_.method), colors.backgroundHighlight, std::nullopt, &method_);
+    QWidget *methodChip =
+        chipOf(methodName(entry_.method), colors.backgroundHighlight, std::nullopt, &method_);
     methodChip->setMinimumWidth(64);
     const HTTPStatusChipColors statusColors = httpLogStatusColors(entry_, colors);
-    auto *statusChip = chipOf(httpLogStatusText(entry_), statusColors.background, statusColors.text, &status_);
+    auto *statusChip =
+        chipOf(httpLogStatusText(entry_), statusColors.background, statusColors.text, &status_);
     statusChip->setMinimumWidth(48);
     statusChip_ = static_cast<GlobalChipWidget *>(statusChip);
 
@@ -172,7 +174,8 @@ void HTTPLogItemDetailsWidget::build(bool wide) {
         summaryRow->addStretch();
         textColumn->addLayout(summaryRow);
     }
-    url_ = RichTextBuilder{.spans = uriToRichText(entry_.url), .addSpaces = false, .selectable = !onTap_}.build();
+    url_ = RichTextBuilder{.spans = uriToRichText(entry_.url), .addSpaces = false, .selectable = !onTap_}
+               .build();
     url_->setObjectName(QStringLiteral("httpLogUrl"));
     // With a tap action the URL is part of the pressable surface.
     if (onTap_) url_->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -193,9 +196,9 @@ void HTTPLogItemDetailsWidget::build(bool wide) {
                 row->addWidget(chipOf(QString::number(*entry_.durationMs) + QStringLiteral("ms"),
                                       colors.backgroundHighlight, std::nullopt, &duration_),
                                0, Qt::AlignVCenter);
-            row->addWidget(chipOf(QString::number(entry_.groupCount.value_or(1)), colors.primary, colors.white,
-                                  &group_),
-                           0, Qt::AlignVCenter);
+            row->addWidget(
+                chipOf(QString::number(entry_.groupCount.value_or(1)), colors.primary, colors.white, &group_),
+                0, Qt::AlignVCenter);
         }
     } else {
         auto *column = new QVBoxLayout(content);

@@ -15,7 +15,8 @@ protected:
     QStringList lineUrls() const {
         QStringList out;
         for (const HTTPLogEntry &e : cubit.state().logs)
-            out << methodName(e.method) + u' ' + e.url.path() + (e.url.hasQuery() ? u'?' + e.url.query() : QString());
+            out << methodName(e.method) + u' ' + e.url.path() +
+                       (e.url.hasQuery() ? u'?' + e.url.query() : QString());
         return out;
     }
 
@@ -64,10 +65,10 @@ TEST_F(DevtoolsCubitTest, OutcomeAndVerbFiltersCombineAndDeselectingListsAll) {
 }
 
 TEST_F(DevtoolsCubitTest, SearchIsTrimmedAndCaseBlindOverSummaryAndUrl) {
-    backend.call(Method::GET, QStringLiteral("/tenants/t1/orders?page=1"));  // summary and URL
-    backend.call(Method::GET, QStringLiteral("/tenants/t1/sales"));          // summary only
-    backend.call(Method::GET, QStringLiteral("/device/OrdersHistory"));      // URL only
-    backend.call(Method::POST, QStringLiteral("/tenants/t1/receipts"));      // neither
+    backend.call(Method::GET, QStringLiteral("/tenants/t1/orders?page=1")); // summary and URL
+    backend.call(Method::GET, QStringLiteral("/tenants/t1/sales"));         // summary only
+    backend.call(Method::GET, QStringLiteral("/device/OrdersHistory"));     // URL only
+    backend.call(Method::POST, QStringLiteral("/tenants/t1/receipts"));     // neither
     cubit.onInit();
     cubit.onSearchChanged(QStringLiteral(" Orders "));
     EXPECT_EQ(cubit.state().query, QStringLiteral(" Orders "));
@@ -96,7 +97,8 @@ TEST_F(DevtoolsCubitTest, GroupingFoldsIdenticalRequestsIntoTheirNewest) {
 
     // Another query of the same path is another request; a single entry carries no count.
     backend.call(Method::GET, QStringLiteral("/tenants/t1/orders?page=2"));
-    ASSERT_EQ(lineUrls(), (QStringList{"GET /v2/tenants/t1/orders?page=2", "GET /v2/tenants/t1/orders?page=1"}));
+    ASSERT_EQ(lineUrls(),
+              (QStringList{"GET /v2/tenants/t1/orders?page=2", "GET /v2/tenants/t1/orders?page=1"}));
     EXPECT_EQ(cubit.state().logs.first().groupCount, std::nullopt);
     EXPECT_EQ(cubit.state().totalLogsCount(), 4);
 

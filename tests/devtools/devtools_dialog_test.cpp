@@ -59,7 +59,8 @@ protected:
     }
     static QStringList cardPaths(DevtoolsDialog *dialog) {
         QStringList out;
-        for (HTTPLogItemDetailsWidget *card : dialog->cards()) out << card->entry().url.path();
+        for (HTTPLogItemDetailsWidget *card : dialog->cards())
+            out << card->entry().url.path();
         return out;
     }
 
@@ -94,7 +95,8 @@ TEST_F(DevtoolsDialogTest, OpensFocusedOnSearchWithTheFullLogNewestFirst) {
     DevtoolsDialog *dialog = open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(frame(), nullptr);
-    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(), QStringLiteral("Clear logs (500)"));
+    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(),
+              QStringLiteral("Clear logs (500)"));
     ASSERT_FALSE(dialog->cards().isEmpty());
     EXPECT_EQ(dialog->cards().first()->entry().id, LoggedBackend::newest().id);
     EXPECT_EQ(QApplication::focusWidget(), dialog->searchField()->focusNode());
@@ -111,7 +113,8 @@ TEST_F(DevtoolsDialogTest, OpensFocusedOnSearchWithTheFullLogNewestFirst) {
     typeText(QApplication::focusWindow(), QStringLiteral("orders"));
     settle();
     EXPECT_EQ(cardPaths(dialog), QStringList{QStringLiteral("/v2/tenants/t1/orders")});
-    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(), QStringLiteral("Clear logs (1)"));
+    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(),
+              QStringLiteral("Clear logs (1)"));
 }
 
 TEST_F(DevtoolsDialogTest, PauseTickedSurvivesClosingAndNothingIsLoggedMeanwhile) {
@@ -148,7 +151,8 @@ TEST_F(DevtoolsDialogTest, ClearLogsEmptiesTheListThroughTheChangeEvent) {
     settle();
     EXPECT_TRUE(dialog->cards().isEmpty());
     EXPECT_TRUE(HTTPLogRepository::instance().entries().isEmpty());
-    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(), QStringLiteral("Clear logs (0)"));
+    EXPECT_EQ(static_cast<GlobalButtonText *>(dialog->clearButton())->label(),
+              QStringLiteral("Clear logs (0)"));
 }
 
 TEST_F(DevtoolsDialogTest, OpeningTwiceLeavesOneDialogAndTheSecondReturnsAtOnce) {
@@ -194,7 +198,8 @@ TEST_F(DevtoolsDialogTest, ClickingALineOpensItsDetails) {
     ASSERT_EQ(root.host->routes().size(), 2);
     auto *details = root.host->topRoute()->findChild<HTTPLogItemOpenDialog *>();
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->requestPanel()->model()->rows().first().valueText, LoggedBackend::newest().url.toString());
+    EXPECT_EQ(details->requestPanel()->model()->rows().first().valueText,
+              LoggedBackend::newest().url.toString());
 }
 
 TEST_F(DevtoolsDialogTest, Screenshots) {

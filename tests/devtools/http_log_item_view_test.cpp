@@ -5,15 +5,16 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/color_theme.h"
+#include "core/ui/global_clipboard_copy_with_feedback_widget.h"
+#include "core/ui/global_segmented_radio_buttons_widget.h"
+#include "core/ui/global_text_field_widget.h"
 #include "devtools/http_log_item_details_widget.h"
 #include "devtools/http_log_item_open/http_log_item_open_dialog.h"
 #include "devtools/http_log_item_open/json_lines_model.h"
 #include "l10n/localization_scope.h"
-#include "support/screenshot.h"
-#include "core/ui/global_clipboard_copy_with_feedback_widget.h"
-#include "core/ui/global_segmented_radio_buttons_widget.h"
-#include "core/ui/global_text_field_widget.h"
+#include "support/fake_time_source.h"
 #include "support/key_input.h"
+#include "support/screenshot.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ using namespace palvik::test;
 
 namespace {
 
-HTTPLogEntry exchange(std::optional<int> status, const QString &url = QStringLiteral("https://api.test/v2/path")) {
+HTTPLogEntry exchange(std::optional<int> status,
+                      const QString &url = QStringLiteral("https://api.test/v2/path")) {
     HTTPLogEntry e;
     e.id = QStringLiteral("1-1");
     e.timestamp = DateTime::fromMicrosecondsSinceEpoch(1'765'000'000'123'000, false);
@@ -35,7 +37,8 @@ HTTPLogEntry exchange(std::optional<int> status, const QString &url = QStringLit
     e.url = QUrl(url);
     e.requestHeaders.set(QStringLiteral("Content-type"), QStringLiteral("application/json"));
     e.requestHeaders.set(QStringLiteral("x-auth-token"), QStringLiteral("******"));
-    e.requestBody = HTTPLogBody::json(QStringLiteral(R"({"note":"my token here","items":[{"a":1},{"a":2}]})"));
+    e.requestBody =
+        HTTPLogBody::json(QStringLiteral(R"({"note":"my token here","items":[{"a":1},{"a":2}]})"));
     e.statusCode = status;
     if (status) {
         e.responseHeaders = HttpHeaders{{QStringLiteral("Server"), QStringLiteral("stand-in")}};
@@ -53,13 +56,15 @@ HTTPLogEntry failed() {
 
 QString plainText(const QList<SimpleTextSpanItem> &spans) {
     QString out;
-    for (const auto &s : spans) out += s.text;
+    for (const auto &s : spans)
+        out += s.text;
     return out;
 }
 
 QStringList rowPaths(const JsonPanelView *panel) {
     QStringList out;
-    for (const FlatRow &row : panel->model()->rows()) out << row.path;
+    for (const FlatRow &row : panel->model()->rows())
+        out << row.path;
     return out;
 }
 
@@ -90,11 +95,23 @@ TEST_F(HTTPLogItemViewTest, StatusChipTextAndColours) {
         {failed(), normal, QStringLiteral("ERR"), {red, pink}},
         {exchange(404), normal, QStringLiteral("404"), {red, pink}},
         {exchange(500), normal, QStringLiteral("500"), {red, pink}},
-        {exchange(302), normal, QStringLiteral("302"), {QColor::fromRgba(0xFF8F6600), QColor::fromRgba(0xFFF7E8D3)}},
-        {exchange(201), normal, QStringLiteral("201"), {QColor::fromRgba(0xFF066F2C), QColor::fromRgba(0xFFDAF1E2)}},
-        {exchange(201), classic, QStringLiteral("201"), {QColor::fromRgba(0xFF066F2C), QColor::fromRgba(0xFF089F3F)}},
+        {exchange(302),
+         normal,
+         QStringLiteral("302"),
+         {QColor::fromRgba(0xFF8F6600), QColor::fromRgba(0xFFF7E8D3)}},
+        {exchange(201),
+         normal,
+         QStringLiteral("201"),
+         {QColor::fromRgba(0xFF066F2C), QColor::fromRgba(0xFFDAF1E2)}},
+        {exchange(201),
+         classic,
+         QStringLiteral("201"),
+         {QColor::fromRgba(0xFF066F2C), QColor::fromRgba(0xFF089F3F)}},
         {exchange(101), normal, QStringLiteral("101"), {normal.mainText, normal.backgroundHighlight}},
-        {exchange(std::nullopt), classic, QStringLiteral("—"), {classic.mainText, classic.backgroundHighlight}},
+        {exchange(std::nullopt),
+         classic,
+         QStringLiteral("—"),
+         {classic.mainText, classic.backgroundHighlight}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -115,7 +132,8 @@ TEST_F(HTTPLogItemViewTest, UrlShowsPathAndDecodedQueryWithAmpersandsOnlyBetween
     EXPECT_EQ(spans.last().text, QStringLiteral("x&y"));
     EXPECT_EQ(plainText(uriToRichText(QUrl(QStringLiteral("https://api.test/path?a=1&b=2")))),
               QStringLiteral("/path?a=1&b=2"));
-    EXPECT_EQ(plainText(uriToRichText(QUrl(QStringLiteral("https://api.test/v2/list/")))), QStringLiteral("/v2/list/"));
+    EXPECT_EQ(plainText(uriToRichText(QUrl(QStringLiteral("https://api.test/v2/list/")))),
+              QStringLiteral("/v2/list/"));
 }
 
 TEST_F(HTTPLogItemViewTest, CardIsOneRowFromAThousandPixelsAndTwoBelowWithoutTheGroupChip) {
@@ -127,7 +145,9 @@ TEST_F(HTTPLogItemViewTest, CardIsOneRowFromAThousandPixelsAndTwoBelowWithoutThe
     EXPECT_EQ(card.groupLabel(), nullptr);
     ASSERT_NE(card.timestampsLabel(), nullptr);
     const QString start = httpLogTimeText(grouped.timestamp);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$")).match(start).hasMatch()) << start.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$")).match(start).hasMatch())
+        << start.toStdString();
     EXPECT_EQ(card.timestampsLabel()->text(), QStringLiteral("Start: ") + start + QStringLiteral("\nEnd: ") +
                                                   httpLogTimeText(*grouped.endTimestamp()));
     EXPECT_EQ(card.durationLabel()->text(), QStringLiteral("42ms"));
@@ -155,7 +175,8 @@ TEST_F(HTTPLogItemViewTest, CardIsOneRowFromAThousandPixelsAndTwoBelowWithoutThe
 TEST_F(HTTPLogItemViewTest, CopyUrlPutsTheFullUrlOnTheClipboardWithTheBanner) {
     HTTPLogEntry entry = exchange(200, QStringLiteral("https://api.test/v2/orders?q=a%20b"));
     bool tapped = false;
-    auto *card = new HTTPLogItemDetailsWidget(entry, [&] { tapped = true; }, root.window->centralWidget());
+    auto *card = new HTTPLogItemDetailsWidget(
+        entry, [&] { tapped = true; }, root.window->centralWidget());
     card->setGeometry(10, 10, 1100, 80);
     card->show();
     settle();
@@ -171,12 +192,16 @@ TEST_F(HTTPLogItemViewTest, CopyUrlPutsTheFullUrlOnTheClipboardWithTheBanner) {
 
 TEST_F(HTTPLogItemViewTest, StructuredMapsKeepTheirKeyOrder) {
     HTTPLogEntry entry = exchange(201, QStringLiteral("https://api.test/v2/path?a=1&b=2"));
-    EXPECT_EQ(jsonTreeText(*buildStructuredRequest(entry)),
-              QStringLiteral(R"({"url":"https://api.test/v2/path?a=1&b=2","method":"POST","queryParams":{"a":"1","b":"2"},)"
-                             R"("headers":{"Content-type":"application/json","x-auth-token":"******"},)"
-                             R"("body":{"note":"my token here","items":[{"a":1},{"a":2}]}})"));
-    EXPECT_EQ(jsonTreeText(*buildStructuredResponse(entry)),
-              QStringLiteral(R"({"status":201,"durationMs":42,"headers":{"Server":"stand-in"},"body":{"ok":true,"value":null}})"));
+    EXPECT_EQ(
+        jsonTreeText(*buildStructuredRequest(entry)),
+        QStringLiteral(
+            R"({"url":"https://api.test/v2/path?a=1&b=2","method":"POST","queryParams":{"a":"1","b":"2"},)"
+            R"("headers":{"Content-type":"application/json","x-auth-token":"******"},)"
+            R"("body":{"note":"my token here","items":[{"a":1},{"a":2}]}})"));
+    EXPECT_EQ(
+        jsonTreeText(*buildStructuredResponse(entry)),
+        QStringLiteral(
+            R"({"status":201,"durationMs":42,"headers":{"Server":"stand-in"},"body":{"ok":true,"value":null}})"));
 
     HTTPLogEntry bare;
     bare.url = QUrl(QStringLiteral("https://api.test/v2/device"));
@@ -188,7 +213,8 @@ TEST_F(HTTPLogItemViewTest, StructuredMapsKeepTheirKeyOrder) {
     EXPECT_EQ(jsonTreeText(*buildStructuredResponse(bare)), QStringLiteral(R"({"status":204})"));
 
     EXPECT_EQ(jsonTreeText(*buildStructuredResponse(failed())),
-              QStringLiteral(R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
+              QStringLiteral(
+                  R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
     HTTPLogEntry early = failed();
     early.durationMs.reset();
     EXPECT_EQ(jsonTreeText(*buildStructuredResponse(early)),
@@ -212,7 +238,8 @@ TEST_F(HTTPLogItemViewTest, HighlightsNeverOverlapAndPathsEscapeTheirSeparators)
 
 TEST_F(HTTPLogItemViewTest, DottedKeysOpenExactlyTheirRealAncestors) {
     HTTPLogEntry entry = exchange(200);
-    entry.responseBody = HTTPLogBody::json(QStringLiteral(R"({"a.b":{"c":"needle"},"a":{"b":{"c":"hay"}},"50%":"x"})"));
+    entry.responseBody =
+        HTTPLogBody::json(QStringLiteral(R"({"a.b":{"c":"needle"},"a":{"b":{"c":"hay"}},"50%":"x"})"));
     HTTPLogItemOpenDialog *dialog = openDetails(entry);
     ASSERT_NE(dialog, nullptr);
     JsonPanelView *response = dialog->responsePanel();
@@ -224,8 +251,9 @@ TEST_F(HTTPLogItemViewTest, DottedKeysOpenExactlyTheirRealAncestors) {
     EXPECT_TRUE(c->isExpanded(QStringLiteral("$.body.a%2Eb")));
     EXPECT_FALSE(c->isExpanded(QStringLiteral("$.body.a")));
     EXPECT_FALSE(c->isExpanded(QStringLiteral("$.body.a.b")));
-    EXPECT_EQ(rowPaths(response), (QStringList{"$.status", "$.durationMs", "$.headers", "$.body", "$.body.a%2Eb",
-                                               "$.body.a%2Eb.c", "$.body.a", "$.body.50%25"}));
+    EXPECT_EQ(rowPaths(response),
+              (QStringList{"$.status", "$.durationMs", "$.headers", "$.body", "$.body.a%2Eb",
+                           "$.body.a%2Eb.c", "$.body.a", "$.body.50%25"}));
 }
 
 TEST_F(HTTPLogItemViewTest, KeysOnlyFindsTheHeaderNameNotTheValue) {
@@ -233,13 +261,15 @@ TEST_F(HTTPLogItemViewTest, KeysOnlyFindsTheHeaderNameNotTheValue) {
     ASSERT_NE(dialog, nullptr);
     dialog->options()->setScope(JsonSearchScope::keysOnly);
     dialog->options()->setQuery(QStringLiteral("token"));
-    EXPECT_EQ(dialog->requestPanel()->controller()->matches(), QStringList{QStringLiteral("$.headers.x-auth-token")});
+    EXPECT_EQ(dialog->requestPanel()->controller()->matches(),
+              QStringList{QStringLiteral("$.headers.x-auth-token")});
     EXPECT_EQ(dialog->responsePanel()->controller()->matchCount(), 0);
     // The value "my token here" is found only when values are searched.
     dialog->options()->setScope(JsonSearchScope::valuesOnly);
     EXPECT_EQ(dialog->requestPanel()->controller()->matches(), QStringList{QStringLiteral("$.body.note")});
     const JsonLinesView *lines = dialog->requestPanel()->lines();
-    const FlatRow &header = lines->linesModel()->rows().at(lines->linesModel()->rowOf("$.headers.x-auth-token"));
+    const FlatRow &header =
+        lines->linesModel()->rows().at(lines->linesModel()->rowOf("$.headers.x-auth-token"));
     EXPECT_EQ(lines->keyRuns(header), (QList<TextRun>{{"x-auth-token", false}}));
     const FlatRow &note = lines->linesModel()->rows().at(lines->linesModel()->rowOf("$.body.note"));
     EXPECT_EQ(lines->tailRuns(note), (QList<TextRun>{{"my ", false}, {"token", true}, {" here", false}}));
@@ -267,8 +297,7 @@ TEST_F(HTTPLogItemViewTest, TargetRequestLeavesTheResponsePanelWithoutCounterOrH
     const FlatRow &server = response->model()->rows().at(response->model()->rowOf("$.headers"));
     EXPECT_EQ(response->lines()->keyRuns(server), (QList<TextRun>{{"headers", false}}));
     EXPECT_FALSE(request->counter()->isHidden());
-    EXPECT_EQ(request->counter()->text(),
-              QStringLiteral("1 / %1").arg(request->controller()->matchCount()));
+    EXPECT_EQ(request->counter()->text(), QStringLiteral("1 / %1").arg(request->controller()->matchCount()));
     EXPECT_TRUE(request->controller()->isForcedOpen(QStringLiteral("$")));
 
     // No match at all: "0 / 0" and the arrows disabled.
@@ -287,9 +316,11 @@ TEST_F(HTTPLogItemViewTest, CollapseAllKeepsMatchesOpenAndNavigationWraps) {
     click(request->collapseAllButton());
     // Every ancestor of every match is open; other nodes are shut.
     for (const QString &match : c->matches())
-        for (const QString &ancestor : jsonPathAncestors(match)) EXPECT_TRUE(c->isExpanded(ancestor)) << ancestor.toStdString();
+        for (const QString &ancestor : jsonPathAncestors(match))
+            EXPECT_TRUE(c->isExpanded(ancestor)) << ancestor.toStdString();
     EXPECT_TRUE(c->isExpanded(QStringLiteral("$.body.items.1")));
-    for (const QString &match : c->matches()) EXPECT_GE(request->model()->rowOf(match), 0) << match.toStdString();
+    for (const QString &match : c->matches())
+        EXPECT_GE(request->model()->rowOf(match), 0) << match.toStdString();
 
     const int n = c->matchCount();
     ASSERT_GE(n, 3);
@@ -307,7 +338,8 @@ TEST_F(HTTPLogItemViewTest, CollapseAllKeepsMatchesOpenAndNavigationWraps) {
     EXPECT_EQ(request->model()->rows().size(), 12);
 
     // Tapping an expandable line shuts it.
-    const QRect bodyLine = request->lines()->visualRect(request->model()->index(request->model()->rowOf("$.body")));
+    const QRect bodyLine =
+        request->lines()->visualRect(request->model()->index(request->model()->rowOf("$.body")));
     clickAt(request->lines()->viewport(), bodyLine.center());
     EXPECT_FALSE(c->isExpanded(QStringLiteral("$.body")));
     EXPECT_EQ(rowPaths(request), (QStringList{"$.url", "$.method", "$.headers", "$.headers.Content-type",
@@ -317,7 +349,8 @@ TEST_F(HTTPLogItemViewTest, CollapseAllKeepsMatchesOpenAndNavigationWraps) {
 TEST_F(HTTPLogItemViewTest, OnlyAChangeOfTheCurrentMatchScrolls) {
     HTTPLogEntry entry = exchange(200);
     QString body = QStringLiteral("{");
-    for (int i = 0; i < 120; ++i) body += QStringLiteral(R"("k%1":"v%1",)").arg(i);
+    for (int i = 0; i < 120; ++i)
+        body += QStringLiteral(R"("k%1":"v%1",)").arg(i);
     body += QStringLiteral(R"("last":"target"})");
     entry.responseBody = HTTPLogBody::json(body);
     HTTPLogItemOpenDialog *dialog = openDetails(entry);
@@ -328,9 +361,9 @@ TEST_F(HTTPLogItemViewTest, OnlyAChangeOfTheCurrentMatchScrolls) {
 
     dialog->options()->setQuery(QStringLiteral("targ"));
     const int row = response->model()->rowOf(QStringLiteral("$.body.last"));
-    const int expected = std::clamp(int(std::lround(row * JsonLinesView::rowHeight -
-                                                    0.3 * response->lines()->viewport()->height())),
-                                    0, bar->maximum());
+    const int expected = std::clamp(
+        int(std::lround(row * JsonLinesView::rowHeight - 0.3 * response->lines()->viewport()->height())), 0,
+        bar->maximum());
     EXPECT_EQ(bar->value(), expected);
 
     // Still the current match: the view stays where the user put it.
@@ -353,9 +386,11 @@ TEST_F(HTTPLogItemViewTest, CopyActionsAndTheirBanners) {
     ASSERT_NE(dialog, nullptr);
     JsonPanelView *response = dialog->responsePanel();
     click(response->copyJsonButton());
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("{\n \"status\": 200,\n \"durationMs\": 42,\n \"headers\": {\n  \"Server\": \"stand-in\"\n },\n"
-                             " \"body\": {\n  \"ok\": true,\n  \"value\": null\n }\n}"));
+    EXPECT_EQ(
+        QApplication::clipboard()->text(),
+        QStringLiteral(
+            "{\n \"status\": 200,\n \"durationMs\": 42,\n \"headers\": {\n  \"Server\": \"stand-in\"\n },\n"
+            " \"body\": {\n  \"ok\": true,\n  \"value\": null\n }\n}"));
     EXPECT_EQ(GlobalBanner::instance().currentBanner()->text(), QStringLiteral("JSON copied to clipboard"));
 
     // A line's own copy button shows while the pointer is over the line.
@@ -371,8 +406,23 @@ TEST_F(HTTPLogItemViewTest, CopyActionsAndTheirBanners) {
     EXPECT_TRUE(response->controller()->isExpanded(QStringLiteral("$.headers")));
 }
 
+TEST_F(HTTPLogItemViewTest, LongPressOnCopyJsonCopiesCompactly) {
+    HTTPLogItemOpenDialog *dialog = openDetails(failed());
+    ASSERT_NE(dialog, nullptr);
+    FakeTimeSource clock;
+    QWidget *button = dialog->responsePanel()->copyJsonButton();
+    const QPoint at = button->mapTo(root.window, button->rect().center());
+    QTest::mousePress(root.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    clock.advance(500);
+    QTest::mouseRelease(root.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral(R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
+}
+
 TEST_F(HTTPLogItemViewTest, Screenshot) {
-    HTTPLogEntry entry = exchange(201, QStringLiteral("https://api.test/v2/tenants/t1/orders?page=1&size=20"));
+    HTTPLogEntry entry =
+        exchange(201, QStringLiteral("https://api.test/v2/tenants/t1/orders?page=1&size=20"));
     entry.apiOperationDetails = ApiSpecOperationDetails{.path = QStringLiteral("/tenants/{tenantUid}/orders"),
                                                         .method = QStringLiteral("POST"),
                                                         .summary = QStringLiteral("Create order")};

@@ -24,11 +24,14 @@ public:
         ApiSpecDetails spec;
         spec.baseAddress = base();
         spec.operations = {
-            {.path = QStringLiteral("/tenants/{tenantUid}/orders"), .method = QStringLiteral("GET"),
+            {.path = QStringLiteral("/tenants/{tenantUid}/orders"),
+             .method = QStringLiteral("GET"),
              .summary = QStringLiteral("Search orders")},
-            {.path = QStringLiteral("/tenants/{tenantUid}/sales"), .method = QStringLiteral("GET"),
+            {.path = QStringLiteral("/tenants/{tenantUid}/sales"),
+             .method = QStringLiteral("GET"),
              .summary = QStringLiteral("List ORDERS by sale")},
-            {.path = QStringLiteral("/tenants/{tenantUid}/receipts"), .method = QStringLiteral("POST"),
+            {.path = QStringLiteral("/tenants/{tenantUid}/receipts"),
+             .method = QStringLiteral("POST"),
              .summary = QStringLiteral("Create receipt")},
         };
         log.setApiSpecDetails(spec);
@@ -99,7 +102,8 @@ public:
     static void apart() { QTest::qWait(2); }
     // Delivers the log's queued change events.
     static void flush() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     StandInServer server;

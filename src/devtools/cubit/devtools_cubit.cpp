@@ -14,8 +14,7 @@ bool newerFirst(const HTTPLogEntry &a, const HTTPLogEntry &b) {
     return a.timestamp.microsecondsSinceEpoch() > b.timestamp.microsecondsSinceEpoch();
 }
 
-template <typename T>
-QList<T> toggled(QList<T> list, T value) {
+template <typename T> QList<T> toggled(QList<T> list, T value) {
     if (list.contains(value))
         list.removeAll(value);
     else

@@ -6,7 +6,8 @@ namespace palvik {
 int DevtoolsState::totalLogsCount() const {
     if (!groupIdenticalRequests) return int(logs.size());
     int total = 0;
-    for (const HTTPLogEntry &entry : logs) total += entry.groupCount.value_or(1);
+    for (const HTTPLogEntry &entry : logs)
+        total += entry.groupCount.value_or(1);
     return total;
 }
 

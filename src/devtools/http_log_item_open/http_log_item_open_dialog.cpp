@@ -27,7 +27,8 @@ std::string utf8(const QString &text) { return text.toStdString(); }
 
 Json headersJson(const HttpHeaders &headers) {
     Json out = Json::object();
-    for (const auto &[name, value] : headers.entries()) out[utf8(name)] = utf8(value);
+    for (const auto &[name, value] : headers.entries())
+        out[utf8(name)] = utf8(value);
     return out;
 }
 
@@ -78,7 +79,8 @@ JsonTreePtr buildStructuredRequest(const HTTPLogEntry &entry) {
     const auto params = entry.queryParams();
     if (!params.isEmpty()) {
         Json query = Json::object();
-        for (const auto &[name, value] : params) query[utf8(name)] = utf8(value);
+        for (const auto &[name, value] : params)
+            query[utf8(name)] = utf8(value);
         out["queryParams"] = std::move(query);
     }
     if (!entry.requestHeaders.isEmpty()) out["headers"] = headersJson(entry.requestHeaders);
@@ -114,7 +116,8 @@ GlobalDialogArgs frameArgs() {
 } // namespace
 
 HTTPLogItemOpenDialog::HTTPLogItemOpenDialog(HTTPLogEntry entry, QWidget *parent)
-    : GlobalDialog(frameArgs(), parent), entry_(std::move(entry)), options_(new JsonSearchOptionsController(this)) {
+    : GlobalDialog(frameArgs(), parent), entry_(std::move(entry)),
+      options_(new JsonSearchOptionsController(this)) {
     setObjectName(QStringLiteral("httpLogItemOpenDialog"));
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
@@ -128,9 +131,10 @@ HTTPLogItemOpenDialog::HTTPLogItemOpenDialog(HTTPLogEntry entry, QWidget *parent
     bar->addStretch();
     auto *searchIcon = new QLabel;
     setIcon(searchIcon, Icons::search, 18, currentColorTheme().secondaryText);
-    search_ = new GlobalTextFieldWidget({.hint = QStringLiteral("Search"),
-                                         .prefixIcon = searchIcon,
-                                         .onChanged = [this](const QString &text) { options_->setQuery(text); }});
+    search_ =
+        new GlobalTextFieldWidget({.hint = QStringLiteral("Search"),
+                                   .prefixIcon = searchIcon,
+                                   .onChanged = [this](const QString &text) { options_->setQuery(text); }});
     search_->setMinimumWidth(320);
     bar->addWidget(search_);
     bar->addWidget(plainLabel(QStringLiteral("Match")));
@@ -138,9 +142,10 @@ HTTPLogItemOpenDialog::HTTPLogItemOpenDialog(HTTPLogEntry entry, QWidget *parent
     scope_->setObjectName(QStringLiteral("scopeButtons"));
     (new QHBoxLayout(scope_))->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(scope_);
-    matchCase_ = new GlobalCheckboxWidget({.onChanged = [this](bool value) { options_->setCaseSensitive(value); },
-                                           .value = false,
-                                           .label = QStringLiteral("Aa")});
+    matchCase_ =
+        new GlobalCheckboxWidget({.onChanged = [this](bool value) { options_->setCaseSensitive(value); },
+                                  .value = false,
+                                  .label = QStringLiteral("Aa")});
     bar->addWidget(GlobalTooltip::custom(matchCase_, QStringLiteral("Match case")));
     bar->addWidget(plainLabel(QStringLiteral("Search in")));
     target_ = new QWidget;
@@ -156,7 +161,8 @@ HTTPLogItemOpenDialog::HTTPLogItemOpenDialog(HTTPLogEntry entry, QWidget *parent
     panels->setSpacing(0);
     request_ = new JsonPanelView(JsonPanel::request, buildStructuredRequest(entry_), options_,
                                  new HTTPLogItemDetailsWidget(entry_), body());
-    response_ = new JsonPanelView(JsonPanel::response, buildStructuredResponse(entry_), options_, nullptr, body());
+    response_ =
+        new JsonPanelView(JsonPanel::response, buildStructuredResponse(entry_), options_, nullptr, body());
     panels->addWidget(request_, 1);
     panels->addWidget(new GlobalVDividerWidget(body()));
     panels->addWidget(response_, 1);
@@ -178,7 +184,8 @@ void HTTPLogItemOpenDialog::rebuildScope() {
     QList<RadioButtonOption<JsonSearchScope>> options;
     for (JsonSearchScope s : {JsonSearchScope::both, JsonSearchScope::keysOnly, JsonSearchScope::valuesOnly})
         options.append({.value = s, .label = jsonSearchScopeLabel(s)});
-    fillSegments<JsonSearchScope>(scope_, options, selected, [this](JsonSearchScope s) { options_->setScope(s); });
+    fillSegments<JsonSearchScope>(scope_, options, selected,
+                                  [this](JsonSearchScope s) { options_->setScope(s); });
 }
 
 void HTTPLogItemOpenDialog::rebuildTarget() {

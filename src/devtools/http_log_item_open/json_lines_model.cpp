@@ -18,8 +18,8 @@ QString jsonValueText(const Json &value) {
 
 QString jsonTreeText(const JsonTree &tree, std::optional<int> indent) {
     try {
-        return QString::fromStdString(tree.value.dump(indent.value_or(-1), ' ', false,
-                                                      Json::error_handler_t::replace));
+        return QString::fromStdString(
+            tree.value.dump(indent.value_or(-1), ' ', false, Json::error_handler_t::replace));
     } catch (...) {
         return jsonValueText(tree.value);
     }
@@ -93,32 +93,33 @@ void JsonLinesModel::flatten() {
     nodes_->rowByPath.clear();
     if (!tree_) return;
 
-    const std::function<void(const Json &, const QString &, int)> addChildren = [&](const Json &parent,
-                                                                                   const QString &parentPath,
-                                                                                   int depth) {
-        auto add = [&](const QString &key, const Json &node) {
-            FlatRow row;
-            row.key = key;
-            row.path = jsonChildPath(parentPath, key);
-            row.depth = depth;
-            row.kind = node.is_object() ? FlatRow::Kind::map
-                       : node.is_array() ? FlatRow::Kind::list
-                                         : FlatRow::Kind::plain;
-            row.expandable = (node.is_object() || node.is_array()) && !node.empty();
-            if (node.is_array()) row.summary = u'[' + QString::number(node.size()) + u']';
-            if (row.kind == FlatRow::Kind::plain) row.valueText = jsonValueText(node);
-            row.expanded = row.expandable && controller_->isExpanded(row.path);
-            nodes_->rowByPath.insert(row.path, int(rows_.size()));
-            nodes_->byRow.push_back(&node);
-            rows_.append(row);
-            if (row.expanded) addChildren(node, row.path, depth + 1);
+    const std::function<void(const Json &, const QString &, int)> addChildren =
+        [&](const Json &parent, const QString &parentPath, int depth) {
+            auto add = [&](const QString &key, const Json &node) {
+                FlatRow row;
+                row.key = key;
+                row.path = jsonChildPath(parentPath, key);
+                row.depth = depth;
+                row.kind = node.is_object()  ? FlatRow::Kind::map
+                           : node.is_array() ? FlatRow::Kind::list
+                                             : FlatRow::Kind::plain;
+                row.expandable = (node.is_object() || node.is_array()) && !node.empty();
+                if (node.is_array()) row.summary = u'[' + QString::number(node.size()) + u']';
+                if (row.kind == FlatRow::Kind::plain) row.valueText = jsonValueText(node);
+                row.expanded = row.expandable && controller_->isExpanded(row.path);
+                nodes_->rowByPath.insert(row.path, int(rows_.size()));
+                nodes_->byRow.push_back(&node);
+                rows_.append(row);
+                if (row.expanded) addChildren(node, row.path, depth + 1);
+            };
+            if (parent.is_object()) {
+                for (auto it = parent.begin(); it != parent.end(); ++it)
+                    add(QString::fromStdString(it.key()), it.value());
+            } else if (parent.is_array()) {
+                for (std::size_t i = 0; i < parent.size(); ++i)
+                    add(QString::number(i), parent[i]);
+            }
         };
-        if (parent.is_object()) {
-            for (auto it = parent.begin(); it != parent.end(); ++it) add(QString::fromStdString(it.key()), it.value());
-        } else if (parent.is_array()) {
-            for (std::size_t i = 0; i < parent.size(); ++i) add(QString::number(i), parent[i]);
-        }
-    };
     addChildren(tree_->value, QStringLiteral("$"), 0);
 }
 
@@ -134,7 +135,9 @@ QString JsonLinesModel::nodeCopyText(int row) const {
     }
 }
 
-int JsonLinesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int JsonLinesModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
 
 QVariant JsonLinesModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};

@@ -7,13 +7,13 @@
 #include "core/color_theme.h"
 #include "core/service_type_icons.h"
 #include "core/text_theme.h"
+#include "core/theme/theme_widgets.h"
 #include "core/time_source.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_divider_widget.h"
 #include "core/ui/global_tooltip.h"
 #include "core/ui/kit_animations.h"
 #include "core/ui/rich_text_builder.h"
-#include "core/theme/theme_widgets.h"
 #include "devtools/http_log_item_open/json_tree.h"
 
 #include <QClipboard>
@@ -73,8 +73,8 @@ public:
         p->save();
         const QRect r = option.rect;
         const auto current = view_->controller_->currentMatchPath();
-        const bool isCurrent = current && *current == row.path &&
-                               !view_->options_->effectiveQuery(view_->panel_).isEmpty();
+        const bool isCurrent =
+            current && *current == row.path && !view_->options_->effectiveQuery(view_->panel_).isEmpty();
         if (isCurrent)
             p->fillRect(r, currentMatchColor);
         else if (option.state & QStyle::State_Selected)
@@ -203,7 +203,8 @@ void JsonLinesView::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
         QStringList lines;
         QModelIndexList selected = selectionModel()->selectedRows();
-        std::sort(selected.begin(), selected.end(), [](const auto &a, const auto &b) { return a.row() < b.row(); });
+        std::sort(selected.begin(), selected.end(),
+                  [](const auto &a, const auto &b) { return a.row() < b.row(); });
         for (const QModelIndex &index : selected) {
             const FlatRow &row = model_->rows().at(index.row());
             lines << QString(row.depth * 2, u' ') + model_->data(index).toString();
@@ -223,7 +224,8 @@ void JsonLinesView::scrollToCurrentMatch() {
     doItemsLayout();
     QScrollBar *bar = verticalScrollBar();
     const int viewportHeight = viewport()->height();
-    const int target = std::clamp(int(std::lround(row * rowHeight - 0.3 * viewportHeight)), 0, bar->maximum());
+    const int target =
+        std::clamp(int(std::lround(row * rowHeight - 0.3 * viewportHeight)), 0, bar->maximum());
     if (scroll_) scroll_->deleteLater();
     const int from = bar->value();
     QPointer<QScrollBar> guard(bar);
@@ -240,7 +242,8 @@ JsonPanelView::JsonPanelView(JsonPanel panel, JsonTreePtr tree, JsonSearchOption
                              QWidget *card, QWidget *parent)
     : QWidget(parent), panel_(panel), options_(options), controller_(new JsonViewController(this)),
       model_(new JsonLinesModel(controller_, this)) {
-    setObjectName(panel == JsonPanel::request ? QStringLiteral("requestPanel") : QStringLiteral("responsePanel"));
+    setObjectName(panel == JsonPanel::request ? QStringLiteral("requestPanel")
+                                              : QStringLiteral("responsePanel"));
     const TextTheme text = currentTextTheme();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -249,8 +252,9 @@ JsonPanelView::JsonPanelView(JsonPanel panel, JsonTreePtr tree, JsonSearchOption
     auto *header = new QHBoxLayout;
     header->setContentsMargins(12, 6, 12, 6);
     header->setSpacing(6);
-    header->addWidget(plainLabel(panel == JsonPanel::request ? QStringLiteral("Request") : QStringLiteral("Response"),
-                                 text.titleMedium));
+    header->addWidget(
+        plainLabel(panel == JsonPanel::request ? QStringLiteral("Request") : QStringLiteral("Response"),
+                   text.titleMedium));
     header->addStretch();
     counter_ = plainLabel(QString());
     counter_->setObjectName(QStringLiteral("matchCounter"));
@@ -321,8 +325,8 @@ JsonPanelView::~JsonPanelView() {
 
 void JsonPanelView::recollectMatches() {
     const JsonTreePtr &tree = model_->tree();
-    controller_->setMatches(tree ? collectJsonMatches(*tree, options_->effectiveQuery(panel_), options_->scope(),
-                                                      options_->caseSensitive())
+    controller_->setMatches(tree ? collectJsonMatches(*tree, options_->effectiveQuery(panel_),
+                                                      options_->scope(), options_->caseSensitive())
                                  : QStringList());
 }
 

@@ -57,8 +57,8 @@ class JsonPanelView : public QWidget {
     Q_OBJECT
 public:
     // card: shown between the header and the lines (taken by the panel), or nullptr.
-    JsonPanelView(JsonPanel panel, JsonTreePtr tree, JsonSearchOptionsController *options, QWidget *card = nullptr,
-                  QWidget *parent = nullptr);
+    JsonPanelView(JsonPanel panel, JsonTreePtr tree, JsonSearchOptionsController *options,
+                  QWidget *card = nullptr, QWidget *parent = nullptr);
     ~JsonPanelView() override;
 
     JsonPanel panel() const { return panel_; }

@@ -5,18 +5,24 @@ namespace palvik {
 
 QString jsonSearchScopeLabel(JsonSearchScope scope) {
     switch (scope) {
-    case JsonSearchScope::both: return QStringLiteral("Both");
-    case JsonSearchScope::keysOnly: return QStringLiteral("Keys");
-    case JsonSearchScope::valuesOnly: return QStringLiteral("Values");
+    case JsonSearchScope::both:
+        return QStringLiteral("Both");
+    case JsonSearchScope::keysOnly:
+        return QStringLiteral("Keys");
+    case JsonSearchScope::valuesOnly:
+        return QStringLiteral("Values");
     }
     return {};
 }
 
 QString jsonSearchTargetLabel(JsonSearchTarget target) {
     switch (target) {
-    case JsonSearchTarget::both: return QStringLiteral("Both");
-    case JsonSearchTarget::request: return QStringLiteral("Request");
-    case JsonSearchTarget::response: return QStringLiteral("Response");
+    case JsonSearchTarget::both:
+        return QStringLiteral("Both");
+    case JsonSearchTarget::request:
+        return QStringLiteral("Request");
+    case JsonSearchTarget::response:
+        return QStringLiteral("Response");
     }
     return {};
 }
@@ -93,7 +99,8 @@ void JsonViewController::setMatches(const QStringList &matches) {
     matchSet_ = QSet<QString>(matches.begin(), matches.end());
     forcedOpen_.clear();
     for (const QString &match : matches)
-        for (const QString &ancestor : jsonPathAncestors(match)) forcedOpen_.insert(ancestor);
+        for (const QString &ancestor : jsonPathAncestors(match))
+            forcedOpen_.insert(ancestor);
     ++revision_;
     Q_EMIT changed();
     if (!matches_.isEmpty() && kept < 0) scrollToCurrentMatch();
