@@ -5,6 +5,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/color_theme.h"
+#include "core/ui/global_checkbox_widget.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_segmented_radio_buttons_widget.h"
 #include "core/ui/global_text_field_widget.h"
@@ -273,6 +274,14 @@ TEST_F(HTTPLogItemViewTest, KeysOnlyFindsTheHeaderNameNotTheValue) {
     EXPECT_EQ(lines->keyRuns(header), (QList<TextRun>{{"x-auth-token", false}}));
     const FlatRow &note = lines->linesModel()->rows().at(lines->linesModel()->rowOf("$.body.note"));
     EXPECT_EQ(lines->tailRuns(note), (QList<TextRun>{{"my ", false}, {"token", true}, {" here", false}}));
+
+    // "Aa" makes the search case sensitive.
+    dialog->options()->setQuery(QStringLiteral("Token"));
+    EXPECT_EQ(dialog->requestPanel()->controller()->matchCount(), 1);
+    click(dialog->matchCaseBox());
+    EXPECT_TRUE(dialog->options()->caseSensitive());
+    EXPECT_TRUE(dialog->matchCaseBox()->value());
+    EXPECT_EQ(dialog->requestPanel()->controller()->matchCount(), 0);
 }
 
 TEST_F(HTTPLogItemViewTest, TargetRequestLeavesTheResponsePanelWithoutCounterOrHighlights) {
@@ -418,6 +427,17 @@ TEST_F(HTTPLogItemViewTest, LongPressOnCopyJsonCopiesCompactly) {
     settle();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral(R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
+}
+
+TEST_F(HTTPLogItemViewTest, SelectedLinesCopyAsTheyRead) {
+    HTTPLogItemOpenDialog *dialog = openDetails(exchange(200));
+    ASSERT_NE(dialog, nullptr);
+    JsonLinesView *lines = dialog->responsePanel()->lines();
+    lines->setFocus();
+    lines->selectionModel()->select(QItemSelection(lines->model()->index(2, 0), lines->model()->index(3, 0)),
+                                    QItemSelectionModel::Select);
+    tap(Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("headers:\n  Server: stand-in"));
 }
 
 TEST_F(HTTPLogItemViewTest, Screenshot) {
