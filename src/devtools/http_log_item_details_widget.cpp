@@ -79,7 +79,8 @@ HTTPLogItemDetailsWidget::HTTPLogItemDetailsWidget(HTTPLogEntry entry, std::func
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
-    build(false);
+    // Laid out for the width it will most likely get, so a resize rarely has to build it again.
+    build(parent && parent->width() >= wideFrom);
 }
 
 QWidget *HTTPLogItemDetailsWidget::chipOf(const QString &text, const QColor &background,

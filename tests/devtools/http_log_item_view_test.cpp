@@ -333,7 +333,10 @@ TEST_F(HTTPLogItemViewTest, CollapseAllKeepsMatchesOpenAndNavigationWraps) {
 
     const int n = c->matchCount();
     ASSERT_GE(n, 3);
+    // Moving between matches changes nothing that is shown: the lines are not rebuilt.
+    const int flattened = request->model()->flattenCount();
     click(request->previousButton());
+    EXPECT_EQ(request->model()->flattenCount(), flattened);
     EXPECT_EQ(c->currentIndex(), n - 1);
     EXPECT_EQ(request->counter()->text(), QStringLiteral("%1 / %1").arg(n));
     click(request->nextButton());
@@ -426,7 +429,11 @@ TEST_F(HTTPLogItemViewTest, LongPressOnCopyJsonCopiesCompactly) {
     QTest::mouseRelease(root.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     settle();
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral(R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
+              QStringLiteral(
+                  R"({"error":"NoInternetConnectionException: No internet connection","durationMs":42})"));
+    // The banner's timer runs on this clock: it goes with it.
+    GlobalBanner::clearBanner();
+    settle();
 }
 
 TEST_F(HTTPLogItemViewTest, SelectedLinesCopyAsTheyRead) {
