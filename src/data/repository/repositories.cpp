@@ -44,6 +44,7 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
       handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
       orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
-      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)),
+      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

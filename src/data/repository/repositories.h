@@ -31,6 +31,8 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/timeslot_repository.h"
+// Service workshop.
+#include "data/repository/service_repository.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +99,9 @@ public:
     OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
     TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
 
+    // Service workshop.
+    ServiceRepository &serviceRepository() { return service_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -129,6 +134,8 @@ private:
     RepositorySlot<HandlingRepository> handling_;
     RepositorySlot<OrderHandlingRepository> orderHandling_;
     RepositorySlot<TimeslotRepository> timeslot_;
+    // Service workshop.
+    RepositorySlot<ServiceRepository> service_;
 };
 
 } // namespace palvik
