@@ -46,14 +46,18 @@ template <typename Model, typename Schema> Model read(const api::Json &json) {
     return Model::fromTeskalCore(Schema::fromJson(json));
 }
 
-ServiceOrder readCase(const api::Json &json) { return read<ServiceOrder, api::ServiceOrderResponseSchema>(json); }
+ServiceOrder readCase(const api::Json &json) {
+    return read<ServiceOrder, api::ServiceOrderResponseSchema>(json);
+}
 
 // The body as the request frame sends it: null members left out.
 template <typename Record> api::Json body(const Record &record) {
     return api::Json::parse(recordBody(record).toStdString());
 }
 
-DateTime at(int y, int mo, int d, int h, int mi, bool utc) { return *DateTime::fromFields({y, mo, d, h, mi}, utc); }
+DateTime at(int y, int mo, int d, int h, int mi, bool utc) {
+    return *DateTime::fromFields({y, mo, d, h, mi}, utc);
+}
 
 TEST(ServiceOrderModel, OverdueOnlyWhenTheEstimateHasPassedAndTheCaseIsStillBeingWorkedOn) {
     FakeTimeSource clock;
@@ -197,7 +201,8 @@ TEST(ServiceOrderSearchModel, CountsKeepTheCallersOrderAndReadBackByKey) {
 }
 
 TEST(ServiceSavedListModel, CreatedListsAreNoCardsAndUnknownDirectionsStayOut) {
-    ServiceSavedListCreate create{"l1", "Mine", {}, QStringLiteral("createdAt"), SortDirectionENUM::unknown, 3, true};
+    ServiceSavedListCreate create{"l1", "Mine", {}, QStringLiteral("createdAt"), SortDirectionENUM::unknown,
+                                  3,    true};
     api::Json sent = body(create.toTeskalCore());
     EXPECT_EQ(sent["showAsCard"], false);
     EXPECT_FALSE(sent.contains("sortDirection"));
@@ -239,8 +244,8 @@ TEST(ServiceEventModel, ValuesNamedNullReadNoneWhileAnAbsentDecisionReadsUnknown
 }
 
 TEST(ServiceEventModel, ANewEventSendsOnlyWritableKindsKnownChannelsAndATrueNotice) {
-    ServiceEventCreate create{"e1", std::nullopt, ServiceEventTypeENUM::note, {MessageTypeENUM::unknown},
-                              false, "Hello", VisibilityENUM::public_};
+    ServiceEventCreate create{"e1",  std::nullopt, ServiceEventTypeENUM::note, {MessageTypeENUM::unknown},
+                              false, "Hello",      VisibilityENUM::public_};
     EXPECT_FALSE(create.toTeskalCore().notifications.has_value());
     api::Json sent = body(create.toTeskalCore());
     EXPECT_FALSE(sent.contains("notifyAssignee"));
@@ -265,8 +270,15 @@ TEST(ServiceEventModel, ANewEventSendsOnlyWritableKindsKnownChannelsAndATrueNoti
 }
 
 TEST(ServiceEventModel, MarkedReadChangesOnlyTheReadTime) {
-    ServiceUserNotification entry{"n1", ServiceUserNotificationTypeENUM::overdue, "so1", "", "", "Late", "Body",
-                                  std::nullopt, at(2024, 3, 1, 8, 0, true)};
+    ServiceUserNotification entry{"n1",
+                                  ServiceUserNotificationTypeENUM::overdue,
+                                  "so1",
+                                  "",
+                                  "",
+                                  "Late",
+                                  "Body",
+                                  std::nullopt,
+                                  at(2024, 3, 1, 8, 0, true)};
     const ServiceUserNotification marked = entry.markedRead(at(2024, 3, 2, 9, 0, true));
     EXPECT_EQ(marked.readAt, at(2024, 3, 2, 9, 0, true));
     entry.readAt = marked.readAt;
@@ -307,10 +319,11 @@ TEST(ServiceOrderRequests, UpdateEstimateHasThreeStates) {
 
 TEST(ServiceOrderRequests, ANewLineIsOnePieceAndASkippedChecklistHasNoResults) {
     ServiceOrderItemCreate line{"i1", "p1", 300};
-    EXPECT_EQ(body(line.toTeskalCore()), api::Json::parse(R"({"productUid":"p1","serviceOrderItemUid":"i1","quantity":100})"));
+    EXPECT_EQ(body(line.toTeskalCore()),
+              api::Json::parse(R"({"productUid":"p1","serviceOrderItemUid":"i1","quantity":100})"));
 
-    ServiceOrderChecklistSubmitRequest submit{"e1", "j1", ServiceChecklistOutcomeENUM::skipped,
-                                              {{"Screen", true}}, "n"};
+    ServiceOrderChecklistSubmitRequest submit{
+        "e1", "j1", ServiceChecklistOutcomeENUM::skipped, {{"Screen", true}}, "n"};
     api::Json sent = body(submit.toTeskalCore());
     EXPECT_EQ(sent["outcome"], "SKIPPED");
     EXPECT_FALSE(sent.contains("results"));
@@ -323,12 +336,18 @@ TEST(ServiceOrderRequests, ANewLineIsOnePieceAndASkippedChecklistHasNoResults) {
 }
 
 TEST(ServiceWorkshopModels, BatchLimitsBelowTwoReadAsNone) {
-    const std::pair<std::optional<int>, std::optional<qint64>> cases[] = {
-        {std::nullopt, std::nullopt}, {-1, std::nullopt}, {0, std::nullopt}, {1, std::nullopt}, {2, 2}, {10, 10}};
+    const std::pair<std::optional<int>, std::optional<qint64>> cases[] = {{std::nullopt, std::nullopt},
+                                                                          {-1, std::nullopt},
+                                                                          {0, std::nullopt},
+                                                                          {1, std::nullopt},
+                                                                          {2, 2},
+                                                                          {10, 10}};
     for (const auto &[sent, kept] : cases) {
         api::Json json = jsonOf<api::ServiceTypeResponseSchema>();
-        if (sent) json["maxIntakeUnits"] = *sent;
-        else json.erase("maxIntakeUnits");
+        if (sent)
+            json["maxIntakeUnits"] = *sent;
+        else
+            json.erase("maxIntakeUnits");
         EXPECT_EQ((read<ServiceType, api::ServiceTypeResponseSchema>(json).maxIntakeUnits), kept);
     }
 }
@@ -345,7 +364,8 @@ TEST(ServiceWorkshopModels, StatusColourDeprecationRulesAndTurnaround) {
 
     api::Json rule = jsonOf<api::ServiceStatusRuleResponseSchema>();
     rule.erase("attachDocumentType");
-    EXPECT_EQ((read<ServiceStatusRule, api::ServiceStatusRuleResponseSchema>(rule).attachDocumentType), std::nullopt);
+    EXPECT_EQ((read<ServiceStatusRule, api::ServiceStatusRuleResponseSchema>(rule).attachDocumentType),
+              std::nullopt);
     rule["attachDocumentType"] = "DAMAGE_REPORT";
     EXPECT_EQ((read<ServiceStatusRule, api::ServiceStatusRuleResponseSchema>(rule).attachDocumentType),
               ServiceOrderDocumentTypeENUM::damageReport);
@@ -353,7 +373,8 @@ TEST(ServiceWorkshopModels, StatusColourDeprecationRulesAndTurnaround) {
     api::Json turnaround = jsonOf<api::ServiceTypeTurnaroundResponseSchema>();
     turnaround.erase("readyAtEstimate");
     turnaround["resolution"] = "TENANT";
-    const ServiceTypeTurnaround got = read<ServiceTypeTurnaround, api::ServiceTypeTurnaroundResponseSchema>(turnaround);
+    const ServiceTypeTurnaround got =
+        read<ServiceTypeTurnaround, api::ServiceTypeTurnaroundResponseSchema>(turnaround);
     EXPECT_EQ(got.readyAtEstimate, std::nullopt);
     EXPECT_EQ(got.resolution, ServiceTurnaroundResolutionENUM::tenant);
 }

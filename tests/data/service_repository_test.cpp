@@ -42,16 +42,16 @@ protected:
 };
 
 QByteArray casesPage(int count, qint64 total, int first = 0) {
-    return pageAnswerOf<api::ServiceOrderListResponse, api::ServiceOrderResponseSchema>(count, total, "serviceOrderUid",
-                                                                                       "so", first);
+    return pageAnswerOf<api::ServiceOrderListResponse, api::ServiceOrderResponseSchema>(
+        count, total, "serviceOrderUid", "so", first);
 }
 QByteArray eventsPage(int count, qint64 total, int first = 0) {
-    return pageAnswerOf<api::ServiceEventListResponse, api::ServiceEventResponseSchema>(count, total, "serviceEventUid",
-                                                                                       "e", first);
+    return pageAnswerOf<api::ServiceEventListResponse, api::ServiceEventResponseSchema>(
+        count, total, "serviceEventUid", "e", first);
 }
 QByteArray linksPage(int count, qint64 total, int first = 0) {
-    return pageAnswerOf<api::ServiceOrderLinkListResponse, api::ServiceOrderLinkSchema>(count, total, "serviceOrderUid",
-                                                                                       "so", first);
+    return pageAnswerOf<api::ServiceOrderLinkListResponse, api::ServiceOrderLinkSchema>(
+        count, total, "serviceOrderUid", "so", first);
 }
 QByteArray caseAnswer(const char *uid) {
     api::ServiceOrderResponseSchema order;
@@ -60,7 +60,8 @@ QByteArray caseAnswer(const char *uid) {
 }
 
 TEST_F(ServiceRepositoryTest, SearchAllReadsTwentyUnsortedPagesOfFiftyAtMost) {
-    server.setResponder(cappedPages(5000, 50, [](int count, int first) { return casesPage(count, 5000, first); }));
+    server.setResponder(
+        cappedPages(5000, 50, [](int count, int first) { return casesPage(count, 5000, first); }));
     ServiceOrderSearch search;
     search.open = true;
     const QList<ServiceOrder> cases = runTask(service().searchAllForServiceOrdersInAllStores(search, "t1"));
@@ -68,7 +69,8 @@ TEST_F(ServiceRepositoryTest, SearchAllReadsTwentyUnsortedPagesOfFiftyAtMost) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(server.requests()[i].requestLine(),
                   QString("POST /v2/tenants/t1/serviceorders/search?pageNumber=%1&pageSize=50").arg(i + 1));
-        EXPECT_EQ(server.requests()[i].body, R"({"priorities":[],"serviceStates":[],"open":true,"coverages":[],"paymentStates":[]})");
+        EXPECT_EQ(server.requests()[i].body,
+                  R"({"priorities":[],"serviceStates":[],"open":true,"coverages":[],"paymentStates":[]})");
     }
     ASSERT_EQ(cases.size(), 1000);
     EXPECT_EQ(cases.first().serviceOrderUid, "so0");
@@ -76,7 +78,8 @@ TEST_F(ServiceRepositoryTest, SearchAllReadsTwentyUnsortedPagesOfFiftyAtMost) {
 }
 
 TEST_F(ServiceRepositoryTest, SearchAllStopsAtTheTotalOrAnEmptyPage) {
-    server.setResponder(cappedPages(120, 50, [](int count, int first) { return casesPage(count, 120, first); }));
+    server.setResponder(
+        cappedPages(120, 50, [](int count, int first) { return casesPage(count, 120, first); }));
     EXPECT_EQ(runTask(service().searchAllForServiceOrdersInAllStores({}, "t1")).size(), 120);
     EXPECT_EQ(server.requests().size(), 3);
 }
@@ -92,16 +95,21 @@ TEST_F(ServiceRepositoryTest, ASavedListSearchSendsTheStoredFilterWithTheQueryAn
     search.storeUids = QList<QString>{"s1"};
     search.serviceStates = QList{ServiceStateENUM::unknown};
     server.enqueue(ScriptedAnswer::json(200, casesPage(0, 0)));
-    runTask(service().searchForServiceOrdersInAllStores(search, 2, 30, QString("createdAt"), SortDirectionENUM::unknown, "t1"));
-    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/serviceorders/search?pageNumber=2&pageSize=30&sortBy=createdAt");
-    EXPECT_EQ(last().body,
-              R"({"query":"new","priorities":[],"serviceStates":["COMPLETE"],"caseStoreUids":["c1"],"coverages":[],"paymentStates":[]})");
+    runTask(service().searchForServiceOrdersInAllStores(search, 2, 30, QString("createdAt"),
+                                                        SortDirectionENUM::unknown, "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "POST /v2/tenants/t1/serviceorders/search?pageNumber=2&pageSize=30&sortBy=createdAt");
+    EXPECT_EQ(
+        last().body,
+        R"({"query":"new","priorities":[],"serviceStates":["COMPLETE"],"caseStoreUids":["c1"],"coverages":[],"paymentStates":[]})");
 
     ServiceOrderSearch plain;
     plain.serviceStates = QList{ServiceStateENUM::unknown};
     server.enqueue(ScriptedAnswer::json(200, casesPage(0, 0)));
-    runTask(service().searchForServiceOrdersInAllStores(plain, 1, 30, std::nullopt, SortDirectionENUM::desc, "t1"));
-    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/serviceorders/search?pageNumber=1&pageSize=30&sortDirection=DESC");
+    runTask(service().searchForServiceOrdersInAllStores(plain, 1, 30, std::nullopt, SortDirectionENUM::desc,
+                                                        "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "POST /v2/tenants/t1/serviceorders/search?pageNumber=1&pageSize=30&sortDirection=DESC");
     EXPECT_EQ(lastBody()["serviceStates"], nlohmann::json::array());
     EXPECT_FALSE(lastBody().contains("open"));
 }
@@ -114,7 +122,8 @@ TEST_F(ServiceRepositoryTest, ListAllReadsPagesOfAHundredUntilTheTotal) {
     ASSERT_EQ(server.requests().size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(server.requests()[i].requestLine(),
-                  QString("GET /v2/tenants/t1/stores/s1/serviceorders/so1/events?pageNumber=%1&pageSize=100").arg(i + 1));
+                  QString("GET /v2/tenants/t1/stores/s1/serviceorders/so1/events?pageNumber=%1&pageSize=100")
+                      .arg(i + 1));
     ASSERT_EQ(events.size(), 250);
     EXPECT_EQ(events[249].serviceEventUid, "e249");
 }
@@ -128,21 +137,26 @@ TEST_F(ServiceRepositoryTest, ListAllEndsAtAnEmptyPageWhateverTheTotal) {
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::OrderListResponse>()));
     EXPECT_TRUE(runTask(service().listAllSalesOrdersForServiceOrder("so1", "s1", "t1")).isEmpty());
     EXPECT_EQ(server.requests().size(), 3);
-    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/stores/s1/serviceorders/so1/orders?pageNumber=1&pageSize=100");
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/stores/s1/serviceorders/so1/orders?pageNumber=1&pageSize=100");
 }
 
 TEST_F(ServiceRepositoryTest, ListAllStopsAtTheCapWithOneLogLine) {
     DeveloperLogCapture logCapture;
     int served = 0;
-    // A backend whose total keeps growing ahead of what it sends.
+    // A backend whose total keeps growing ahead of what it sends (one link a page keeps it quick).
     server.setResponder([&served](const RecordedRequest &) {
         ++served;
-        return ScriptedAnswer::json(200, linksPage(100, 100LL * served + 1, 100 * (served - 1)));
+        return ScriptedAnswer::json(200, linksPage(1, served + 1, served - 1));
     });
     const QList<ServiceOrderLink> links = runTask(service().listAllServiceOrdersForOrder("o1", "t1"), 60000);
     EXPECT_EQ(server.requests().size(), ServiceRepository::kMaxListAllPages);
-    EXPECT_EQ(links.size(), 100 * ServiceRepository::kMaxListAllPages);
-    EXPECT_EQ(DeveloperLogCapture::lines().filter("Stopped reading service orders of a sales order").size(), 1);
+    EXPECT_EQ(links.size(), ServiceRepository::kMaxListAllPages);
+    EXPECT_EQ(server.requests().last().requestLine(),
+              QString("GET /v2/tenants/t1/orders/o1/serviceorders?pageNumber=%1&pageSize=100")
+                  .arg(ServiceRepository::kMaxListAllPages));
+    EXPECT_EQ(DeveloperLogCapture::lines().filter("Stopped reading service orders of a sales order").size(),
+              1);
 }
 
 TEST_F(ServiceRepositoryTest, AFailingPageFailsTheWholeList) {
@@ -160,11 +174,14 @@ TEST_F(ServiceRepositoryTest, TheEventCreateIsReadByItsStatus) {
     api::ServiceEventResponseSchema event;
     event.serviceEventUid = QStringLiteral("e1");
     server.enqueue(ScriptedAnswer::json(201, answerOf(event)));
-    const ServiceEventCreate create{"e1", std::nullopt, ServiceEventTypeENUM::note, {MessageTypeENUM::unknown},
-                                    false, "Hi", VisibilityENUM::internal};
-    ServiceEventCreateResponse created = runTask(service().createServiceOrderEvent(create, "so1", "s1", "t1"));
+    const ServiceEventCreate create{
+        "e1",  std::nullopt, ServiceEventTypeENUM::note, {MessageTypeENUM::unknown},
+        false, "Hi",         VisibilityENUM::internal};
+    ServiceEventCreateResponse created =
+        runTask(service().createServiceOrderEvent(create, "so1", "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/events");
-    EXPECT_EQ(last().body, R"({"serviceEventUid":"e1","eventType":"NOTE","note":"Hi","visibility":"INTERNAL"})");
+    EXPECT_EQ(last().body,
+              R"({"serviceEventUid":"e1","eventType":"NOTE","note":"Hi","visibility":"INTERNAL"})");
     ASSERT_TRUE(created.event.has_value());
     EXPECT_EQ(created.event->serviceEventUid, "e1");
     EXPECT_FALSE(created.serviceOrder.has_value());
@@ -196,7 +213,8 @@ TEST_F(ServiceRepositoryTest, AClearingUpdateSendsANullEstimateAndAPlainOneNone)
 TEST_F(ServiceRepositoryTest, TheSalesOrderCreateSendsAnEmptyObjectAndReadsTheOrder) {
     api::Json order = orderJson();
     order["orderUid"] = "o9";
-    server.enqueue(ScriptedAnswer::json(200, QByteArray::fromStdString(api::Json{{"salesOrder", order}}.dump())));
+    server.enqueue(
+        ScriptedAnswer::json(200, QByteArray::fromStdString(api::Json{{"salesOrder", order}}.dump())));
     const Order created = runTask(service().createSalesOrderForServiceOrder("so1", "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/orders");
     EXPECT_EQ(last().body, "{}");
@@ -209,7 +227,8 @@ TEST_F(ServiceRepositoryTest, TheTimelineEncodesTheSerialOnceAndSendsOnlyTheGive
     EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/serialnumbers/A%2FB%20C/timeline");
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::SerialTimelineListResponse>()));
     runTask(service().getSerialNumberTimeline("p1", "S1", "t1", 2, 25));
-    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/serialnumbers/S1/timeline?productUid=p1&pageNumber=2&pageSize=25");
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/serialnumbers/S1/timeline?productUid=p1&pageNumber=2&pageSize=25");
 }
 
 TEST_F(ServiceRepositoryTest, CaseWritesCarryTheClientsUidsAndTheirBodies) {
@@ -220,12 +239,14 @@ TEST_F(ServiceRepositoryTest, CaseWritesCarryTheClientsUidsAndTheirBodies) {
     server.enqueue(ScriptedAnswer::json(200, caseAnswer("key-1")));
     runTask(service().createServiceOrder(create, "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders");
-    EXPECT_EQ(last().body,
-              R"({"serviceOrderUid":"key-1","title":"Phone","description":"","formValues":[],"secrets":[],"coverage":"WARRANTY_CLAIM","deductible":0})");
+    EXPECT_EQ(
+        last().body,
+        R"({"serviceOrderUid":"key-1","title":"Phone","description":"","formValues":[],"secrets":[],"coverage":"WARRANTY_CLAIM","deductible":0})");
 
     server.enqueue(ScriptedAnswer::json(200, caseAnswer("so1")));
     runTask(service().addServiceOrderItem({"line-1", "p1", 100, QString("w1")}, "so1", "s1", "t1"));
-    EXPECT_EQ(last().body, R"({"productUid":"p1","serviceOrderItemUid":"line-1","warehouseUid":"w1","quantity":100})");
+    EXPECT_EQ(last().body,
+              R"({"productUid":"p1","serviceOrderItemUid":"line-1","warehouseUid":"w1","quantity":100})");
 
     server.enqueue(ScriptedAnswer::json(200, caseAnswer("so1")));
     runTask(service().updateServiceOrderChecklistAnswer({"j1", "Screen", std::nullopt}, "so1", "s1", "t1"));

@@ -7,6 +7,7 @@
 #include "api/gen/serial_timeline_list_response.h"
 #include "api/gen/service_assignee_list_response.h"
 #include "api/gen/service_event_list_response.h"
+#include "api/gen/service_event_update_request_schema.h"
 #include "api/gen/service_order_assign_request_schema.h"
 #include "api/gen/service_order_checklist_answer_request_schema.h"
 #include "api/gen/service_order_checklist_submit_request_schema.h"
@@ -18,7 +19,6 @@
 #include "api/gen/service_order_link_list_response.h"
 #include "api/gen/service_order_list_response.h"
 #include "api/gen/service_order_move_request_schema.h"
-#include "api/gen/service_event_update_request_schema.h"
 #include "api/paged_reader.h"
 #include "data/repository/guarded_call.h"
 
@@ -51,8 +51,8 @@ QCoro::Task<ServiceOrderListResponse> ServiceRepository::searchForServiceOrdersI
         tenantUid, search.toTeskalCore(), pageNumber, pageSize, sortBy, toApi(sortDirection)));
 }
 
-QCoro::Task<QList<ServiceOrder>> ServiceRepository::searchAllForServiceOrdersInAllStores(ServiceOrderSearch search,
-                                                                                         QString tenantUid) {
+QCoro::Task<QList<ServiceOrder>>
+ServiceRepository::searchAllForServiceOrdersInAllStores(ServiceOrderSearch search, QString tenantUid) {
     auto page = [this, search, tenantUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<ServiceOrder>> {
         co_return fetched<ServiceOrder>(co_await searchForServiceOrdersInAllStores(
             search, pageNumber, kSearchAllPageSize, std::nullopt, std::nullopt, tenantUid));
@@ -70,11 +70,11 @@ QCoro::Task<ServiceOrder> ServiceRepository::createServiceOrder(ServiceOrderCrea
     return guardedModel<ServiceOrder>(api_.createServiceOrder(tenantUid, storeUid, request.toTeskalCore()));
 }
 
-QCoro::Task<ServiceOrder> ServiceRepository::updateServiceOrder(ServiceOrderUpdate request, QString serviceOrderUid,
-                                                                QString storeUid, QString tenantUid) {
-    return guardedModel<ServiceOrder>(api_.updateServiceOrder(tenantUid, storeUid, serviceOrderUid,
-                                                              request.toTeskalCore(),
-                                                              request.clearsReadyAtEstimate()));
+QCoro::Task<ServiceOrder> ServiceRepository::updateServiceOrder(ServiceOrderUpdate request,
+                                                                QString serviceOrderUid, QString storeUid,
+                                                                QString tenantUid) {
+    return guardedModel<ServiceOrder>(api_.updateServiceOrder(
+        tenantUid, storeUid, serviceOrderUid, request.toTeskalCore(), request.clearsReadyAtEstimate()));
 }
 
 QCoro::Task<ServiceOrder> ServiceRepository::moveServiceOrder(QString serviceOrderUid, QString storeUid,
@@ -98,8 +98,8 @@ QCoro::Task<ServiceOrder> ServiceRepository::assignServiceOrder(std::optional<QS
 }
 
 QCoro::Task<ServiceAssigneeListResponse>
-ServiceRepository::listServiceOrderAssignees(std::optional<QString> query, QString storeUid, QString tenantUid,
-                                             std::optional<QString> serviceOrderUid) {
+ServiceRepository::listServiceOrderAssignees(std::optional<QString> query, QString storeUid,
+                                             QString tenantUid, std::optional<QString> serviceOrderUid) {
     return guardedModel<ServiceAssigneeListResponse>(
         api_.listServiceOrderAssignees(tenantUid, storeUid, query, serviceOrderUid));
 }
@@ -115,13 +115,14 @@ QCoro::Task<ServiceOrder> ServiceRepository::updateServiceOrderItem(ServiceOrder
                                                                     QString serviceOrderItemUid,
                                                                     QString serviceOrderUid, QString storeUid,
                                                                     QString tenantUid) {
-    return guardedModel<ServiceOrder>(api_.updateServiceOrderItem(tenantUid, storeUid, serviceOrderUid,
-                                                                  serviceOrderItemUid, request.toTeskalCore()));
+    return guardedModel<ServiceOrder>(api_.updateServiceOrderItem(
+        tenantUid, storeUid, serviceOrderUid, serviceOrderItemUid, request.toTeskalCore()));
 }
 
 QCoro::Task<> ServiceRepository::deleteServiceOrderItem(QString serviceOrderItemUid, QString serviceOrderUid,
                                                         QString storeUid, QString tenantUid) {
-    return guardedCall(api_.deleteServiceOrderItem(tenantUid, storeUid, serviceOrderUid, serviceOrderItemUid));
+    return guardedCall(
+        api_.deleteServiceOrderItem(tenantUid, storeUid, serviceOrderUid, serviceOrderItemUid));
 }
 
 QCoro::Task<ServiceEventCreateResponse> ServiceRepository::createServiceOrderEvent(ServiceEventCreate request,
@@ -134,8 +135,8 @@ QCoro::Task<ServiceEventCreateResponse> ServiceRepository::createServiceOrderEve
 
 QCoro::Task<ServiceEvent> ServiceRepository::updateServiceOrderEvent(ServiceEventUpdate request,
                                                                      QString serviceEventUid,
-                                                                     QString serviceOrderUid, QString storeUid,
-                                                                     QString tenantUid) {
+                                                                     QString serviceOrderUid,
+                                                                     QString storeUid, QString tenantUid) {
     return guardedModel<ServiceEvent>(api_.updateServiceOrderEvent(tenantUid, storeUid, serviceOrderUid,
                                                                    serviceEventUid, request.toTeskalCore()));
 }
@@ -148,8 +149,8 @@ QCoro::Task<ServiceEventListResponse> ServiceRepository::listServiceOrderEvents(
         api_.listServiceOrderEvents(tenantUid, storeUid, serviceOrderUid, pageNumber));
 }
 
-QCoro::Task<QList<ServiceEvent>> ServiceRepository::listAllServiceOrderEvents(QString serviceOrderUid,
-                                                                              QString storeUid, QString tenantUid) {
+QCoro::Task<QList<ServiceEvent>>
+ServiceRepository::listAllServiceOrderEvents(QString serviceOrderUid, QString storeUid, QString tenantUid) {
     // Each page is its own guarded operation; the loop adds no error handling of its own.
     auto page = [this, serviceOrderUid, storeUid,
                  tenantUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<ServiceEvent>> {
@@ -159,22 +160,23 @@ QCoro::Task<QList<ServiceEvent>> ServiceRepository::listAllServiceOrderEvents(QS
     return readAllPages<ServiceEvent>(page, kMaxListAllPages, QStringLiteral("service order events"));
 }
 
-QCoro::Task<ServiceEvent> ServiceRepository::submitServiceOrderChecklist(ServiceOrderChecklistSubmitRequest request,
-                                                                         QString serviceOrderUid,
-                                                                         QString storeUid, QString tenantUid) {
+QCoro::Task<ServiceEvent>
+ServiceRepository::submitServiceOrderChecklist(ServiceOrderChecklistSubmitRequest request,
+                                               QString serviceOrderUid, QString storeUid, QString tenantUid) {
     return guardedModel<ServiceEvent>(
         api_.submitServiceOrderChecklist(tenantUid, storeUid, serviceOrderUid, request.toTeskalCore()));
 }
 
 QCoro::Task<ServiceOrder>
 ServiceRepository::updateServiceOrderChecklistAnswer(ServiceOrderChecklistAnswerRequest request,
-                                                     QString serviceOrderUid, QString storeUid, QString tenantUid) {
+                                                     QString serviceOrderUid, QString storeUid,
+                                                     QString tenantUid) {
     return guardedModel<ServiceOrder>(
         api_.updateServiceOrderChecklistAnswer(tenantUid, storeUid, serviceOrderUid, request.toTeskalCore()));
 }
 
-QCoro::Task<Order> ServiceRepository::createSalesOrderForServiceOrder(QString serviceOrderUid, QString storeUid,
-                                                                      QString tenantUid) {
+QCoro::Task<Order> ServiceRepository::createSalesOrderForServiceOrder(QString serviceOrderUid,
+                                                                      QString storeUid, QString tenantUid) {
     auto call = api_.createSalesOrderForServiceOrder(tenantUid, storeUid, serviceOrderUid);
     return guarded([call = std::move(call)]() mutable -> QCoro::Task<Order> {
         const api::ServiceOrderSalesOrdersResponseSchema answer = co_await std::move(call);
@@ -191,33 +193,35 @@ QCoro::Task<OrderListResponse> ServiceRepository::listSalesOrdersForServiceOrder
 }
 
 QCoro::Task<QList<Order>> ServiceRepository::listAllSalesOrdersForServiceOrder(QString serviceOrderUid,
-                                                                               QString storeUid, QString tenantUid) {
-    auto page = [this, serviceOrderUid, storeUid, tenantUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<Order>> {
+                                                                               QString storeUid,
+                                                                               QString tenantUid) {
+    auto page = [this, serviceOrderUid, storeUid,
+                 tenantUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<Order>> {
         co_return fetched<Order>(
             co_await listSalesOrdersForServiceOrder(pageNumber, serviceOrderUid, storeUid, tenantUid));
     };
     return readAllPages<Order>(page, kMaxListAllPages, QStringLiteral("sales orders of a service order"));
 }
 
-QCoro::Task<ServiceOrderLinkListResponse> ServiceRepository::listServiceOrdersForOrder(QString orderUid,
-                                                                                       qint64 pageNumber,
-                                                                                       QString tenantUid) {
-    return guardedModel<ServiceOrderLinkListResponse>(api_.listServiceOrdersForOrder(tenantUid, orderUid, pageNumber));
+QCoro::Task<ServiceOrderLinkListResponse>
+ServiceRepository::listServiceOrdersForOrder(QString orderUid, qint64 pageNumber, QString tenantUid) {
+    return guardedModel<ServiceOrderLinkListResponse>(
+        api_.listServiceOrdersForOrder(tenantUid, orderUid, pageNumber));
 }
 
 QCoro::Task<QList<ServiceOrderLink>> ServiceRepository::listAllServiceOrdersForOrder(QString orderUid,
                                                                                      QString tenantUid) {
     auto page = [this, orderUid, tenantUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<ServiceOrderLink>> {
-        co_return fetched<ServiceOrderLink>(co_await listServiceOrdersForOrder(orderUid, pageNumber, tenantUid));
+        co_return fetched<ServiceOrderLink>(
+            co_await listServiceOrdersForOrder(orderUid, pageNumber, tenantUid));
     };
-    return readAllPages<ServiceOrderLink>(page, kMaxListAllPages, QStringLiteral("service orders of a sales order"));
+    return readAllPages<ServiceOrderLink>(page, kMaxListAllPages,
+                                          QStringLiteral("service orders of a sales order"));
 }
 
-QCoro::Task<SerialTimelineListResponse> ServiceRepository::getSerialNumberTimeline(QString productUid,
-                                                                                   QString serialNumber,
-                                                                                   QString tenantUid,
-                                                                                   std::optional<qint64> pageNumber,
-                                                                                   std::optional<qint64> pageSize) {
+QCoro::Task<SerialTimelineListResponse>
+ServiceRepository::getSerialNumberTimeline(QString productUid, QString serialNumber, QString tenantUid,
+                                           std::optional<qint64> pageNumber, std::optional<qint64> pageSize) {
     // The facade encodes the serial number as one path segment.
     std::optional<QString> product;
     if (!productUid.isEmpty()) product = productUid;

@@ -35,17 +35,20 @@ public:
 
     // Cases.
     QCoro::Task<ServiceOrder> getServiceOrder(QString serviceOrderUid, QString storeUid, QString tenantUid);
-    QCoro::Task<ServiceOrder> getServiceOrderByNumber(QString serviceNumber, QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrder> getServiceOrderByNumber(QString serviceNumber, QString storeUid,
+                                                      QString tenantUid);
     // No sort field sends no "sortBy"; an absent or unknown direction no "sortDirection".
     QCoro::Task<ServiceOrderListResponse>
     searchForServiceOrdersInAllStores(ServiceOrderSearch search, qint64 pageNumber, qint64 pageSize,
-                                      std::optional<QString> sortBy, std::optional<SortDirectionENUM> sortDirection,
-                                      QString tenantUid);
+                                      std::optional<QString> sortBy,
+                                      std::optional<SortDirectionENUM> sortDirection, QString tenantUid);
     // The first kMaxSearchAllPages pages at most; nothing tells that more cases match.
     QCoro::Task<QList<ServiceOrder>> searchAllForServiceOrdersInAllStores(ServiceOrderSearch search,
                                                                           QString tenantUid);
-    QCoro::Task<ServiceOrderCounts> getCountOfServiceOrders(ServiceOrderCountsRequest request, QString tenantUid);
-    QCoro::Task<ServiceOrder> createServiceOrder(ServiceOrderCreate request, QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrderCounts> getCountOfServiceOrders(ServiceOrderCountsRequest request,
+                                                            QString tenantUid);
+    QCoro::Task<ServiceOrder> createServiceOrder(ServiceOrderCreate request, QString storeUid,
+                                                 QString tenantUid);
     // An update that clears the ready-at estimate sends it as null.
     QCoro::Task<ServiceOrder> updateServiceOrder(ServiceOrderUpdate request, QString serviceOrderUid,
                                                  QString storeUid, QString tenantUid);
@@ -55,8 +58,9 @@ public:
                                                std::optional<QString> newStoreUid,
                                                std::optional<QString> workshopStoreUid);
     // No user unassigns the case (the body's member is always written, then empty).
-    QCoro::Task<ServiceOrder> assignServiceOrder(std::optional<QString> assignedUserUid, QString serviceOrderUid,
-                                                 QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrder> assignServiceOrder(std::optional<QString> assignedUserUid,
+                                                 QString serviceOrderUid, QString storeUid,
+                                                 QString tenantUid);
     // The first page of up to 100.
     QCoro::Task<ServiceAssigneeListResponse>
     listServiceOrderAssignees(std::optional<QString> query, QString storeUid, QString tenantUid,
@@ -65,10 +69,11 @@ public:
     // Lines.
     QCoro::Task<ServiceOrder> addServiceOrderItem(ServiceOrderItemCreate request, QString serviceOrderUid,
                                                   QString storeUid, QString tenantUid);
-    QCoro::Task<ServiceOrder> updateServiceOrderItem(ServiceOrderItemUpdate request, QString serviceOrderItemUid,
-                                                     QString serviceOrderUid, QString storeUid, QString tenantUid);
-    QCoro::Task<> deleteServiceOrderItem(QString serviceOrderItemUid, QString serviceOrderUid, QString storeUid,
-                                         QString tenantUid);
+    QCoro::Task<ServiceOrder> updateServiceOrderItem(ServiceOrderItemUpdate request,
+                                                     QString serviceOrderItemUid, QString serviceOrderUid,
+                                                     QString storeUid, QString tenantUid);
+    QCoro::Task<> deleteServiceOrderItem(QString serviceOrderItemUid, QString serviceOrderUid,
+                                         QString storeUid, QString tenantUid);
 
     // Events and checklists.
     // The new event (status 201) or the whole changed case (any other success).
@@ -76,7 +81,8 @@ public:
                                                                     QString serviceOrderUid, QString storeUid,
                                                                     QString tenantUid);
     QCoro::Task<ServiceEvent> updateServiceOrderEvent(ServiceEventUpdate request, QString serviceEventUid,
-                                                      QString serviceOrderUid, QString storeUid, QString tenantUid);
+                                                      QString serviceOrderUid, QString storeUid,
+                                                      QString tenantUid);
     QCoro::Task<ServiceEventListResponse> listServiceOrderEvents(qint64 pageNumber, QString serviceOrderUid,
                                                                  QString storeUid, QString tenantUid);
     QCoro::Task<QList<ServiceEvent>> listAllServiceOrderEvents(QString serviceOrderUid, QString storeUid,
@@ -92,7 +98,8 @@ public:
 
     // Linked sales orders.
     // Sends an empty body; the new sales order.
-    QCoro::Task<Order> createSalesOrderForServiceOrder(QString serviceOrderUid, QString storeUid, QString tenantUid);
+    QCoro::Task<Order> createSalesOrderForServiceOrder(QString serviceOrderUid, QString storeUid,
+                                                       QString tenantUid);
     QCoro::Task<OrderListResponse> listSalesOrdersForServiceOrder(qint64 pageNumber, QString serviceOrderUid,
                                                                   QString storeUid, QString tenantUid);
     QCoro::Task<QList<Order>> listAllSalesOrdersForServiceOrder(QString serviceOrderUid, QString storeUid,
@@ -103,10 +110,10 @@ public:
 
     // Serial numbers.
     // An empty product uid sends no product filter; the page values only when given.
-    QCoro::Task<SerialTimelineListResponse> getSerialNumberTimeline(QString productUid, QString serialNumber,
-                                                                    QString tenantUid,
-                                                                    std::optional<qint64> pageNumber = std::nullopt,
-                                                                    std::optional<qint64> pageSize = std::nullopt);
+    QCoro::Task<SerialTimelineListResponse>
+    getSerialNumberTimeline(QString productUid, QString serialNumber, QString tenantUid,
+                            std::optional<qint64> pageNumber = std::nullopt,
+                            std::optional<qint64> pageSize = std::nullopt);
 
 private:
     CoreApi &api_;

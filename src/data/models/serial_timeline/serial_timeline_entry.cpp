@@ -16,7 +16,8 @@ SerialTimelineServiceOrder::fromTeskalCore(const api::SerialTimelineServiceOrder
     return {schema.serviceOrderUid, schema.serviceNumber};
 }
 
-SerialTimelineSalesOrder SerialTimelineSalesOrder::fromTeskalCore(const api::SerialTimelineSalesOrderSchema &schema) {
+SerialTimelineSalesOrder
+SerialTimelineSalesOrder::fromTeskalCore(const api::SerialTimelineSalesOrderSchema &schema) {
     return {schema.orderUid, schema.orderNumber};
 }
 
@@ -25,7 +26,8 @@ SerialTimelineReceivement::fromTeskalCore(const api::SerialTimelineReceivementSc
     return {schema.receivementUid, schema.packingList};
 }
 
-SerialTimelineRmaOrder SerialTimelineRmaOrder::fromTeskalCore(const api::SerialTimelineRmaOrderSchema &schema) {
+SerialTimelineRmaOrder
+SerialTimelineRmaOrder::fromTeskalCore(const api::SerialTimelineRmaOrderSchema &schema) {
     return {schema.rmaOrderUid, schema.rmaNumber};
 }
 
@@ -47,7 +49,8 @@ SerialTimelineEntry SerialTimelineEntry::fromTeskalCore(const api::SerialTimelin
             fromTeskalCoreOptional<SerialTimelineStocktaking>(schema.stocktaking)};
 }
 
-SerialTimelineListResponse SerialTimelineListResponse::fromTeskalCore(const api::SerialTimelineListResponse &schema) {
+SerialTimelineListResponse
+SerialTimelineListResponse::fromTeskalCore(const api::SerialTimelineListResponse &schema) {
     return {{fromTeskalCoreList<SerialTimelineEntry>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 

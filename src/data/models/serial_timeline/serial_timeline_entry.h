@@ -32,7 +32,9 @@ struct SerialTimelineProduct {
 
     auto fields() const { return std::tie(productUid, name, sku); }
     bool operator==(const SerialTimelineProduct &) const = default;
-    friend size_t qHash(const SerialTimelineProduct &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const SerialTimelineProduct &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SerialTimelineServiceOrder {
@@ -56,7 +58,9 @@ struct SerialTimelineSalesOrder {
 
     auto fields() const { return std::tie(orderUid, orderNumber); }
     bool operator==(const SerialTimelineSalesOrder &) const = default;
-    friend size_t qHash(const SerialTimelineSalesOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const SerialTimelineSalesOrder &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SerialTimelineReceivement {
@@ -80,7 +84,9 @@ struct SerialTimelineRmaOrder {
 
     auto fields() const { return std::tie(rmaOrderUid, rmaNumber); }
     bool operator==(const SerialTimelineRmaOrder &) const = default;
-    friend size_t qHash(const SerialTimelineRmaOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const SerialTimelineRmaOrder &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SerialTimelineStocktaking {
@@ -112,8 +118,8 @@ struct SerialTimelineEntry {
     static SerialTimelineEntry fromTeskalCore(const api::SerialTimelineEntrySchema &schema);
 
     auto fields() const {
-        return std::tie(occurredAt, kind, title, store, product, serviceOrder, salesOrder, receivement, rmaOrder,
-                        stocktaking);
+        return std::tie(occurredAt, kind, title, store, product, serviceOrder, salesOrder, receivement,
+                        rmaOrder, stocktaking);
     }
     bool operator==(const SerialTimelineEntry &) const = default;
     friend size_t qHash(const SerialTimelineEntry &model, size_t seed = 0) { return hashModel(model, seed); }

@@ -15,12 +15,14 @@ ServiceAssignee ServiceAssignee::fromTeskalCore(const api::ServiceAssigneeRespon
     return {schema.tenantUserUid, schema.displayName};
 }
 
-ServiceAssigneeListResponse ServiceAssigneeListResponse::fromTeskalCore(const api::ServiceAssigneeListResponse &schema) {
+ServiceAssigneeListResponse
+ServiceAssigneeListResponse::fromTeskalCore(const api::ServiceAssigneeListResponse &schema) {
     return {{fromTeskalCoreList<ServiceAssignee>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
 InsuranceCompany InsuranceCompany::fromTeskalCore(const api::InsuranceCompanyResponseSchema &schema) {
-    return {schema.insuranceCompanyUid, schema.name, schema.customerUid, schema.customerName, schema.deprecated};
+    return {schema.insuranceCompanyUid, schema.name, schema.customerUid, schema.customerName,
+            schema.deprecated};
 }
 
 InsuranceCompanyListResponse
@@ -28,13 +30,15 @@ InsuranceCompanyListResponse::fromTeskalCore(const api::InsuranceCompanyListResp
     return {{fromTeskalCoreList<InsuranceCompany>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
-ServiceTemplateVariable ServiceTemplateVariable::fromTeskalCore(const api::ServiceTemplateVariableSchema &schema) {
+ServiceTemplateVariable
+ServiceTemplateVariable::fromTeskalCore(const api::ServiceTemplateVariableSchema &schema) {
     return {schema.key, schema.description, schema.example};
 }
 
 ServiceTemplateVariableListResponse
 ServiceTemplateVariableListResponse::fromTeskalCore(const api::ServiceTemplateVariableListResponse &schema) {
-    return {{fromTeskalCoreList<ServiceTemplateVariable>(schema.items), appPagingFromTeskalCore(schema.paging)}};
+    return {
+        {fromTeskalCoreList<ServiceTemplateVariable>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
 } // namespace palvik

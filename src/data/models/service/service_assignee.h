@@ -61,11 +61,14 @@ struct ServiceTemplateVariable {
 
     auto fields() const { return std::tie(key, description, example); }
     bool operator==(const ServiceTemplateVariable &) const = default;
-    friend size_t qHash(const ServiceTemplateVariable &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceTemplateVariable &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceTemplateVariableListResponse : BaseListResponse<ServiceTemplateVariable> {
-    static ServiceTemplateVariableListResponse fromTeskalCore(const api::ServiceTemplateVariableListResponse &schema);
+    static ServiceTemplateVariableListResponse
+    fromTeskalCore(const api::ServiceTemplateVariableListResponse &schema);
 };
 
 } // namespace palvik

@@ -20,12 +20,18 @@ namespace {
 ServiceQuoteDecisionViaENUM decisionViaFromApi(api::ServiceEventResponseSchemaQuoteDecisionVia via) {
     using Api = api::ServiceEventResponseSchemaQuoteDecisionVia;
     switch (via) {
-    case Api::null_: return ServiceQuoteDecisionViaENUM::none;
-    case Api::portal: return ServiceQuoteDecisionViaENUM::portal;
-    case Api::inPerson: return ServiceQuoteDecisionViaENUM::inPerson;
-    case Api::phone: return ServiceQuoteDecisionViaENUM::phone;
-    case Api::written: return ServiceQuoteDecisionViaENUM::written;
-    case Api::swaggerGeneratedUnknown: break;
+    case Api::null_:
+        return ServiceQuoteDecisionViaENUM::none;
+    case Api::portal:
+        return ServiceQuoteDecisionViaENUM::portal;
+    case Api::inPerson:
+        return ServiceQuoteDecisionViaENUM::inPerson;
+    case Api::phone:
+        return ServiceQuoteDecisionViaENUM::phone;
+    case Api::written:
+        return ServiceQuoteDecisionViaENUM::written;
+    case Api::swaggerGeneratedUnknown:
+        break;
     }
     return ServiceQuoteDecisionViaENUM::unknown;
 }
@@ -34,12 +40,18 @@ ServiceQuoteDecisionViaENUM decisionViaFromApi(api::ServiceEventResponseSchemaQu
 std::optional<api::ServiceEventAuthorableTypeENUM> authorableType(ServiceEventTypeENUM type) {
     using Api = api::ServiceEventAuthorableTypeENUM;
     switch (type) {
-    case ServiceEventTypeENUM::statusChanged: return Api::statusChanged;
-    case ServiceEventTypeENUM::note: return Api::note;
-    case ServiceEventTypeENUM::diagnosis: return Api::diagnosis;
-    case ServiceEventTypeENUM::resolution: return Api::resolution;
-    case ServiceEventTypeENUM::storeMessage: return Api::storeMessage;
-    default: return std::nullopt;
+    case ServiceEventTypeENUM::statusChanged:
+        return Api::statusChanged;
+    case ServiceEventTypeENUM::note:
+        return Api::note;
+    case ServiceEventTypeENUM::diagnosis:
+        return Api::diagnosis;
+    case ServiceEventTypeENUM::resolution:
+        return Api::resolution;
+    case ServiceEventTypeENUM::storeMessage:
+        return Api::storeMessage;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -93,7 +105,8 @@ ServiceEvent ServiceEvent::fromTeskalCore(const api::ServiceEventResponseSchema 
     return event;
 }
 
-ServiceEventListResponse ServiceEventListResponse::fromTeskalCore(const api::ServiceEventListResponse &schema) {
+ServiceEventListResponse
+ServiceEventListResponse::fromTeskalCore(const api::ServiceEventListResponse &schema) {
     return {{fromTeskalCoreList<ServiceEvent>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
@@ -120,7 +133,8 @@ api::ServiceEventUpdateRequestSchema ServiceEventUpdate::toTeskalCore() const {
     return schema;
 }
 
-ServiceEventCreateResponse ServiceEventCreateResponse::fromTeskalCore(const ServiceOrderEventCreateResult &result) {
+ServiceEventCreateResponse
+ServiceEventCreateResponse::fromTeskalCore(const ServiceOrderEventCreateResult &result) {
     return {fromTeskalCoreOptional<ServiceEvent>(result.event),
             fromTeskalCoreOptional<ServiceOrder>(result.serviceOrder)};
 }
@@ -146,7 +160,8 @@ ServiceUserNotification ServiceUserNotification::markedRead(const DateTime &at) 
 
 ServiceUserNotificationListResponse
 ServiceUserNotificationListResponse::fromTeskalCore(const api::ServiceUserNotificationListResponse &schema) {
-    return {{fromTeskalCoreList<ServiceUserNotification>(schema.items), appPagingFromTeskalCore(schema.paging)}};
+    return {
+        {fromTeskalCoreList<ServiceUserNotification>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
 } // namespace palvik

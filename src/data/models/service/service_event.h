@@ -43,7 +43,9 @@ struct ServiceEventNotification {
 
     auto fields() const { return std::tie(notificationUid, type, state, recipient); }
     bool operator==(const ServiceEventNotification &) const = default;
-    friend size_t qHash(const ServiceEventNotification &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceEventNotification &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceEventChecklistResult {
@@ -98,10 +100,10 @@ struct ServiceEvent {
 
     auto fields() const {
         return std::tie(serviceEventUid, serviceOrderUid, storeUid, serviceStatusUid, tenantUserUid,
-                        tenantUserDisplayName, screenAccountTenantUserUid, note, visibility, createdAt, createdBy,
-                        lastModifiedAt, lastModifiedBy, edited, notifications, eventType, checklistResults,
-                        quoteAmount, quoteDecisionVia, paidAmount, paidVia, serviceJobTypeUid, movedRole,
-                        movedFromStoreUid, movedToStoreUid, serviceShipmentUid);
+                        tenantUserDisplayName, screenAccountTenantUserUid, note, visibility, createdAt,
+                        createdBy, lastModifiedAt, lastModifiedBy, edited, notifications, eventType,
+                        checklistResults, quoteAmount, quoteDecisionVia, paidAmount, paidVia,
+                        serviceJobTypeUid, movedRole, movedFromStoreUid, movedToStoreUid, serviceShipmentUid);
     }
     bool operator==(const ServiceEvent &) const = default;
     friend size_t qHash(const ServiceEvent &model, size_t seed = 0) { return hashModel(model, seed); }
@@ -173,15 +175,18 @@ struct ServiceUserNotification {
     ServiceUserNotification markedRead(const DateTime &readAt) const;
 
     auto fields() const {
-        return std::tie(serviceUserNotificationUid, type, serviceOrderUid, serviceEventUid, serviceShipmentUid,
-                        title, body, readAt, createdAt);
+        return std::tie(serviceUserNotificationUid, type, serviceOrderUid, serviceEventUid,
+                        serviceShipmentUid, title, body, readAt, createdAt);
     }
     bool operator==(const ServiceUserNotification &) const = default;
-    friend size_t qHash(const ServiceUserNotification &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceUserNotification &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceUserNotificationListResponse : BaseListResponse<ServiceUserNotification> {
-    static ServiceUserNotificationListResponse fromTeskalCore(const api::ServiceUserNotificationListResponse &schema);
+    static ServiceUserNotificationListResponse
+    fromTeskalCore(const api::ServiceUserNotificationListResponse &schema);
 };
 
 } // namespace palvik

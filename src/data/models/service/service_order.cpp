@@ -53,12 +53,13 @@ ServiceOrderItem ServiceOrderItem::fromTeskalCore(const api::ServiceOrderItemRes
 }
 
 ServiceOrderAsset ServiceOrderAsset::fromTeskalCore(const api::ServiceOrderAssetResponse &schema) {
-    return {schema.assetUid,  schema.name,      schema.description,   schema.isPublic,
-            schema.customerVisible, schema.publicUrl, schema.mimeType, schema.size,
-            schema.createdAt, schema.createdBy, schema.tenantUserUid, schema.tenantUserDisplayName};
+    return {schema.assetUid,        schema.name,      schema.description,   schema.isPublic,
+            schema.customerVisible, schema.publicUrl, schema.mimeType,      schema.size,
+            schema.createdAt,       schema.createdBy, schema.tenantUserUid, schema.tenantUserDisplayName};
 }
 
-ServiceOrderFormValue ServiceOrderFormValue::fromTeskalCore(const api::ServiceOrderFormValueResponseSchema &schema) {
+ServiceOrderFormValue
+ServiceOrderFormValue::fromTeskalCore(const api::ServiceOrderFormValueResponseSchema &schema) {
     ServiceOrderFormValue value;
     value.serviceFormFieldUid = schema.serviceFormFieldUid;
     value.fieldKey = schema.fieldKey;
@@ -80,9 +81,12 @@ ServiceJobTypeRef ServiceJobTypeRef::fromTeskalCore(const api::ServiceJobTypeRef
 
 ServiceOrderChecklistAnswer
 ServiceOrderChecklistAnswer::fromTeskalCore(const api::ServiceOrderChecklistAnswerSchema &schema) {
-    return {schema.serviceJobTypeUid,     schema.item,
-            schema.checked,               schema.tenantUserUid,
-            schema.tenantUserDisplayName, schema.screenAccountTenantUserUid,
+    return {schema.serviceJobTypeUid,
+            schema.item,
+            schema.checked,
+            schema.tenantUserUid,
+            schema.tenantUserDisplayName,
+            schema.screenAccountTenantUserUid,
             schema.answeredAt};
 }
 
@@ -147,7 +151,8 @@ bool ServiceOrder::isOverdue() const {
     return readyAtEstimate->isBefore(TimeSource::current().now());
 }
 
-ServiceOrderListResponse ServiceOrderListResponse::fromTeskalCore(const api::ServiceOrderListResponse &schema) {
+ServiceOrderListResponse
+ServiceOrderListResponse::fromTeskalCore(const api::ServiceOrderListResponse &schema) {
     return {{fromTeskalCoreList<ServiceOrder>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 

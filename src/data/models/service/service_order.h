@@ -79,8 +79,8 @@ struct ServiceOrderItem {
         return std::tie(serviceOrderItemUid, serviceOrderUid, warehouseUid, warehouseName, stockStoreUid,
                         tenantUserUid, tenantUserDisplayName, productUid, salesOrderUid, quantity, name, sku,
                         coverImage, priceOverride, price, costPrice, originalPrice, discountReasonCode,
-                        discountReference, totalPrice, totalCostPrice, serialNumber, removedSerialNumber, note,
-                        orderItemReferenceValue, createdAt, createdBy, lastModifiedAt, lastModifiedBy);
+                        discountReference, totalPrice, totalCostPrice, serialNumber, removedSerialNumber,
+                        note, orderItemReferenceValue, createdAt, createdBy, lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ServiceOrderItem &) const = default;
     friend size_t qHash(const ServiceOrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
@@ -135,7 +135,9 @@ struct ServiceOrderFormValue {
                         redacted);
     }
     bool operator==(const ServiceOrderFormValue &) const = default;
-    friend size_t qHash(const ServiceOrderFormValue &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceOrderFormValue &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceJobTypeRef {
@@ -244,9 +246,9 @@ struct ServiceOrder {
                         externalSalesOrderNumber, description, priority, estimatedPrice, maxPrice,
                         readyAtEstimate, createdAt, createdBy, lastModifiedAt, lastModifiedBy, totals, items,
                         assets, rmaOrderItemUid, rmaOrderUid, formValues, intakeFormUid, serviceJobTypes,
-                        checklistAnswers, quotedPrice, quoteState, paymentState, amountDue, termsText, termsUrl,
-                        termsAccepted, coverage, productUid, insuranceCompanyCustomerUid, deductible,
-                        claimNumber);
+                        checklistAnswers, quotedPrice, quoteState, paymentState, amountDue, termsText,
+                        termsUrl, termsAccepted, coverage, productUid, insuranceCompanyCustomerUid,
+                        deductible, claimNumber);
     }
     bool operator==(const ServiceOrder &) const = default;
     friend size_t qHash(const ServiceOrder &model, size_t seed = 0) { return hashModel(model, seed); }

@@ -8,13 +8,20 @@
 namespace palvik {
 
 ServiceOrderLink ServiceOrderLink::fromTeskalCore(const api::ServiceOrderLinkSchema &schema) {
-    return {schema.serviceOrderUid,    schema.storeUid,         schema.createdFromStoreUid,
-            schema.serviceNumber,      schema.title,            fromApi(schema.serviceState),
-            schema.serviceStatusUid,   schema.serviceStatusName, schema.serviceStatusColor,
+    return {schema.serviceOrderUid,
+            schema.storeUid,
+            schema.createdFromStoreUid,
+            schema.serviceNumber,
+            schema.title,
+            fromApi(schema.serviceState),
+            schema.serviceStatusUid,
+            schema.serviceStatusName,
+            schema.serviceStatusColor,
             fromApi(schema.relation)};
 }
 
-ServiceOrderLinkListResponse ServiceOrderLinkListResponse::fromTeskalCore(const api::ServiceOrderLinkListResponse &schema) {
+ServiceOrderLinkListResponse
+ServiceOrderLinkListResponse::fromTeskalCore(const api::ServiceOrderLinkListResponse &schema) {
     return {{fromTeskalCoreList<ServiceOrderLink>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 

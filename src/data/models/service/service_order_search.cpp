@@ -61,7 +61,8 @@ api::ServiceOrderSearchRequestSchema ServiceOrderSearch::toTeskalCore() const {
     // A saved list's filter goes out as it was stored; only the query and the ready-at window
     // of this search are laid over it (the week view shows a saved list within a week).
     if (savedListFilters) {
-        return api::copyWith(*savedListFilters, {query, inUtc(fromReadyAtEstimate), inUtc(toReadyAtEstimate)});
+        return api::copyWith(*savedListFilters,
+                             {query, inUtc(fromReadyAtEstimate), inUtc(toReadyAtEstimate)});
     }
     api::ServiceOrderSearchRequestSchema schema;
     schema.query = query;
@@ -114,12 +115,13 @@ ServiceOrderCount ServiceOrderCount::fromTeskalCore(const api::ServiceOrderCount
     return {schema.queryKey, schema.count};
 }
 
-ServiceOrderCounts ServiceOrderCounts::fromTeskalCore(const api::ServiceOrderCountResponseListSchema &schema) {
+ServiceOrderCounts
+ServiceOrderCounts::fromTeskalCore(const api::ServiceOrderCountResponseListSchema &schema) {
     return {fromTeskalCoreList<ServiceOrderCount>(schema.results)};
 }
 
 ServiceSavedList ServiceSavedList::fromTeskalCore(const api::ServiceSavedListResponseSchema &schema) {
-    return {schema.savedListUid, schema.name,    schema.position,  schema.sortBy,
+    return {schema.savedListUid,           schema.name,    schema.position,  schema.sortBy,
             fromApi(schema.sortDirection), schema.filters, schema.showAsCard};
 }
 
@@ -145,9 +147,10 @@ ServiceSavedListUpdate ServiceSavedListUpdate::fromSavedList(const ServiceSavedL
     return {list.name, list.filters, list.sortBy, list.sortDirection, list.position, list.showAsCard};
 }
 
-ServiceSavedListUpdate ServiceSavedListUpdate::copyWith(std::optional<api::ServiceOrderSearchRequestSchema> filters,
-                                                        std::optional<QString> sortBy,
-                                                        std::optional<SortDirectionENUM> sortDirection) const {
+ServiceSavedListUpdate
+ServiceSavedListUpdate::copyWith(std::optional<api::ServiceOrderSearchRequestSchema> filters,
+                                 std::optional<QString> sortBy,
+                                 std::optional<SortDirectionENUM> sortDirection) const {
     ServiceSavedListUpdate copy = *this;
     copy.filters = std::move(filters);
     copy.sortBy = std::move(sortBy);

@@ -142,7 +142,9 @@ struct ServiceSavedList {
 
     static ServiceSavedList fromTeskalCore(const api::ServiceSavedListResponseSchema &schema);
 
-    auto fields() const { return std::tie(savedListUid, name, position, sortBy, sortDirection, filters, showAsCard); }
+    auto fields() const {
+        return std::tie(savedListUid, name, position, sortBy, sortDirection, filters, showAsCard);
+    }
     bool operator==(const ServiceSavedList &) const = default;
     friend size_t qHash(const ServiceSavedList &model, size_t seed = 0) { return hashModel(model, seed); }
 };

@@ -26,7 +26,8 @@ ServiceSettings ServiceSettings::fromTeskalCore(const api::ServiceSettingsRespon
     return settings;
 }
 
-ServiceStoreSettings ServiceStoreSettings::fromTeskalCore(const api::ServiceStoreSettingsResponseSchema &schema) {
+ServiceStoreSettings
+ServiceStoreSettings::fromTeskalCore(const api::ServiceStoreSettingsResponseSchema &schema) {
     return {schema.storeUid, schema.serviceWarnOnFinish, schema.serviceDueDayWarningCount,
             schema.serviceDefaultWarehouseUid, schema.serviceBannerText};
 }
@@ -39,7 +40,8 @@ ServiceStore ServiceStore::fromTeskalCore(const api::ServiceStoreResponseSchema 
     return {schema.storeUid, schema.name, schema.organizationUid, schema.isActive};
 }
 
-ServiceStoreListResponse ServiceStoreListResponse::fromTeskalCore(const api::ServiceStoreListResponse &schema) {
+ServiceStoreListResponse
+ServiceStoreListResponse::fromTeskalCore(const api::ServiceStoreListResponse &schema) {
     return {fromTeskalCoreList<ServiceStore>(schema.items)};
 }
 

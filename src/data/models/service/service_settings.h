@@ -104,7 +104,9 @@ struct ServiceStoreListResponse {
 
     auto fields() const { return std::tie(items); }
     bool operator==(const ServiceStoreListResponse &) const = default;
-    friend size_t qHash(const ServiceStoreListResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceStoreListResponse &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

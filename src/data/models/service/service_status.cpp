@@ -17,7 +17,8 @@ ServiceStatus ServiceStatus::fromTeskalCore(const api::ServiceStatusResponseSche
 
 std::optional<QColor> ServiceStatus::displayColor() const { return StringX::tryToColor(color); }
 
-ServiceStatusListResponse ServiceStatusListResponse::fromTeskalCore(const api::ServiceStatusListResponse &schema) {
+ServiceStatusListResponse
+ServiceStatusListResponse::fromTeskalCore(const api::ServiceStatusListResponse &schema) {
     return {{fromTeskalCoreList<ServiceStatus>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 

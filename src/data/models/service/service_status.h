@@ -37,7 +37,9 @@ struct ServiceStatus {
     // any other text.
     std::optional<QColor> displayColor() const;
 
-    auto fields() const { return std::tie(serviceStatusUid, name, state, deprecated, color, customerVisibleLabel); }
+    auto fields() const {
+        return std::tie(serviceStatusUid, name, state, deprecated, color, customerVisibleLabel);
+    }
     bool operator==(const ServiceStatus &) const = default;
     friend size_t qHash(const ServiceStatus &model, size_t seed = 0) { return hashModel(model, seed); }
 };

@@ -32,13 +32,14 @@ ServiceTypeListResponse ServiceTypeListResponse::fromTeskalCore(const api::Servi
     return {{fromTeskalCoreList<ServiceType>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
-ServiceTypeTurnaround ServiceTypeTurnaround::fromTeskalCore(const api::ServiceTypeTurnaroundResponseSchema &schema) {
+ServiceTypeTurnaround
+ServiceTypeTurnaround::fromTeskalCore(const api::ServiceTypeTurnaroundResponseSchema &schema) {
     return {schema.storeUid, schema.serviceTypeUid, schema.estimatedBusinessDays, schema.readyAtEstimate,
             fromApi(schema.resolution)};
 }
 
-ServiceJobTypeSuggestedProduct
-ServiceJobTypeSuggestedProduct::fromTeskalCore(const api::ServiceJobTypeSuggestedProductResponseSchema &schema) {
+ServiceJobTypeSuggestedProduct ServiceJobTypeSuggestedProduct::fromTeskalCore(
+    const api::ServiceJobTypeSuggestedProductResponseSchema &schema) {
     return {schema.productUid, schema.note};
 }
 
@@ -51,7 +52,8 @@ ServiceJobType ServiceJobType::fromTeskalCore(const api::ServiceJobTypeResponseS
             schema.deprecated};
 }
 
-ServiceJobTypeListResponse ServiceJobTypeListResponse::fromTeskalCore(const api::ServiceJobTypeListResponse &schema) {
+ServiceJobTypeListResponse
+ServiceJobTypeListResponse::fromTeskalCore(const api::ServiceJobTypeListResponse &schema) {
     return {{fromTeskalCoreList<ServiceJobType>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 

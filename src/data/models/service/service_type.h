@@ -62,9 +62,13 @@ struct ServiceTypeTurnaround {
 
     static ServiceTypeTurnaround fromTeskalCore(const api::ServiceTypeTurnaroundResponseSchema &schema);
 
-    auto fields() const { return std::tie(storeUid, serviceTypeUid, estimatedBusinessDays, readyAtEstimate, resolution); }
+    auto fields() const {
+        return std::tie(storeUid, serviceTypeUid, estimatedBusinessDays, readyAtEstimate, resolution);
+    }
     bool operator==(const ServiceTypeTurnaround &) const = default;
-    friend size_t qHash(const ServiceTypeTurnaround &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const ServiceTypeTurnaround &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceJobTypeSuggestedProduct {
@@ -93,7 +97,8 @@ struct ServiceJobType {
     static ServiceJobType fromTeskalCore(const api::ServiceJobTypeResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(serviceJobTypeUid, serviceTypeUid, name, checklistItems, suggestedProducts, deprecated);
+        return std::tie(serviceJobTypeUid, serviceTypeUid, name, checklistItems, suggestedProducts,
+                        deprecated);
     }
     bool operator==(const ServiceJobType &) const = default;
     friend size_t qHash(const ServiceJobType &model, size_t seed = 0) { return hashModel(model, seed); }
