@@ -5,6 +5,7 @@
 #include "api/gen/order_list_response.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/serial_timeline_list_response.h"
+#include "api/gen/service_assignee_list_response.h"
 #include "api/gen/service_event_list_response.h"
 #include "api/gen/service_event_response_schema.h"
 #include "api/gen/service_order_link_list_response.h"
@@ -265,6 +266,36 @@ TEST_F(ServiceRepositoryTest, CaseWritesCarryTheClientsUidsAndTheirBodies) {
     server.enqueue(ScriptedAnswer::json(204, ""));
     runTask(service().deleteServiceOrderItem("line-1", "so1", "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "DELETE /v2/tenants/t1/stores/s1/serviceorders/so1/items/line-1");
+}
+
+TEST_F(ServiceRepositoryTest, EachCallNamesItsCaseLineAndEventInThePath) {
+    server.setFallback(ScriptedAnswer::json(200, caseAnswer("so1")));
+    runTask(service().updateServiceOrderItem({std::nullopt, 5000}, "line-1", "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/stores/s1/serviceorders/so1/items/line-1");
+    EXPECT_EQ(last().body, R"({"price":5000})");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceEventResponseSchema>()));
+    runTask(service().updateServiceOrderEvent({"Fixed", VisibilityENUM::report}, "e1", "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/stores/s1/serviceorders/so1/events/e1");
+    EXPECT_EQ(last().body, R"({"note":"Fixed","visibility":"REPORT"})");
+    runTask(service().submitServiceOrderChecklist(
+        {"e2", "j1", ServiceChecklistOutcomeENUM::skipped, {{"a", true}}, ""}, "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/checklist");
+    EXPECT_EQ(last().body,
+              R"({"serviceEventUid":"e2","serviceJobTypeUid":"j1","outcome":"SKIPPED","note":""})");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceAssigneeListResponse>()));
+    runTask(service().listServiceOrderAssignees(QString("kari"), "s1", "t1", QString("so1")));
+    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/stores/s1/serviceorders/assignees"
+                                    "?query=kari&serviceOrderUid=so1&pageNumber=1&pageSize=100");
+    runTask(service().listServiceOrderAssignees(std::nullopt, "s1", "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/stores/s1/serviceorders/assignees?pageNumber=1&pageSize=100");
+
+    server.setFallback(ScriptedAnswer::json(200, R"({"results":[{"queryKey":"open","count":4}]})"));
+    const ServiceOrderCounts counts = runTask(service().getCountOfServiceOrders({{{"open", {}}}}, "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/serviceorders/search/counts");
+    EXPECT_EQ(counts.results, (QList<ServiceOrderCount>{{"open", 4}}));
 }
 
 TEST_F(ServiceRepositoryTest, BackendErrorsKeepTheirCodeAndOtherFailuresPassUnchanged) {
