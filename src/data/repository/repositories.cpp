@@ -54,6 +54,7 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       consent_(with<ConsentRepository>(clients, &ApiClients::coreApi)),
       customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
       customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
-      customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)) {}
+      customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)),
+      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

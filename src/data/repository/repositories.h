@@ -41,6 +41,8 @@
 #include "data/repository/customer_contact_repository.h"
 #include "data/repository/customer_group_repository.h"
 #include "data/repository/customer_repository.h"
+// Service workshop.
+#include "data/repository/service_repository.h"
 
 #include <functional>
 #include <memory>
@@ -117,6 +119,8 @@ public:
     CustomerContactRepository &customerContactRepository() { return customerContact_.get(); }
     CustomerGroupRepository &customerGroupRepository() { return customerGroup_.get(); }
     CustomerRepository &customerRepository() { return customer_.get(); }
+    // Service workshop.
+    ServiceRepository &serviceRepository() { return service_.get(); }
 
 private:
     ApiClients &clients_;
@@ -160,6 +164,8 @@ private:
     RepositorySlot<CustomerContactRepository> customerContact_;
     RepositorySlot<CustomerGroupRepository> customerGroup_;
     RepositorySlot<CustomerRepository> customer_;
+    // Service workshop.
+    RepositorySlot<ServiceRepository> service_;
 };
 
 } // namespace palvik
