@@ -421,6 +421,7 @@ void GlobalTextFieldWidget::paintEvent(QPaintEvent *) {
         path.addRoundedRect(r, frameRadius, frameRadius);
         p.fillPath(path, *args_.fillColor);
     }
+    if (args_.borderless) return;
     p.setPen(QPen(border, width));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, frameRadius, frameRadius);

@@ -87,6 +87,8 @@ struct GlobalTextFieldArgs {
     std::optional<KeypressArgs> keypressArgs;
     // The field is drawn filled only with a colour.
     std::optional<QColor> fillColor;
+    // No border of its own: a part of a field whose frame is drawn around it (the date field).
+    bool borderless = false;
 };
 
 class GlobalTextFieldWidget : public QWidget, public GlobalFormField {
