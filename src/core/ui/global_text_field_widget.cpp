@@ -238,6 +238,12 @@ void GlobalTextFieldWidget::setReadOnly(bool readOnly) {
     if (area_) area_->setReadOnly(readOnly);
 }
 
+void GlobalTextFieldWidget::setFillColor(const std::optional<QColor> &color) {
+    if (args_.fillColor == color) return;
+    args_.fillColor = color;
+    update();
+}
+
 KeyResult GlobalTextFieldWidget::onKey(QKeyEvent *event) {
     if (args_.keypressArgs) return args_.keypressArgs->onKey(*event);
     if (event->type() != QEvent::KeyPress || event->isAutoRepeat()) return KeyResult::ignored;

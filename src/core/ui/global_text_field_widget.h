@@ -122,6 +122,8 @@ public:
     void setWorking(bool working);
     void setErrorText(const std::optional<QString> &errorText);
     void setReadOnly(bool readOnly);
+    // The fill drawn behind the input; none draws none.
+    void setFillColor(const std::optional<QColor> &color);
     // The validation a form would run, without showing it.
     std::optional<QString> validationError(const QString &text) const;
 
