@@ -363,7 +363,8 @@ void CalendarMonthView::paintEvent(QPaintEvent *) {
 DatePickerButton::DatePickerButton(DatePickerButtonArgs args, QWidget *parent)
     : GlobalPressable(parent), args_(std::move(args)) {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(32, 32);
+    // No taller than the parts beside it.
+    setFixedSize(24, 24);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] { pick(); });
 }

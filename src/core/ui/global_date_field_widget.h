@@ -61,7 +61,7 @@ struct GlobalDateFieldArgs {
 class GlobalDateFieldWidget : public QWidget, public GlobalFormField {
     Q_OBJECT
 public:
-    static constexpr int dayWidth = 26;
+    static constexpr int dayWidth = 30;
     static constexpr int yearWidth = 44;
 
     explicit GlobalDateFieldWidget(GlobalDateFieldArgs args, QWidget *parent = nullptr);
