@@ -281,7 +281,9 @@ TEST_F(DateFormFieldTest, DaysHintValidationAndSubmit) {
         submitted.clear();
         replaceText(field, c.text);
         EXPECT_EQ(field->daysHint(), c.hint) << c.text.toStdString();
-        if (!c.hint.isEmpty()) EXPECT_EQ(field->daysHintColor(), QColor::fromRgba(c.color)) << c.text.toStdString();
+        if (!c.hint.isEmpty()) {
+            EXPECT_EQ(field->daysHintColor(), QColor::fromRgba(c.color)) << c.text.toStdString();
+        }
         field->field()->validate();
         EXPECT_EQ(field->field()->shownError(), c.error) << c.text.toStdString();
         tap(Qt::Key_Return);
