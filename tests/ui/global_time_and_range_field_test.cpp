@@ -49,7 +49,7 @@ TEST_F(TimeAndRangeTest, TheTimeFieldReportsOnlyAWholeTimeAndSubmitsOnEnter) {
     auto *preset = new GlobalTimeFormFieldWidget({.initialTime = TimeOfDay{7, 5}, .label = QString(),
                                                   .onChanged = [](const auto &) {}, .onSubmitted = [] {}});
     show({field, preset});
-    EXPECT_EQ(field->width(), GlobalTimeFormFieldWidget::fieldWidth);
+    EXPECT_EQ(field->lineEdit()->parentWidget()->width(), GlobalTimeFormFieldWidget::fieldWidth);
     EXPECT_EQ(field->field()->labelWidget()->text(), QStringLiteral("HH:MM"));
     EXPECT_FALSE(preset->field()->labelWidget()->isVisible());
     EXPECT_EQ(preset->text(), QStringLiteral("07:05"));
@@ -77,6 +77,8 @@ TEST_F(TimeAndRangeTest, TheTimeFieldReportsOnlyAWholeTimeAndSubmitsOnEnter) {
     tap(Qt::Key_Colon, {}, QStringLiteral(":"));
     EXPECT_EQ(field->text(), QStringLiteral("9::"));
     EXPECT_EQ(field->field()->shownError(), QStringLiteral("Invalid time (HH:MM)"));
+    settle();
+    EXPECT_GE(preset->y(), field->y() + field->field()->height()) << "the error pushes the next field down";
     saveScreenshot(panel, QStringLiteral("time_fields"));
 }
 

@@ -346,7 +346,8 @@ void CalendarMonthView::paintEvent(QPaintEvent *) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(isSelected ? colors.primaryBright() : colors.primary);
                 p.drawEllipse(dot);
-                text = colors.white;
+                // The bright tint of the chosen day is light: dark text on it.
+                text = isSelected ? colors.primary : colors.white;
             }
             p.setFont(dayFont);
             p.setPen(text);
@@ -354,7 +355,7 @@ void CalendarMonthView::paintEvent(QPaintEvent *) {
             if (calendar_->isMarkedClosed(day)) {
                 const QRect bar(cell.center().x() - closedMarkWidth / 2, cell.top() + rh / 2 + 11, closedMarkWidth,
                                 closedMarkHeight);
-                p.fillRect(bar, isSelected ? colors.white : QColor::fromRgba(GlobalCalendarWidget::closedDayColor));
+                p.fillRect(bar, isSelected ? colors.primary : QColor::fromRgba(GlobalCalendarWidget::closedDayColor));
             }
         }
     }

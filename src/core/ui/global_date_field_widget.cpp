@@ -241,19 +241,16 @@ void GlobalDateFieldWidget::reset() {
     refresh();
 }
 
-void GlobalDateFieldWidget::showDate(const DateTime &date, bool selectParts) {
+void GlobalDateFieldWidget::showDate(const DateTime &date) {
     value_ = formatDate(date);
-    GlobalTextFieldWidget *parts[] = {day_, month_, year_};
-    const QString texts[] = {value_.mid(0, 2), value_.mid(3, 2), value_.mid(6, 4)};
-    for (int i = 0; i < 3; ++i) {
-        parts[i]->setText(texts[i]);
-        if (selectParts) parts[i]->setSelection(0, int(texts[i].size()));
-    }
+    day_->setText(value_.mid(0, 2));
+    month_->setText(value_.mid(3, 2));
+    year_->setText(value_.mid(6, 4));
     didChange();
 }
 
 void GlobalDateFieldWidget::onDatePicked(const DateTime &date) {
-    showDate(date, false);
+    showDate(date);
     reportDate();
 }
 
@@ -261,7 +258,7 @@ void GlobalDateFieldWidget::setInitialDate(const std::optional<DateTime> &date) 
     if (hasFocus_ || !date) return;
     if (args_.initialDate == date) return;
     args_.initialDate = date;
-    showDate(*date, true);
+    showDate(*date);
 }
 
 void GlobalDateFieldWidget::setFirstDate(const std::optional<DateTime> &date) {
@@ -286,6 +283,9 @@ void GlobalDateFieldWidget::onFocusChanged(QWidget *old, QWidget *now) {
     const bool is = isInside(this, now);
     // Entering from outside always lands on the day; moves between the parts do not count.
     if (!was && is && now != dayFocusNode()) dayFocusNode()->setFocus(Qt::OtherFocusReason);
+    // A part keeps no selection on show once the focus has left it (each selects all on entry).
+    for (QLineEdit *part : {dayFocusNode(), monthInput(), yearInput()})
+        if (part == old && part != now) part->deselect();
     if (hasFocus_ == is) return;
     hasFocus_ = is;
     refresh();

@@ -109,7 +109,8 @@ private:
     void onYearSubmitted();
     void reportDate();
     void didChange();
-    void showDate(const DateTime &date, bool selectParts);
+    // Puts the date into the value text and the three parts (selected on entry as always).
+    void showDate(const DateTime &date);
     std::optional<QString> validationError() const;
     void onFocusChanged(QWidget *old, QWidget *now);
     void refresh();

@@ -117,7 +117,12 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
         row->addWidget(args_.suffixIcon);
         args_.suffixIcon->setVisible(!args_.decoration);
     }
-    column->addWidget(frame_);
+    if (args_.frameWidth) {
+        frame_->setFixedWidth(*args_.frameWidth);
+        column->addWidget(frame_, 0, Qt::AlignLeft);
+    } else {
+        column->addWidget(frame_);
+    }
 
     below_ = new QLabel(this);
     below_->setTextFormat(Qt::PlainText);

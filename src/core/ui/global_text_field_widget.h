@@ -89,6 +89,8 @@ struct GlobalTextFieldArgs {
     std::optional<QColor> fillColor;
     // No border of its own: a part of a field whose frame is drawn around it (the date field).
     bool borderless = false;
+    // The bordered box is this wide, at the left; the label and the texts under it may run wider.
+    std::optional<int> frameWidth;
 };
 
 class GlobalTextFieldWidget : public QWidget, public GlobalFormField {

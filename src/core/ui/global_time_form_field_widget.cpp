@@ -30,6 +30,8 @@ GlobalTimeFormFieldWidget::GlobalTimeFormFieldWidget(GlobalTimeFormFieldArgs arg
     a.inputFormatters = {TimeTextInputFormatter{}};
     a.leaveOnArrowLeft = true;
     a.leaveOnArrowRight = true;
+    a.contentPadding = QMargins(8, 6, 4, 6);
+    a.frameWidth = fieldWidth;
     // Keypad Enter reaches the field's own handler; Return the handler around it.
     a.onSubmitted = [submit](const QString &) { submit(); };
     a.onChanged = [this](const QString &text) { onTextChanged(text); };
@@ -49,7 +51,7 @@ GlobalTimeFormFieldWidget::GlobalTimeFormFieldWidget(GlobalTimeFormFieldArgs arg
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(handler);
-    setFixedWidth(fieldWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setFocusProxy(field_->lineEdit());
 }
 
