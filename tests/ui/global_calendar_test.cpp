@@ -13,6 +13,7 @@
 #include "core/ui/global_keyboard_handler_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "kit_panel.h"
+#include "local_days.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -22,14 +23,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-DateTime localDay(int y, int m, int d) {
-    return DateTime::fromQDateTime(QDateTime(QDate(y, m, d), QTime(0, 0), Qt::LocalTime));
-}
-
-qint64 localMicros(int y, int m, int d, int h) {
-    return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
-}
 
 bool isWeekend(const DateTime &d) { return calendarDate(d).dayOfWeek() >= 6; }
 bool isMonday(const DateTime &d) { return calendarDate(d).dayOfWeek() == 1; }

@@ -7,6 +7,7 @@
 #include "core/ui/global_form.h"
 #include "core/ui/global_text_field_widget.h"
 #include "kit_panel.h"
+#include "local_days.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -18,14 +19,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-DateTime localDay(int y, int m, int d) {
-    return DateTime::fromQDateTime(QDateTime(QDate(y, m, d), QTime(0, 0), Qt::LocalTime));
-}
-
-qint64 localMicros(int y, int m, int d, int h) {
-    return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
-}
 
 using Reports = QList<std::optional<DateTime>>;
 
@@ -172,6 +165,15 @@ TEST_F(DateFieldTest, AnEmptyFieldIsValidUnlessRequired) {
     EXPECT_EQ(required->shownError(), QStringLiteral("Invalid date."));
     // Each empty part is a required field of its own.
     EXPECT_EQ(required->dayField()->shownError(), QStringLiteral("The field is required."));
+
+    // A reset of the form takes the errors away and leaves what was typed.
+    required->dayFocusNode()->setFocus();
+    type(QStringLiteral("0703"));
+    GlobalForm::reset(panel);
+    EXPECT_FALSE(required->shownError());
+    EXPECT_FALSE(required->yearField()->shownError());
+    EXPECT_EQ(required->dayField()->text(), QStringLiteral("07"));
+    EXPECT_EQ(required->valueText(), QStringLiteral("07.03.    "));
 }
 
 TEST_F(DateFieldTest, TheFocusAlwaysEntersAtTheDay) {

@@ -8,6 +8,7 @@
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/global_time_form_field_widget.h"
 #include "kit_panel.h"
+#include "local_days.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -22,10 +23,6 @@ using namespace palvik::test;
 namespace {
 
 using T = DateRangeIntervalTypeENUM;
-
-qint64 localMicros(int y, int m, int d, int h) {
-    return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
-}
 
 // Range ends carry the local date in UTC fields.
 DateTime dayStart(int y, int m, int d) { return *DateTime::fromFields({y, m, d, 0, 0, 0, 0}, true); }

@@ -36,10 +36,6 @@ constexpr int closedMarkHeight = 2;
 constexpr int selectedDiameter = 36;
 constexpr int viewSelectedDiameter = 28;
 
-DateTime localMidnight(QDate day) {
-    return DateTime::fromQDateTime(QDateTime(day, QTime(0, 0), Qt::LocalTime));
-}
-
 QDate today() { return calendarDate(TimeSource::current().now()); }
 
 TextTheme textTheme() {

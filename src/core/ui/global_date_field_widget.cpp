@@ -45,6 +45,17 @@ InputFormatter digitsUpTo(int maxDigits) {
 
 bool isInside(const QWidget *area, const QWidget *w) { return w && (w == area || area->isAncestorOf(w)); }
 
+// A part keeps its text when the form is reset; only its error goes.
+class DatePartField : public GlobalTextFieldWidget {
+public:
+    using GlobalTextFieldWidget::GlobalTextFieldWidget;
+    void reset() override {
+        const QString kept = text();
+        GlobalTextFieldWidget::reset();
+        setText(kept);
+    }
+};
+
 TextTheme textTheme() {
     const ColorTheme &colors = currentColorTheme();
     return getTextTheme(colors, TextStyle{}, colors.setting);
@@ -169,7 +180,7 @@ GlobalTextFieldWidget *GlobalDateFieldWidget::makePart(Part part) {
         if (args_.onFocusLeft) a.onArrowLeftAtStart = [this] { std::function(args_.onFocusLeft)(); };
     }
     if (part == Part::year) a.onSubmitted = [this](const QString &) { onYearSubmitted(); };
-    auto *field = new GlobalTextFieldWidget(std::move(a), frame_);
+    auto *field = new DatePartField(std::move(a), frame_);
     field->setFixedWidth(part == Part::year ? yearWidth : dayWidth);
     return field;
 }

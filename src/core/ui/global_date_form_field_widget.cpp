@@ -23,8 +23,6 @@ std::optional<QDate> dayOf(const std::optional<DateTime> &date) {
     return calendarDate(date->toLocal());
 }
 
-DateTime localMidnight(QDate day) { return DateTime::fromQDateTime(QDateTime(day, QTime(0, 0), Qt::LocalTime)); }
-
 } // namespace
 
 QString GlobalDateFormFieldWidget::dateFormat() {

@@ -21,7 +21,7 @@ namespace {
 // fields); the date fields show and compare local days, so they get local midnight of that date.
 std::optional<DateTime> fieldDay(const std::optional<DateTime> &end) {
     if (!end) return std::nullopt;
-    return DateTime::fromQDateTime(QDateTime(calendarDate(*end), QTime(0, 0), Qt::LocalTime));
+    return localMidnight(calendarDate(*end));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 
 std::optional<DateTime> withoutTime(const std::optional<DateTime> &date) {
     if (!date) return std::nullopt;
-    return DateTime::fromQDateTime(QDateTime(calendarDate(date->toLocal()), QTime(0, 0), Qt::LocalTime));
+    return localMidnight(calendarDate(date->toLocal()));
 }
 
 GlobalDialogArgs frameArgs(const GlobalDateDialogArgs &args, QWidget *body) {
