@@ -68,12 +68,13 @@ TEST_F(DateFieldTest, TypingMovesOnAtFullPartsAndReportsOnlyDates) {
     type(QStringLiteral("6"));
     EXPECT_EQ(field->valueText(), QStringLiteral("05.03.2026"));
     EXPECT_EQ(reports, (Reports{localDay(2022, 3, 5), localDay(2026, 3, 5)}));
-    // Two digits keep the focus in the year until Enter, which writes the year out.
+    // Two digits keep the focus in the year until Enter, which writes the year out and goes on.
     EXPECT_EQ(QApplication::focusWidget(), field->yearInput());
     tap(Qt::Key_Return);
     EXPECT_EQ(submitted, (Reports{localDay(2026, 3, 5)}));
     EXPECT_EQ(field->yearField()->text(), QStringLiteral("2026"));
     EXPECT_EQ(field->valueText(), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(QApplication::focusWidget(), after);
     EXPECT_FALSE(field->shownError());
 }
 

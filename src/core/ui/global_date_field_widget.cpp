@@ -179,7 +179,14 @@ GlobalTextFieldWidget *GlobalDateFieldWidget::makePart(Part part) {
         a.autofocus = args_.autofocus;
         if (args_.onFocusLeft) a.onArrowLeftAtStart = [this] { std::function(args_.onFocusLeft)(); };
     }
-    if (part == Part::year) a.onSubmitted = [this](const QString &) { onYearSubmitted(); };
+    // Enter goes on to the next part, as the "next" action of each part; the year submits first.
+    if (part == Part::year) {
+        a.onSubmitted = [this](const QString &) { onYearSubmitted(); };
+    } else {
+        a.onSubmitted = [this, part](const QString &) {
+            moveFocusInOrder(part == Part::day ? dayFocusNode() : monthInput(), true);
+        };
+    }
     auto *field = new DatePartField(std::move(a), frame_);
     field->setFixedWidth(part == Part::year ? yearWidth : dayWidth);
     return field;
@@ -213,6 +220,7 @@ void GlobalDateFieldWidget::onYearSubmitted() {
     // The value text holds the padded year already.
     const QString typed = year_->text();
     if (typed.size() == 2) year_->setText(currentYearText().left(2) + typed);
+    if (yearInput()->hasFocus()) moveFocusInOrder(yearInput(), true);
 }
 
 void GlobalDateFieldWidget::reportDate() {
