@@ -14,6 +14,7 @@
 #include "core/ui/global_field_icon_button.h"
 #include "core/ui/global_keyboard_handler_widget.h"
 #include "core/ui/kit_animations.h"
+#include "core/ui/rich_text_builder.h"
 #include "core/ui/route_host.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_formatting.h"
@@ -37,11 +38,6 @@ constexpr int selectedDiameter = 36;
 constexpr int viewSelectedDiameter = 28;
 
 QDate today() { return calendarDate(TimeSource::current().now()); }
-
-TextTheme textTheme() {
-    const ColorTheme &colors = currentColorTheme();
-    return getTextTheme(colors, TextStyle{}, colors.setting);
-}
 
 // The closed-day bar, as the grid and the legend draw it.
 class ClosedDayMark : public QWidget {
@@ -89,7 +85,7 @@ GlobalCalendarWidget::GlobalCalendarWidget(GlobalCalendarArgs args, QWidget *par
     legendRow->addWidget(new ClosedDayMark(legend_), 0, Qt::AlignVCenter);
     auto *legendText = new QLabel(t.calendarClosedDay(), legend_);
     legendText->setTextFormat(Qt::PlainText);
-    legendText->setFont(textTheme().bodySmall.toFont());
+    legendText->setFont(currentTextTheme().bodySmall.toFont());
     legendRow->addWidget(legendText);
     legendRow->addStretch();
     column->addWidget(legend_);
@@ -282,7 +278,7 @@ void CalendarMonthView::mouseReleaseEvent(QMouseEvent *event) {
 
 void CalendarMonthView::paintEvent(QPaintEvent *) {
     const ColorTheme &colors = currentColorTheme();
-    const TextTheme theme = textTheme();
+    const TextTheme theme = currentTextTheme();
     const QLocale locale(intlLocale());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

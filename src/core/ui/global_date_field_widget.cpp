@@ -9,6 +9,7 @@
 #include "core/text_theme.h"
 #include "core/time_source.h"
 #include "core/ui/global_text_field_widget.h"
+#include "core/ui/rich_text_builder.h"
 #include "l10n/locale_formatting.h"
 
 #include <QApplication>
@@ -56,11 +57,6 @@ public:
     }
 };
 
-TextTheme textTheme() {
-    const ColorTheme &colors = currentColorTheme();
-    return getTextTheme(colors, TextStyle{}, colors.setting);
-}
-
 } // namespace
 
 QString DayOrMonthComponent::dateString() const {
@@ -94,7 +90,7 @@ GlobalDateFieldWidget::GlobalDateFieldWidget(GlobalDateFieldArgs args, QWidget *
     value_ = start ? formatDate(*start) : emptyValueText();
 
     const ColorTheme &colors = currentColorTheme();
-    const TextTheme theme = textTheme();
+    const TextTheme theme = currentTextTheme();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

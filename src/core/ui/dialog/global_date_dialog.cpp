@@ -10,6 +10,7 @@
 #include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_form.h"
 #include "core/ui/global_keyboard_traversal_widget.h"
+#include "core/ui/rich_text_builder.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,8 +41,7 @@ GlobalDateDialog::GlobalDateDialog(GlobalDateDialogArgs args, QWidget *parent)
     initial_ = withoutTime(dateArgs_.initialDate);
     selected_ = initial_;
 
-    const ColorTheme &colors = currentColorTheme();
-    const TextTheme text = getTextTheme(colors, TextStyle{}, colors.setting);
+    const TextTheme text = currentTextTheme();
     auto *outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 0, 0, 0);
     form_ = new QWidget;
