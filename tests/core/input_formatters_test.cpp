@@ -215,7 +215,8 @@ TEST(TimeTextInputFormatter, ColonHoursAndMinutesWhileTyping) {
     };
     for (const Edit &e : edits) {
         // The caret goes to the end whatever the edit was.
-        EXPECT_EQ(time(TextEditingValue::atEnd(e.old), at(e.edited, 0)), TextEditingValue::atEnd(e.expected)) << e.what;
+        EXPECT_EQ(time(TextEditingValue::atEnd(e.old), at(e.edited, 0)), TextEditingValue::atEnd(e.expected))
+            << e.what;
     }
 }
 

@@ -2,9 +2,9 @@
 // month, taps and the route's answer in both modes, the calendar button of the date field with
 // its start day and range, closed days that follow the field while open; and the date dialog.
 #include "core/day_boundaries.h"
-#include "core/time_source.h"
 #include "core/focus/focus_search.h"
 #include "core/keys/key_router.h"
+#include "core/time_source.h"
 #include "core/ui/dialog/global_date_dialog.h"
 #include "core/ui/dialog/global_dialog.h"
 #include "core/ui/global_button_body.h"
@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(CalendarTest, ArrowsPageMonthsAcrossYearsAndAreConsumed) {
-    GlobalCalendarWidget *calendar = openCalendar({.initialDate = localDay(2026, 12, 10), .mode = CalendarMode::select});
+    GlobalCalendarWidget *calendar =
+        openCalendar({.initialDate = localDay(2026, 12, 10), .mode = CalendarMode::select});
     int outer = 0;
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right})
         KeyRouter::instance().bindAction(calendar->parentWidget(), KeyCombination(key), [&] { ++outer; });
@@ -71,9 +72,13 @@ TEST_F(CalendarTest, ArrowsPageMonthsAcrossYearsAndAreConsumed) {
 }
 
 TEST_F(CalendarTest, RowsPerMonthAndDefaultLimitsMoveWithTheShownMonth) {
-    GlobalCalendarWidget *calendar = openCalendar({.initialDate = localDay(2026, 3, 5), .mode = CalendarMode::view});
+    GlobalCalendarWidget *calendar =
+        openCalendar({.initialDate = localDay(2026, 3, 5), .mode = CalendarMode::view});
     CalendarMonthView *view = calendar->monthView();
-    struct Case { QDate month; int rows; };
+    struct Case {
+        QDate month;
+        int rows;
+    };
     // March 2026 starts on a Sunday; February 2027 runs Monday to Sunday in four weeks.
     for (const Case c : {Case{{2026, 3, 1}, 6}, Case{{2027, 2, 1}, 4}, Case{{2026, 4, 1}, 5}}) {
         calendar->showMonthOf(c.month);
@@ -135,14 +140,29 @@ TEST_F(CalendarTest, PickerRangeStartsFromTheFieldsTextAndTakesTheStartDayIn) {
         DateTime start, wantFirst, wantLast;
     };
     const Case cases[] = {
-        {"no date: today, a year back, to the year after next", QStringLiteral("  .  .    "), {}, {},
-         TimeSource::current().now(), localDay(2025, 1, 1), localDay(2028, 1, 1)},
-        {"the text's date inside the limits", QStringLiteral("10.03.2026"), localDay(2026, 3, 1), localDay(2026, 3, 31),
-         localDay(2026, 3, 10), localDay(2026, 3, 1), localDay(2026, 3, 31)},
-        {"before the first date", QStringLiteral("10.02.2026"), localDay(2026, 3, 1), {},
-         localDay(2026, 2, 10), localDay(2026, 2, 10), localDay(2028, 1, 1)},
-        {"after the last date", QStringLiteral("10.02.2031"), {}, localDay(2026, 3, 31),
-         localDay(2031, 2, 10), localDay(2025, 1, 1), localDay(2031, 2, 10)},
+        {"no date: today, a year back, to the year after next",
+         QStringLiteral("  .  .    "),
+         {},
+         {},
+         TimeSource::current().now(),
+         localDay(2025, 1, 1),
+         localDay(2028, 1, 1)},
+        {"the text's date inside the limits", QStringLiteral("10.03.2026"), localDay(2026, 3, 1),
+         localDay(2026, 3, 31), localDay(2026, 3, 10), localDay(2026, 3, 1), localDay(2026, 3, 31)},
+        {"before the first date",
+         QStringLiteral("10.02.2026"),
+         localDay(2026, 3, 1),
+         {},
+         localDay(2026, 2, 10),
+         localDay(2026, 2, 10),
+         localDay(2028, 1, 1)},
+        {"after the last date",
+         QStringLiteral("10.02.2031"),
+         {},
+         localDay(2026, 3, 31),
+         localDay(2031, 2, 10),
+         localDay(2025, 1, 1),
+         localDay(2031, 2, 10)},
     };
     for (const Case &c : cases) {
         const DatePickerButton::Range r = DatePickerButton::rangeFor(c.text, c.first, c.last);
@@ -193,10 +213,10 @@ class DateDialogTest : public CalendarTest {};
 TEST_F(DateDialogTest, SubmitOnlyADifferentDate) {
     Answer &result = answer;
     running = [](Answer *out) -> QCoro::Task<> {
-        *out = co_await GlobalDateDialog::open(rootWindow().pageField,
-                                               {.title = QStringLiteral("Delivery date"),
-                                                .description = QStringLiteral("When will the goods be delivered?"),
-                                                .initialDate = localDay(2026, 3, 5).addSeconds(3600)});
+        *out = co_await GlobalDateDialog::open(
+            rootWindow().pageField, {.title = QStringLiteral("Delivery date"),
+                                     .description = QStringLiteral("When will the goods be delivered?"),
+                                     .initialDate = localDay(2026, 3, 5).addSeconds(3600)});
     }(&result);
     settle();
     auto *dialog = root.window->findChild<GlobalDateDialog *>();
@@ -231,8 +251,8 @@ TEST_F(DateDialogTest, SubmitOnlyADifferentDate) {
 TEST_F(DateDialogTest, AClearedFieldDisablesSubmit) {
     Answer &result = answer;
     running = [](Answer *out) -> QCoro::Task<> {
-        *out = co_await GlobalDateDialog::open(rootWindow().pageField,
-                                               {.title = QStringLiteral("Date"), .initialDate = localDay(2026, 3, 5)});
+        *out = co_await GlobalDateDialog::open(
+            rootWindow().pageField, {.title = QStringLiteral("Date"), .initialDate = localDay(2026, 3, 5)});
     }(&result);
     settle();
     auto *dialog = root.window->findChild<GlobalDateDialog *>();

@@ -45,8 +45,9 @@ protected:
 
 TEST_F(DateFieldTest, TypingMovesOnAtFullPartsAndReportsOnlyDates) {
     Reports submitted;
-    GlobalDateFieldWidget *field = showField(
-        {.label = QStringLiteral("Date"), .onSubmitted = [&](const std::optional<DateTime> &d) { submitted << d; }});
+    GlobalDateFieldWidget *field =
+        showField({.label = QStringLiteral("Date"),
+                   .onSubmitted = [&](const std::optional<DateTime> &d) { submitted << d; }});
     EXPECT_EQ(field->valueText(), QStringLiteral("  .  .    "));
     field->dayFocusNode()->setFocus();
     settle();
@@ -83,7 +84,8 @@ TEST_F(DateFieldTest, AFourDigitYearReportsEachDraftAndLeavesTheField) {
     field->dayFocusNode()->setFocus();
     type(QStringLiteral("0503"));
     type(QStringLiteral("2026"));
-    EXPECT_EQ(reports, (Reports{localDay(2022, 3, 5), localDay(2020, 3, 5), localDay(2202, 3, 5), localDay(2026, 3, 5)}));
+    EXPECT_EQ(reports, (Reports{localDay(2022, 3, 5), localDay(2020, 3, 5), localDay(2202, 3, 5),
+                                localDay(2026, 3, 5)}));
     EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
@@ -139,7 +141,10 @@ TEST_F(DateFieldTest, ValidationMessages) {
          QStringLiteral("06032026"),
          QStringLiteral("The date can be 05.03.2026 at the latest"),
          {localDay(2026, 3, 6)}},
-        {"on the first date", {.firstDate = localDay(2026, 3, 5)}, QStringLiteral("05032026"), std::nullopt,
+        {"on the first date",
+         {.firstDate = localDay(2026, 3, 5)},
+         QStringLiteral("05032026"),
+         std::nullopt,
          {localDay(2026, 3, 5)}},
     };
     for (const Case &c : cases) {
@@ -212,14 +217,16 @@ TEST_F(DateFieldTest, ANewInitialDateWaitsUntilTheFieldHasNoFocus) {
 
 TEST_F(DateFieldTest, Looks) {
     auto *empty = new GlobalDateFieldWidget({.label = QStringLiteral("Empty"), .onChanged = [](auto) {}});
-    auto *filled = new GlobalDateFieldWidget(
-        {.label = QStringLiteral("Filled"), .initialDate = localDay(2026, 3, 5), .showCalendarButton = true,
-         .onChanged = [](auto) {}});
+    auto *filled = new GlobalDateFieldWidget({.label = QStringLiteral("Filled"),
+                                              .initialDate = localDay(2026, 3, 5),
+                                              .showCalendarButton = true,
+                                              .onChanged = [](auto) {}});
     auto *error = new GlobalDateFieldWidget(
         {.label = QStringLiteral("Error"), .isRequired = true, .onChanged = [](auto) {}});
-    auto *focused = new GlobalDateFieldWidget(
-        {.label = QStringLiteral("Focused"), .defaultToToday = true, .showCalendarButton = true,
-         .onChanged = [](auto) {}});
+    auto *focused = new GlobalDateFieldWidget({.label = QStringLiteral("Focused"),
+                                               .defaultToToday = true,
+                                               .showCalendarButton = true,
+                                               .onChanged = [](auto) {}});
     show({empty, filled, error, focused}, 360);
     error->validate();
     focused->dayFocusNode()->setFocus();
@@ -236,14 +243,15 @@ TEST_F(DateFieldTest, Looks) {
 class DateFormFieldTest : public DateFieldTest {
 protected:
     GlobalDateFormFieldWidget *showFormField(std::optional<DateTime> initial = std::nullopt) {
-        auto *field = new GlobalDateFormFieldWidget({.invalidFormatText = QStringLiteral("Not a date"),
-                                                     .outOfRangeText = QStringLiteral("Out of range"),
-                                                     .label = QStringLiteral("Due date"),
-                                                     .firstDate = localDay(2026, 3, 1),
-                                                     .initialDate = initial,
-                                                     .lastDate = localDay(2026, 3, 31),
-                                                     .onDateChanged = [this](const auto &d) { reports << d; },
-                                                     .onDateSubmitted = [this](const DateTime &d) { submitted << d; }});
+        auto *field =
+            new GlobalDateFormFieldWidget({.invalidFormatText = QStringLiteral("Not a date"),
+                                           .outOfRangeText = QStringLiteral("Out of range"),
+                                           .label = QStringLiteral("Due date"),
+                                           .firstDate = localDay(2026, 3, 1),
+                                           .initialDate = initial,
+                                           .lastDate = localDay(2026, 3, 31),
+                                           .onDateChanged = [this](const auto &d) { reports << d; },
+                                           .onDateSubmitted = [this](const DateTime &d) { submitted << d; }});
         show({field});
         field->lineEdit()->setFocus();
         settle();
@@ -252,7 +260,8 @@ protected:
     void replaceText(GlobalDateFormFieldWidget *field, const QString &text) {
         field->lineEdit()->selectAll();
         tap(Qt::Key_Backspace);
-        for (const QChar c : text) tap(Qt::Key_unknown, {}, QString(c));
+        for (const QChar c : text)
+            tap(Qt::Key_unknown, {}, QString(c));
     }
 
     QList<DateTime> submitted;
@@ -274,11 +283,14 @@ TEST_F(DateFormFieldTest, DaysHintValidationAndSubmit) {
         bool submits;
     };
     const Case cases[] = {
-        {QStringLiteral("3/5/2026"), QStringLiteral("+0 days"), GlobalDateFormFieldWidget::futureColor, std::nullopt, true},
-        {QStringLiteral("3/3/2026"), QStringLiteral("-2 days"), GlobalDateFormFieldWidget::pastColor, std::nullopt, true},
+        {QStringLiteral("3/5/2026"), QStringLiteral("+0 days"), GlobalDateFormFieldWidget::futureColor,
+         std::nullopt, true},
+        {QStringLiteral("3/3/2026"), QStringLiteral("-2 days"), GlobalDateFormFieldWidget::pastColor,
+         std::nullopt, true},
         {QStringLiteral("4/2/2026"), QStringLiteral("+28 days"), GlobalDateFormFieldWidget::futureColor,
          QStringLiteral("Out of range"), false},
-        {QStringLiteral("3/x/2026"), QString(), GlobalDateFormFieldWidget::futureColor, QStringLiteral("Not a date"), false},
+        {QStringLiteral("3/x/2026"), QString(), GlobalDateFormFieldWidget::futureColor,
+         QStringLiteral("Not a date"), false},
     };
     for (const Case &c : cases) {
         submitted.clear();

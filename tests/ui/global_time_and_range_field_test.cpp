@@ -41,10 +41,12 @@ protected:
 TEST_F(TimeAndRangeTest, TheTimeFieldReportsOnlyAWholeTimeAndSubmitsOnEnter) {
     QList<std::optional<TimeOfDay>> reports;
     int submits = 0;
-    auto *field = new GlobalTimeFormFieldWidget({.onChanged = [&](const auto &t) { reports << t; },
-                                                 .onSubmitted = [&] { ++submits; }});
-    auto *preset = new GlobalTimeFormFieldWidget({.initialTime = TimeOfDay{7, 5}, .label = QString(),
-                                                  .onChanged = [](const auto &) {}, .onSubmitted = [] {}});
+    auto *field = new GlobalTimeFormFieldWidget(
+        {.onChanged = [&](const auto &t) { reports << t; }, .onSubmitted = [&] { ++submits; }});
+    auto *preset = new GlobalTimeFormFieldWidget({.initialTime = TimeOfDay{7, 5},
+                                                  .label = QString(),
+                                                  .onChanged = [](const auto &) {},
+                                                  .onSubmitted = [] {}});
     show({field, preset});
     EXPECT_EQ(field->lineEdit()->parentWidget()->width(), GlobalTimeFormFieldWidget::fieldWidth);
     EXPECT_EQ(field->field()->labelWidget()->text(), QStringLiteral("HH:MM"));
@@ -114,7 +116,8 @@ protected:
             ASSERT_FALSE(range->dropDown()->isMenuOpen());
             return;
         }
-        for (const QChar c : label) tap(Qt::Key_unknown, {}, QString(c));
+        for (const QChar c : label)
+            tap(Qt::Key_unknown, {}, QString(c));
         tap(Qt::Key_Return);
         settle();
         ASSERT_FALSE(range->dropDown()->isMenuOpen()) << label.toStdString();
@@ -162,7 +165,8 @@ TEST_F(RangeTest, APresetGivesItsRangeFromToday) {
 TEST_F(RangeTest, ACustomPeriodStartsFromThePreviousDates) {
     showRange(DateRange::today(), true);
     choose(QStringLiteral("Custom"));
-    EXPECT_EQ(reports, (QList<std::optional<DateRange>>{DateRange{T::custom, dayStart(2026, 3, 5), dayEnd(2026, 3, 5)}}));
+    EXPECT_EQ(reports, (QList<std::optional<DateRange>>{
+                           DateRange{T::custom, dayStart(2026, 3, 5), dayEnd(2026, 3, 5)}}));
     ASSERT_NE(range->fromField(), nullptr);
     // Both ends show today, the end of the day included.
     EXPECT_EQ(range->fromField()->valueText(), QStringLiteral("05.03.2026"));

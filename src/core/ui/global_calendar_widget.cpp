@@ -118,11 +118,14 @@ GlobalCalendarWidget::GlobalCalendarWidget(GlobalCalendarArgs args, QWidget *par
 
     heightFrom_ = heightTo_ = month_->preferredHeight();
     month_->setFixedHeight(heightTo_);
-    heightAnimation_ = new KitAnimation(heightAnimationMs, [this](double p) {
-        const double eased = KitCurves::easeInOut(p);
-        month_->setFixedHeight(int(heightFrom_ + (heightTo_ - heightFrom_) * eased + 0.5));
-        if (Route *route = Route::of(this)) route->relayout();
-    }, this);
+    heightAnimation_ = new KitAnimation(
+        heightAnimationMs,
+        [this](double p) {
+            const double eased = KitCurves::easeInOut(p);
+            month_->setFixedHeight(int(heightFrom_ + (heightTo_ - heightFrom_) * eased + 0.5));
+            if (Route *route = Route::of(this)) route->relayout();
+        },
+        this);
     legend_->setVisible(showsClosedLegend());
 }
 
@@ -208,16 +211,19 @@ void GlobalCalendarWidget::showEvent(QShowEvent *event) {
         Qt::QueuedConnection);
 }
 
-CalendarMonthView::CalendarMonthView(GlobalCalendarWidget *calendar) : QWidget(calendar), calendar_(calendar) {
+CalendarMonthView::CalendarMonthView(GlobalCalendarWidget *calendar)
+    : QWidget(calendar), calendar_(calendar) {
     setFocusPolicy(Qt::NoFocus);
-    auto *previous = new GlobalFieldIconButton(
-        {.icon = Icons::chevronLeft, .onPressed = [calendar] { calendar->showPreviousMonth(); },
-         .size = 32, .focusPolicy = Qt::NoFocus},
-        this);
-    auto *next = new GlobalFieldIconButton(
-        {.icon = Icons::chevronRight, .onPressed = [calendar] { calendar->showNextMonth(); },
-         .size = 32, .focusPolicy = Qt::NoFocus},
-        this);
+    auto *previous = new GlobalFieldIconButton({.icon = Icons::chevronLeft,
+                                                .onPressed = [calendar] { calendar->showPreviousMonth(); },
+                                                .size = 32,
+                                                .focusPolicy = Qt::NoFocus},
+                                               this);
+    auto *next = new GlobalFieldIconButton({.icon = Icons::chevronRight,
+                                            .onPressed = [calendar] { calendar->showNextMonth(); },
+                                            .size = 32,
+                                            .focusPolicy = Qt::NoFocus},
+                                           this);
     previous_ = previous;
     next_ = next;
     setMinimumWidth(weekColumnWidth + 7 * 30);
@@ -332,7 +338,8 @@ void CalendarMonthView::paintEvent(QPaintEvent *) {
             const QRect cell = dayRect(day);
             const bool enabled = day >= lo && day <= hi;
             const bool isSelected = day == selected;
-            const QRect dot(cell.center().x() - diameter / 2, cell.center().y() - diameter / 2, diameter, diameter);
+            const QRect dot(cell.center().x() - diameter / 2, cell.center().y() - diameter / 2, diameter,
+                            diameter);
             QColor text = enabled ? colors.mainText : colors.hint;
             if (isSelected || day == now) {
                 p.setPen(Qt::NoPen);
@@ -345,9 +352,10 @@ void CalendarMonthView::paintEvent(QPaintEvent *) {
             p.setPen(text);
             p.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
             if (calendar_->isMarkedClosed(day)) {
-                const QRect bar(cell.center().x() - closedMarkWidth / 2, cell.top() + rh / 2 + 11, closedMarkWidth,
-                                closedMarkHeight);
-                p.fillRect(bar, isSelected ? colors.primary : QColor::fromRgba(GlobalCalendarWidget::closedDayColor));
+                const QRect bar(cell.center().x() - closedMarkWidth / 2, cell.top() + rh / 2 + 11,
+                                closedMarkWidth, closedMarkHeight);
+                p.fillRect(bar, isSelected ? colors.primary
+                                           : QColor::fromRgba(GlobalCalendarWidget::closedDayColor));
             }
         }
     }
@@ -362,7 +370,8 @@ DatePickerButton::DatePickerButton(DatePickerButtonArgs args, QWidget *parent)
     connect(this, &QAbstractButton::clicked, this, [this] { pick(); });
 }
 
-DatePickerButton::Range DatePickerButton::rangeFor(const QString &dateText, const std::optional<DateTime> &firstDate,
+DatePickerButton::Range DatePickerButton::rangeFor(const QString &dateText,
+                                                   const std::optional<DateTime> &firstDate,
                                                    const std::optional<DateTime> &lastDate) {
     const DateTime now = TimeSource::current().now();
     const DateTime start = tryParseDate(dateText).value_or(now);
@@ -380,11 +389,12 @@ QCoro::Task<> DatePickerButton::pick() {
                                  args_.firstDate ? args_.firstDate() : std::nullopt,
                                  args_.lastDate ? args_.lastDate() : std::nullopt);
     QPointer<ClosedDayPredicateNotifier> notifier = args_.closedDayPredicate;
-    auto *calendar = new GlobalCalendarWidget({.initialDate = range.start,
-                                               .mode = CalendarMode::select,
-                                               .firstDate = range.first,
-                                               .lastDate = range.last,
-                                               .closedDayPredicate = notifier ? notifier->value() : ClosedDayPredicate{}});
+    auto *calendar =
+        new GlobalCalendarWidget({.initialDate = range.start,
+                                  .mode = CalendarMode::select,
+                                  .firstDate = range.first,
+                                  .lastDate = range.last,
+                                  .closedDayPredicate = notifier ? notifier->value() : ClosedDayPredicate{}});
     if (notifier) {
         QPointer<GlobalCalendarWidget> open(calendar);
         connect(notifier, &ClosedDayPredicateNotifier::changed, calendar, [open, notifier] {

@@ -123,15 +123,15 @@ GlobalDateFieldWidget::GlobalDateFieldWidget(GlobalDateFieldArgs args, QWidget *
     row->addStretch();
     if (args_.showCalendarButton) {
         QPointer<GlobalDateFieldWidget> self(this);
-        button_ = new DatePickerButton(
-            {.dateText = [this] { return value_; },
-             .firstDate = [this] { return args_.firstDate; },
-             .lastDate = [this] { return args_.lastDate; },
-             .onDateSelected = [self](const DateTime &d) {
-                 if (self) self->onDatePicked(d);
-             },
-             .closedDayPredicate = closedDays_},
-            frame_);
+        button_ = new DatePickerButton({.dateText = [this] { return value_; },
+                                        .firstDate = [this] { return args_.firstDate; },
+                                        .lastDate = [this] { return args_.lastDate; },
+                                        .onDateSelected =
+                                            [self](const DateTime &d) {
+                                                if (self) self->onDatePicked(d);
+                                            },
+                                        .closedDayPredicate = closedDays_},
+                                       frame_);
         row->addWidget(button_);
     }
     column->addWidget(frame_);
@@ -153,9 +153,15 @@ GlobalTextFieldWidget *GlobalDateFieldWidget::makePart(Part part) {
     GlobalTextFieldArgs a;
     const int maxDigits = part == Part::year ? 4 : 2;
     switch (part) {
-    case Part::day: a.hint = QStringLiteral("dd"); break;
-    case Part::month: a.hint = QStringLiteral("mm"); break;
-    case Part::year: a.hint = QStringLiteral("yyyy"); break;
+    case Part::day:
+        a.hint = QStringLiteral("dd");
+        break;
+    case Part::month:
+        a.hint = QStringLiteral("mm");
+        break;
+    case Part::year:
+        a.hint = QStringLiteral("yyyy");
+        break;
     }
     if (value_ != emptyValueText()) {
         if (part == Part::day) a.initialValue = value_.mid(0, 2);
@@ -194,9 +200,15 @@ QLineEdit *GlobalDateFieldWidget::yearInput() const { return year_->lineEdit(); 
 
 void GlobalDateFieldWidget::onPartChanged(Part part, const QString &text) {
     switch (part) {
-    case Part::day: value_.replace(0, 2, DayOrMonthComponent{text}.dateString()); break;
-    case Part::month: value_.replace(3, 2, DayOrMonthComponent{text}.dateString()); break;
-    case Part::year: value_.replace(6, 4, YearComponent{text}.dateString()); break;
+    case Part::day:
+        value_.replace(0, 2, DayOrMonthComponent{text}.dateString());
+        break;
+    case Part::month:
+        value_.replace(3, 2, DayOrMonthComponent{text}.dateString());
+        break;
+    case Part::year:
+        value_.replace(6, 4, YearComponent{text}.dateString());
+        break;
     }
     interacted_ = true;
     didChange();
@@ -337,7 +349,8 @@ void GlobalDateFieldWidget::paintEvent(QPaintEvent *) {
         border = colors.error;
     else if (hasFocus_)
         border = colors.focusedBorder();
-    const QRectF r = QRectF(frame_->geometry()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    const QRectF r =
+        QRectF(frame_->geometry()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
     QPainterPath path;
     path.addRoundedRect(r, frameRadius, frameRadius);
     p.fillPath(path, fillColor());

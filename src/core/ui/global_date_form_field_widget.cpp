@@ -28,7 +28,8 @@ std::optional<QDate> dayOf(const std::optional<DateTime> &date) {
 QString GlobalDateFormFieldWidget::dateFormat() {
     QString format = QLocale(intlLocale()).dateFormat(QLocale::ShortFormat);
     // Qt reads a two-digit year as 19xx.
-    if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
 }
 

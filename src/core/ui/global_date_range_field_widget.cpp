@@ -41,7 +41,9 @@ std::optional<DateRangeIntervalTypeENUM> GlobalDateRangeFieldWidget::type() cons
     return args_.value->type;
 }
 
-QLineEdit *GlobalDateRangeFieldWidget::fromDayFocusNode() const { return from_ ? from_->dayFocusNode() : nullptr; }
+QLineEdit *GlobalDateRangeFieldWidget::fromDayFocusNode() const {
+    return from_ ? from_->dayFocusNode() : nullptr;
+}
 
 void GlobalDateRangeFieldWidget::buildDropDown() {
     // The drop-down takes its choice once, so a new period makes it anew in the same place.
@@ -88,25 +90,28 @@ void GlobalDateRangeFieldWidget::buildCustomFields() {
     auto *fields = new QHBoxLayout(row);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(12);
-    from_ = new GlobalDateFieldWidget({.label = t.fromDate(),
-                                       .initialDate = from,
-                                       .lastDate = to,
-                                       .isRequired = args_.isRequired,
-                                       .onChanged = [self](const std::optional<DateTime> &d) {
+    from_ =
+        new GlobalDateFieldWidget({.label = t.fromDate(),
+                                   .initialDate = from,
+                                   .lastDate = to,
+                                   .isRequired = args_.isRequired,
+                                   .onChanged =
+                                       [self](const std::optional<DateTime> &d) {
                                            if (!self || !self->args_.value) return;
                                            self->report(DateRange{DateRangeIntervalTypeENUM::custom,
                                                                   startOfDate(d), self->args_.value->end});
                                        }},
-                                      row);
+                                  row);
     to_ = new GlobalDateFieldWidget({.label = t.toDate(),
                                      .initialDate = to,
                                      .firstDate = from,
                                      .isRequired = args_.isRequired,
-                                     .onChanged = [self](const std::optional<DateTime> &d) {
-                                         if (!self || !self->args_.value) return;
-                                         self->report(DateRange{DateRangeIntervalTypeENUM::custom,
-                                                                self->args_.value->start, endOfDate(d)});
-                                     }},
+                                     .onChanged =
+                                         [self](const std::optional<DateTime> &d) {
+                                             if (!self || !self->args_.value) return;
+                                             self->report(DateRange{DateRangeIntervalTypeENUM::custom,
+                                                                    self->args_.value->start, endOfDate(d)});
+                                         }},
                                     row);
     fields->addWidget(from_, 1);
     fields->addWidget(to_, 1);

@@ -64,11 +64,12 @@ GlobalDateDialog::GlobalDateDialog(GlobalDateDialogArgs args, QWidget *parent)
                                         .isRequired = true,
                                         .autofocus = true,
                                         .showCalendarButton = true,
-                                        .onChanged = [self](const std::optional<DateTime> &date) {
-                                            if (!self) return;
-                                            self->selected_ = withoutTime(date);
-                                            self->submit_->setButtonDisabled(!self->canSubmit());
-                                        }},
+                                        .onChanged =
+                                            [self](const std::optional<DateTime> &date) {
+                                                if (!self) return;
+                                                self->selected_ = withoutTime(date);
+                                                self->submit_->setButtonDisabled(!self->canSubmit());
+                                            }},
                                        form_);
     column->addWidget(field_);
     column->addSpacing(20);
