@@ -44,6 +44,14 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
       handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
       orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
-      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)),
+      // Stock, warehouses, prices and the catalogue's surroundings.
+      brand_(with<BrandRepository>(clients, &ApiClients::coreApi)),
+      category_(with<CategoryRepository>(clients, &ApiClients::coreApi)),
+      price_(with<PriceRepository>(clients, &ApiClients::coreApi)),
+      productGroup_(with<ProductGroupRepository>(clients, &ApiClients::coreApi)),
+      productPackage_(with<ProductPackageRepository>(clients, &ApiClients::coreApi)),
+      stock_(with<StockRepository>(clients, &ApiClients::coreApi)),
+      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

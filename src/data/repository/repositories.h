@@ -31,6 +31,14 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/timeslot_repository.h"
+// Stock, warehouses, prices and the catalogue's surroundings.
+#include "data/repository/brand_repository.h"
+#include "data/repository/category_repository.h"
+#include "data/repository/price_repository.h"
+#include "data/repository/product_group_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +105,15 @@ public:
     OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
     TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
 
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    BrandRepository &brandRepository() { return brand_.get(); }
+    CategoryRepository &categoryRepository() { return category_.get(); }
+    PriceRepository &priceRepository() { return price_.get(); }
+    ProductGroupRepository &productGroupRepository() { return productGroup_.get(); }
+    ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
+    StockRepository &stockRepository() { return stock_.get(); }
+    WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -129,6 +146,14 @@ private:
     RepositorySlot<HandlingRepository> handling_;
     RepositorySlot<OrderHandlingRepository> orderHandling_;
     RepositorySlot<TimeslotRepository> timeslot_;
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    RepositorySlot<BrandRepository> brand_;
+    RepositorySlot<CategoryRepository> category_;
+    RepositorySlot<PriceRepository> price_;
+    RepositorySlot<ProductGroupRepository> productGroup_;
+    RepositorySlot<ProductPackageRepository> productPackage_;
+    RepositorySlot<StockRepository> stock_;
+    RepositorySlot<WarehouseRepository> warehouse_;
 };
 
 } // namespace palvik
