@@ -36,9 +36,11 @@ StockRepository::getWarehouseStockDetailsForProducts(WarehouseAccessRoleENUM rol
                                                      QString storeUid, QString tenantUid,
                                                      std::optional<QList<WarehouseAccess>> warehouseAccess) {
     // Every page of the access, not only the first: a user with many warehouses would lose rows.
-    const QList<WarehouseAccess> access =
-        warehouseAccess ? *warehouseAccess
-                        : co_await warehouses_.listAllWarehouseAccessForRole(storeUid, tenantUid, role);
+    QList<WarehouseAccess> access;
+    if (warehouseAccess)
+        access = *warehouseAccess;
+    else
+        access = co_await warehouses_.listAllWarehouseAccessForRole(storeUid, tenantUid, role);
     QList<QString> warehouseUids;
     warehouseUids.reserve(access.size());
     for (const WarehouseAccess &entry : access)
