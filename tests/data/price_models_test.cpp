@@ -14,7 +14,8 @@ using namespace palvik;
 namespace {
 
 api::Json priceJson(const char *toDate) {
-    api::Json json = api::Json::parse(R"({"createdAt": "2024-01-02T08:00:00Z", "lastModifiedAt": "2024-01-03T08:00:00Z",
+    api::Json json =
+        api::Json::parse(R"({"createdAt": "2024-01-02T08:00:00Z", "lastModifiedAt": "2024-01-03T08:00:00Z",
         "fromDate": "2024-02-01T23:00:00Z", "price": 12900, "priceUid": "pr1", "pricelistUid": "pl1",
         "productExternalId": "ext", "productUid": "p1", "productName": "Kettle", "productSku": "SKU",
         "brand": {"brandUid": "b1", "name": "Brand"},
@@ -24,8 +25,8 @@ api::Json priceJson(const char *toDate) {
 }
 
 TEST(PriceModels, DatesReadIntoLocalTimeAndTheMinimumEndIsNone) {
-    const PricelistPrice price = PricelistPrice::fromTeskalCore(api::PriceResponseSchema::fromJson(
-        priceJson("2024-06-30T22:00:00Z")));
+    const PricelistPrice price =
+        PricelistPrice::fromTeskalCore(api::PriceResponseSchema::fromJson(priceJson("2024-06-30T22:00:00Z")));
     const DateTime from = *DateTime::parseIso8601(u"2024-02-01T23:00:00Z");
     EXPECT_EQ(price.fromDate, from.toLocal());
     EXPECT_FALSE(price.fromDate.isUtc());
@@ -37,14 +38,15 @@ TEST(PriceModels, DatesReadIntoLocalTimeAndTheMinimumEndIsNone) {
     EXPECT_EQ(price.brand.name, "Brand");
 
     for (const char *openEnd : {"0001-01-01T00:00:00Z", "0999-12-31T00:00:00Z"}) {
-        EXPECT_FALSE(
-            PricelistPrice::fromTeskalCore(api::PriceResponseSchema::fromJson(priceJson(openEnd))).toDate.has_value())
+        EXPECT_FALSE(PricelistPrice::fromTeskalCore(api::PriceResponseSchema::fromJson(priceJson(openEnd)))
+                         .toDate.has_value())
             << openEnd;
     }
 }
 
 TEST(PriceModels, PathStringWalksFromTheRoot) {
-    const ProductGroupPath root{"Kitchen", "", "g1"}, middle{"Small appliances", "g1", "g2"}, leaf{"Kettles", "g2", "g3"};
+    const ProductGroupPath root{"Kitchen", "", "g1"}, middle{"Small appliances", "g1", "g2"},
+        leaf{"Kettles", "g2", "g3"};
     const struct {
         QList<ProductGroupPath> path;
         const char *text;
@@ -64,8 +66,9 @@ TEST(PriceModels, RequestBodies) {
     // TZ=Europe/Oslo: 10:00 local in March is 09:00 UTC.
     const DateTime localStart = *DateTime::parseIso8601(u"2024-03-05T10:00:00");
     ASSERT_FALSE(localStart.isUtc());
-    EXPECT_EQ((PricelistPriceCreate{localStart, 9900, "p1", localStart}.toTeskalCore().toJson().dump()),
-              R"({"fromDate":"2024-03-05T09:00:00.000Z","toDate":null,"price":9900,"productUid":"p1","priceUid":null})");
+    EXPECT_EQ(
+        (PricelistPriceCreate{localStart, 9900, "p1", localStart}.toTeskalCore().toJson().dump()),
+        R"({"fromDate":"2024-03-05T09:00:00.000Z","toDate":null,"price":9900,"productUid":"p1","priceUid":null})");
 
     EXPECT_EQ(PricelistPriceSearch{}.toTeskalCore().toJson().dump(),
               R"({"query":null,"brandUids":null,"productGroupUids":null,"fromDate":null,"toDate":null})");

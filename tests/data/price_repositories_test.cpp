@@ -49,9 +49,11 @@ TEST_F(PriceRepositoryTest, PricelistsSendNameAndSortOnlyWhenNotEmpty) {
         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, "GET /v2/tenants/t1/pricelists"},
     };
     for (const auto &c : cases) {
-        server.enqueue(ScriptedAnswer::json(
-            200, pageAnswerOf<api::PricelistListResponse, api::PricelistResponseSchema>(1, 1, "pricelistUid", "pl")));
-        const PricelistListResponse lists = runTask(prices().listPricelists("t1", c.pageNumber, c.pageSize, c.name, c.sortBy));
+        server.enqueue(
+            ScriptedAnswer::json(200, pageAnswerOf<api::PricelistListResponse, api::PricelistResponseSchema>(
+                                          1, 1, "pricelistUid", "pl")));
+        const PricelistListResponse lists =
+            runTask(prices().listPricelists("t1", c.pageNumber, c.pageSize, c.name, c.sortBy));
         EXPECT_EQ(last().requestLine(), c.line);
         ASSERT_EQ(lists.items.size(), 1);
         EXPECT_EQ(lists.items[0].pricelistUid, "pl0");
@@ -79,7 +81,8 @@ TEST_F(PriceRepositoryTest, ANewPriceStartsInUtcAndABatchUpdateKeepsItsStart) {
     api::PriceResponseSchema created;
     created.toDate = *DateTime::parseIso8601(u"0001-01-01T00:00:00Z");
     server.enqueue(ScriptedAnswer::json(200, answerOf(created)));
-    const PricelistPrice price = runTask(prices().createPricelistPrice({localStart, 9900, "p1"}, "pl1", "t1"));
+    const PricelistPrice price =
+        runTask(prices().createPricelistPrice({localStart, 9900, "p1"}, "pl1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/pricelists/pl1/prices");
     EXPECT_EQ(last().body, R"({"fromDate":"2024-03-05T09:00:00.000Z","price":9900,"productUid":"p1"})");
     EXPECT_FALSE(price.toDate.has_value());
@@ -90,17 +93,20 @@ TEST_F(PriceRepositoryTest, ANewPriceStartsInUtcAndABatchUpdateKeepsItsStart) {
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::PriceBatchResponseSchema>()));
     runTask(prices().batchCreatePrices(batch, "pl1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/pricelists/pl1/prices/batch");
-    EXPECT_EQ(last().body, R"({"delete":[{"priceUid":"pr2"}],)"
-                           R"("update":[{"fromDate":"2024-03-05T09:00:00.000Z","price":100,"priceUid":"pr1"}]})");
+    EXPECT_EQ(last().body,
+              R"({"delete":[{"priceUid":"pr2"}],)"
+              R"("update":[{"fromDate":"2024-03-05T09:00:00.000Z","price":100,"priceUid":"pr1"}]})");
 }
 
 TEST_F(PriceRepositoryTest, SearchAlwaysAsksForThirtyDescending) {
     const DateTime localStart = *DateTime::parseIso8601(u"2024-03-05T10:00:00");
     server.setFallback(ScriptedAnswer::json(200, answerOf<api::PriceListResponse>()));
-    runTask(prices().searchPrices(2, {QString("kettle"), std::nullopt, std::nullopt, localStart, std::nullopt}, "pl1",
-                                  QString("price"), "t1"));
-    EXPECT_EQ(last().requestLine(),
-              "POST /v2/tenants/t1/pricelists/pl1/prices/search?pageNumber=2&pageSize=30&sortBy=price&sortDirection=DESC");
+    runTask(prices().searchPrices(2,
+                                  {QString("kettle"), std::nullopt, std::nullopt, localStart, std::nullopt},
+                                  "pl1", QString("price"), "t1"));
+    EXPECT_EQ(last().requestLine(), "POST "
+                                    "/v2/tenants/t1/pricelists/pl1/prices/"
+                                    "search?pageNumber=2&pageSize=30&sortBy=price&sortDirection=DESC");
     EXPECT_EQ(last().body, R"({"query":"kettle","fromDate":"2024-03-05T09:00:00.000Z"})");
 
     runTask(prices().searchPrices(1, {}, "pl1", std::nullopt, "t1"));
@@ -128,9 +134,11 @@ TEST_F(PriceRepositoryTest, PricesComeInOnePageAndALongerListIsLogged) {
 
 TEST_F(PriceRepositoryTest, BrandsCategoriesAndPackageSlotsSendTheirQueries) {
     server.setFallback(ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"down"})"));
-    const auto brandFailure = failureOf(repositories->brandRepository().listBrands(QString("Bo"), 3, QString("name"), "t1"));
-    EXPECT_EQ(last().requestLine(),
-              "GET /v2/tenants/t1/brands?brandName=Bo&pageNumber=3&pageSize=30&sortBy=name&sortDirection=ASC");
+    const auto brandFailure =
+        failureOf(repositories->brandRepository().listBrands(QString("Bo"), 3, QString("name"), "t1"));
+    EXPECT_EQ(
+        last().requestLine(),
+        "GET /v2/tenants/t1/brands?brandName=Bo&pageNumber=3&pageSize=30&sortBy=name&sortDirection=ASC");
     EXPECT_TRUE(holds<TeskalCoreApiException>(brandFailure));
     failureOf(repositories->brandRepository().listBrands(std::nullopt, 1, std::nullopt, "t1"));
     EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/brands?pageNumber=1&pageSize=30&sortDirection=ASC");
@@ -140,12 +148,14 @@ TEST_F(PriceRepositoryTest, BrandsCategoriesAndPackageSlotsSendTheirQueries) {
     EXPECT_TRUE(holds<TeskalCoreApiException>(categoryFailure));
 
     failureOf(repositories->productPackageRepository().listProductPackageSlots("p1", "t1"));
-    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/products/p1/packages/slots?sortBy=position&sortDirection=ASC");
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/products/p1/packages/slots?sortBy=position&sortDirection=ASC");
 }
 
 TEST_F(PriceRepositoryTest, AFailedProductGroupPageArrivesUnconverted) {
     server.enqueue(ScriptedAnswer::json(
-        200, pageAnswerOf<api::ProductGroupListResponse, api::ProductGroupResponseSchema>(500, 501, "productGroupUid", "g")));
+        200, pageAnswerOf<api::ProductGroupListResponse, api::ProductGroupResponseSchema>(
+                 500, 501, "productGroupUid", "g")));
     server.enqueue(ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"down"})"));
     const auto failure = failureOf(repositories->productGroupRepository().listAllProductGroups("t1"));
     EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/product-groups?pageNumber=2&pageSize=500");

@@ -23,7 +23,8 @@ using namespace palvik;
 namespace {
 
 TEST(StockModels, AStockChangeAnswerReadsPriceZeroAndNoProductName) {
-    const api::Json json = api::Json::parse(R"({"averageCost": 1250, "locationLabel": "A-3", "maxStockLevel": 900,
+    const api::Json json =
+        api::Json::parse(R"({"averageCost": 1250, "locationLabel": "A-3", "maxStockLevel": 900,
         "minStockLevel": 100, "productUid": "p1", "productSku": "SKU-1", "quantityReserved": 200,
         "quantityStock": 700, "warehouseUid": "w1", "warehouseName": "Lager", "storeUid": "s1", "storeName": "Oslo"})");
     const Stock stock = Stock::fromTeskalCoreNullable(api::NullableStockResponseSchema::fromJson(json));
@@ -40,7 +41,8 @@ TEST(StockModels, StockForProductIsTheFirstItemOfThatProduct) {
         {"productUid": "p2", "productName": "B again", "productSku": "b", "totalQuantityReserved": 0,
          "totalQuantityStock": 300, "warehouseStockDetails": []}],
         "paging": {"pageNumber": 1, "pageSize": 10, "totalCount": 3}})");
-    const auto answer = ProductSearchStockListResponse::fromTeskalCore(api::ProductSearchStockResponse::fromJson(json));
+    const auto answer =
+        ProductSearchStockListResponse::fromTeskalCore(api::ProductSearchStockResponse::fromJson(json));
     ASSERT_TRUE(answer.getStockForProduct("p2").has_value());
     EXPECT_EQ(answer.getStockForProduct("p2")->productName, "B");
     EXPECT_FALSE(answer.getStockForProduct("p3").has_value());
@@ -108,8 +110,8 @@ api::Json logEntryJson(const std::string &referenceDetails, const char *transact
 
 TEST(StockLogModels, ALogEntryReadsItsProductFromProductUIdAndItsTypeByName) {
     const auto read = [](const char *type) {
-        return WarehouseStockLog::fromTeskalCore(
-            api::WarehouseStockLogResponseSchema::fromJson(logEntryJson(R"({"responseType": "noReference"})", type)));
+        return WarehouseStockLog::fromTeskalCore(api::WarehouseStockLogResponseSchema::fromJson(
+            logEntryJson(R"({"responseType": "noReference"})", type)));
     };
     const WarehouseStockLog log = read("RMA_ORDER");
     EXPECT_EQ(log.productUid, "p1");
@@ -168,9 +170,9 @@ TEST(StockLogModels, SearchBodies) {
     EXPECT_EQ((WarehouseStockLogSearch{from, to, {"w1"}, {}}.toTeskalCore().toJson().dump()),
               R"({"fromDateTime":"2024-03-01T00:00:00.000Z","toDateTime":"2024-03-31T00:00:00.000Z",)"
               R"("warehouseUids":["w1"],"transactionTypes":[]})");
-    const WarehouseStockLogSearch typed{from, to, {}, {TransactionTypeENUM::adjustCost, TransactionTypeENUM::return_}};
-    EXPECT_EQ(typed.toTeskalCore().toJson()["transactionTypes"].dump(),
-              R"(["ADJUST_COST","RETURN"])");
+    const WarehouseStockLogSearch typed{
+        from, to, {}, {TransactionTypeENUM::adjustCost, TransactionTypeENUM::return_}};
+    EXPECT_EQ(typed.toTeskalCore().toJson()["transactionTypes"].dump(), R"(["ADJUST_COST","RETURN"])");
     const WarehouseProductStockLogSearch productSearch{from, to, QString("sn"), QString("u1")};
     EXPECT_EQ(productSearch.toTeskalCore().toJson().dump(),
               R"({"fromDateTime":"2024-03-01T00:00:00.000Z","serialnumber":null,"tenantUserUid":null,)"
@@ -192,8 +194,9 @@ TEST(StockModels, RequestBodies) {
                                    .quantity = 300,
                                    .reason = QString("Telling"),
                                    .serialnumbers = QList<QString>{"A1", "A2"}};
-    EXPECT_EQ(level.toTeskalCore().toJson().dump(),
-              R"({"averageCost":4500,"quantity":300,"changeQuantity":null,"reason":"Telling","serialnumbers":["A1","A2"]})");
+    EXPECT_EQ(
+        level.toTeskalCore().toJson().dump(),
+        R"({"averageCost":4500,"quantity":300,"changeQuantity":null,"reason":"Telling","serialnumbers":["A1","A2"]})");
     EXPECT_EQ((MoveStockRequest{200, {"A1"}, "w2"}.toTeskalCore().toJson().dump()),
               R"({"quantity":200,"serialnumbers":["A1"],"warehouseUid":"w2"})");
 }

@@ -6,7 +6,8 @@
 
 namespace palvik {
 
-QCoro::Task<Category> CategoryRepository::getCategory(QString categoryUid, QString storeUid, QString tenantUid) {
+QCoro::Task<Category> CategoryRepository::getCategory(QString categoryUid, QString storeUid,
+                                                      QString tenantUid) {
     return guardedModel<Category>(api_.getCategory(tenantUid, categoryUid, storeUid));
 }
 

@@ -11,7 +11,8 @@
 
 namespace palvik {
 
-QCoro::Task<PricelistListResponse> PriceRepository::listPricelists(QString tenantUid, std::optional<qint64> pageNumber,
+QCoro::Task<PricelistListResponse> PriceRepository::listPricelists(QString tenantUid,
+                                                                   std::optional<qint64> pageNumber,
                                                                    std::optional<qint64> pageSize,
                                                                    std::optional<QString> pricelistName,
                                                                    std::optional<QString> sortBy) {
@@ -36,10 +37,9 @@ QCoro::Task<> PriceRepository::deletePricelist(QString pricelistUid, QString ten
     return guardedCall(api_.deletePricelist(tenantUid, pricelistUid));
 }
 
-QCoro::Task<PricelistPriceListResponse> PriceRepository::searchPrices(qint64 pageNumber, PricelistPriceSearch search,
-                                                                      QString pricelistUid,
-                                                                      std::optional<QString> sortBy,
-                                                                      QString tenantUid) {
+QCoro::Task<PricelistPriceListResponse>
+PriceRepository::searchPrices(qint64 pageNumber, PricelistPriceSearch search, QString pricelistUid,
+                              std::optional<QString> sortBy, QString tenantUid) {
     return guardedModel<PricelistPriceListResponse>(api_.searchForPrices(
         tenantUid, pricelistUid, search.toTeskalCore(), pageNumber, sortBy, api::SortDirectionENUM::desc));
 }
@@ -59,12 +59,13 @@ QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(QString pric
     });
 }
 
-QCoro::Task<PricelistPrice> PriceRepository::createPricelistPrice(PricelistPriceCreate create, QString pricelistUid,
-                                                                  QString tenantUid) {
+QCoro::Task<PricelistPrice> PriceRepository::createPricelistPrice(PricelistPriceCreate create,
+                                                                  QString pricelistUid, QString tenantUid) {
     return guardedModel<PricelistPrice>(api_.createPrice(tenantUid, pricelistUid, create.toTeskalCore()));
 }
 
-QCoro::Task<> PriceRepository::batchCreatePrices(PriceBatchCreate batch, QString pricelistUid, QString tenantUid) {
+QCoro::Task<> PriceRepository::batchCreatePrices(PriceBatchCreate batch, QString pricelistUid,
+                                                 QString tenantUid) {
     CoreApi *api = &api_;
     return guarded([=]() -> QCoro::Task<> {
         co_await api->batchCreatePrices(tenantUid, pricelistUid, batch.toTeskalCore());

@@ -17,7 +17,8 @@ public:
     explicit PriceRepository(CoreApi &api) : api_(api) {}
 
     // An empty name or sort key is not sent; the paging keys only when given.
-    QCoro::Task<PricelistListResponse> listPricelists(QString tenantUid, std::optional<qint64> pageNumber = std::nullopt,
+    QCoro::Task<PricelistListResponse> listPricelists(QString tenantUid,
+                                                      std::optional<qint64> pageNumber = std::nullopt,
                                                       std::optional<qint64> pageSize = std::nullopt,
                                                       std::optional<QString> pricelistName = std::nullopt,
                                                       std::optional<QString> sortBy = std::nullopt);

@@ -6,8 +6,8 @@
 
 namespace palvik {
 
-QCoro::Task<ProductPackageSlotListResponse> ProductPackageRepository::listProductPackageSlots(QString productUid,
-                                                                                              QString tenantUid) {
+QCoro::Task<ProductPackageSlotListResponse>
+ProductPackageRepository::listProductPackageSlots(QString productUid, QString tenantUid) {
     return guardedModel<ProductPackageSlotListResponse>(
         api_.listProductPackageSlots(tenantUid, productUid, api::SortDirectionENUM::asc));
 }

@@ -15,7 +15,8 @@ public:
     explicit ProductPackageRepository(CoreApi &api) : api_(api) {}
 
     // By position ascending.
-    QCoro::Task<ProductPackageSlotListResponse> listProductPackageSlots(QString productUid, QString tenantUid);
+    QCoro::Task<ProductPackageSlotListResponse> listProductPackageSlots(QString productUid,
+                                                                        QString tenantUid);
 
 private:
     CoreApi &api_;

@@ -48,16 +48,18 @@ StockRepository::getWarehouseStockDetailsForProducts(WarehouseAccessRoleENUM rol
     ProductSearchStockRequest request;
     request.productUids = productUids;
     request.warehouseUids = warehouseUids;
-    const ProductSearchStockListResponse stock = co_await getStockListForProductsAndLocations(request, tenantUid);
+    const ProductSearchStockListResponse stock =
+        co_await getStockListForProductsAndLocations(request, tenantUid);
 
     const bool isReturn = role == WarehouseAccessRoleENUM::return_;
     QHash<QString, QList<WarehouseStockDetails>> byProduct;
     for (const ProductSearchStockDetails &product : stock.items) {
         QList<WarehouseStockDetails> rows = product.warehouseStockDetails;
         for (const WarehouseAccess &entry : access) {
-            const bool present = std::any_of(rows.cbegin(), rows.cend(), [&entry](const WarehouseStockDetails &row) {
-                return row.warehouseUid == entry.warehouseUid;
-            });
+            const bool present =
+                std::any_of(rows.cbegin(), rows.cend(), [&entry](const WarehouseStockDetails &row) {
+                    return row.warehouseUid == entry.warehouseUid;
+                });
             if (!present) rows.append(WarehouseStockDetails::fromWarehouseAccess(entry));
         }
         byProduct.insert(product.productUid, sortWarehouseStockDetails(rows, storeUid, isReturn));
@@ -65,8 +67,9 @@ StockRepository::getWarehouseStockDetailsForProducts(WarehouseAccessRoleENUM rol
     co_return byProduct;
 }
 
-QList<WarehouseStockDetails> StockRepository::sortWarehouseStockDetails(const QList<WarehouseStockDetails> &details,
-                                                                        const QString &storeUid, bool isReturn) {
+QList<WarehouseStockDetails>
+StockRepository::sortWarehouseStockDetails(const QList<WarehouseStockDetails> &details,
+                                           const QString &storeUid, bool isReturn) {
     if (details.isEmpty()) return details;
     const QString preferred = preferredWarehouseUid(isReturn);
 
@@ -98,17 +101,18 @@ QList<WarehouseStockDetails> StockRepository::sortWarehouseStockDetails(const QL
 
 QCoro::Task<Stock> StockRepository::getStockForProductInWarehouse(QString productUid, QString storeUid,
                                                                   QString tenantUid, QString warehouseUid) {
-    return guardedModel<Stock>(api_.getStockForProductInWarehouse(tenantUid, storeUid, warehouseUid, productUid));
+    return guardedModel<Stock>(
+        api_.getStockForProductInWarehouse(tenantUid, storeUid, warehouseUid, productUid));
 }
 
-QCoro::Task<StockListResponse> StockRepository::listAvailableStockForStore(QString productUid, QString storeUid,
-                                                                           QString tenantUid) {
+QCoro::Task<StockListResponse>
+StockRepository::listAvailableStockForStore(QString productUid, QString storeUid, QString tenantUid) {
     return guardedModel<StockListResponse>(api_.listStockForStore(tenantUid, storeUid, productUid));
 }
 
-QCoro::Task<Stock> StockRepository::setStockForProductOnWarehouse(AdjustStockRequest request, QString productUid,
-                                                                  QString storeUid, QString tenantUid,
-                                                                  QString warehouseUid) {
+QCoro::Task<Stock> StockRepository::setStockForProductOnWarehouse(AdjustStockRequest request,
+                                                                  QString productUid, QString storeUid,
+                                                                  QString tenantUid, QString warehouseUid) {
     CoreApi *api = &api_;
     return guarded([=]() -> QCoro::Task<Stock> {
         co_return Stock::fromTeskalCoreNullable(co_await api->setProductWarehouseStock(
@@ -119,8 +123,8 @@ QCoro::Task<Stock> StockRepository::setStockForProductOnWarehouse(AdjustStockReq
 QCoro::Task<Stock> StockRepository::moveProductWarehouseStock(MoveStockRequest request, QString productUid,
                                                               QString storeUid, QString tenantUid,
                                                               QString warehouseUid) {
-    return guardedModel<Stock>(
-        api_.moveProductWarehouseStock(tenantUid, storeUid, warehouseUid, productUid, request.toTeskalCore()));
+    return guardedModel<Stock>(api_.moveProductWarehouseStock(tenantUid, storeUid, warehouseUid, productUid,
+                                                              request.toTeskalCore()));
 }
 
 QCoro::Task<WarehouseStockLogListResponse>
@@ -131,9 +135,9 @@ StockRepository::listWarehouseStockHistory(WarehouseStockLogSearch search, qint6
 }
 
 QCoro::Task<WarehouseProductStockLogListResponse>
-StockRepository::listProductStockHistory(WarehouseProductStockLogSearch search, qint64 pageNumber, qint64 pageSize,
-                                         QString productUid, QString storeUid, QString tenantUid,
-                                         QString warehouseUid) {
+StockRepository::listProductStockHistory(WarehouseProductStockLogSearch search, qint64 pageNumber,
+                                         qint64 pageSize, QString productUid, QString storeUid,
+                                         QString tenantUid, QString warehouseUid) {
     return guardedModel<WarehouseProductStockLogListResponse>(api_.listWarehouseProductStockHistory(
         tenantUid, storeUid, warehouseUid, productUid, search.toTeskalCore(), pageNumber, pageSize));
 }

@@ -32,25 +32,27 @@ public:
     // (return order for the return role). Without warehouseAccess every page of the user's
     // access in that role is read first. Products the answer lacks get no entry.
     QCoro::Task<QHash<QString, QList<WarehouseStockDetails>>>
-    getWarehouseStockDetailsForProducts(WarehouseAccessRoleENUM role, QList<QString> productUids, QString storeUid,
-                                        QString tenantUid,
+    getWarehouseStockDetailsForProducts(WarehouseAccessRoleENUM role, QList<QString> productUids,
+                                        QString storeUid, QString tenantUid,
                                         std::optional<QList<WarehouseAccess>> warehouseAccess = std::nullopt);
     // Display order: the rows of storeUid first, then the others; each part grouped by store
     // name in order of first appearance, within a group the device store's default warehouse
     // (default return warehouse when isReturn) first and the rest by warehouse name in code
     // units.
     static QList<WarehouseStockDetails> sortWarehouseStockDetails(const QList<WarehouseStockDetails> &details,
-                                                                  const QString &storeUid, bool isReturn = false);
+                                                                  const QString &storeUid,
+                                                                  bool isReturn = false);
     QCoro::Task<Stock> getStockForProductInWarehouse(QString productUid, QString storeUid, QString tenantUid,
                                                      QString warehouseUid);
     QCoro::Task<StockListResponse> listAvailableStockForStore(QString productUid, QString storeUid,
                                                               QString tenantUid);
     // The answer has no price and no product name (0 and "").
     QCoro::Task<Stock> setStockForProductOnWarehouse(AdjustStockRequest request, QString productUid,
-                                                     QString storeUid, QString tenantUid, QString warehouseUid);
+                                                     QString storeUid, QString tenantUid,
+                                                     QString warehouseUid);
     // warehouseUid is the source; the target is in the request.
-    QCoro::Task<Stock> moveProductWarehouseStock(MoveStockRequest request, QString productUid, QString storeUid,
-                                                 QString tenantUid, QString warehouseUid);
+    QCoro::Task<Stock> moveProductWarehouseStock(MoveStockRequest request, QString productUid,
+                                                 QString storeUid, QString tenantUid, QString warehouseUid);
     // Newest first.
     QCoro::Task<WarehouseStockLogListResponse> listWarehouseStockHistory(WarehouseStockLogSearch search,
                                                                          qint64 pageNumber, qint64 pageSize,

@@ -10,10 +10,12 @@ namespace palvik {
 QCoro::Task<WarehouseListResponse> WarehouseRepository::listWarehouses(QString storeUid, QString tenantUid,
                                                                        std::optional<qint64> pageNumber,
                                                                        std::optional<qint64> pageSize) {
-    return guardedModel<WarehouseListResponse>(api_.listWarehouses(tenantUid, storeUid, pageNumber, pageSize));
+    return guardedModel<WarehouseListResponse>(
+        api_.listWarehouses(tenantUid, storeUid, pageNumber, pageSize));
 }
 
-QCoro::Task<Warehouse> WarehouseRepository::getWarehouse(QString storeUid, QString tenantUid, QString warehouseUid) {
+QCoro::Task<Warehouse> WarehouseRepository::getWarehouse(QString storeUid, QString tenantUid,
+                                                         QString warehouseUid) {
     return guardedModel<Warehouse>(api_.getWarehouse(tenantUid, storeUid, warehouseUid));
 }
 
@@ -33,8 +35,10 @@ QCoro::Task<QList<WarehouseAccess>> WarehouseRepository::listAllWarehouseAccess(
 QCoro::Task<QList<WarehouseAccess>>
 WarehouseRepository::listAllWarehouseAccessForRole(QString storeUid, QString tenantUid,
                                                    WarehouseAccessRoleENUM role) {
-    auto page = [this, storeUid, tenantUid, role](qint64 pageNumber) -> QCoro::Task<FetchedPage<WarehouseAccess>> {
-        const WarehouseAccessListResponse answer = co_await listWarehouseAccess(storeUid, tenantUid, role, pageNumber, 100);
+    auto page = [this, storeUid, tenantUid,
+                 role](qint64 pageNumber) -> QCoro::Task<FetchedPage<WarehouseAccess>> {
+        const WarehouseAccessListResponse answer =
+            co_await listWarehouseAccess(storeUid, tenantUid, role, pageNumber, 100);
         co_return {answer.items, answer.paging.totalCount};
     };
     co_return co_await readAllPages<WarehouseAccess>(page, kMaxWarehouseAccessPages,
@@ -52,9 +56,8 @@ QCoro::Task<> WarehouseRepository::checkAvailableSerialnumber(AvailabilityTypeEN
         api_.checkAvailableSerial(tenantUid, storeUid, warehouseUid, productUid, serialNumber, type));
 }
 
-QCoro::Task<StockDetailListResponse>
-WarehouseRepository::listSerialNumbersForProductInWarehouse(qint64 pageNumber, QString productUid, QString storeUid,
-                                                            QString tenantUid, QString warehouseUid) {
+QCoro::Task<StockDetailListResponse> WarehouseRepository::listSerialNumbersForProductInWarehouse(
+    qint64 pageNumber, QString productUid, QString storeUid, QString tenantUid, QString warehouseUid) {
     return guardedModel<StockDetailListResponse>(api_.listSerialNumbersForProductInWarehouse(
         tenantUid, storeUid, warehouseUid, productUid, pageNumber, api::SortDirectionENUM::asc));
 }
@@ -63,11 +66,12 @@ QCoro::Task<QList<StockDetail>>
 WarehouseRepository::listAllSerialNumbersForProductInWarehouse(QString productUid, QString storeUid,
                                                                QString tenantUid, QString warehouseUid) {
     auto page = [=, this](qint64 pageNumber) -> QCoro::Task<FetchedPage<StockDetail>> {
-        const StockDetailListResponse answer =
-            co_await listSerialNumbersForProductInWarehouse(pageNumber, productUid, storeUid, tenantUid, warehouseUid);
+        const StockDetailListResponse answer = co_await listSerialNumbersForProductInWarehouse(
+            pageNumber, productUid, storeUid, tenantUid, warehouseUid);
         co_return {answer.items, answer.paging.totalCount};
     };
-    co_return co_await readAllPages<StockDetail>(page, kMaxSerialNumberPages, QStringLiteral("serial numbers"));
+    co_return co_await readAllPages<StockDetail>(page, kMaxSerialNumberPages,
+                                                 QStringLiteral("serial numbers"));
 }
 
 } // namespace palvik

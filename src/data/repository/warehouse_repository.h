@@ -25,10 +25,10 @@ public:
                                                       std::optional<qint64> pageSize = std::nullopt);
     QCoro::Task<Warehouse> getWarehouse(QString storeUid, QString tenantUid, QString warehouseUid);
     // No role, or unknown, sends no "warehouseRole": every role comes back.
-    QCoro::Task<WarehouseAccessListResponse> listWarehouseAccess(QString storeUid, QString tenantUid,
-                                                                 std::optional<WarehouseAccessRoleENUM> role,
-                                                                 std::optional<qint64> pageNumber = std::nullopt,
-                                                                 std::optional<qint64> pageSize = std::nullopt);
+    QCoro::Task<WarehouseAccessListResponse>
+    listWarehouseAccess(QString storeUid, QString tenantUid, std::optional<WarehouseAccessRoleENUM> role,
+                        std::optional<qint64> pageNumber = std::nullopt,
+                        std::optional<qint64> pageSize = std::nullopt);
     // Every warehouse the user may deliver from (listAllWarehouseAccessForRole).
     QCoro::Task<QList<WarehouseAccess>> listAllWarehouseAccess(QString storeUid, QString tenantUid);
     // Pages of 100 from page 1, until a page is empty, the total is reached or after page
@@ -42,13 +42,14 @@ public:
                                              QString serialNumber, QString storeUid, QString tenantUid,
                                              QString warehouseUid);
     // 100 a page, by serial number ascending.
-    QCoro::Task<StockDetailListResponse> listSerialNumbersForProductInWarehouse(qint64 pageNumber, QString productUid,
-                                                                                QString storeUid, QString tenantUid,
-                                                                                QString warehouseUid);
+    QCoro::Task<StockDetailListResponse>
+    listSerialNumbersForProductInWarehouse(qint64 pageNumber, QString productUid, QString storeUid,
+                                           QString tenantUid, QString warehouseUid);
     // Every page while the units collected are below the total and the last page held some; a
     // wrong total stops at kMaxSerialNumberPages. A failing page fails the whole read.
     static constexpr int kMaxSerialNumberPages = 1000;
-    QCoro::Task<QList<StockDetail>> listAllSerialNumbersForProductInWarehouse(QString productUid, QString storeUid,
+    QCoro::Task<QList<StockDetail>> listAllSerialNumbersForProductInWarehouse(QString productUid,
+                                                                              QString storeUid,
                                                                               QString tenantUid,
                                                                               QString warehouseUid);
 

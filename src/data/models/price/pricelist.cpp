@@ -69,7 +69,9 @@ api::PricelistCreateRequestSchema PricelistCreate::toTeskalCore() const { return
 
 api::PricelistUpdateRequestSchema PricelistUpdate::toTeskalCore() const { return {name}; }
 
-api::PriceCreateSchema PricelistPriceCreate::toTeskalCore() const { return {fromDate.toUtc(), price, productUid}; }
+api::PriceCreateSchema PricelistPriceCreate::toTeskalCore() const {
+    return {fromDate.toUtc(), price, productUid};
+}
 
 api::PriceSearchRequest PricelistPriceSearch::toTeskalCore() const {
     return {query, utcIfGiven(fromDate), utcIfGiven(toDate)};

@@ -89,8 +89,9 @@ struct PricelistPrice {
     static PricelistPrice fromTeskalCore(const api::PriceResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(createdAt, fromDate, toDate, lastModifiedAt, price, priceUid, pricelistUid, productExternalId,
-                        productUid, productName, productRecommendedRetailPrice, productSku, brand, productGroup);
+        return std::tie(createdAt, fromDate, toDate, lastModifiedAt, price, priceUid, pricelistUid,
+                        productExternalId, productUid, productName, productRecommendedRetailPrice, productSku,
+                        brand, productGroup);
     }
     bool operator==(const PricelistPrice &) const = default;
     friend size_t qHash(const PricelistPrice &m, size_t seed = 0) { return hashModel(m, seed); }

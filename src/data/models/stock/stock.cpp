@@ -21,20 +21,32 @@
 namespace palvik {
 
 Stock Stock::fromTeskalCore(const api::StockResponseSchema &s) {
-    return {s.storeUid,   s.storeName,        s.averageCost,   s.locationLabel, s.maxStockLevel,
-            s.minStockLevel, s.price,         s.productUid,    s.productName,   s.productSku,
+    return {s.storeUid,         s.storeName,     s.averageCost,  s.locationLabel, s.maxStockLevel,
+            s.minStockLevel,    s.price,         s.productUid,   s.productName,   s.productSku,
             s.quantityReserved, s.quantityStock, s.warehouseUid, s.warehouseName};
 }
 
 Stock Stock::fromTeskalCoreNullable(const api::NullableStockResponseSchema &s) {
-    return {s.storeUid,      s.storeName,        s.averageCost,   s.locationLabel, s.maxStockLevel,
-            s.minStockLevel, 0,                  s.productUid,    QString(),       s.productSku,
-            s.quantityReserved, s.quantityStock, s.warehouseUid, s.warehouseName};
+    return {s.storeUid,
+            s.storeName,
+            s.averageCost,
+            s.locationLabel,
+            s.maxStockLevel,
+            s.minStockLevel,
+            0,
+            s.productUid,
+            QString(),
+            s.productSku,
+            s.quantityReserved,
+            s.quantityStock,
+            s.warehouseUid,
+            s.warehouseName};
 }
 
-WarehouseStockDetails WarehouseStockDetails::fromTeskalCore(const api::WarehouseStockDetailsResponseSchema &s) {
-    return {s.storeUid, s.storeName, s.warehouseUid, s.warehouseName, s.quantityStock, s.quantityReserved,
-            s.locationLabel};
+WarehouseStockDetails
+WarehouseStockDetails::fromTeskalCore(const api::WarehouseStockDetailsResponseSchema &s) {
+    return {s.storeUid,      s.storeName,        s.warehouseUid, s.warehouseName,
+            s.quantityStock, s.quantityReserved, s.locationLabel};
 }
 
 WarehouseStockDetails WarehouseStockDetails::fromWarehouseAccess(const WarehouseAccess &access) {
@@ -49,15 +61,16 @@ QString selectWarehouseItemLabel(const WarehouseStockDetails &details) {
     return details.storeName + QStringLiteral(" - ") + warehouseName;
 }
 
-ProductSearchStockDetails ProductSearchStockDetails::fromTeskalCore(const api::ProductSearchStockDetailsSchema &s) {
+ProductSearchStockDetails
+ProductSearchStockDetails::fromTeskalCore(const api::ProductSearchStockDetailsSchema &s) {
     return {s.productUid,         s.productName,
             s.productSku,         fromTeskalCoreList<WarehouseStockDetails>(s.warehouseStockDetails),
             s.totalQuantityStock, s.totalQuantityReserved};
 }
 
 StockDetail StockDetail::fromTeskalCore(const api::StockDetailResponseSchema &s) {
-    return {s.costPrice, s.createdAt, s.deliveredAt, s.lastModifiedAt, fromApi(s.origin), s.receivedAt,
-            s.serialnumber};
+    return {s.costPrice,       s.createdAt,  s.deliveredAt, s.lastModifiedAt,
+            fromApi(s.origin), s.receivedAt, s.serialnumber};
 }
 
 StockListResponse StockListResponse::fromTeskalCore(const api::StockListResponse &schema) {
@@ -70,14 +83,16 @@ StockDetailListResponse StockDetailListResponse::fromTeskalCore(const api::Stock
 
 ProductSearchStockListResponse
 ProductSearchStockListResponse::fromTeskalCore(const api::ProductSearchStockResponse &schema) {
-    return {{fromTeskalCoreList<ProductSearchStockDetails>(schema.items), appPagingFromTeskalCore(schema.paging)}};
+    return {{fromTeskalCoreList<ProductSearchStockDetails>(schema.items),
+             appPagingFromTeskalCore(schema.paging)}};
 }
 
 std::optional<ProductSearchStockDetails>
 ProductSearchStockListResponse::getStockForProduct(const QString &productUid) const {
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&productUid](const ProductSearchStockDetails &item) {
-        return item.productUid == productUid;
-    });
+    const auto found =
+        std::find_if(items.cbegin(), items.cend(), [&productUid](const ProductSearchStockDetails &item) {
+            return item.productUid == productUid;
+        });
     if (found == items.cend()) return std::nullopt;
     return *found;
 }
@@ -87,9 +102,12 @@ api::ProductSearchStockRequestSchema ProductSearchStockRequest::toTeskalCore() c
 }
 
 api::AdjustStockRequestSchema AdjustStockRequest::toTeskalCore() const {
-    return {averageCost, quantity, changeQuantity, reason.value_or(QString()), serialnumbers.value_or(QList<QString>())};
+    return {averageCost, quantity, changeQuantity, reason.value_or(QString()),
+            serialnumbers.value_or(QList<QString>())};
 }
 
-api::MoveStockRequestSchema MoveStockRequest::toTeskalCore() const { return {quantity, serialnumbers, warehouseUid}; }
+api::MoveStockRequestSchema MoveStockRequest::toTeskalCore() const {
+    return {quantity, serialnumbers, warehouseUid};
+}
 
 } // namespace palvik

@@ -78,7 +78,9 @@ struct WarehouseStockDetails {
                         locationLabel);
     }
     bool operator==(const WarehouseStockDetails &) const = default;
-    friend size_t qHash(const WarehouseStockDetails &model, size_t seed = 0) { return hashModel(model, seed); }
+    friend size_t qHash(const WarehouseStockDetails &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
 };
 
 // The label of a warehouse in the pickers: the warehouse name alone for a warehouse of the

@@ -25,14 +25,22 @@ StockLogReferenceResponseTypeENUM responseTypeFromApi(api::StockLogReferenceSche
     using Api = api::StockLogReferenceSchemaResponseType;
     using T = StockLogReferenceResponseTypeENUM;
     switch (type) {
-    case Api::salesorder: return T::salesOrder;
-    case Api::rmaorder: return T::rmaOrder;
-    case Api::stocktaking: return T::stocktaking;
-    case Api::internalpurchaseorder: return T::internalPurchaseOrder;
-    case Api::serviceorder: return T::serviceOrder;
-    case Api::receivement: return T::receivement;
-    case Api::noreference: return T::noReference;
-    case Api::swaggerGeneratedUnknown: break;
+    case Api::salesorder:
+        return T::salesOrder;
+    case Api::rmaorder:
+        return T::rmaOrder;
+    case Api::stocktaking:
+        return T::stocktaking;
+    case Api::internalpurchaseorder:
+        return T::internalPurchaseOrder;
+    case Api::serviceorder:
+        return T::serviceOrder;
+    case Api::receivement:
+        return T::receivement;
+    case Api::noreference:
+        return T::noReference;
+    case Api::swaggerGeneratedUnknown:
+        break;
     }
     return T::unknown;
 }
@@ -48,7 +56,8 @@ StockLogSalesOrderReference::fromTeskalCore(const api::StockLogSalesOrderReferen
     return {s.orderNumber, s.orderUid, s.storeUid, s.orderItemUid};
 }
 
-StockLogRmaOrderReference StockLogRmaOrderReference::fromTeskalCore(const api::StockLogRmaOrderReferenceSchema &s) {
+StockLogRmaOrderReference
+StockLogRmaOrderReference::fromTeskalCore(const api::StockLogRmaOrderReferenceSchema &s) {
     return {s.rmaNumber, s.storeUid, s.rmaOrderUid, s.rmaOrderItemUid};
 }
 
@@ -57,8 +66,8 @@ StockLogStocktakingReference::fromTeskalCore(const api::StockLogStocktakingRefer
     return {s.name, s.storeUid, s.stocktakingUid, s.stocktakingItemUid};
 }
 
-StockLogInternalPurchaseOrderReference
-StockLogInternalPurchaseOrderReference::fromTeskalCore(const api::StockLogInternalPurchaseOrderReferenceSchema &s) {
+StockLogInternalPurchaseOrderReference StockLogInternalPurchaseOrderReference::fromTeskalCore(
+    const api::StockLogInternalPurchaseOrderReferenceSchema &s) {
     return {s.internalPurchaseNumber, s.storeUid, s.internalPurchaseOrderUid, s.internalPurchaseOrderItemUid};
 }
 
@@ -90,10 +99,12 @@ bool StockLogReference::hasVisibleReference() const {
     case T::rmaOrder:
     case T::internalPurchaseOrder:
     case T::serviceOrder:
-    case T::receivement: return true;
+    case T::receivement:
+        return true;
     case T::stocktaking:
     case T::noReference:
-    case T::unknown: break;
+    case T::unknown:
+        break;
     }
     return false;
 }
@@ -106,14 +117,21 @@ bool StockLogReference::isUnknown() const {
 QString StockLogReference::toDisplayable() const {
     using T = StockLogReferenceResponseTypeENUM;
     switch (responseType) {
-    case T::salesOrder: return firstField(salesOrder);
-    case T::rmaOrder: return firstField(rmaOrder);
-    case T::stocktaking: return firstField(stocktaking);
-    case T::internalPurchaseOrder: return firstField(internalPurchaseOrder);
-    case T::serviceOrder: return firstField(serviceOrder);
-    case T::receivement: return firstField(receivement);
+    case T::salesOrder:
+        return firstField(salesOrder);
+    case T::rmaOrder:
+        return firstField(rmaOrder);
+    case T::stocktaking:
+        return firstField(stocktaking);
+    case T::internalPurchaseOrder:
+        return firstField(internalPurchaseOrder);
+    case T::serviceOrder:
+        return firstField(serviceOrder);
+    case T::receivement:
+        return firstField(receivement);
     case T::noReference:
-    case T::unknown: break;
+    case T::unknown:
+        break;
     }
     return QString();
 }
@@ -174,7 +192,8 @@ WarehouseStockLogListResponse::fromTeskalCore(const api::WarehouseStockLogListRe
 
 WarehouseProductStockLogListResponse
 WarehouseProductStockLogListResponse::fromTeskalCore(const api::StockLogListResponse &schema) {
-    return {{fromTeskalCoreList<WarehouseProductStockLog>(schema.items), appPagingFromTeskalCore(schema.paging)}};
+    return {
+        {fromTeskalCoreList<WarehouseProductStockLog>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
 } // namespace palvik

@@ -79,7 +79,8 @@ struct StockLogInternalPurchaseOrderReference {
     fromTeskalCore(const api::StockLogInternalPurchaseOrderReferenceSchema &schema);
 
     auto fields() const {
-        return std::tie(internalPurchaseNumber, storeUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid);
+        return std::tie(internalPurchaseNumber, storeUid, internalPurchaseOrderUid,
+                        internalPurchaseOrderItemUid);
     }
     bool operator==(const StockLogInternalPurchaseOrderReference &) const = default;
     friend size_t qHash(const StockLogInternalPurchaseOrderReference &m, size_t seed = 0) {
@@ -93,11 +94,16 @@ struct StockLogServiceOrderReference {
     QString serviceOrderUid;
     QString serviceOrderItemUid;
 
-    static StockLogServiceOrderReference fromTeskalCore(const api::StockLogServiceOrderReferenceSchema &schema);
+    static StockLogServiceOrderReference
+    fromTeskalCore(const api::StockLogServiceOrderReferenceSchema &schema);
 
-    auto fields() const { return std::tie(serviceOrderNumber, storeUid, serviceOrderUid, serviceOrderItemUid); }
+    auto fields() const {
+        return std::tie(serviceOrderNumber, storeUid, serviceOrderUid, serviceOrderItemUid);
+    }
     bool operator==(const StockLogServiceOrderReference &) const = default;
-    friend size_t qHash(const StockLogServiceOrderReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    friend size_t qHash(const StockLogServiceOrderReference &m, size_t seed = 0) {
+        return hashModel(m, seed);
+    }
 };
 
 struct StockLogReceivementReference {
@@ -172,10 +178,10 @@ struct WarehouseStockLog {
     static WarehouseStockLog fromTeskalCore(const api::WarehouseStockLogResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(storeUid, storeName, warehouseUid, warehouseName, costDelta, costNew, costOrigin, createdAt,
-                        quantityDelta, quantityNew, quantityNotAvailable, quantityOrigin, reference,
-                        referenceDetails, serialnumber, tenantUserUid, tenantUserName, productUid, productName,
-                        productSku, transactionType);
+        return std::tie(storeUid, storeName, warehouseUid, warehouseName, costDelta, costNew, costOrigin,
+                        createdAt, quantityDelta, quantityNew, quantityNotAvailable, quantityOrigin,
+                        reference, referenceDetails, serialnumber, tenantUserUid, tenantUserName, productUid,
+                        productName, productSku, transactionType);
     }
     bool operator==(const WarehouseStockLog &) const = default;
     friend size_t qHash(const WarehouseStockLog &m, size_t seed = 0) { return hashModel(m, seed); }
@@ -200,9 +206,9 @@ struct WarehouseProductStockLog {
     static WarehouseProductStockLog fromTeskalCore(const api::StockLogResponseSchema &schema);
 
     auto fields() const {
-        return std::tie(costDelta, costNew, costOrigin, createdAt, quantityDelta, quantityNew, quantityNotAvailable,
-                        quantityOrigin, reference, referenceDetails, serialnumber, tenantUserUid, tenantUserName,
-                        transactionType);
+        return std::tie(costDelta, costNew, costOrigin, createdAt, quantityDelta, quantityNew,
+                        quantityNotAvailable, quantityOrigin, reference, referenceDetails, serialnumber,
+                        tenantUserUid, tenantUserName, transactionType);
     }
     bool operator==(const WarehouseProductStockLog &) const = default;
     friend size_t qHash(const WarehouseProductStockLog &m, size_t seed = 0) { return hashModel(m, seed); }
