@@ -13,6 +13,7 @@ using namespace palvik;
 
 namespace {
 
+// A null toDate writes JSON null.
 api::Json priceJson(const char *toDate) {
     api::Json json =
         api::Json::parse(R"({"createdAt": "2024-01-02T08:00:00Z", "lastModifiedAt": "2024-01-03T08:00:00Z",
@@ -20,7 +21,7 @@ api::Json priceJson(const char *toDate) {
         "productExternalId": "ext", "productUid": "p1", "productName": "Kettle", "productSku": "SKU",
         "brand": {"brandUid": "b1", "name": "Brand"},
         "productGroup": {"productGroupUid": "g3", "name": "Kettles", "path": []}})");
-    json["toDate"] = toDate;
+    json["toDate"] = toDate ? api::Json(toDate) : api::Json(nullptr);
     return json;
 }
 
@@ -37,10 +38,11 @@ TEST(PriceModels, DatesReadIntoLocalTimeAndTheMinimumEndIsNone) {
     EXPECT_FALSE(price.productRecommendedRetailPrice.has_value());
     EXPECT_EQ(price.brand.name, "Brand");
 
-    for (const char *openEnd : {"0001-01-01T00:00:00Z", "0999-12-31T00:00:00Z"}) {
+    for (const char *openEnd :
+         {"0001-01-01T00:00:00Z", "0999-12-31T00:00:00Z", static_cast<const char *>(nullptr)}) {
         EXPECT_FALSE(PricelistPrice::fromTeskalCore(api::PriceResponseSchema::fromJson(priceJson(openEnd)))
                          .toDate.has_value())
-            << openEnd;
+            << (openEnd ? openEnd : "null");
     }
 }
 
