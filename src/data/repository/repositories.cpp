@@ -55,6 +55,14 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
       customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
       customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)),
-      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)) {}
+      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)),
+      // Stock, warehouses, prices and the catalogue's surroundings.
+      brand_(with<BrandRepository>(clients, &ApiClients::coreApi)),
+      category_(with<CategoryRepository>(clients, &ApiClients::coreApi)),
+      price_(with<PriceRepository>(clients, &ApiClients::coreApi)),
+      productGroup_(with<ProductGroupRepository>(clients, &ApiClients::coreApi)),
+      productPackage_(with<ProductPackageRepository>(clients, &ApiClients::coreApi)),
+      stock_(with<StockRepository>(clients, &ApiClients::coreApi)),
+      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -43,6 +43,14 @@
 #include "data/repository/customer_repository.h"
 // Service workshop.
 #include "data/repository/service_repository.h"
+// Stock, warehouses, prices and the catalogue's surroundings.
+#include "data/repository/brand_repository.h"
+#include "data/repository/category_repository.h"
+#include "data/repository/price_repository.h"
+#include "data/repository/product_group_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
 
 #include <functional>
 #include <memory>
@@ -121,6 +129,14 @@ public:
     CustomerRepository &customerRepository() { return customer_.get(); }
     // Service workshop.
     ServiceRepository &serviceRepository() { return service_.get(); }
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    BrandRepository &brandRepository() { return brand_.get(); }
+    CategoryRepository &categoryRepository() { return category_.get(); }
+    PriceRepository &priceRepository() { return price_.get(); }
+    ProductGroupRepository &productGroupRepository() { return productGroup_.get(); }
+    ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
+    StockRepository &stockRepository() { return stock_.get(); }
+    WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
 
 private:
     ApiClients &clients_;
@@ -166,6 +182,14 @@ private:
     RepositorySlot<CustomerRepository> customer_;
     // Service workshop.
     RepositorySlot<ServiceRepository> service_;
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    RepositorySlot<BrandRepository> brand_;
+    RepositorySlot<CategoryRepository> category_;
+    RepositorySlot<PriceRepository> price_;
+    RepositorySlot<ProductGroupRepository> productGroup_;
+    RepositorySlot<ProductPackageRepository> productPackage_;
+    RepositorySlot<StockRepository> stock_;
+    RepositorySlot<WarehouseRepository> warehouse_;
 };
 
 } // namespace palvik
