@@ -298,42 +298,69 @@ TEST_F(ListViewTest, TheFilterButtonShowsOnlyWithShownValuesAndCtrlFAlwaysFilter
         delete panel;
         settle();
     }
-    // Two shown values: the button counts them and opens the screen's filter.
+    // Two shown values: the button counts them and opens the screen's filter; a search that
+    // finds nothing offers the same button under its text, and both follow the filter.
+    server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(0, 0)); });
     UidView *view = showUidView([&](ViewArgs<UidView> &args) { args.searchData.onFilter = [&](QWidget *) { ++filtered; }; },
                                 UidFilter{}.with({"p0", "p1"}));
     waitForStatus(uidSearch, PaginatedSearchStatus::success);
     ASSERT_TRUE(view->filterButton());
-    auto *bubble = view->filterButton()->findChild<GlobalCountBubbleWidget *>();
-    ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->text(), "2");
+    auto bubbleOf = [](QWidget *button) {
+        auto *bubble = button ? button->findChild<GlobalCountBubbleWidget *>() : nullptr;
+        return bubble ? bubble->text() : QString();
+    };
+    EXPECT_EQ(bubbleOf(view->filterButton()), "2");
+    QWidget *empty = view->body()->pagedList()->wholeView();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->findChild<QLabel *>("noItemsText")->text(), "No more results");
+    EXPECT_EQ(bubbleOf(empty->findChild<QWidget *>("filterButton")), "2");
     click(view->filterButton());
     EXPECT_EQ(filtered, 2);
     uidSearch->onFilterChanged(uidSearch->state().filter.with({"p0"}));
     settle();
-    EXPECT_EQ(view->filterButton()->findChild<GlobalCountBubbleWidget *>()->text(), "1");
+    EXPECT_EQ(bubbleOf(view->filterButton()), "1");
+    EXPECT_EQ(bubbleOf(view->body()->pagedList()->wholeView()->findChild<QWidget *>("filterButton")), "1");
 }
 
 TEST_F(ListViewTest, MarkingAllAndTheToolbarFollowTheSelection) {
     server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(3, 3)); });
     QWidget *action = nullptr;
+    int printed = 0;
     UidView *view = showUidView([&](ViewArgs<UidView> &args) {
         args.itemsLabel = QStringLiteral("products");
+        args.searchData.onFilter = [](QWidget *) {};
+        args.itemData.headerBuilder = [](QWidget *, bool allSelected, std::function<void()>) -> QWidget * {
+            return new QLabel(allSelected ? QStringLiteral("all marked") : QStringLiteral("some marked"));
+        };
         args.selectionData = InfinitePaginationItemSelectionData<ProductSearch>{
             .actionsBuilder = [&](QWidget *, const InfinitePaginationActionBuilderData<ProductSearch> &) {
                 action = GlobalButtonSecondary::withShortcutHint(QStringLiteral("Print"), [] {},
                                                                  ShortcutsHelper::defined().print);
                 return QList<QWidget *>{action};
+            },
+            .shortcutsBuilder = [&](QWidget *, ProductSearch *, const PaginatedSearchState<Product, UidFilter> &) {
+                return ShortcutBindings{ShortcutsHelper::defined().print.bind([&] { ++printed; })};
             }};
     }, UidFilter{}.with({"p0", "p1"}));
     waitForStatus(uidSearch, PaginatedSearchStatus::success);
     EXPECT_EQ(view->selectionToolbar(), nullptr);
+    auto headerText = [&] {
+        auto *header = qobject_cast<QLabel *>(view->body()->itemsHeader());
+        return header ? header->text() : QString();
+    };
+    EXPECT_EQ(headerText(), "some marked");
+    tap(Qt::Key_P, Qt::ControlModifier); // the toolbar's keys apply only while it shows
+    EXPECT_EQ(printed, 0);
 
     tap(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(uidSearch->state().selectedItemsCount(), 3);
+    EXPECT_EQ(headerText(), "all marked");
     ASSERT_TRUE(view->selectionToolbar());
     EXPECT_EQ(view->selectionToolbar()->findChild<QLabel *>("showMarkedLabel")->text().remove(QRegularExpression("<[^>]*>")),
               "Show marked (3)");
     saveScreenshot(root.window, QStringLiteral("ListViewSelection"));
+    tap(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, 1);
 
     // Arrow Up on the first item goes to the toolbar's first action while items are marked.
     PagedListView *list = view->body()->pagedList();
