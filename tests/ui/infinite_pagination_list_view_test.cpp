@@ -77,7 +77,12 @@ protected:
         auto *layout = new QVBoxLayout(panel);
         auto *view = new View(panel, std::move(args));
         layout->addWidget(view);
-        root.host->push(panel, {.barrierDismissible = false});
+        // Centred at its fixed size, whatever its content would like.
+        root.host->push(panel, {.barrierDismissible = false, .place = [](const QRect &area, QWidget *content) {
+                                    QRect rect(QPoint(), content->size());
+                                    rect.moveCenter(area.center());
+                                    return rect;
+                                }});
         settle();
         return view;
     }

@@ -196,6 +196,7 @@ void InfinitePaginationListViewBase::setFoundLine(const std::optional<QString> &
                                            SimpleRichTextX::normal(*itemsLabel)}}
                      .build();
     foundLine_->setObjectName(QStringLiteral("foundLine"));
+    foundLine_->setWordWrap(false);
     foundSlot_->addWidget(foundLine_);
 }
 
