@@ -6,6 +6,7 @@
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/global_chip_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
+#include "core/ui/kit_animations.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/infinite_pagination_list_view.h"
 #include "core/ui/route_host.h"
@@ -16,6 +17,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -384,6 +386,43 @@ TEST_F(ListViewTest, MarkingAllAndTheToolbarFollowTheSelection) {
     tap(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(uidSearch->state().selectedItemsCount(), 0);
     EXPECT_EQ(view->selectionToolbar(), nullptr);
+}
+
+TEST_F(ListViewTest, TheToolbarFadesInAndOutOverTwoHundredMilliseconds) {
+    server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(3, 3)); });
+    UidView *view = showUidView([](ViewArgs<UidView> &args) {
+        args.selectionData = InfinitePaginationItemSelectionData<ProductSearch>{
+            .actionsBuilder = [](QWidget *, const InfinitePaginationActionBuilderData<ProductSearch> &) {
+                return QList<QWidget *>{};
+            }};
+    });
+    waitForStatus(uidSearch, PaginatedSearchStatus::success);
+    struct RealDurationsHere {
+        RealDurationsHere() { KitAnimations::setDurationScale(1); }
+        ~RealDurationsHere() { KitAnimations::setDurationScale(0); }
+    } realDurations;
+    auto opacityOf = [](QWidget *w) {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(w->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
+    const Product first = uidSearch->state().result.allItems.first();
+    uidSearch->onItemSelectionToggled(first);
+    settle();
+    QPointer<QWidget> toolbar = view->selectionToolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_DOUBLE_EQ(opacityOf(toolbar), 0.0);
+    clock.advance(100);
+    EXPECT_NEAR(opacityOf(toolbar), 0.5, 0.1);
+    clock.advance(100);
+    EXPECT_DOUBLE_EQ(opacityOf(toolbar), 1.0);
+
+    uidSearch->onItemSelectionToggled(first);
+    EXPECT_EQ(view->selectionToolbar(), nullptr);
+    ASSERT_TRUE(toolbar);
+    EXPECT_TRUE(toolbar->isVisible()); // still fading out
+    clock.advance(200);
+    settle();
+    EXPECT_TRUE(toolbar.isNull());
 }
 
 TEST_F(ListViewTest, WithSelectAllDisabledCtrlAIsUnboundAndOnlyMarkIsHinted) {

@@ -11,10 +11,12 @@
 #include "core/ui/global_keyboard_traversal_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/global_touch_switch_widget.h"
+#include "core/ui/kit_animations.h"
 #include "core/ui/rich_text_builder.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,6 +29,23 @@ void dispose(QWidget *widget) {
     if (!widget) return;
     widget->hide();
     widget->deleteLater();
+}
+
+constexpr qint64 toolbarFadeMs = 200;
+
+// Fades widget in, or out and then away.
+void fade(QWidget *widget, bool in) {
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(in ? 0 : 1);
+    widget->setGraphicsEffect(effect);
+    auto *run = new KitAnimation(
+        toolbarFadeMs, [effect, in](double t) { effect->setOpacity(in ? t : 1 - t); }, widget);
+    QObject::connect(run, &KitAnimation::finished, widget, [widget, run, in] {
+        run->deleteLater();
+        if (in) widget->setGraphicsEffect(nullptr);
+        else dispose(widget);
+    });
+    run->start();
 }
 
 QVBoxLayout *slot(QVBoxLayout *column) {
@@ -147,7 +166,10 @@ void InfinitePaginationListViewBase::setToolbar(std::function<QList<QWidget *>()
     if (toolbarLook_ == look && !force) return;
     toolbarLook_ = look;
     const bool hadFocus = toolbar_ && toolbar_->isAncestorOf(QApplication::focusWidget());
-    dispose(toolbar_);
+    const bool appears = !toolbar_;
+    // The toolbar comes and goes with a fade; a new count only replaces it.
+    if (toolbar_ && !actions) fade(toolbar_, false);
+    else dispose(toolbar_);
     toolbar_ = nullptr;
     if (!actions) return;
     toolbar_ = new QWidget;
@@ -171,6 +193,7 @@ void InfinitePaginationListViewBase::setToolbar(std::function<QList<QWidget *>()
     row->addWidget(toggle);
     row->addStretch();
     toolbarSlot_->addWidget(toolbar_);
+    if (appears) fade(toolbar_, true);
     if (hadFocus)
         if (QWidget *stop = firstFocusStopIn(toolbar_)) stop->setFocus(Qt::OtherFocusReason);
 }
