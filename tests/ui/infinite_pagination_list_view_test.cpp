@@ -379,10 +379,18 @@ TEST_F(ListViewTest, MarkingAllAndTheToolbarFollowTheSelection) {
     click(view->selectionToolbar()->findChild<QWidget *>("showMarkedSwitch"));
     EXPECT_TRUE(uidSearch->state().onlyDisplaySelectedItems);
     EXPECT_EQ(view->body()->shownView(), view->body()->selectedItemsView());
+    // Unmarking there builds the column anew; the focus keeps its place in it.
+    view->body()->selectedItemsView()->findChild<QWidget *>("p1")->setFocus();
+    tap(Qt::Key_Space);
+    EXPECT_EQ(uidSearch->state().selectedItemsCount(), 2);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "p2");
     click(view->selectionToolbar()->findChild<QWidget *>("showMarkedSwitch"));
     EXPECT_EQ(view->body()->shownView(), view->body()->itemsView());
 
     view->searchField()->focusNode()->setFocus();
+    tap(Qt::Key_A, Qt::ControlModifier); // two of three marked: all
+    EXPECT_EQ(uidSearch->state().selectedItemsCount(), 3);
     tap(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(uidSearch->state().selectedItemsCount(), 0);
     EXPECT_EQ(view->selectionToolbar(), nullptr);

@@ -137,6 +137,7 @@ void InfinitePaginationListViewBase::setFilterButton(bool shown, qint64 activeCo
     filterButton_ = infinite_pagination_view::filterButton(activeCount, std::move(onPressed));
     filterSlot_->addWidget(filterButton_);
     filterSlot_->addSpacing(compactGap_);
+    filterButton_->show();
     if (hadFocus) filterButton_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -154,6 +155,7 @@ void InfinitePaginationListViewBase::setActions(const QList<QWidget *> &actions)
     if (!actions.isEmpty()) actionsSlot_->addSpacing(20);
     for (QWidget *a : actions) {
         actionsSlot_->addWidget(a);
+        a->show();
         actions_ << a;
     }
     if (focused >= 0 && focused < actions_.size())
@@ -193,6 +195,7 @@ void InfinitePaginationListViewBase::setToolbar(std::function<QList<QWidget *>()
     row->addWidget(toggle);
     row->addStretch();
     toolbarSlot_->addWidget(toolbar_);
+    toolbar_->show();
     if (appears) fade(toolbar_, true);
     if (hadFocus)
         if (QWidget *stop = firstFocusStopIn(toolbar_)) stop->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "core/ui/list/infinite_pagination_search_cubit.h"
 #include "core/ui/list/paged_list_view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMargins>
 #include <QPointer>
@@ -193,16 +194,29 @@ private:
     void rebuildSelected(const State &s) {
         if (shownSelected_ && *shownSelected_ == s.selectedItems) return;
         shownSelected_ = s.selectedItems;
+        // The focus stays at its place in the column when the column is made anew.
+        int focused = -1;
+        for (int i = 0; i < selectedFrames_.size(); ++i) {
+            QWidget *frame = selectedFrames_.at(i);
+            if (frame && frame->isAncestorOf(QApplication::focusWidget())) focused = i;
+        }
         if (selectedColumn_) {
             selectedColumn_->hide();
             selectedColumn_->deleteLater();
         }
         QList<QWidget *> items;
-        for (qsizetype i = 0; i < s.selectedItems.size(); ++i)
+        selectedFrames_.clear();
+        for (qsizetype i = 0; i < s.selectedItems.size(); ++i) {
             items << infinite_pagination_view::itemFrame(
                 args_.itemBuilder(this, builderData(s, s.selectedItems.at(i), int(i))), int(i), args_.onArrowUpAtTop);
+            selectedFrames_ << items.last();
+        }
         selectedColumn_ = infinite_pagination_view::selectedColumn(items, insets_);
         selectedLayout_->addWidget(selectedColumn_);
+        selectedColumn_->show();
+        if (focused >= 0 && !items.isEmpty())
+            if (QWidget *stop = firstFocusStopIn(items.at(std::min<qsizetype>(focused, items.size() - 1))))
+                stop->setFocus(Qt::OtherFocusReason);
     }
 
     InfinitePaginationItemBuilderData<T> builderData(const State &s, const T &item, int index) const {
@@ -251,6 +265,7 @@ private:
     QWidget *selected_;
     QVBoxLayout *selectedLayout_;
     QPointer<QWidget> selectedColumn_;
+    QList<QPointer<QWidget>> selectedFrames_;
     std::optional<QList<T>> shownSelected_;
     QWidget *main_;
     QVBoxLayout *headerSlot_;
