@@ -5,6 +5,7 @@
 #include "core/banners/global_banner.h"
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/global_chip_widget.h"
+#include "core/ui/global_field_icon_button.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/kit_animations.h"
 #include "core/ui/list/global_list_item.h"
@@ -471,6 +472,58 @@ TEST_F(ListViewTest, WithSelectAllDisabledCtrlAIsUnboundAndOnlyMarkIsHinted) {
     tap(Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), view->searchField()->focusNode());
     EXPECT_EQ(view->hintsRow(), nullptr);
+}
+
+TEST_F(ListViewTest, TheClearIconResetsOrSearchesEverythingAsTheScreenAsks) {
+    server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(2, 2)); });
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset on empty search" : "search everything");
+        const int before = server.requests().size();
+        UidView *view = showUidView([reset](ViewArgs<UidView> &args) {
+            args.fetchFirstPageOnStart = false;
+            args.searchData.resetOnEmptySearch = reset;
+        });
+        view->searchField()->focusNode()->setFocus();
+        typeText(QApplication::focusWindow(), "ab");
+        clock.advance(200);
+        waitForRequests(before + 1);
+        waitForStatus(uidSearch, PaginatedSearchStatus::success);
+        ASSERT_TRUE(view->searchField()->clearButton());
+        click(view->searchField()->clearButton());
+        EXPECT_EQ(view->searchField()->text(), "");
+        clock.advance(200);
+        QTest::qWait(30);
+        settle();
+        if (reset) {
+            EXPECT_EQ(uidSearch->state().status, PaginatedSearchStatus::initial);
+            EXPECT_EQ(view->body()->shownView(), view->body()->initialView());
+            EXPECT_EQ(server.requests().size(), before + 1);
+        } else {
+            waitForRequests(before + 2);
+            EXPECT_EQ(nlohmann::json::parse(server.requests().last().body.toStdString())["query"], "");
+        }
+        delete panel;
+        settle();
+    }
+}
+
+TEST_F(ListViewTest, ArrowUpClimbsFromTheFirstItemThroughTheListHeaderToTheSearchField) {
+    server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(3, 3)); });
+    QWidget *sort = nullptr;
+    UidView *view = showUidView([&](ViewArgs<UidView> &args) {
+        args.listHeaderBuilder = [&](QWidget *, ProductSearch *) {
+            sort = GlobalButtonSecondary::withShortcutHint(QStringLiteral("Sort"), [] {}, ShortcutsHelper::defined().edit);
+            return sort;
+        };
+    });
+    waitForStatus(uidSearch, PaginatedSearchStatus::success);
+    ASSERT_TRUE(view->body()->pagedList()->focusRow(1));
+    tap(Qt::Key_Up); // the second item is left to the list: one row up
+    EXPECT_EQ(view->body()->pagedList()->rowOf(QApplication::focusWidget()), 0);
+    tap(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), sort);
+    tap(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), view->searchField()->focusNode());
 }
 
 TEST_F(ListViewTest, ClosingTheScreenClosesOnlyAHolderTheViewMade) {
