@@ -3,6 +3,8 @@
 // messages, no space).
 #pragma once
 
+#include "data/models/enums/screens_enums.h"
+
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -34,8 +36,6 @@ protected:
 private:
     GlobalContentBoxArgs args_;
 };
-
-enum class GlobalInfoMessagesBoxTypeENUM { info, error };
 
 class GlobalInfoMessagesBoxWidget : public QWidget {
     Q_OBJECT

@@ -1,13 +1,13 @@
 // GlobalInfoWidget: a large centred notice, an icon of 48 above a large title.
 #pragma once
 
+#include "data/models/enums/screens_enums.h"
+
 #include <QWidget>
 
 class QLabel;
 
 namespace palvik {
-
-enum class GlobalInfoWidgetTypeENUM { success, info, warning, error };
 
 class GlobalInfoWidget : public QWidget {
     Q_OBJECT
