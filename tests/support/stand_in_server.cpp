@@ -81,11 +81,14 @@ StandInServer::StandInServer() {
         } else if (responder_) {
             next = responder_(recorded);
         }
-        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        // The client may close a held or delayed request first (an abort); the socket goes with
+        // it, so a late answer checks it is still there.
+        Held held{std::make_shared<QHttpServerResponder>(std::move(responder)), nullptr};
+        held.socket = held.responder->socket();
         if (next.held) {
             waiting_.emplace_back(held, next);
         } else if (next.delayMs > 0) {
-            held_.push_back(held);
+            held_.push_back(held.responder);
             QTimer::singleShot(next.delayMs, this, [this, held, next] { answer(held, next); });
         } else {
             answer(held, next);
@@ -107,7 +110,10 @@ void StandInServer::releaseHeld() {
         answer(responder, a);
 }
 
-void StandInServer::answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &a) {
+void StandInServer::answer(const Held &held, const ScriptedAnswer &a) {
+    if (!held.socket)
+        return;
+    const auto &responder = held.responder;
     responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(a.status));
     for (const auto &[name, value] : a.headers)
         responder->writeHeader(name, value);

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -76,7 +78,11 @@ public:
     void releaseHeld();
 
 private:
-    void answer(std::shared_ptr<QHttpServerResponder> responder, const ScriptedAnswer &answer);
+    struct Held {
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+    };
+    void answer(const Held &held, const ScriptedAnswer &answer);
 
     QHttpServer server_;
     quint16 port_ = 0;
@@ -85,7 +91,7 @@ private:
     std::function<ScriptedAnswer(const RecordedRequest &)> responder_;
     QList<RecordedRequest> requests_;
     std::vector<std::shared_ptr<QHttpServerResponder>> held_;
-    std::vector<std::pair<std::shared_ptr<QHttpServerResponder>, ScriptedAnswer>> waiting_;
+    std::vector<std::pair<Held, ScriptedAnswer>> waiting_;
 };
 
 } // namespace palvik::test
