@@ -142,8 +142,10 @@ QCoro::Task<> NetworkManager::commit(bool connected, int generation) {
     QPointer self(this);
     if (changeCounter_ != generation) co_return;
     ConnectivityResult kind = ConnectivityResult::none;
+    QList<ConnectivityResult> kinds;
     try {
-        const QList<ConnectivityResult> kinds = co_await connectivity_->checkConnectivity();
+        std::shared_ptr<ConnectivityQuery> query = connectivity_;
+        kinds = co_await query->checkConnectivity();
         if (!kinds.isEmpty()) kind = kinds.last();
     } catch (...) {
         kind = ConnectivityResult::none;
