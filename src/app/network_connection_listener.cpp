@@ -22,6 +22,7 @@ namespace palvik {
 namespace {
 
 constexpr char32_t cloudOffIcon = 0xE2C1;
+constexpr char32_t cloudDoneIcon = 0xE2BF;
 const QColor red(0xFFC20A0A);
 
 QWidget *row(QWidget *icon, QLabel *text) {
@@ -117,6 +118,15 @@ NetworkConnectionBuilder::NetworkConnectionBuilder(QWidget *connected, QWidget *
 }
 
 QWidget *NetworkConnectionBuilder::currentView() const { return stack_->currentWidget(); }
+
+NetworkConnectionBuilder *NetworkConnectionBuilder::connectionIcon(AppNetworkConnectionCubit *cubit, QWidget *parent) {
+    const AppLocalizations &l10n = AppLocalizations::current();
+    QLabel *connected = iconLabel(cloudDoneIcon, 24, currentColorTheme().mainText);
+    connected->setToolTip(l10n.connectedToInternet());
+    QLabel *disconnected = iconLabel(cloudOffIcon, 24, red);
+    disconnected->setToolTip(l10n.notConnectedToInternet());
+    return new NetworkConnectionBuilder(connected, disconnected, cubit, parent);
+}
 
 void NetworkConnectionBuilder::update() {
     const bool online = cubit_ && cubit_->state().networkState.hasInternetConnection;

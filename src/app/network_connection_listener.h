@@ -50,6 +50,10 @@ public:
 
     QWidget *currentView() const;
 
+    // The app bar's connection icon: a cloud with a tick while online, a red crossed-out cloud
+    // otherwise, each with its tooltip.
+    static NetworkConnectionBuilder *connectionIcon(AppNetworkConnectionCubit *cubit, QWidget *parent = nullptr);
+
 private:
     void update();
 

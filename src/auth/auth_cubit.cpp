@@ -171,15 +171,20 @@ QCoro::Task<> AuthCubit::onSignedIn(QString accessToken, DeviceInfo deviceInfo, 
     }
     // A half-stored sign-in does not stay behind the saving overlay: back to the login page with
     // nothing of the sign-in kept.
+    co_await clearUserAndAccessToken();
+    if (!self) co_return;
+    emit(AuthState::of(AuthStatus::unauthenticated));
+    showErrorBanner(exceptionMessage(failure));
+}
+
+QCoro::Task<> AuthCubit::clearUserAndAccessToken() {
     UserManager::instance().clearUser();
     try {
         co_await device_.deleteAccessToken();
     } catch (...) {
+        // The user is signed out in memory; the stored token fails its next use.
         reportError(std::current_exception(), currentStackTrace());
     }
-    if (!self) co_return;
-    emit(AuthState::of(AuthStatus::unauthenticated));
-    showErrorBanner(exceptionMessage(failure));
 }
 
 QCoro::Task<> AuthCubit::setCentralWarehouseIfPresent(const DeviceInfo &deviceInfo) {
@@ -200,13 +205,7 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(std::optional<QString>
         // Signed out before the device information was read: there is no default to go back to.
     }
     emit(AuthState::of(AuthStatus::unauthenticated));
-    UserManager::instance().clearUser();
-    try {
-        co_await device_.deleteAccessToken();
-    } catch (...) {
-        // The user is signed out in memory; the stored token fails its next use.
-        reportError(std::current_exception(), currentStackTrace());
-    }
+    co_await clearUserAndAccessToken();
     if (!self) co_return;
     TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
     if (!loginToOnboardingUid) co_return;

@@ -76,6 +76,8 @@ public:
 
 private:
     void removeFlagListeners();
+    // The user manager's user and the stored access token; a failed delete is reported.
+    QCoro::Task<> clearUserAndAccessToken();
 
     DeviceManager &device_;
     DeviceRepository &deviceRepository_;

@@ -115,6 +115,35 @@ TEST_F(NetworkViewsTest, TheBuilderShowsTheViewOfTheState) {
     EXPECT_EQ(builder->currentView(), disconnected);
     checker->report(true);
     EXPECT_EQ(builder->currentView(), connected);
+
+    NetworkConnectionBuilder *icon = NetworkConnectionBuilder::connectionIcon(listener->cubit(), listener);
+    EXPECT_EQ(icon->currentView()->toolTip(), "Connected to the internet");
+    goOffline();
+    EXPECT_EQ(icon->currentView()->toolTip(), "Not connected to the internet");
+}
+
+TEST(HttpReachabilityChecker, AnyAnswerIsReachableAndAChangeIsReportedWhileActive) {
+    FakeTimeSource clock;
+    auto server = std::make_unique<StandInServer>();
+    server->setFallback(ScriptedAnswer::json(503, "{}"));
+    const QString address = server->baseUrl() + "/probe";
+    HttpReachabilityChecker checker({"http://127.0.0.1:1/", address}, 1000);
+    EXPECT_TRUE(runTask(checker.hasInternetAccess())) << "the second endpoint answers, even with 503";
+    ASSERT_EQ(server->requests().size(), 1);
+    EXPECT_EQ(server->requests().first().requestLine(), "HEAD /probe");
+
+    QList<bool> reported;
+    QObject::connect(&checker, &ReachabilityChecker::statusChanged, [&](bool c) { reported << c; });
+    checker.setActive(true);
+    clock.advance(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests().size() == 2; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(reported.isEmpty()) << "no change, nothing reported";
+    server.reset();
+    clock.advance(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_EQ(reported, QList<bool>({false}));
+    checker.setActive(false);
 }
 
 class HeldWarmUp final : public CertificateWarmUpRunner {
