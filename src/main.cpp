@@ -93,7 +93,8 @@ std::unique_ptr<QWidget> createMainWindow() {
 
 namespace {
 
-void showStartupFailure(Application &application, const std::exception_ptr &error, const QString &stackTrace) {
+void showStartupFailure(Application &application, const std::exception_ptr &error,
+                        const QString &stackTrace) {
     application.parts->failed = true;
     application.parts->window->setCentralWidget(new AppStartupFailedInformationWidget(error, stackTrace));
 }
@@ -165,7 +166,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     step("crashReporting");
     CrashReporter *reporter = options.crashReporter;
     if (!reporter)
-        reporter = (parts.ownCrashReporter = std::make_unique<HttpCrashReporter>(HttpCrashReporter::configuredAddress()))
+        reporter = (parts.ownCrashReporter =
+                        std::make_unique<HttpCrashReporter>(HttpCrashReporter::configuredAddress()))
                        .get();
     parts.crashReporter = reporter;
     reporter->setBeforeSend([&device](CrashReport report) {

@@ -9,7 +9,8 @@
 
 namespace palvik {
 
-AppInitErrorWidget::AppInitErrorWidget(const QString &message, AuthCubit &cubit, QWidget *parent) : QWidget(parent) {
+AppInitErrorWidget::AppInitErrorWidget(const QString &message, AuthCubit &cubit, QWidget *parent)
+    : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<AuthCubit> holder(&cubit);

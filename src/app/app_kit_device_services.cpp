@@ -8,7 +8,8 @@
 
 namespace palvik {
 
-AppKitDeviceServices::AppKitDeviceServices(DeviceManager &device, AppScope *scope) : device_(device), scope_(scope) {}
+AppKitDeviceServices::AppKitDeviceServices(DeviceManager &device, AppScope *scope)
+    : device_(device), scope_(scope) {}
 
 AppKitDeviceServices::~AppKitDeviceServices() {
     if (KitDeviceServices::current() == this) KitDeviceServices::install(nullptr);

@@ -23,12 +23,13 @@ AppNetworkConnectionCubit *AppNetworkConnectionCubit::of(const QObject *object) 
 }
 
 void AppNetworkConnectionCubit::subscribeToStates() {
-    states_ = connect(&manager_, &NetworkManager::networkStateChanged, this, [this](const NetworkState &network) {
-        AppNetworkConnectionState next = state();
-        next.networkState = network;
-        next.httpRequestFailed = false;
-        emit(next);
-    });
+    states_ =
+        connect(&manager_, &NetworkManager::networkStateChanged, this, [this](const NetworkState &network) {
+            AppNetworkConnectionState next = state();
+            next.networkState = network;
+            next.httpRequestFailed = false;
+            emit(next);
+        });
 }
 
 void AppNetworkConnectionCubit::onPauseSubscription() {

@@ -30,8 +30,9 @@ CoreApi &AppScope::coreApi() const { return *clients_->coreApi; }
 
 AuthCubit &AppScope::authCubit() {
     if (!authCubit_)
-        authCubit_ = new AuthCubit(device_, repositories_->deviceRepository(), repositories_->payexRepository(),
-                                   repositories_->extensionRepository(), this);
+        authCubit_ =
+            new AuthCubit(device_, repositories_->deviceRepository(), repositories_->payexRepository(),
+                          repositories_->extensionRepository(), this);
     return *authCubit_;
 }
 

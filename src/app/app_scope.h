@@ -21,8 +21,8 @@ class Repositories;
 class AppScope : public QObject {
     Q_OBJECT
 public:
-    AppScope(DeviceManager &device, std::unique_ptr<ApiClients> clients, std::unique_ptr<Repositories> repositories,
-             QObject *window);
+    AppScope(DeviceManager &device, std::unique_ptr<ApiClients> clients,
+             std::unique_ptr<Repositories> repositories, QObject *window);
     // The state holders go before the repositories and facades they use.
     ~AppScope() override;
 

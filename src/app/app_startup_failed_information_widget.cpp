@@ -23,7 +23,8 @@ QLabel *selectableText(const QString &text) {
 } // namespace
 
 AppStartupFailedInformationWidget::AppStartupFailedInformationWidget(const std::exception_ptr &error,
-                                                                     const QString &stackTrace, QWidget *parent)
+                                                                     const QString &stackTrace,
+                                                                     QWidget *parent)
     : QWidget(parent) {
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     auto *outer = new QVBoxLayout(this);

@@ -42,7 +42,8 @@ CertificateRefreshIndicatorWidget::CertificateRefreshIndicatorWidget(QWidget *ho
 }
 
 bool CertificateRefreshIndicatorWidget::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) place();
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        place();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -46,12 +46,14 @@ QWidget *dialogBody(const AppLocalizations &l10n, const AppNetworkConnectionStat
                           plainLabel(l10n.noInternetConnectionDialogText(), text.bodyLarge.withColor(red))));
     column->addWidget(new GlobalHDividerWidget);
     if (state.networkState.connectivityResult == ConnectivityResult::none) {
-        QLabel *warning = plainLabel(l10n.noInternetConnectionDialogNoNetworkConnectedWarningText(), text.bodyMedium);
+        QLabel *warning =
+            plainLabel(l10n.noInternetConnectionDialogNoNetworkConnectedWarningText(), text.bodyMedium);
         warning->setObjectName(QStringLiteral("noNetworkWarning"));
         column->addWidget(row(iconLabel(Icons::warning, 24, currentColorTheme().warningDark), warning));
     }
-    column->addWidget(row(new GlobalWorkingIndicatorWidget(20),
-                          plainLabel(l10n.noInternetConnectionDialogTryingToReconnectText(), text.bodyMedium)));
+    column->addWidget(
+        row(new GlobalWorkingIndicatorWidget(20),
+            plainLabel(l10n.noInternetConnectionDialogTryingToReconnectText(), text.bodyMedium)));
     return body;
 }
 
@@ -95,21 +97,23 @@ QCoro::Task<> NoInternetConnectionDialog::open(QWidget *from, AppNetworkConnecti
     dialog->setObjectName(QStringLiteral("NoInternetConnectionDialog"));
     QPointer<Route> route = GlobalDialog::push(from, dialog, QStringLiteral("NoInternetConnectionDialog"));
     if (!route) co_return;
-    cubit->listen(dialog, [route](const AppNetworkConnectionState &, const AppNetworkConnectionState &current) {
-        if (!current.networkState.hasInternetConnection || !route || !route->isPending()) return;
-        RouteHost *host = route->host();
-        if (host && host->topRoute() != route)
-            host->remove(route);
-        else
-            route->dismiss();
-    });
+    cubit->listen(dialog,
+                  [route](const AppNetworkConnectionState &, const AppNetworkConnectionState &current) {
+                      if (!current.networkState.hasInternetConnection || !route || !route->isPending())
+                          return;
+                      RouteHost *host = route->host();
+                      if (host && host->topRoute() != route)
+                          host->remove(route);
+                      else
+                          route->dismiss();
+                  });
     co_await RouteHost::awaitResult<bool>(route);
 }
 
 NetworkConnectionBuilder::NetworkConnectionBuilder(QWidget *connected, QWidget *disconnected,
                                                    AppNetworkConnectionCubit *cubit, QWidget *parent)
-    : QWidget(parent), cubit_(cubit ? cubit : AppNetworkConnectionCubit::of(parent)), stack_(new QStackedLayout(this)),
-      connected_(connected), disconnected_(disconnected) {
+    : QWidget(parent), cubit_(cubit ? cubit : AppNetworkConnectionCubit::of(parent)),
+      stack_(new QStackedLayout(this)), connected_(connected), disconnected_(disconnected) {
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(connected_);
     stack_->addWidget(disconnected_);
@@ -119,7 +123,8 @@ NetworkConnectionBuilder::NetworkConnectionBuilder(QWidget *connected, QWidget *
 
 QWidget *NetworkConnectionBuilder::currentView() const { return stack_->currentWidget(); }
 
-NetworkConnectionBuilder *NetworkConnectionBuilder::connectionIcon(AppNetworkConnectionCubit *cubit, QWidget *parent) {
+NetworkConnectionBuilder *NetworkConnectionBuilder::connectionIcon(AppNetworkConnectionCubit *cubit,
+                                                                   QWidget *parent) {
     const AppLocalizations &l10n = AppLocalizations::current();
     QLabel *connected = iconLabel(cloudDoneIcon, 24, currentColorTheme().mainText);
     connected->setToolTip(l10n.connectedToInternet());

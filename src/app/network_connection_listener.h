@@ -52,7 +52,8 @@ public:
 
     // The app bar's connection icon: a cloud with a tick while online, a red crossed-out cloud
     // otherwise, each with its tooltip.
-    static NetworkConnectionBuilder *connectionIcon(AppNetworkConnectionCubit *cubit, QWidget *parent = nullptr);
+    static NetworkConnectionBuilder *connectionIcon(AppNetworkConnectionCubit *cubit,
+                                                    QWidget *parent = nullptr);
 
 private:
     void update();

@@ -60,13 +60,20 @@ QCoro::Task<bool> within(QCoro::Task<bool> task, qint64 ms, bool fallback) {
 
 QString connectivityResultName(ConnectivityResult kind) {
     switch (kind) {
-    case ConnectivityResult::bluetooth: return QStringLiteral("bluetooth");
-    case ConnectivityResult::wifi: return QStringLiteral("wifi");
-    case ConnectivityResult::ethernet: return QStringLiteral("ethernet");
-    case ConnectivityResult::mobile: return QStringLiteral("mobile");
-    case ConnectivityResult::none: return QStringLiteral("none");
-    case ConnectivityResult::vpn: return QStringLiteral("vpn");
-    case ConnectivityResult::other: return QStringLiteral("other");
+    case ConnectivityResult::bluetooth:
+        return QStringLiteral("bluetooth");
+    case ConnectivityResult::wifi:
+        return QStringLiteral("wifi");
+    case ConnectivityResult::ethernet:
+        return QStringLiteral("ethernet");
+    case ConnectivityResult::mobile:
+        return QStringLiteral("mobile");
+    case ConnectivityResult::none:
+        return QStringLiteral("none");
+    case ConnectivityResult::vpn:
+        return QStringLiteral("vpn");
+    case ConnectivityResult::other:
+        return QStringLiteral("other");
     }
     return QStringLiteral("other");
 }
@@ -236,12 +243,22 @@ QCoro::Task<QList<ConnectivityResult>> InterfaceConnectivityQuery::checkConnecti
             flags.testFlag(QNetworkInterface::IsLoopBack))
             continue;
         switch (nic.type()) {
-        case QNetworkInterface::Ethernet: kinds << ConnectivityResult::ethernet; break;
-        case QNetworkInterface::Wifi: kinds << ConnectivityResult::wifi; break;
+        case QNetworkInterface::Ethernet:
+            kinds << ConnectivityResult::ethernet;
+            break;
+        case QNetworkInterface::Wifi:
+            kinds << ConnectivityResult::wifi;
+            break;
         case QNetworkInterface::Ieee80216:
-        case QNetworkInterface::Phonet: kinds << ConnectivityResult::mobile; break;
-        case QNetworkInterface::Virtual: kinds << ConnectivityResult::vpn; break;
-        default: kinds << ConnectivityResult::other; break;
+        case QNetworkInterface::Phonet:
+            kinds << ConnectivityResult::mobile;
+            break;
+        case QNetworkInterface::Virtual:
+            kinds << ConnectivityResult::vpn;
+            break;
+        default:
+            kinds << ConnectivityResult::other;
+            break;
         }
     }
     if (kinds.isEmpty()) kinds << ConnectivityResult::none;

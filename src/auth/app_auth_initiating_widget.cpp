@@ -30,10 +30,12 @@ QWidget *initiatingView() {
     auto *layers = new QGridLayout(mark);
     layers->setContentsMargins(0, 0, 0, 0);
     layers->addWidget(new GlobalTeskalLogoMarkWidget(75), 0, 0, Qt::AlignCenter);
-    layers->addWidget(new GlobalWorkingIndicatorWidget(90, Qt::AlignCenter, currentColorTheme().primaryBright()), 0, 0,
-                      Qt::AlignCenter);
+    layers->addWidget(
+        new GlobalWorkingIndicatorWidget(90, Qt::AlignCenter, currentColorTheme().primaryBright()), 0, 0,
+        Qt::AlignCenter);
     column->addWidget(mark, 0, Qt::AlignHCenter);
-    QLabel *text = plainLabel(AppLocalizations::current().appInitInProgressText(), currentTextTheme().titleMedium);
+    QLabel *text =
+        plainLabel(AppLocalizations::current().appInitInProgressText(), currentTextTheme().titleMedium);
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text, 0, Qt::AlignHCenter);
     return view;

@@ -12,16 +12,17 @@ namespace palvik {
 
 QString AppInformationAndOnboardingWidget::deviceLineText(const std::optional<DeviceInfo> &deviceInfo) {
     if (!deviceInfo) return AppLocalizations::current().unknown();
-    return deviceInfo->storeInfo.name + QStringLiteral(", ") + QString::number(deviceInfo->tillInfo.tillNumber) +
-           QStringLiteral(", ") + deviceInfo->name;
+    return deviceInfo->storeInfo.name + QStringLiteral(", ") +
+           QString::number(deviceInfo->tillInfo.tillNumber) + QStringLiteral(", ") + deviceInfo->name;
 }
 
-AppInformationAndOnboardingWidget::AppInformationAndOnboardingWidget(const std::optional<DeviceInfo> &deviceInfo,
-                                                                     std::optional<QColor> textColor, QWidget *parent)
+AppInformationAndOnboardingWidget::AppInformationAndOnboardingWidget(
+    const std::optional<DeviceInfo> &deviceInfo, std::optional<QColor> textColor, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("appInformationBox"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appInformationBox { background: rgba(255, 255, 255, 110); border-radius: 8px; }"));
+    setStyleSheet(
+        QStringLiteral("#appInformationBox { background: rgba(255, 255, 255, 110); border-radius: 8px; }"));
     setFixedHeight(boxHeight);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 4, 12, 4);

@@ -34,10 +34,17 @@ PayexSettings payexSettingsOf(const Till &till) {
     // A key that occurs twice: the last one wins.
     for (const TillSetting &setting : till.settings) {
         switch (setting.key) {
-        case TillSettingKeyENUM::payexCommandQueue: settings.brokerAddress = setting.value.value_or(QString()); break;
-        case TillSettingKeyENUM::payexTerminalIp: settings.terminalIp = setting.value.value_or(QString()); break;
-        case TillSettingKeyENUM::payexTerminalPort: settings.terminalPort = setting.value.value_or(QString()); break;
-        default: break;
+        case TillSettingKeyENUM::payexCommandQueue:
+            settings.brokerAddress = setting.value.value_or(QString());
+            break;
+        case TillSettingKeyENUM::payexTerminalIp:
+            settings.terminalIp = setting.value.value_or(QString());
+            break;
+        case TillSettingKeyENUM::payexTerminalPort:
+            settings.terminalPort = setting.value.value_or(QString());
+            break;
+        default:
+            break;
         }
     }
     return settings;
@@ -53,10 +60,12 @@ void showErrorBanner(const QString &text) {
 
 } // namespace
 
-AuthCubit::AuthCubit(DeviceManager &device, DeviceRepository &deviceRepository, PayexRepository &payexRepository,
-                     ExtensionRepository &extensionRepository, QObject *parent)
-    : Cubit(AuthState::of(AuthStatus::initiating), parent), device_(device), deviceRepository_(deviceRepository),
-      payexRepository_(payexRepository), extensionRepository_(extensionRepository) {
+AuthCubit::AuthCubit(DeviceManager &device, DeviceRepository &deviceRepository,
+                     PayexRepository &payexRepository, ExtensionRepository &extensionRepository,
+                     QObject *parent)
+    : Cubit(AuthState::of(AuthStatus::initiating), parent), device_(device),
+      deviceRepository_(deviceRepository), payexRepository_(payexRepository),
+      extensionRepository_(extensionRepository) {
     onInit();
     TokenRefreshNotifier &notifier = TokenRefreshNotifier::instance();
     const auto signOut = [self = QPointer(this)] {
@@ -131,9 +140,12 @@ QCoro::Task<> AuthCubit::setupPayexIfNeeded() {
         if (settings.terminalPort) {
             bool ok = false;
             port = settings.terminalPort->trimmed().toLongLong(&ok);
-            if (!ok) throw AppException(QStringLiteral("FormatException"), QStringLiteral("Invalid terminal port"));
+            if (!ok)
+                throw AppException(QStringLiteral("FormatException"),
+                                   QStringLiteral("Invalid terminal port"));
         }
-        co_await payexRepository_.setupPayex(settings.brokerAddress, device_.tenantUid(), settings.terminalIp, port);
+        co_await payexRepository_.setupPayex(settings.brokerAddress, device_.tenantUid(), settings.terminalIp,
+                                             port);
     } catch (...) {
         // The run goes on without the terminal link.
         if (self) developerLog(QStringLiteral("Payment terminal link not set up"), logName);
@@ -236,10 +248,12 @@ void AuthCubit::onOnboarded() {
     emit(AuthState::of(AuthStatus::unauthenticated));
 }
 
-AuthCubitListener::AuthCubitListener(AuthCubit &cubit, QWidget *screen, std::function<void(QWidget *)> onAuthenticated,
+AuthCubitListener::AuthCubitListener(AuthCubit &cubit, QWidget *screen,
+                                     std::function<void(QWidget *)> onAuthenticated,
                                      AuthCubitListenerArgs args)
     : QObject(screen), screen_(screen), onAuthenticated_(std::move(onAuthenticated)), args_(std::move(args)) {
-    cubit.listen(this, [this](const AuthState &previous, const AuthState &current) { handle(previous, current); });
+    cubit.listen(this,
+                 [this](const AuthState &previous, const AuthState &current) { handle(previous, current); });
 }
 
 void AuthCubitListener::handle(const AuthState &previous, const AuthState &current) {
@@ -249,11 +263,20 @@ void AuthCubitListener::handle(const AuthState &previous, const AuthState &curre
     };
     switch (current.status) {
     case AuthStatus::enviromentRequired:
-    case AuthStatus::onboardingRequired: call(args_.onOnboardingRequired); break;
-    case AuthStatus::unauthenticated: call(args_.onUnauthenticated); break;
-    case AuthStatus::savingLoginDetails: call(args_.onSavingLoginDetails); break;
-    case AuthStatus::authenticated: call(onAuthenticated_); break;
-    case AuthStatus::initiating: break;
+    case AuthStatus::onboardingRequired:
+        call(args_.onOnboardingRequired);
+        break;
+    case AuthStatus::unauthenticated:
+        call(args_.onUnauthenticated);
+        break;
+    case AuthStatus::savingLoginDetails:
+        call(args_.onSavingLoginDetails);
+        break;
+    case AuthStatus::authenticated:
+        call(onAuthenticated_);
+        break;
+    case AuthStatus::initiating:
+        break;
     }
 }
 

@@ -60,7 +60,8 @@ public:
     QCoro::Task<> onInit();
     QCoro::Task<> onSignedIn(QString accessToken, DeviceInfo deviceInfo, TeskalUser user);
     // With a link uid, that link becomes current and the status is worked out again for it.
-    QCoro::Task<> onAuthenticationSignOutRequested(std::optional<QString> loginToOnboardingUid = std::nullopt);
+    QCoro::Task<>
+    onAuthenticationSignOutRequested(std::optional<QString> loginToOnboardingUid = std::nullopt);
     QCoro::Task<> onResetDevice();
     QCoro::Task<> onChangeOnboarding(QString onboardingUid);
     void onOnboarded();

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 
 Json mapJson(const QMap<QString, QString> &values) {
     Json out = Json::object();
-    for (auto it = values.begin(); it != values.end(); ++it) out[it.key().toStdString()] = it.value().toStdString();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        out[it.key().toStdString()] = it.value().toStdString();
     return out;
 }
 

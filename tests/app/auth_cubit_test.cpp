@@ -66,23 +66,27 @@ TEST_F(AuthCubitTest, AFailedFirstReadShowsTheErrorAndARetryStartsOver) {
     server.enqueue(ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"down"})"));
     AuthCubit &auth = makeCubit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.state().error.has_value(); }, 5000));
-    EXPECT_EQ(auth.state(), (AuthState{AuthStatus::initiating, {}, {},
-                                       QString("No contact with the Palvik service. Verify that you have a working "
-                                               "internet connection.")}));
+    EXPECT_EQ(auth.state(),
+              (AuthState{AuthStatus::initiating,
+                         {},
+                         {},
+                         QString("No contact with the Palvik service. Verify that you have a working "
+                                 "internet connection.")}));
     EXPECT_EQ(requestLines(), QStringList({"GET /v2/device"}));
 
     server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
     runTask(auth.onInit());
     EXPECT_EQ(auth.state(), AuthState::of(AuthStatus::unauthenticated));
     EXPECT_EQ(manager->deviceInfo().name, "Till PC");
-    EXPECT_EQ(statuses, QList<AuthStatus>({AuthStatus::initiating, AuthStatus::initiating,
-                                           AuthStatus::unauthenticated}))
+    EXPECT_EQ(statuses, QList<AuthStatus>(
+                            {AuthStatus::initiating, AuthStatus::initiating, AuthStatus::unauthenticated}))
         << "initiating with the error, then without it while retrying";
 }
 
 TEST_F(AuthCubitTest, SignInStoresEachResultInOrderBeforeAuthenticated) {
     open(Json::array({standInLink("1")}));
-    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer({.payexTill = true, .centralWarehouse = true})));
+    server.enqueue(
+        ScriptedAnswer::json(200, deviceInfoAnswer({.payexTill = true, .centralWarehouse = true})));
     AuthCubit &auth = makeCubit();
     ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
     payEx->creates = 0;
@@ -131,7 +135,8 @@ TEST_F(AuthCubitTest, SignOutReportsUnauthenticatedBeforeClearingAndCanSwitchThe
     });
     TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(true); // signs out
     ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !TokenRefreshNotifier::instance().accessTokenRefreshFailed().value(); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !TokenRefreshNotifier::instance().accessTokenRefreshFailed().value(); }));
     EXPECT_TRUE(userAtSignOut) << "the status goes first, the user after it";
     EXPECT_FALSE(UserManager::instance().hasUser());
     EXPECT_EQ(manager->accessToken(), "");
@@ -234,9 +239,10 @@ TEST_F(AuthCubitTest, TheListenerCallsTheHandlerOfEachStatusThatPassesItsFilter)
                           {.onOnboardingRequired = record("onboarding"),
                            .onSavingLoginDetails = record("saving"),
                            .onUnauthenticated = record("unauthenticated")});
-    AuthCubitListener changesOnly(auth, &screen, record("filtered authenticated"),
-                                  {.listenWhen = [](const AuthState &p, const AuthState &c) { return p.status != c.status; },
-                                   .onUnauthenticated = record("filtered unauthenticated")});
+    AuthCubitListener changesOnly(
+        auth, &screen, record("filtered authenticated"),
+        {.listenWhen = [](const AuthState &p, const AuthState &c) { return p.status != c.status; },
+         .onUnauthenticated = record("filtered unauthenticated")});
     auth.onOnboarded();
     auth.emit(AuthState::of(AuthStatus::savingLoginDetails));
     auth.emit(AuthState{AuthStatus::authenticated, signedInUser(), signedInDevice(), std::nullopt});

@@ -23,14 +23,16 @@ namespace palvik::test {
 inline QString validToken(const QByteArray &subject) {
     const auto url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
     const QByteArray payload = R"({"sub":")" + subject + R"(","exp":1765792800})";
-    return QString::fromLatin1(QByteArray(R"({"alg":"HS256"})").toBase64(url) + '.' + payload.toBase64(url) + ".sig");
+    return QString::fromLatin1(QByteArray(R"({"alg":"HS256"})").toBase64(url) + '.' + payload.toBase64(url) +
+                               ".sig");
 }
 
 class CountingPayExFactory final : public PayExFactory {
 public:
     int creates = 0;
     bool connectFails = true;
-    std::unique_ptr<PayEx> create(CoreApi &, ErrorHandler, HeartbeatFailureHandler, PayExConfig config) override {
+    std::unique_ptr<PayEx> create(CoreApi &, ErrorHandler, HeartbeatFailureHandler,
+                                  PayExConfig config) override {
         ++creates;
         lastConfig = config;
         return std::make_unique<Link>(connectFails);
@@ -132,8 +134,9 @@ protected:
     }
     // Creates the holder (which starts onInit) and records every status it enters.
     AuthCubit &makeCubit() {
-        cubit = std::make_unique<AuthCubit>(*manager, repositories->deviceRepository(),
-                                            repositories->payexRepository(), repositories->extensionRepository());
+        cubit =
+            std::make_unique<AuthCubit>(*manager, repositories->deviceRepository(),
+                                        repositories->payexRepository(), repositories->extensionRepository());
         cubit->listen(nullptr, [this](const AuthState &, const AuthState &s) { statuses << s.status; });
         return *cubit;
     }
@@ -142,7 +145,8 @@ protected:
     }
     QStringList requestLines() const {
         QStringList out;
-        for (const RecordedRequest &r : server.requests()) out << r.requestLine();
+        for (const RecordedRequest &r : server.requests())
+            out << r.requestLine();
         return out;
     }
 

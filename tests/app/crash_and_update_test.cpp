@@ -57,26 +57,51 @@ TEST_F(CrashFilterTest, TagsTheReportWithTheLinkDeviceAndUser) {
         QMap<QString, QString> ownTags;
         std::optional<QMap<QString, QString>> expected; // nothing: dropped
     };
-    const QMap<QString, QString> nullDevice = {
-        {"environmentUrl", "https://backend.example"}, {"environmentVersion", "v2"}, {"deviceIdentifier", "null"},
-        {"tenantName", "null"}, {"tenantUid", "null"}, {"storeName", "null"}, {"storeUid", "null"},
-        {"tillName", "null"}, {"tillUid", "null"}, {"tillNumber", "null"}, {"tenantUserUid", "null"},
-        {"tenantUserName", "null"}, {"tenantUserEmail", "null"}};
-    QMap<QString, QString> full = {{"environmentUrl", "https://backend.example"}, {"environmentVersion", "v2"},
-                                   {"deviceIdentifier", "identifier-backend"}, {"tenantName", "Brenmark"},
-                                   {"tenantUid", "tenant-uid"}, {"storeName", "Oslo"}, {"storeUid", "store-uid"},
-                                   {"tillName", "empty"}, {"tillUid", "till-uid"}, {"tillNumber", "3"},
-                                   {"tenantUserUid", "user-uid"}, {"tenantUserName", "Kari"},
-                                   {"tenantUserEmail", "empty"}, {"other", "kept"}};
+    const QMap<QString, QString> nullDevice = {{"environmentUrl", "https://backend.example"},
+                                               {"environmentVersion", "v2"},
+                                               {"deviceIdentifier", "null"},
+                                               {"tenantName", "null"},
+                                               {"tenantUid", "null"},
+                                               {"storeName", "null"},
+                                               {"storeUid", "null"},
+                                               {"tillName", "null"},
+                                               {"tillUid", "null"},
+                                               {"tillNumber", "null"},
+                                               {"tenantUserUid", "null"},
+                                               {"tenantUserName", "null"},
+                                               {"tenantUserEmail", "null"}};
+    QMap<QString, QString> full = {{"environmentUrl", "https://backend.example"},
+                                   {"environmentVersion", "v2"},
+                                   {"deviceIdentifier", "identifier-backend"},
+                                   {"tenantName", "Brenmark"},
+                                   {"tenantUid", "tenant-uid"},
+                                   {"storeName", "Oslo"},
+                                   {"storeUid", "store-uid"},
+                                   {"tillName", "empty"},
+                                   {"tillUid", "till-uid"},
+                                   {"tillNumber", "3"},
+                                   {"tenantUserUid", "user-uid"},
+                                   {"tenantUserName", "Kari"},
+                                   {"tenantUserEmail", "empty"},
+                                   {"other", "kept"}};
     QMap<QString, QString> noUser = full;
     noUser["tillName"] = "Front";
     noUser["tenantUserUid"] = noUser["tenantUserName"] = noUser["tenantUserEmail"] = "null";
     noUser.remove("other");
     const Case cases[] = {
-        {"a local backend drops everything", "http://localhost:3010/vx", QString("Front"), true, {}, std::nullopt},
+        {"a local backend drops everything",
+         "http://localhost:3010/vx",
+         QString("Front"),
+         true,
+         {},
+         std::nullopt},
         {"before the device information", "https://backend.example", std::nullopt, true, {}, nullDevice},
-        {"an empty till name and e-mail; own tags replaced or kept", "https://backend.example", QString(), true,
-         {{"tenantUid", "old"}, {"other", "kept"}}, full},
+        {"an empty till name and e-mail; own tags replaced or kept",
+         "https://backend.example",
+         QString(),
+         true,
+         {{"tenantUid", "old"}, {"other", "kept"}},
+         full},
         {"nobody signed in", "https://backend.example", QString("Front"), false, {}, noUser},
     };
     for (const Case &c : cases) {
@@ -88,7 +113,8 @@ TEST_F(CrashFilterTest, TagsTheReportWithTheLinkDeviceAndUser) {
             auto user = std::make_shared<TenantUser>();
             user->tenantUserUid = "user-uid";
             user->displayName = "Kari";
-            UserManager::instance().setUser(TeskalUser{user, "tenant-uid", "store-uid", "kari", "1234", "nb"});
+            UserManager::instance().setUser(
+                TeskalUser{user, "tenant-uid", "store-uid", "kari", "1234", "nb"});
         }
         CrashReport report;
         report.message = "boom";
@@ -106,14 +132,16 @@ TEST(HttpCrashReporter, PostsOneFilteredReportAndNoneWithoutAnAddress) {
     StandInServer server;
     HttpCrashReporter silent{QUrl()};
     HttpCrashReporter client{QUrl(server.baseUrl() + "/reports")};
-    for (CrashReporter *reporter : {static_cast<CrashReporter *>(&silent), static_cast<CrashReporter *>(&client)}) {
+    for (CrashReporter *reporter :
+         {static_cast<CrashReporter *>(&silent), static_cast<CrashReporter *>(&client)}) {
         reporter->setBeforeSend([](CrashReport report) {
             report.environment = "Palvik (Stage)";
             report.tags.insert("deviceIdentifier", "the-refresh-token");
             report.tags.insert("tenantUid", "tenant-uid");
             return std::optional<CrashReport>(report);
         });
-        reporter->report(std::make_exception_ptr(AppException("StateError", "token=abc went wrong")), "#0 here");
+        reporter->report(std::make_exception_ptr(AppException("StateError", "token=abc went wrong")),
+                         "#0 here");
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }));
     QTest::qWait(50);
@@ -146,9 +174,10 @@ TEST(AutoUpdater, SetsTheFeedChecksAndSchedulesOnlyWhereUpdatesApply) {
                                      "checkForUpdates inBackground=true", "setScheduledCheckInterval 3600"};
     const Case cases[] = {
         {BuildStageENUM::development, false, development},
-        {BuildStageENUM::beta, false,
-         {"setFeedURL https://updates.example/dist/palvik/beta/appcast.xml", "checkForUpdates inBackground=true",
-          "setScheduledCheckInterval 3600"}},
+        {BuildStageENUM::beta,
+         false,
+         {"setFeedURL https://updates.example/dist/palvik/beta/appcast.xml",
+          "checkForUpdates inBackground=true", "setScheduledCheckInterval 3600"}},
         {BuildStageENUM::developer, false, {}},
         {BuildStageENUM::development, true, {}},
         {BuildStageENUM::production, true, {}},
@@ -156,7 +185,8 @@ TEST(AutoUpdater, SetsTheFeedChecksAndSchedulesOnlyWhereUpdatesApply) {
     for (const Case &c : cases) {
         RecordingAutoUpdater updater;
         runTask(initAutoUpdater(updater, c.stage, c.disabled, "https://updates.example"));
-        EXPECT_EQ(updater.calls(), c.calls) << enumValue(c.stage)->toStdString() << " disabled=" << c.disabled;
+        EXPECT_EQ(updater.calls(), c.calls)
+            << enumValue(c.stage)->toStdString() << " disabled=" << c.disabled;
     }
 }
 

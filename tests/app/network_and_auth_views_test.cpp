@@ -28,7 +28,8 @@ namespace {
 
 void click(QWidget *widget) {
     QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 class NetworkViewsTest : public ::testing::Test {
@@ -92,7 +93,8 @@ TEST_F(NetworkViewsTest, WithoutANetworkTheDialogWarnsAndARefusedCallReopensItAf
     EXPECT_NE(dialogRoute(), nullptr);
     manager.notifyFailedHttpRequest(); // one dialog at a time
     int open = 0;
-    for (Route *r : host->routes()) open += r->name() == "NoInternetConnectionDialog" && r->isPending();
+    for (Route *r : host->routes())
+        open += r->name() == "NoInternetConnectionDialog" && r->isPending();
     EXPECT_EQ(open, 1);
 }
 

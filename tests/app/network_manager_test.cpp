@@ -60,8 +60,9 @@ TEST_F(NetworkManagerTest, ThreeFailedProbesPublishOfflineAfterTheThird) {
     EXPECT_EQ(published, QList<NetworkState>({offline}));
     EXPECT_FALSE(manager.hasInternetConnection());
     EXPECT_EQ(checker->checks, 4);
-    EXPECT_TRUE(logs.lines().contains(
-        "[NetworkManager] Network state changed: NetworkState(hasInternetConnection: false, connectivityResult: ethernet)"));
+    EXPECT_TRUE(
+        logs.lines().contains("[NetworkManager] Network state changed: NetworkState(hasInternetConnection: "
+                              "false, connectivityResult: ethernet)"));
 }
 
 TEST_F(NetworkManagerTest, ASecondProbeThatSucceedsPublishesOnlineAndNothingElse) {
@@ -131,7 +132,8 @@ TEST_F(NetworkManagerTest, TheHolderEmitsFalseThenTrueForEveryRefusedCall) {
     start();
     AppNetworkConnectionCubit cubit(manager);
     QList<bool> flags;
-    cubit.listen(nullptr, [&](const auto &, const AppNetworkConnectionState &s) { flags << s.httpRequestFailed; });
+    cubit.listen(nullptr,
+                 [&](const auto &, const AppNetworkConnectionState &s) { flags << s.httpRequestFailed; });
     manager.notifyFailedHttpRequest();
     manager.notifyFailedHttpRequest();
     EXPECT_EQ(flags, QList<bool>({true, false, true})) << "the first false is dropped as equal";

@@ -79,9 +79,8 @@ protected:
 };
 
 TEST(MainWindowSizing, EnlargesOnlyAWindowSmallerInBothDirections) {
-    const std::pair<QSize, QSize> cases[] = {{{1000, 900}, {1280, 960}},
-                                             {{1000, 1000}, {1280, 1000}},
-                                             {{1300, 900}, {1300, 900}}};
+    const std::pair<QSize, QSize> cases[] = {
+        {{1000, 900}, {1280, 960}}, {{1000, 1000}, {1280, 1000}}, {{1300, 900}, {1300, 900}}};
     for (const auto &[before, after] : cases) {
         QWidget window;
         window.resize(before);
@@ -94,9 +93,9 @@ TEST(MainWindowSizing, EnlargesOnlyAWindowSmallerInBothDirections) {
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheSplashPage) {
     start(options());
-    EXPECT_EQ(steps, QStringList({"window", "deviceManager", "networkManager", "autoUpdater", "tokenRefreshNotifier",
-                                  "focusTracker", "scanDetector", "httpLog", "apiClients", "errorDisplay",
-                                  "crashReporting", "root"}));
+    EXPECT_EQ(steps, QStringList({"window", "deviceManager", "networkManager", "autoUpdater",
+                                  "tokenRefreshNotifier", "focusTracker", "scanDetector", "httpLog",
+                                  "apiClients", "errorDisplay", "crashReporting", "root"}));
     EXPECT_FALSE(application->failed());
     EXPECT_EQ(updater.calls().size(), 3);
     EXPECT_EQ(CrashReporter::current(), &crashes);
@@ -122,7 +121,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheSplashPage) {
     Route *route = host->pushBuilt([]() -> QWidget * { throw AppException("StateError", "no view"); });
     auto *display = qobject_cast<QLabel *>(route->content());
     ASSERT_TRUE(display);
-    EXPECT_TRUE(display->text().startsWith("Error! StateError: no view\nStacktrace! ")) << display->text().toStdString();
+    EXPECT_TRUE(display->text().startsWith("Error! StateError: no view\nStacktrace! "))
+        << display->text().toStdString();
     route->dismiss();
 }
 
