@@ -1,24 +1,234 @@
-// The application's main window as the host starts it.
+// The application's main window and its start-up sequence.
 #include "main.h"
 
+#include "api/api_clients.h"
+#include "api/api_config.h"
+#include "app/app_kit_device_services.h"
+#include "app/app_scope.h"
+#include "app/app_startup_failed_information_widget.h"
+#include "app/before_send_sentry.h"
+#include "app/certificate_refresh_indicator_widget.h"
+#include "app/device_manager.h"
+#include "app/device_storage.h"
+#include "app/error_display.h"
+#include "app/global_navigator_key.h"
+#include "app/network_connection_listener.h"
+#include "app/network_manager.h"
+#include "app/platform_preferences.h"
+#include "app/token_protection.h"
+#include "auth/app_auth_initiating_widget.h"
+#include "auth/auth_cubit.h"
+#include "core/current_language.h"
+#include "core/focus/focus_tracker.h"
+#include "core/keys/scan_detector.h"
+#include "core/stack_trace.h"
+#include "core/time_source.h"
+#include "core/token_refresh_notifier.h"
 #include "core/ui/root_route_host.h"
+#include "core/ui/route_host.h"
+#include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "data/repository/repositories.h"
+#include "http/http_crash_reporter.h"
+#include "http/http_log_repository.h"
+#include "http/platform_http_client.h"
+#include "init_auto_updater.h"
+#include "l10n/localization_scope.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace palvik {
 
+struct Application::Parts {
+    std::unique_ptr<QMainWindow> window;
+    RouteHost *routeHost = nullptr;
+    std::unique_ptr<NoPlatformPreferences> platform;
+    std::unique_ptr<MachineTokenProtection> protection;
+    std::unique_ptr<DeviceStorage> storage;
+    std::unique_ptr<DeviceManager> ownDevice;
+    DeviceManager *device = nullptr;
+    std::unique_ptr<LocalizationScope> localization;
+    std::unique_ptr<RecordingAutoUpdater> updater;
+    std::unique_ptr<HttpCrashReporter> ownCrashReporter;
+    CrashReporter *crashReporter = nullptr;
+    std::unique_ptr<AppKitDeviceServices> kitServices;
+    QPointer<AppScope> scope;
+    bool failed = false;
+};
+
+Application::Application() : parts(std::make_unique<Parts>()) {}
+
+Application::~Application() {
+    // The filter reads the device manager, which goes below.
+    if (parts->crashReporter) {
+        parts->crashReporter->setBeforeSend({});
+        if (CrashReporter::current() == parts->crashReporter) CrashReporter::install(nullptr);
+    }
+    parts->kitServices.reset();
+    parts->window.reset();
+    parts->ownDevice.reset();
+    parts->storage.reset();
+}
+
+QMainWindow *Application::window() const { return parts->window.get(); }
+AppScope *Application::scope() const { return parts->scope; }
+bool Application::failed() const { return parts->failed; }
+
 QString productName() { return QStringLiteral("Palvik"); }
 
-std::unique_ptr<QWidget> createMainWindow() {
-    installClientModelSeams();
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(productName());
+void applyMainWindowSizing(QWidget *window) {
     const QSize size = window->size();
     if (size.width() < 1280 && size.height() < 960) window->resize(1280, 960);
     window->setMinimumSize(1280, 720);
+}
+
+std::unique_ptr<QWidget> createMainWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(productName());
+    applyMainWindowSizing(window.get());
     installRootRouteHost(window.get());
     return window;
+}
+
+namespace {
+
+void showStartupFailure(Application &application, const std::exception_ptr &error,
+                        const QString &stackTrace) {
+    application.parts->failed = true;
+    application.parts->window->setCentralWidget(new AppStartupFailedInformationWidget(error, stackTrace));
+}
+
+// The device storage and its manager: this process's own, or over the folder given.
+QCoro::Task<> startDeviceManager(Application &application, const StartupOptions &options) {
+    Application::Parts &parts = *application.parts;
+    if (options.storageFolder.isEmpty() && !options.platformPreferences && !options.tokenProtection) {
+        parts.device = &DeviceManager::instance();
+    } else {
+        PlatformPreferences *platform = options.platformPreferences;
+        if (!platform) platform = (parts.platform = std::make_unique<NoPlatformPreferences>()).get();
+        TokenProtection *protection = options.tokenProtection;
+        if (!protection) protection = (parts.protection = std::make_unique<MachineTokenProtection>()).get();
+        const QString folder =
+            options.storageFolder.isEmpty() ? DeviceStorage::folderFor(buildStage()) : options.storageFolder;
+        parts.storage = std::make_unique<DeviceStorage>(folder, *platform, *protection);
+        parts.ownDevice = std::make_unique<DeviceManager>(*parts.storage);
+        parts.device = parts.ownDevice.get();
+    }
+    co_await parts.device->init();
+}
+
+// Steps 4 to 11, after the device manager has started.
+QCoro::Task<> startServices(Application &application, const StartupOptions &options) {
+    Application::Parts &parts = *application.parts;
+    const auto step = [&options](const char *name) {
+        if (options.onStep) options.onStep(QString::fromLatin1(name));
+    };
+    DeviceManager &device = *parts.device;
+    PlatformHttpClient::setDefaultUserAgent(device.userAgent());
+    // The device's language until a user signs in.
+    parts.localization = std::make_unique<LocalizationScope>(Locale(QStringLiteral("nb")));
+    setCatalogueLocaleNameReader([] {
+        const AppLocalizations *catalogue = AppLocalizations::maybeCurrent();
+        return catalogue ? catalogue->localeName() : QStringLiteral("nb");
+    });
+
+    step("networkManager");
+    co_await NetworkManager::instance().init(options.reachabilityChecker, options.connectivity);
+
+    step("autoUpdater");
+    AutoUpdater *updater = options.autoUpdater;
+    if (!updater) updater = (parts.updater = std::make_unique<RecordingAutoUpdater>()).get();
+    co_await initAutoUpdater(*updater, buildStage(), device.isAutoUpdateDisabled());
+
+    step("tokenRefreshNotifier");
+    TokenRefreshNotifier::instance().init();
+    step("focusTracker");
+    FocusTracker::instance().init();
+    step("scanDetector");
+    ScanDetector::instance().init();
+
+    // The tenant's time zone comes from the system's zone database, which Qt reads on demand.
+    step("httpLog");
+    co_await HTTPLogRepository::instance().init(ApiConfig::instance().getBaseUrl());
+
+    step("apiClients");
+    std::unique_ptr<ApiClients> clients = ApiClients::create();
+    auto repositories = std::make_unique<Repositories>(*clients);
+    installClientModelSeams();
+    parts.scope = new AppScope(device, std::move(clients), std::move(repositories), parts.window.get());
+    parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
+    KitDeviceServices::install(parts.kitServices.get());
+
+    step("errorDisplay");
+    RouteHost::setErrorViewBuilder(buildErrorDisplay);
+
+    step("crashReporting");
+    CrashReporter *reporter = options.crashReporter;
+    if (!reporter)
+        reporter = (parts.ownCrashReporter =
+                        std::make_unique<HttpCrashReporter>(HttpCrashReporter::configuredAddress()))
+                       .get();
+    parts.crashReporter = reporter;
+    reporter->setBeforeSend([&device](CrashReport report) {
+        return beforeSendSentry(std::move(report), device, UserManager::instance());
+    });
+    CrashReporter::install(reporter);
+
+    step("root");
+    AppScope *scope = parts.scope;
+    RouteHost *host = parts.routeHost;
+    attachGlobalNavigator(host);
+    // The root's page mapping comes with the application shell; until then the splash page,
+    // under the network listener, shows what the authentication state finds.
+    host->setPageBuilt([scope] { return new NetworkConnectionListener(new SplashPage(scope->authCubit())); });
+    new CertificateRefreshIndicatorWidget(parts.window.get());
+}
+
+} // namespace
+
+QCoro::Task<std::unique_ptr<Application>> startApplication(StartupOptions options) {
+    auto application = std::make_unique<Application>();
+    Application::Parts &parts = *application->parts;
+    const auto step = [&options](const char *name) {
+        if (options.onStep) options.onStep(QString::fromLatin1(name));
+    };
+    if (options.timeSource) TimeSource::install(options.timeSource);
+
+    step("window");
+    parts.window = std::make_unique<QMainWindow>();
+    parts.window->setWindowTitle(productName());
+    applyMainWindowSizing(parts.window.get());
+    parts.routeHost = installRootRouteHost(parts.window.get());
+
+    std::exception_ptr failure;
+    QString stackTrace;
+    step("deviceManager");
+    try {
+        co_await startDeviceManager(*application, options);
+    } catch (...) {
+        failure = std::current_exception();
+        stackTrace = currentStackTrace();
+    }
+    if (!failure) {
+        // A later step that fails shows the same screen rather than leaving the window blank.
+        try {
+            co_await startServices(*application, options);
+        } catch (...) {
+            failure = std::current_exception();
+            stackTrace = currentStackTrace();
+        }
+    }
+    if (failure) {
+        // Crash reporting is not started: nothing of a failed start is sent.
+        if (parts.crashReporter) {
+            parts.crashReporter->setBeforeSend({});
+            if (CrashReporter::current() == parts.crashReporter) CrashReporter::install(nullptr);
+            parts.crashReporter = nullptr;
+        }
+        showStartupFailure(*application, failure, stackTrace);
+    }
+    co_return application;
 }
 
 } // namespace palvik

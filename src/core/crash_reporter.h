@@ -23,6 +23,8 @@ struct CrashBreadcrumb {
 };
 
 struct CrashReport {
+    // The environment the device is linked to; set by the before-send hook.
+    QString environment;
     QString errorType;
     QString message;
     // Where the error was reported from, which is not always where it arose.

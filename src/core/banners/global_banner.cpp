@@ -29,8 +29,9 @@ constexpr int cornerRadius = 6;
 constexpr int bannerIconSize = 22;
 constexpr int copyConfirmMs = 1500;
 
-GlobalBanner *&bannerInstance() {
-    static GlobalBanner *instance = nullptr;
+// Goes with its window, so that a later main window binds the banners afresh.
+QPointer<GlobalBanner> &bannerInstance() {
+    static QPointer<GlobalBanner> instance;
     return instance;
 }
 

@@ -22,7 +22,7 @@ class BannerWidget;
 class GlobalBanner : public QObject {
     Q_OBJECT
 public:
-    // Binds the banners to the window's content; a second call does nothing.
+    // Binds the banners to the window's content; a second call does nothing while that window lives.
     static void init(QWidget *window);
     // Throws AppException before init.
     static GlobalBanner &instance();

@@ -4,9 +4,12 @@
 #include "core/cubit.h"
 #include "core/ui/global_overlay_entry.h"
 #include "core/ui/kit_animations.h"
+#include "core/network_exceptions.h"
+#include "core/stack_trace.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
@@ -233,6 +236,37 @@ Route *RouteHost::makeRoute(QWidget *content, RouteOptions options) {
     route->setGeometry(rect());
     return route;
 }
+
+namespace {
+RouteHost::ErrorViewBuilder &errorViewBuilder() {
+    static RouteHost::ErrorViewBuilder builder;
+    return builder;
+}
+
+QWidget *built(const std::function<QWidget *()> &build) {
+    try {
+        return build();
+    } catch (...) {
+        return RouteHost::buildErrorView(std::current_exception(), currentStackTrace());
+    }
+}
+} // namespace
+
+void RouteHost::setErrorViewBuilder(ErrorViewBuilder builder) { errorViewBuilder() = std::move(builder); }
+
+QWidget *RouteHost::buildErrorView(const std::exception_ptr &error, const QString &stackTrace) {
+    if (const ErrorViewBuilder &builder = errorViewBuilder()) return builder(error, stackTrace);
+    auto *label = new QLabel(errorText(error));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+Route *RouteHost::pushBuilt(const std::function<QWidget *()> &build, RouteOptions options) {
+    return push(built(build), std::move(options));
+}
+
+void RouteHost::setPageBuilt(const std::function<QWidget *()> &build) { setPage(built(build)); }
 
 Route *RouteHost::push(QWidget *content, RouteOptions options) {
     QWidget *focused = QApplication::focusWidget();

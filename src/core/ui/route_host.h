@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <any>
+#include <exception>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -127,6 +128,15 @@ public:
 
     // Puts content on a new top route; the route owns the content.
     Route *push(QWidget *content, RouteOptions options = {});
+    // What is shown in place of content whose building threw; start-up installs the
+    // application's own. Without one, the error's text.
+    using ErrorViewBuilder = std::function<QWidget *(const std::exception_ptr &error, const QString &stackTrace)>;
+    static void setErrorViewBuilder(ErrorViewBuilder builder);
+    static QWidget *buildErrorView(const std::exception_ptr &error, const QString &stackTrace);
+    // Builds the content and pushes it, or the error view when the building throws.
+    Route *pushBuilt(const std::function<QWidget *()> &build, RouteOptions options = {});
+    // The same for the bottom layer.
+    void setPageBuilt(const std::function<QWidget *()> &build);
     // Puts content in place of old without reporting either (old completes with none).
     Route *replace(Route *old, QWidget *content, RouteOptions options = {});
     // Takes a route away, completing it with none.

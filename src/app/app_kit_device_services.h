@@ -1,0 +1,33 @@
+// AppKitDeviceServices: the kit's device views served from the device manager and the
+// authentication state of the application's scope.
+#pragma once
+
+#include "core/ui/kit_device_services.h"
+
+#include <QPointer>
+
+namespace palvik {
+
+class AppScope;
+class DeviceManager;
+
+class AppKitDeviceServices final : public KitDeviceServices {
+public:
+    AppKitDeviceServices(DeviceManager &device, AppScope *scope);
+    // Takes itself out when it is still the installed one.
+    ~AppKitDeviceServices() override;
+
+    int deviceLinkCount() const override;
+    std::optional<QString> deviceName() const override;
+    QString apiVersion() const override;
+    QCoro::Task<std::optional<ApplicationVersion>> applicationVersion() override;
+    // The link chooser comes with the device-link screens; until then there is none to open.
+    QCoro::Task<> openDeviceLinkChooser(QWidget *from) override;
+    QCoro::Task<> resetDevice() override;
+
+private:
+    DeviceManager &device_;
+    QPointer<AppScope> scope_;
+};
+
+} // namespace palvik

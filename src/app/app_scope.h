@@ -1,0 +1,49 @@
+// AppScope: what the root of the user interface hands to every screen: the API configuration,
+// the three facades, the repositories and the application-wide state holders, each holder made
+// on first request. Attached to the main window; screens find it with AppScope::of.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace palvik {
+
+class ApiConfig;
+struct ApiClients;
+class AuthCubit;
+class CoreApi;
+class CorePublicApi;
+class DeviceApi;
+class DeviceManager;
+class Repositories;
+
+class AppScope : public QObject {
+    Q_OBJECT
+public:
+    AppScope(DeviceManager &device, std::unique_ptr<ApiClients> clients,
+             std::unique_ptr<Repositories> repositories, QObject *window);
+    // The state holders go before the repositories and facades they use.
+    ~AppScope() override;
+
+    // The scope of the window that holds object, or nullptr.
+    static AppScope *of(const QObject *object);
+
+    ApiConfig &apiConfig() const;
+    CorePublicApi &corePublicApi() const;
+    DeviceApi &deviceApi() const;
+    CoreApi &coreApi() const;
+    Repositories &repositories() const { return *repositories_; }
+    DeviceManager &deviceManager() const { return device_; }
+
+    AuthCubit &authCubit();
+    bool hasAuthCubit() const { return authCubit_ != nullptr; }
+
+private:
+    DeviceManager &device_;
+    std::unique_ptr<ApiClients> clients_;
+    std::unique_ptr<Repositories> repositories_;
+    QPointer<AuthCubit> authCubit_;
+};
+
+} // namespace palvik
