@@ -21,8 +21,8 @@ struct GlobalHeaderSortArgs {
     bool alternativeColors = false;
 };
 
+// No Q_OBJECT: the enumeration header clashes with the kit's own enums in the moc unit.
 class GlobalHeaderSortWidget : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int arrowSize = 16;
     static constexpr int arrowGap = 2;

@@ -70,8 +70,7 @@ ListSearchPageLayoutBase::ListSearchPageLayoutBase(Config config, QWidget *paren
 ListSearchPageLayoutBase::~ListSearchPageLayoutBase() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // Nodes of the caller stay theirs; they only forget the widgets of this layout.
-    if (!ownsSearchNode_ && searchField_) searchNode_->detach(searchField_->focusNode());
-    if (config_.firstRowFocusNode && !rows_.isEmpty()) config_.firstRowFocusNode->detach(rows_.first());
+    if (!ownsSearchNode_ && searchNode_ && searchField_) searchNode_->detach(searchField_->focusNode());
 }
 
 void ListSearchPageLayoutBase::buildFrame() {

@@ -192,10 +192,10 @@ private:
     bool attached_ = false;
     bool autofocusFirstRow_ = false;
     ListSearchPageLayoutAutoFocus autoFocusItem_ = ListSearchPageLayoutAutoFocus::tableRow;
-    FocusNode *searchNode_ = nullptr;
+    QPointer<FocusNode> searchNode_;
     bool ownsSearchNode_ = false;
-    FocusNode *firstRowNode_ = nullptr;
-    FocusNode *emptyActionNode_ = nullptr;
+    QPointer<FocusNode> firstRowNode_;
+    QPointer<FocusNode> emptyActionNode_;
     std::optional<int> focusedRow_;
     std::optional<int> rememberedRow_;
     bool excluded_ = false;

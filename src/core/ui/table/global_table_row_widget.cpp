@@ -60,7 +60,8 @@ QSize GlobalTableRowWidget::sizeHint() const {
 
 KeyResult GlobalTableRowWidget::onKey(QKeyEvent *event) {
     // The row's own callbacks come first; they also hear keys of focused widgets inside it.
-    if (args_.keypressArgs) {
+    // A key pressed with a modifier passes them by, whatever the held-keys record says.
+    if (args_.keypressArgs && KeyCombination::of(*event).modifiers == Qt::NoModifier) {
         const KeyResult own = args_.keypressArgs->onKey(*event);
         if (own != KeyResult::ignored) return own;
     }

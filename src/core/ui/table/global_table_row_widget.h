@@ -82,7 +82,7 @@ private:
 
     GlobalTableRowArgs args_;
     double height_;
-    FocusNode *focusNode_;
+    QPointer<FocusNode> focusNode_;
     bool ownsFocusNode_;
     TableCellsLayout *cellsLayout_;
     bool hasFocus_ = false;
