@@ -113,7 +113,6 @@ protected:
 
     // The page as a route of the shared window, at pageSize inside it.
     void open(qint64 total, Layout::Args args) {
-        qDebug() << "DBG0" << QApplication::activeWindow();
         page = new QWidget;
         holder = new LineSearch(NoFilter{}, page);
         holder->total = total;
@@ -125,18 +124,19 @@ protected:
                                     {.barrierDismissible = false, .place = [this](const QRect &area, QWidget *) {
                                          return QRect(area.topLeft(), routeSize).intersected(area);
                                      }});
-        qDebug() << "DBG1" << QApplication::activeWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return holder->state().itemList.isComplete() || holder->state().itemList.isError();
         }));
-        qDebug() << "DBG2" << QApplication::activeWindow() << QApplication::topLevelWidgets();
         settle();
-        qDebug() << "DBG3" << QApplication::activeWindow();
+        // The offscreen platform may drop the window's activation while the route settles.
+        root.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root.window));
         clock.advance(20);
         settle();
     }
 
-    QWidget *focused() const { return QApplication::focusWidget(); }
+    // The focus as the window holds it (the offscreen platform may have dropped its activation).
+    QWidget *focused() const { return root.window->focusWidget(); }
     GlobalTableRowWidget *row(int i) const { return layout->rows().value(i); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString &text = {}) {
         keyTap(window->windowHandle(), k, mods, text);
@@ -177,8 +177,6 @@ TEST_F(ListSearchPageLayoutTest, TheFirstLayoutSetsThePageSizeAndLoadsOnceAResiz
     ASSERT_NO_FATAL_FAILURE(open(30, argsWith()));
     const qint64 expected = Layout::pageSizeFor({}, layout->listArea()->height());
     ASSERT_GT(expected, 3);
-    row(0)->setFocus();
-    qDebug() << "DBG" << QApplication::activeWindow() << row(0)->isVisible() << QApplication::focusWidget() << row(0)->focusPolicy() << root.window->isActiveWindow();
     EXPECT_EQ(holder->fetches, (std::vector<Fetch>{{1, QString(), expected}}));
     EXPECT_EQ(layout->rows().size(), expected);
     EXPECT_EQ(layout->topRow(), nullptr) << "no search and no create: the header is the first line";
@@ -395,7 +393,7 @@ TEST_F(ListSearchPageLayoutTest, WithoutCreateCtrlNDoesNothingAndOnePageKeepsThe
     const int rowsBottom = layout->pager()->geometry().top();
     EXPECT_LT(rowsBottom, layout->tableArea()->height() - 20) << "the hidden pager keeps its space";
     key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(RouteHost::of(layout)->topRoute(), nullptr);
+    EXPECT_EQ(RouteHost::of(layout)->topRoute(), pageRoute.data()) << "no dialog over the page";
     EXPECT_EQ(holder->fetches.size(), 1u);
 }
 

@@ -199,6 +199,10 @@ void ListSearchPageLayoutBase::stateChanged(const Snapshot &previous, const Snap
 }
 
 void ListSearchPageLayoutBase::clearList() {
+    // The layout holds the focus of a row that goes until the next rows ask for it, so that
+    // the window keeps a focus and nothing outside the layout takes it meanwhile.
+    if (QWidget *focused = QApplication::focusWidget(); body_ && focused && body_->isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
     if (body_) {
         body_->hide();
         body_->deleteLater();

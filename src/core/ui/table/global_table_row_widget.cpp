@@ -36,11 +36,11 @@ GlobalTableRowWidget::GlobalTableRowWidget(GlobalTableRowArgs args, QWidget *par
 }
 
 GlobalTableRowWidget::~GlobalTableRowWidget() {
+    if (!focusNode_) return;
+    // The focus leaves while the base class goes; this part is gone by then.
+    disconnect(focusNode_, nullptr, this, nullptr);
     // A node of the caller outlives the row and forgets it.
-    if (!ownsFocusNode_ && focusNode_) {
-        disconnect(focusNode_, nullptr, this, nullptr);
-        focusNode_->detach(this);
-    }
+    if (!ownsFocusNode_) focusNode_->detach(this);
 }
 
 const QList<GlobalTableCell> &GlobalTableRowWidget::cells() const { return cellsLayout_->cells(); }
