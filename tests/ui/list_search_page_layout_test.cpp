@@ -139,12 +139,20 @@ protected:
     QWidget *focused() const { return root.window->focusWidget(); }
     GlobalTableRowWidget *row(int i) const { return layout->rows().value(i); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString &text = {}) {
+        reactivate();
         keyTap(window->windowHandle(), k, mods, text);
         settle();
         clock.advance(20);
         settle();
     }
     qint64 pageSize() const { return holder->state().pageSize; }
+    // The offscreen platform drops the window's activation when a focused row is replaced;
+    // the window keeps its focus widget and gives it back when activated again.
+    void reactivate() {
+        if (root.window->isActiveWindow()) return;
+        root.window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(root.window));
+    }
 
     LocalizationScope english{Locale(QStringLiteral("en"))};
     FakeTimeSource clock;
@@ -232,6 +240,7 @@ TEST_F(ListSearchPageLayoutTest, TheSearchFieldKeepsTheFocusAfterTheFirstLoadAnd
     EXPECT_EQ(focused(), layout->searchField()->focusNode());
     EXPECT_EQ(layout->createButton(), nullptr);
 
+    reactivate();
     typeText(window->windowHandle(), QStringLiteral("ab"));
     EXPECT_EQ(holder->fetches.size(), 1u) << "typing searches nothing";
     key(Qt::Key_Return);
@@ -272,6 +281,7 @@ TEST_F(ListSearchPageLayoutTest, AnEmptySearchKeepsTheFieldFocusedAndResetSearch
              a.searchOptions = {.showSearch = true,
                                 .onSubmitted = [this](const QString &text) { holder->onQuerySubmitted(text); }};
          })));
+    reactivate();
     typeText(window->windowHandle(), QStringLiteral("none"));
     key(Qt::Key_Return);
     ASSERT_NE(layout->emptyView(), nullptr);
