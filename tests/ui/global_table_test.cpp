@@ -148,6 +148,8 @@ TEST_F(GlobalTableTest, ThePagerShowsOnlyTheSidesThatExistAndTheTipForMore) {
                                                       .onPrevious = [&] { ++previous; }, .onNext = [&] { ++next; }});
     auto *last = new GlobalSearchResultsPagerWidget({.pageNumber = 3, .totalPageCount = 3, .prevPageNumber = 2,
                                                      .onPrevious = [&] { ++previous; }, .onNext = [&] { ++next; }});
+    settle();
+    EXPECT_EQ(QApplication::focusWindow(), root.window->windowHandle()) << "the groups opened no window";
     show({first, last}, 900);
     EXPECT_EQ(first->centreLabel()->text(), QStringLiteral("Showing page 1 of 3"));
     EXPECT_FALSE(first->previousGroup()->isVisible());

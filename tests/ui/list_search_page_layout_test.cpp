@@ -94,6 +94,8 @@ GlobalTableHeaderWidget *sortHeader() {
 class ListSearchPageLayoutTest : public UiTest {
 protected:
     void TearDown() override {
+        // A widget shown before it has a parent becomes a window of its own and takes the activation.
+        EXPECT_EQ(QApplication::focusWindow(), root.window->windowHandle()) << "no window but the main one";
         GlobalBanner::clearBanner();
         UiTest::TearDown();
     }
@@ -128,31 +130,19 @@ protected:
             return holder->state().itemList.isComplete() || holder->state().itemList.isError();
         }));
         settle();
-        // The offscreen platform may drop the window's activation while the route settles.
-        root.window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(root.window));
         clock.advance(20);
         settle();
     }
 
-    // The focus as the window holds it (the offscreen platform may have dropped its activation).
-    QWidget *focused() const { return root.window->focusWidget(); }
+    QWidget *focused() const { return QApplication::focusWidget(); }
     GlobalTableRowWidget *row(int i) const { return layout->rows().value(i); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString &text = {}) {
-        reactivate();
         keyTap(window->windowHandle(), k, mods, text);
         settle();
         clock.advance(20);
         settle();
     }
     qint64 pageSize() const { return holder->state().pageSize; }
-    // The offscreen platform drops the window's activation when a focused row is replaced;
-    // the window keeps its focus widget and gives it back when activated again.
-    void reactivate() {
-        if (root.window->isActiveWindow()) return;
-        root.window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(root.window));
-    }
 
     LocalizationScope english{Locale(QStringLiteral("en"))};
     FakeTimeSource clock;
@@ -240,7 +230,6 @@ TEST_F(ListSearchPageLayoutTest, TheSearchFieldKeepsTheFocusAfterTheFirstLoadAnd
     EXPECT_EQ(focused(), layout->searchField()->focusNode());
     EXPECT_EQ(layout->createButton(), nullptr);
 
-    reactivate();
     typeText(window->windowHandle(), QStringLiteral("ab"));
     EXPECT_EQ(holder->fetches.size(), 1u) << "typing searches nothing";
     key(Qt::Key_Return);
@@ -281,7 +270,6 @@ TEST_F(ListSearchPageLayoutTest, AnEmptySearchKeepsTheFieldFocusedAndResetSearch
              a.searchOptions = {.showSearch = true,
                                 .onSubmitted = [this](const QString &text) { holder->onQuerySubmitted(text); }};
          })));
-    reactivate();
     typeText(window->windowHandle(), QStringLiteral("none"));
     key(Qt::Key_Return);
     ASSERT_NE(layout->emptyView(), nullptr);

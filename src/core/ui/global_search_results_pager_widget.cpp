@@ -22,7 +22,7 @@ constexpr char32_t arrowForward = 0xE5C8;
 // A group of labels that calls back on a click and takes no focus.
 class ClickGroup final : public QWidget {
 public:
-    explicit ClickGroup(std::function<void()> onClick) : onClick_(std::move(onClick)) {
+    ClickGroup(std::function<void()> onClick, QWidget *parent) : QWidget(parent), onClick_(std::move(onClick)) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
         QSizePolicy policy = sizePolicy();
@@ -62,7 +62,9 @@ GlobalSearchResultsPagerWidget::GlobalSearchResultsPagerWidget(GlobalSearchResul
     line->setSpacing(0);
     column->addLayout(line);
 
-    previous_ = new ClickGroup(args.onPrevious);
+    // The groups are children before their visibility is set: a parentless widget that is
+    // shown becomes a window of its own.
+    previous_ = new ClickGroup(args.onPrevious, this);
     auto *left = new QHBoxLayout(previous_);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
@@ -77,7 +79,7 @@ GlobalSearchResultsPagerWidget::GlobalSearchResultsPagerWidget(GlobalSearchResul
     centre_->setAlignment(Qt::AlignCenter);
     line->addWidget(centre_, 1);
 
-    next_ = new ClickGroup(args.onNext);
+    next_ = new ClickGroup(args.onNext, this);
     auto *right = new QHBoxLayout(next_);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(6);

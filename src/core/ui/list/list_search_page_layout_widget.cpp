@@ -233,6 +233,9 @@ void ListSearchPageLayoutBase::showList(const Snapshot &state) {
         break;
     }
     listArea_->layout()->addWidget(body_);
+    // Shown now, not when the layout gets round to it, so that focus requests made for the
+    // new rows or views meet visible widgets.
+    body_->show();
 }
 
 void ListSearchPageLayoutBase::buildTable(const Snapshot &state) {
@@ -292,8 +295,9 @@ void ListSearchPageLayoutBase::buildTable(const Snapshot &state) {
     QSizePolicy policy = pager_->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     pager_->setSizePolicy(policy);
-    pager_->setVisible(state.hasMultipleResultPages);
+    // In the column first: shown without a parent it would be a window of its own.
     column->addWidget(pager_);
+    pager_->setVisible(state.hasMultipleResultPages);
 }
 
 void ListSearchPageLayoutBase::buildEmpty(const Snapshot &state) {
