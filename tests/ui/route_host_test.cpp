@@ -1,5 +1,6 @@
 // The route host: one completion per route, the barrier, the focus kept inside the top route and
 // given back, the reports of pushes and removals, and nested hosts.
+#include "core/focus/focus_search.h"
 #include "core/ui/route_host.h"
 #include "support/run_task.h"
 #include "ui_fixture.h"
@@ -117,6 +118,18 @@ TEST_F(RouteHostTest, TheBarrierSwallowsClicksAndTheFocusStaysInTheTopRoute) {
     route->dismiss();
     settle();
     EXPECT_EQ(QApplication::focusWidget(), root.pageField);
+}
+
+TEST_F(RouteHostTest, ArrowSearchLooksForTheNextStopInsideTheTopRouteOnly) {
+    // The route's field lies below the page's two fields: nothing inside it lies above.
+    auto *content = new QLineEdit;
+    content->setFixedSize(300, 40);
+    root.host->push(content);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), content);
+    EXPECT_EQ(nearestFocusStop(content, FocusDirection::up, enclosingFocusArea(content)), nullptr);
+    EXPECT_FALSE(moveFocusInDirection(content, FocusDirection::up));
+    EXPECT_EQ(QApplication::focusWidget(), content);
 }
 
 TEST_F(RouteHostTest, OnlyTheTopRouteTakesClicksAndClosingItFocusesTheOneBelow) {

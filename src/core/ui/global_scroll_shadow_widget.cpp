@@ -164,6 +164,8 @@ GlobalSingleChildScrollViewWidget::GlobalSingleChildScrollViewWidget(QWidget *co
     }
     inner->setAutoFillBackground(false);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // The view scrolls what it holds; Tab and the arrows stop at its content, never at it.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->viewport()->setAutoFillBackground(false);
     if (options.axis == Qt::Vertical)

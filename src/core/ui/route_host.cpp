@@ -2,6 +2,7 @@
 #include "core/ui/route_host.h"
 
 #include "core/cubit.h"
+#include "core/focus/focus_search.h"
 #include "core/ui/global_overlay_entry.h"
 #include "core/ui/kit_animations.h"
 #include "core/network_exceptions.h"
@@ -78,6 +79,9 @@ Route::Route(RouteHost *host, QWidget *content, RouteOptions options)
     name_ = options_.name.isEmpty() ? QString::fromLatin1(content->metaObject()->className()) : options_.name;
     setObjectName(QStringLiteral("route:") + name_);
     setFocusPolicy(Qt::NoFocus);
+    // Arrow keys look for the next focus stop inside the route, as Tab does: a stop on a
+    // layer below could not keep the focus anyway.
+    setFocusArea(this);
     content->setParent(this);
     content->installEventFilter(this);
     if (options_.fadeMs > 0) setOpacity(0.0);
