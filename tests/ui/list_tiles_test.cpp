@@ -209,6 +209,7 @@ TEST_F(ListTilesTest, TheWarehouseTileShowsItsQuantitiesAndKeepsTheChecksPlace) 
     EXPECT_EQ(otherRole->stockLabel(), nullptr);
 
     EXPECT_TRUE(chosen->check()->isChildVisible());
+    EXPECT_EQ(chosen->check()->child()->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF089F3F));
     EXPECT_FALSE(notChosen->check()->isChildVisible());
     EXPECT_FALSE(otherRole->check()->isChildVisible());
     // The hidden check keeps its place: the texts stand where they stand on the chosen tile.

@@ -158,6 +158,8 @@ void GlobalExpansionPanelList::build() {
             elements_.append({true, 2 * i + 1, g});
         }
     }
+    // The sheet keeps its own height when its parent offers more.
+    static_cast<QVBoxLayout *>(column)->addStretch(1);
     for (qsizetype n = 0; n < children_.size(); ++n) previous_[n] = children_.at(n).isExpanded;
 }
 
