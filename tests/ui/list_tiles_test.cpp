@@ -209,7 +209,15 @@ TEST_F(ListTilesTest, TheWarehouseTileShowsItsQuantitiesAndKeepsTheChecksPlace) 
     EXPECT_EQ(otherRole->stockLabel(), nullptr);
 
     EXPECT_TRUE(chosen->check()->isChildVisible());
-    EXPECT_EQ(chosen->check()->child()->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF089F3F));
+    {
+        // The mark is drawn in green.
+        const QImage mark = chosen->check()->child()->grab().toImage();
+        bool green = false;
+        for (int y = 0; y < mark.height() && !green; ++y)
+            for (int x = 0; x < mark.width() && !green; ++x)
+                green = mark.pixelColor(x, y) == QColor::fromRgba(0xFF089F3F);
+        EXPECT_TRUE(green);
+    }
     EXPECT_FALSE(notChosen->check()->isChildVisible());
     EXPECT_FALSE(otherRole->check()->isChildVisible());
     // The hidden check keeps its place: the texts stand where they stand on the chosen tile.

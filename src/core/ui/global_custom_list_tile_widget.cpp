@@ -14,6 +14,9 @@ GlobalCustomListTileWidget::GlobalCustomListTileWidget(GlobalCustomListTileArgs 
           update();
       }) {
     setObjectName(QStringLiteral("globalCustomListTile"));
+    // Labels inside take WindowText: their role follows this background role, which is Button
+    // for a button.
+    setBackgroundRole(QPalette::Window);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);

@@ -22,6 +22,9 @@ constexpr int frameRadius = 4;
 GlobalFilterListItemRow::GlobalFilterListItemRow(const GlobalFilterListItemArgs &args, QWidget *parent)
     : GlobalPressable(parent), hasFocus_(args.autofocus) {
     setObjectName(QStringLiteral("filterListItem"));
+    // Labels inside take WindowText: their role follows this background role, which is Button
+    // for a button.
+    setBackgroundRole(QPalette::Window);
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAutofocus(args.autofocus);

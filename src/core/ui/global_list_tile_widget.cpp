@@ -69,6 +69,9 @@ GlobalListTileWidget::GlobalListTileWidget(GlobalListTileArgs args, QWidget *par
           update();
       }) {
     setObjectName(QStringLiteral("globalListTile"));
+    // Labels inside take WindowText: their role follows this background role, which is Button
+    // for a button.
+    setBackgroundRole(QPalette::Window);
     setAutofocus(args_.autofocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     const QColor text = textColor();

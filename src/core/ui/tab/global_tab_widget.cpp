@@ -44,6 +44,9 @@ GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
           update();
       }) {
     setObjectName(QStringLiteral("globalTab"));
+    // Labels inside take WindowText: their role follows this background role, which is Button
+    // for a button.
+    setBackgroundRole(QPalette::Window);
     // The bar around the tabs is the one focus stop.
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(tabHeight);
