@@ -22,13 +22,6 @@ using namespace palvik::test;
 
 namespace {
 
-struct ClassicTheme {
-    ClassicTheme() {
-        setColorThemeReader([]() -> const ColorTheme & { return ColorTheme::of(RetailThemeSetting::quelanClassic); });
-    }
-    ~ClassicTheme() { setColorThemeReader({}); }
-};
-
 QString plainText(const QLabel *label) {
     QTextDocument doc;
     doc.setHtml(label->text());

@@ -9,15 +9,8 @@
 namespace palvik {
 
 GlobalCustomListTileWidget::GlobalCustomListTileWidget(GlobalCustomListTileArgs args, QWidget *parent)
-    : GlobalPressable(parent), args_(std::move(args)), outline_(outlineMs, [this](double t) {
-          focusAmount_ = focusFrom_ + ((focused_ ? 1.0 : 0.0) - focusFrom_) * t;
-          update();
-      }) {
+    : GlobalOutlinedPressable(false, parent), args_(std::move(args)) {
     setObjectName(QStringLiteral("globalCustomListTile"));
-    // Labels inside take WindowText: their role follows this background role, which is Button
-    // for a button.
-    setBackgroundRole(QPalette::Window);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     if (args_.content) {
@@ -33,34 +26,12 @@ GlobalCustomListTileWidget::GlobalCustomListTileWidget(GlobalCustomListTileArgs 
 
 QColor GlobalCustomListTileWidget::outlineColor() const {
     const ColorTheme &colors = currentColorTheme();
-    return focusAmount_ >= 0.5 ? colors.primary : colors.hint;
-}
-
-void GlobalCustomListTileWidget::setFocusFlag(bool focused) {
-    if (focused == focused_) return;
-    focused_ = focused;
-    focusFrom_ = focusAmount_;
-    outline_.start();
-}
-
-void GlobalCustomListTileWidget::focusInEvent(QFocusEvent *event) {
-    GlobalPressable::focusInEvent(event);
-    setFocusFlag(true);
-}
-
-void GlobalCustomListTileWidget::focusOutEvent(QFocusEvent *event) {
-    GlobalPressable::focusOutEvent(event);
-    setFocusFlag(false);
+    return KitCurves::lerpColor(colors.hint, colors.primary, focusAmount());
 }
 
 void GlobalCustomListTileWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double line = outlineWidth();
-    const QRectF frame = QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
-    p.setPen(QPen(outlineColor(), line));
-    p.setBrush(args_.backgroundColor.value_or(currentColorTheme().surface));
-    p.drawRoundedRect(frame, radius, radius);
+    paintFrame(p, outlineColor(), args_.backgroundColor.value_or(currentColorTheme().surface));
 }
 
 } // namespace palvik

@@ -3,6 +3,7 @@
 
 #include "core/color_theme.h"
 #include "core/ui/global_chip_widget.h"
+#include "core/ui/global_elided_label.h"
 #include "core/ui/global_keyboard_traversal_widget.h"
 #include "core/ui/rich_text_builder.h"
 
@@ -31,15 +32,11 @@ GlobalFilterListItemRow::GlobalFilterListItemRow(const GlobalFilterListItemArgs 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
     row->setSpacing(0);
-    title_ = new QLabel(this);
+    title_ = new GlobalElidedLabel(args.title, 2, this);
     title_->setObjectName(QStringLiteral("filterListItemTitle"));
-    title_->setTextFormat(Qt::PlainText);
     title_->setFont(currentTextTheme().bodyLarge.toFont());
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    title_->setWordWrap(true);
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    title_->setText(args.title);
-    title_->setMaximumHeight(2 * QFontMetrics(title_->font()).lineSpacing());
     row->addWidget(title_, 1, Qt::AlignVCenter);
     row->addSpacing(8);
     if (args.activeCount > 0) {

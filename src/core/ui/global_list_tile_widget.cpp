@@ -7,40 +7,18 @@
 #include "core/service_type_icons.h"
 #include "core/theme/theme_widgets.h"
 #include "core/ui/global_chip_widget.h"
+#include "core/ui/global_elided_label.h"
 #include "core/ui/rich_text_builder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace palvik {
 
 namespace {
 
-
-// The title: at most two lines, the second ending in an ellipsis when the text goes on.
-class TitleLabel : public QLabel {
-public:
-    TitleLabel(QString text, QWidget *parent) : QLabel(parent), full_(std::move(text)) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(full_);
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override {
-        QLabel::resizeEvent(event);
-        const QString shown = elidedLines(full_, font(), qMax(1, width()), 2).join(u'\n');
-        if (shown != text()) setText(shown);
-    }
-
-private:
-    QString full_;
-};
 
 QWidget *iconLabel(char32_t icon, const QColor &color, QWidget *parent) {
     auto *label = new QLabel(parent);
@@ -62,18 +40,10 @@ QColor GlobalListTileWidget::selectedColor() {
 }
 
 GlobalListTileWidget::GlobalListTileWidget(GlobalListTileArgs args, QWidget *parent)
-    : GlobalPressable(parent), args_(std::move(args)), touch_(args_.touchLayout.value_or(isTouchMode())),
-      focused_(args_.autofocus), focusAmount_(args_.autofocus ? 1.0 : 0.0),
-      outline_(outlineMs, [this](double t) {
-          focusAmount_ = focusFrom_ + ((focused_ ? 1.0 : 0.0) - focusFrom_) * t;
-          update();
-      }) {
+    : GlobalOutlinedPressable(args.autofocus, parent), args_(std::move(args)),
+      touch_(args_.touchLayout.value_or(isTouchMode())) {
     setObjectName(QStringLiteral("globalListTile"));
-    // Labels inside take WindowText: their role follows this background role, which is Button
-    // for a button.
-    setBackgroundRole(QPalette::Window);
     setAutofocus(args_.autofocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     const QColor text = textColor();
 
     auto *row = new QHBoxLayout(this);
@@ -119,7 +89,8 @@ GlobalListTileWidget::GlobalListTileWidget(GlobalListTileArgs args, QWidget *par
         adopt(args_.titleWidget, titles);
         column->addWidget(args_.titleWidget);
     } else {
-        titleLabel_ = new TitleLabel(args_.title, titles);
+        titleLabel_ = new GlobalElidedLabel(args_.title, 2, titles);
+        titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         titleLabel_->setObjectName(QStringLiteral("listTileTitle"));
         titleLabel_->setFont(currentTextTheme().bodyLarge.toFont());
         QPalette palette = titleLabel_->palette();
@@ -170,27 +141,13 @@ QColor GlobalListTileWidget::backgroundColor() const {
 
 QColor GlobalListTileWidget::outlineColor() const {
     const ColorTheme &colors = currentColorTheme();
-    return KitCurves::lerpColor(colors.hint, colors.focusedBorder(), focusAmount_);
+    return KitCurves::lerpColor(colors.hint, colors.focusedBorder(), focusAmount());
 }
 
-void GlobalListTileWidget::setFocusFlag(bool focused) {
-    if (focused == focused_) return;
-    focused_ = focused;
-    focusFrom_ = focusAmount_;
-    outline_.start();
+void GlobalListTileWidget::onFocusFlagChanged(bool focused) {
     if (!args_.onFocusChange) return;
     const auto callback = args_.onFocusChange;
     callback(focused);
-}
-
-void GlobalListTileWidget::focusInEvent(QFocusEvent *event) {
-    GlobalPressable::focusInEvent(event);
-    setFocusFlag(true);
-}
-
-void GlobalListTileWidget::focusOutEvent(QFocusEvent *event) {
-    GlobalPressable::focusOutEvent(event);
-    setFocusFlag(false);
 }
 
 void GlobalListTileWidget::resizeEvent(QResizeEvent *event) {
@@ -207,12 +164,7 @@ void GlobalListTileWidget::placeNote() {
 
 void GlobalListTileWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double line = focused_ ? 2.0 : 1.0;
-    const QRectF frame = QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
-    p.setPen(QPen(outlineColor(), line));
-    p.setBrush(backgroundColor());
-    p.drawRoundedRect(frame, radius, radius);
+    paintFrame(p, outlineColor(), backgroundColor());
 }
 
 } // namespace palvik

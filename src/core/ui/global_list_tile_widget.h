@@ -3,8 +3,7 @@
 // optional note chip, and an outline that follows the focus. Spacing follows the touch layout.
 #pragma once
 
-#include "core/ui/global_pressable.h"
-#include "core/ui/kit_animations.h"
+#include "core/ui/global_outlined_pressable.h"
 
 #include <QColor>
 #include <QPointer>
@@ -44,13 +43,11 @@ struct GlobalListTileArgs {
     bool iconTrailing = false;
 };
 
-class GlobalListTileWidget : public GlobalPressable {
+class GlobalListTileWidget : public GlobalOutlinedPressable {
     Q_OBJECT
 public:
     explicit GlobalListTileWidget(GlobalListTileArgs args, QWidget *parent = nullptr);
 
-    static constexpr int radius = 6;
-    static constexpr qint64 outlineMs = 200;
     // The chip's distance to the tile's right edge.
     static constexpr int noteRightSpace = 54;
     static constexpr QRgb classicSelected = 0xFF089F3F;
@@ -59,11 +56,9 @@ public:
     // The green of a selected tile under the theme in use.
     static QColor selectedColor();
 
-    bool hasFocusFlag() const { return focused_; }
     bool isTouchLayout() const { return touch_; }
     QColor backgroundColor() const;
     QColor outlineColor() const;
-    int outlineWidth() const { return focused_ ? 2 : 1; }
     // The text colour: the outline colour when disabled, else the given colour.
     QColor textColor() const;
     const GlobalListTileArgs &args() const { return args_; }
@@ -78,19 +73,13 @@ protected:
     bool acceptsActivation() const override { return !args_.disabled; }
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void onFocusFlagChanged(bool focused) override;
 
 private:
-    void setFocusFlag(bool focused);
     void placeNote();
 
     GlobalListTileArgs args_;
     bool touch_;
-    bool focused_;
-    double focusAmount_;
-    double focusFrom_ = 0;
-    KitAnimation outline_;
     QWidget *leadingSlot_ = nullptr;
     QWidget *trailingSlot_ = nullptr;
     QLabel *titleLabel_ = nullptr;

@@ -33,6 +33,16 @@ void GlobalTabViewBase::setBar(GlobalTabBarBase *bar) {
     tabBarScope_->setFocusProxy(bar);
 }
 
+GlobalTabBarArgs GlobalTabViewBase::barArgs() {
+    return {.size = args_.size,
+            .tabs = args_.tabs,
+            .currentIndex = currentTabIndex_,
+            .onChangeTab = [this](int i) { onChangeTab(i); },
+            .hasFocus = tabBarHasFocus_,
+            .onLeaveTabBar = args_.onLeaveTabBar,
+            .onFocusChange = [this](bool f) { onBarFocusChange(f); }};
+}
+
 void GlobalTabViewBase::onChangeTab(int index) {
     if (index == currentTabIndex_) return;
     currentTabIndex_ = index;
@@ -65,14 +75,7 @@ GlobalTabViewHorizontalWidget::GlobalTabViewHorizontalWidget(GlobalTabViewArgs a
     : GlobalTabViewBase(std::move(args), parent) {
     setObjectName(QStringLiteral("globalTabViewHorizontal"));
     pageScope_->layout()->setContentsMargins(24, 24, 24, 24);
-    setBar(new GlobalTabBarHorizontalWidget({.size = args_.size,
-                                             .tabs = args_.tabs,
-                                             .currentIndex = currentTabIndex_,
-                                             .onChangeTab = [this](int i) { onChangeTab(i); },
-                                             .hasFocus = tabBarHasFocus_,
-                                             .onLeaveTabBar = args_.onLeaveTabBar,
-                                             .onFocusChange = [this](bool f) { onBarFocusChange(f); }},
-                                            tabBarScope_));
+    setBar(new GlobalTabBarHorizontalWidget(barArgs(), tabBarScope_));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -84,14 +87,7 @@ GlobalTabViewHorizontalWidget::GlobalTabViewHorizontalWidget(GlobalTabViewArgs a
 GlobalTabViewVerticalWidget::GlobalTabViewVerticalWidget(GlobalTabViewArgs args, QWidget *parent)
     : GlobalTabViewBase(std::move(args), parent) {
     setObjectName(QStringLiteral("globalTabViewVertical"));
-    setBar(new GlobalTabBarVerticalWidget({.size = args_.size,
-                                           .tabs = args_.tabs,
-                                           .currentIndex = currentTabIndex_,
-                                           .onChangeTab = [this](int i) { onChangeTab(i); },
-                                           .hasFocus = tabBarHasFocus_,
-                                           .onLeaveTabBar = args_.onLeaveTabBar,
-                                           .onFocusChange = [this](bool f) { onBarFocusChange(f); }},
-                                          args_.footer, tabBarScope_));
+    setBar(new GlobalTabBarVerticalWidget(barArgs(), args_.footer, tabBarScope_));
     args_.footer = nullptr;
     pageScope_->setFixedHeight(args_.size);
     auto *row = new QHBoxLayout(this);

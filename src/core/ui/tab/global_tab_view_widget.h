@@ -16,6 +16,7 @@
 namespace palvik {
 
 class GlobalTabBarBase;
+struct GlobalTabBarArgs;
 
 struct GlobalTabViewArgs {
     std::optional<int> initialIndex;
@@ -45,6 +46,8 @@ public:
 protected:
     explicit GlobalTabViewBase(GlobalTabViewArgs args, QWidget *parent);
     void setBar(GlobalTabBarBase *bar);
+    // The bar's arguments from this view's state, wired to its change and focus handling.
+    GlobalTabBarArgs barArgs();
     void onChangeTab(int index);
     void onBarFocusChange(bool hasFocus);
     void buildPage();

@@ -4,6 +4,7 @@
 #include "core/color_theme.h"
 #include "core/theme/theme_widgets.h"
 #include "core/ui/global_chip_widget.h"
+#include "core/ui/global_elided_label.h"
 #include "core/ui/rich_text_builder.h"
 
 #include <QHBoxLayout>
@@ -11,32 +12,6 @@
 #include <QPainter>
 
 namespace palvik {
-
-namespace {
-
-// A label that cuts its one line with an ellipsis.
-class ElidedLabel : public QLabel {
-public:
-    ElidedLabel(QString text, QWidget *parent) : QLabel(parent), full_(std::move(text)) {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        setText(full_);
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    const QString &fullText() const { return full_; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override {
-        QLabel::resizeEvent(event);
-        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, width());
-        if (shown != text()) setText(shown);
-    }
-
-private:
-    QString full_;
-};
-
-} // namespace
 
 GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
     : GlobalPressable(parent), args_(std::move(args)), background_(backgroundMs, [this](double t) {
@@ -62,7 +37,7 @@ GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
         row->addWidget(icon_, 0, Qt::AlignVCenter);
         row->addSpacing(12);
     }
-    label_ = new ElidedLabel(args_.tab.label, this);
+    label_ = new GlobalElidedLabel(args_.tab.label, 1, this);
     label_->setObjectName(QStringLiteral("tabLabel"));
     row->addWidget(label_, horizontal ? 0 : 1, Qt::AlignVCenter);
     if (horizontal) row->addStretch(1);
