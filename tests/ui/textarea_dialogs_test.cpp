@@ -149,7 +149,12 @@ TEST_F(TextareaDialogsTest, EnterAddsALineInTheTextAreaWhileKeypadEnterSubmits) 
     tap(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
     EXPECT_EQ(runTask(std::move(answer)), (TextareaDialogResult{QStringLiteral("one\ntwo"), true}));
 
+    // In the one-line field the arrows move between the field and the buttons.
     auto single = open({.singleLine = true});
+    tap(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->clearButton());
+    dialog->field()->focusNode()->setFocus();
+    settle();
     type(QStringLiteral("ref"));
     tap(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
     EXPECT_EQ(runTask(std::move(single)), (TextareaDialogResult{QStringLiteral("ref"), true}));
