@@ -89,8 +89,10 @@ TEST_F(ListTilesTest, ADisabledTileTakesNoClickOrEnterAndShowsItsNoteOnlyWhileDi
 
 TEST_F(ListTilesTest, TheIconGoesToOneSlotAndReplacesTheTrailingView) {
     auto *trailing = new QLabel(QStringLiteral("trailing"));
-    auto *iconAtEnd = new GlobalListTileWidget(
-        {.icon = 0xE8B8, .trailing = trailing, .title = QStringLiteral("Icon at the end"), .iconTrailing = true});
+    auto *iconAtEnd = new GlobalListTileWidget({.icon = 0xE8B8,
+                                                .trailing = trailing,
+                                                .title = QStringLiteral("Icon at the end"),
+                                                .iconTrailing = true});
     auto *iconFirst = new GlobalListTileWidget({.icon = 0xE8B8, .title = QStringLiteral("Icon first")});
     auto *bare = new GlobalListTileWidget({.title = QStringLiteral("Bare")});
     show({iconAtEnd, iconFirst, bare});
@@ -184,8 +186,11 @@ TEST_F(ListTilesTest, TheWarehouseTileShowsItsQuantitiesAndKeepsTheChecksPlace) 
                                                       .role = role,
                                                       .selectedRole = role,
                                                       .onTap = [&] { ++taps; }});
-    auto *notChosen = new GlobalListTileWarehouseWidget(
-        {.warehouse = other, .index = 1, .selectedWarehouseUid = QStringLiteral("w-1"), .role = role, .selectedRole = role});
+    auto *notChosen = new GlobalListTileWarehouseWidget({.warehouse = other,
+                                                         .index = 1,
+                                                         .selectedWarehouseUid = QStringLiteral("w-1"),
+                                                         .role = role,
+                                                         .selectedRole = role});
     auto *otherRole = new GlobalListTileWarehouseWidget({.warehouse = main,
                                                          .index = 2,
                                                          .selectedWarehouseUid = QStringLiteral("w-1"),
@@ -214,7 +219,9 @@ TEST_F(ListTilesTest, TheWarehouseTileShowsItsQuantitiesAndKeepsTheChecksPlace) 
     EXPECT_FALSE(notChosen->check()->isChildVisible());
     EXPECT_FALSE(otherRole->check()->isChildVisible());
     // The hidden check keeps its place: the texts stand where they stand on the chosen tile.
-    const auto xIn = [](GlobalListTileWarehouseWidget *w, QWidget *child) { return child->mapTo(w, QPoint()).x(); };
+    const auto xIn = [](GlobalListTileWarehouseWidget *w, QWidget *child) {
+        return child->mapTo(w, QPoint()).x();
+    };
     EXPECT_EQ(xIn(notChosen, notChosen->reservedLabel()), xIn(chosen, chosen->reservedLabel()));
     EXPECT_EQ(xIn(otherRole, otherRole->reservedLabel()), xIn(chosen, chosen->reservedLabel()));
     EXPECT_EQ(notChosen->check()->width(), chosen->check()->width());

@@ -5,8 +5,8 @@
 #include "core/ui/dialog/global_options_dialog.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_secondary.h"
-#include "core/ui/global_chip_widget.h"
 #include "core/ui/global_checkbox_list_tile_widget.h"
+#include "core/ui/global_chip_widget.h"
 #include "core/ui/global_expansion_panel_list.h"
 #include "core/ui/global_filter_checkbox_column_widget.h"
 #include "core/ui/global_filter_list_item.h"
@@ -46,7 +46,8 @@ TEST_F(OptionsAndFilterTest, TheOptionsDialogAnswersTheChosenValueAndNoneOtherwi
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto answer = GlobalOptionsDialog<int>::open(root.pageField, items, QStringLiteral("Choose a service case"));
+        auto answer =
+            GlobalOptionsDialog<int>::open(root.pageField, items, QStringLiteral("Choose a service case"));
         settle();
         auto *dialog = qobject_cast<GlobalOptionsDialogCore *>(root.host->topRoute()->content());
         ASSERT_NE(dialog, nullptr);
@@ -56,7 +57,8 @@ TEST_F(OptionsAndFilterTest, TheOptionsDialogAnswersTheChosenValueAndNoneOtherwi
         EXPECT_TRUE(dialog->buttons().at(2)->args().destructive);
         EXPECT_FALSE(dialog->buttons().at(0)->args().destructive);
         EXPECT_EQ(dialog->buttons().at(1)->y() - dialog->buttons().at(0)->geometry().bottom() - 1, 16);
-        if (std::string(c.name) == "second option") saveScreenshot(root.window, QStringLiteral("options_dialog"));
+        if (std::string(c.name) == "second option")
+            saveScreenshot(root.window, QStringLiteral("options_dialog"));
         c.act(dialog);
         EXPECT_EQ(runTask(std::move(answer)), c.answer);
         settle();
@@ -76,7 +78,9 @@ struct FilterFixture {
         field = new QLineEdit(content);
         column->addWidget(field);
         GlobalButtonSecondary *extraButton = nullptr;
-        if (extra) extraButton = new GlobalButtonSecondary({.label = QStringLiteral("Save filter"), .expandWidth = true});
+        if (extra)
+            extraButton =
+                new GlobalButtonSecondary({.label = QStringLiteral("Save filter"), .expandWidth = true});
         dialog = new GlobalFilterDialog({.resultCount = count,
                                          .onSubmit = [this] { ++submits; },
                                          .submitLabel = submitLabel,
@@ -132,7 +136,8 @@ TEST_F(OptionsAndFilterTest, TheFilterPanelSubmitsAtZeroAndResetsFromAnyControl)
     EXPECT_EQ(f.resets, 2);
     click(f.dialog->resetButton());
     EXPECT_EQ(f.resets, 3);
-    for (Route *r : root.host->routes()) delete r;
+    for (Route *r : root.host->routes())
+        delete r;
     settle();
 
     FilterFixture labelled;
@@ -161,7 +166,8 @@ QList<GlobalExpansionPanel> panels(const QList<bool> &open) {
 // "P0 G1 P2 ..." for the sheet's elements.
 QString shape(const GlobalExpansionPanelList &list) {
     QStringList parts;
-    for (const auto &e : list.elements()) parts << (e.isGap ? QStringLiteral("G") : QStringLiteral("P")) + QString::number(e.key);
+    for (const auto &e : list.elements())
+        parts << (e.isGap ? QStringLiteral("G") : QStringLiteral("P")) + QString::number(e.key);
     return parts.join(u' ');
 }
 
@@ -259,11 +265,13 @@ TEST_F(OptionsAndFilterTest, FilterPanelWithOpenPanelsAndBadges) {
                                                           .trailing = arrow,
                                                           .onTap = std::move(toggle)});
                      },
-                     .body = new GlobalCheckboxListTileWidget({.value = i == 1, .title = new QLabel(QStringLiteral("Option"))}),
+                     .body = new GlobalCheckboxListTileWidget(
+                         {.value = i == 1, .title = new QLabel(QStringLiteral("Option"))}),
                      .isExpanded = open.at(i)});
     }
     column->addWidget(new GlobalExpansionPanelList(list, {}));
-    auto *dialog = new GlobalFilterDialog({.resultCount = 42, .onSubmit = [] {}, .onReset = [] {}, .content = content});
+    auto *dialog =
+        new GlobalFilterDialog({.resultCount = 42, .onSubmit = [] {}, .onReset = [] {}, .content = content});
     ASSERT_NE(GlobalFilterDialog::push(root.pageField, dialog), nullptr);
     settle();
     saveScreenshot(root.window, QStringLiteral("filter_panel_open_panels"));

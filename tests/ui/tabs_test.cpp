@@ -3,11 +3,11 @@
 #include "core/color_theme.h"
 #include "core/keys/key_router.h"
 #include "core/ui/global_chip_widget.h"
+#include "core/ui/global_keyboard_handler_widget.h"
 #include "core/ui/route_host.h"
 #include "core/ui/tab/global_focusable_tab_widget.h"
 #include "core/ui/tab/global_tab_bar_widget.h"
 #include "core/ui/tab/global_tab_view_widget.h"
-#include "core/ui/global_keyboard_handler_widget.h"
 #include "kit_panel.h"
 #include "support/screenshot.h"
 

@@ -5,10 +5,10 @@
 #include "core/ui/dialog/global_textarea_multiple_dialog.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_text.h"
+#include "core/ui/global_keyboard_handler_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/tab/global_tab_bar_widget.h"
 #include "core/ui/tab/global_tab_view_widget.h"
-#include "core/ui/global_keyboard_handler_widget.h"
 #include "l10n/localization_scope.h"
 #include "support/key_input.h"
 #include "support/run_task.h"
@@ -35,7 +35,8 @@ protected:
     }
     QCoro::Task<std::optional<QList<TextareaMultipleDialogResult>>>
     openMultiple(QList<TextareaMultipleDialogTab> tabs, GlobalTextareaMultipleDialogArgs args = {}) {
-        auto task = GlobalTextareaMultipleDialog::open(root.pageField, QStringLiteral("Notes"), std::move(tabs), args);
+        auto task = GlobalTextareaMultipleDialog::open(root.pageField, QStringLiteral("Notes"),
+                                                       std::move(tabs), args);
         settle();
         route = root.host->topRoute();
         multiple = route ? qobject_cast<GlobalTextareaMultipleDialog *>(route->content()) : nullptr;
@@ -90,12 +91,15 @@ TEST_F(TextareaDialogsTest, ARequiredBlankStaysOpenWithItsMessage) {
     };
     const Case cases[] = {
         {"empty, own message", QString(), QStringLiteral("Give a reason"), QStringLiteral("Give a reason")},
-        {"blanks, own message", QStringLiteral("   "), QStringLiteral("Give a reason"), QStringLiteral("Give a reason")},
-        {"blanks, default message", QStringLiteral("  "), std::nullopt, QStringLiteral("The field is required.")},
+        {"blanks, own message", QStringLiteral("   "), QStringLiteral("Give a reason"),
+         QStringLiteral("Give a reason")},
+        {"blanks, default message", QStringLiteral("  "), std::nullopt,
+         QStringLiteral("The field is required.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto answer = open({.initialValue = c.text, .singleLine = true, .required = true, .requiredMessage = c.message});
+        auto answer = open(
+            {.initialValue = c.text, .singleLine = true, .required = true, .requiredMessage = c.message});
         tap(Qt::Key_Return); // Enter finishes the one-line field and submits
         EXPECT_TRUE(isOpen());
         EXPECT_EQ(dialog->field()->shownError(), c.shown);
@@ -121,7 +125,8 @@ TEST_F(TextareaDialogsTest, MaxLengthCountsTheTrimmedText) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto answer = open({.initialValue = c.text, .maxLength = 255, .maxLengthMessage = QStringLiteral("Too long")});
+        auto answer =
+            open({.initialValue = c.text, .maxLength = 255, .maxLengthMessage = QStringLiteral("Too long")});
         tap(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(isOpen(), !c.accepted);
         if (!c.accepted) {
@@ -182,7 +187,8 @@ TEST_F(TextareaDialogsTest, TheMultipleDialogOpensOnTheFirstTabWithText) {
     };
     EXPECT_EQ(GlobalTextareaMultipleDialog::firstTabIndex(tabs, std::nullopt), 1);
     EXPECT_EQ(GlobalTextareaMultipleDialog::firstTabIndex(tabs, 0), 0);
-    EXPECT_EQ(GlobalTextareaMultipleDialog::firstTabIndex({{QStringLiteral("A"), QString()}}, std::nullopt), 0);
+    EXPECT_EQ(GlobalTextareaMultipleDialog::firstTabIndex({{QStringLiteral("A"), QString()}}, std::nullopt),
+              0);
 
     auto answer = openMultiple(tabs);
     ASSERT_NE(multiple, nullptr);
@@ -192,8 +198,8 @@ TEST_F(TextareaDialogsTest, TheMultipleDialogOpensOnTheFirstTabWithText) {
     EXPECT_EQ(multiple->field()->args().fillColor, QColor::fromRgba(0xFFFFF9C4));
     saveScreenshot(root.window, QStringLiteral("textarea_multiple_dialog"));
     tap(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(runTask(std::move(answer)),
-              (QList<TextareaMultipleDialogResult>{{QString(), false}, {QStringLiteral("call first"), false}}));
+    EXPECT_EQ(runTask(std::move(answer)), (QList<TextareaMultipleDialogResult>{
+                                              {QString(), false}, {QStringLiteral("call first"), false}}));
 
     auto chosen = openMultiple(tabs, {.initialTabIndex = 0});
     EXPECT_EQ(multiple->currentTabIndex(), 0);
@@ -233,7 +239,8 @@ TEST_F(TextareaDialogsTest, TabsKeepTheirTextsAndCtrlXClearsOnlyTheShownOne) {
     tap(Qt::Key_Down);
     tap(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
     EXPECT_EQ(runTask(std::move(answer)),
-              (QList<TextareaMultipleDialogResult>{{QStringLiteral("seen"), true}, {QStringLiteral("hidden"), true}}));
+              (QList<TextareaMultipleDialogResult>{{QStringLiteral("seen"), true},
+                                                   {QStringLiteral("hidden"), true}}));
 }
 
 } // namespace

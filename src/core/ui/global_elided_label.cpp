@@ -16,8 +16,9 @@ QSize GlobalElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSiz
 
 void GlobalElidedLabel::resizeEvent(QResizeEvent *event) {
     QLabel::resizeEvent(event);
-    const QString shown = maxLines_ == 1 ? fontMetrics().elidedText(full_, Qt::ElideRight, width())
-                                         : elidedLines(full_, font(), qMax(1, width()), maxLines_).join(u'\n');
+    const QString shown = maxLines_ == 1
+                              ? fontMetrics().elidedText(full_, Qt::ElideRight, width())
+                              : elidedLines(full_, font(), qMax(1, width()), maxLines_).join(u'\n');
     if (shown != text()) setText(shown);
 }
 

@@ -21,7 +21,8 @@ class BodySlot : public QWidget {
 public:
     BodySlot(QWidget *body, bool wasExpanded, bool expanded, QWidget *parent)
         : QWidget(parent), body_(body), expanded_(expanded),
-          fade_(GlobalExpansionPanelList::fadeMs, [this](double t) { frame(t); }, this) {
+          fade_(
+              GlobalExpansionPanelList::fadeMs, [this](double t) { frame(t); }, this) {
         setObjectName(QStringLiteral("expansionPanelBody"));
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -79,13 +80,15 @@ QWidget *gap(QWidget *parent) {
 } // namespace
 
 GlobalExpansionPanelList::GlobalExpansionPanelList(QList<GlobalExpansionPanel> children,
-                                                   std::function<void(int, bool)> expansionCallback, QWidget *parent)
+                                                   std::function<void(int, bool)> expansionCallback,
+                                                   QWidget *parent)
     : QWidget(parent), children_(std::move(children)), expansionCallback_(std::move(expansionCallback)) {
     setObjectName(QStringLiteral("globalExpansionPanelList"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (const auto &panel : children_) previous_.append(panel.isExpanded);
+    for (const auto &panel : children_)
+        previous_.append(panel.isExpanded);
     build();
 }
 
@@ -134,7 +137,8 @@ void GlobalExpansionPanelList::build() {
         inner->setContentsMargins(0, 0, 0, 0);
         inner->setSpacing(0);
         auto *arrow = new GlobalDropdownIcon(panel.isExpanded);
-        arrow->setAccessibleDescription(panel.isExpanded ? QStringLiteral("Collapse") : QStringLiteral("Expand"));
+        arrow->setAccessibleDescription(panel.isExpanded ? QStringLiteral("Collapse")
+                                                         : QStringLiteral("Expand"));
         const bool open = panel.isExpanded;
         auto toggle = [this, i, open] {
             if (!expansionCallback_) return;
@@ -160,7 +164,8 @@ void GlobalExpansionPanelList::build() {
     }
     // The sheet keeps its own height when its parent offers more.
     static_cast<QVBoxLayout *>(column)->addStretch(1);
-    for (qsizetype n = 0; n < children_.size(); ++n) previous_[n] = children_.at(n).isExpanded;
+    for (qsizetype n = 0; n < children_.size(); ++n)
+        previous_[n] = children_.at(n).isExpanded;
 }
 
 } // namespace palvik

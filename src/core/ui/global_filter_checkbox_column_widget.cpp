@@ -10,8 +10,10 @@
 
 namespace palvik {
 
-GlobalFilterCheckboxColumnWidget::GlobalFilterCheckboxColumnWidget(const QString &title, std::optional<int> gap,
-                                                                   const QList<QWidget *> &children, QWidget *parent)
+GlobalFilterCheckboxColumnWidget::GlobalFilterCheckboxColumnWidget(const QString &title,
+                                                                   std::optional<int> gap,
+                                                                   const QList<QWidget *> &children,
+                                                                   QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("filterCheckboxColumn"));
     auto *column = new QVBoxLayout(this);

@@ -14,8 +14,8 @@ class GlobalFilterCheckboxColumnWidget : public QWidget {
     Q_OBJECT
 public:
     // Takes the children.
-    GlobalFilterCheckboxColumnWidget(const QString &title, std::optional<int> gap, const QList<QWidget *> &children,
-                                     QWidget *parent = nullptr);
+    GlobalFilterCheckboxColumnWidget(const QString &title, std::optional<int> gap,
+                                     const QList<QWidget *> &children, QWidget *parent = nullptr);
 
     QLabel *titleLabel() const { return title_; }
 

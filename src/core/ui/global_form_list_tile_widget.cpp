@@ -11,7 +11,8 @@
 
 namespace palvik {
 
-GlobalFormListTileCore::GlobalFormListTileCore(const std::optional<QString> &label, QWidget *content, QWidget *parent)
+GlobalFormListTileCore::GlobalFormListTileCore(const std::optional<QString> &label, QWidget *content,
+                                               QWidget *parent)
     : QWidget(parent), content_(content), border_(borderMs, [this](double t) {
           focusAmount_ = focusFrom_ + ((focused_ ? 1.0 : 0.0) - focusFrom_) * t;
           update();
@@ -34,7 +35,8 @@ GlobalFormListTileCore::GlobalFormListTileCore(const std::optional<QString> &lab
     inner->setContentsMargins(innerSpace, innerSpace, innerSpace, innerSpace);
     if (content_) inner->addWidget(content_);
     column->addWidget(frame_);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { onFocusChanged(now); });
 }
 
 void GlobalFormListTileCore::onFocusChanged(QWidget *now) {

@@ -46,8 +46,7 @@ private:
     KitAnimation border_;
 };
 
-template <typename T>
-class GlobalFormListTileWidget : public GlobalFormListTileCore {
+template <typename T> class GlobalFormListTileWidget : public GlobalFormListTileCore {
 public:
     GlobalFormListTileWidget(const std::optional<QString> &label, const T &value,
                              const std::function<QWidget *(const T &)> &builder, QWidget *parent = nullptr)

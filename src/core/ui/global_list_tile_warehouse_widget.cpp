@@ -30,7 +30,8 @@ QLabel *quantityText(qint64 quantity, const QString &word) {
 
 } // namespace
 
-GlobalListTileWarehouseWidget::GlobalListTileWarehouseWidget(GlobalListTileWarehouseArgs args, QWidget *parent)
+GlobalListTileWarehouseWidget::GlobalListTileWarehouseWidget(GlobalListTileWarehouseArgs args,
+                                                             QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     const AppLocalizations &t = AppLocalizations::current();
 

@@ -19,7 +19,6 @@ namespace palvik {
 
 namespace {
 
-
 QWidget *iconLabel(char32_t icon, const QColor &color, QWidget *parent) {
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("listTileIcon"));
@@ -104,7 +103,8 @@ GlobalListTileWidget::GlobalListTileWidget(GlobalListTileArgs args, QWidget *par
     }
     row->addWidget(titles, 1, Qt::AlignVCenter);
 
-    QWidget *trailing = args_.iconTrailing && args_.icon ? iconLabel(*args_.icon, text, this) : args_.trailing;
+    QWidget *trailing =
+        args_.iconTrailing && args_.icon ? iconLabel(*args_.icon, text, this) : args_.trailing;
     if (trailing && trailing != args_.trailing && args_.trailing) args_.trailing->deleteLater();
     if (trailing) {
         adopt(trailing, this);

@@ -44,7 +44,8 @@ GlobalFilterDialog::GlobalFilterDialog(GlobalFilterDialogArgs args, QWidget *par
     column->setSpacing(0);
 
     QWidget *content = filterArgs_.content ? filterArgs_.content : new QWidget;
-    scroll_ = new GlobalSingleChildScrollViewWidget(content, {.padding = QMargins(20, 20, 20, 20)}, container);
+    scroll_ =
+        new GlobalSingleChildScrollViewWidget(content, {.padding = QMargins(20, 20, 20, 20)}, container);
     column->addWidget(scroll_, 1);
     column->addWidget(new GlobalHDividerWidget({.thickness = 1}, container));
 
@@ -55,9 +56,10 @@ GlobalFilterDialog::GlobalFilterDialog(GlobalFilterDialogArgs args, QWidget *par
     block->setSpacing(0);
     GlobalButtonArgs wide;
     wide.expandWidth = true;
-    submit_ = GlobalButtonPrimary::submit([this] { run(filterArgs_.onSubmit); }, wide,
-                                          filterArgs_.submitLabel.value_or(
-                                              QStringLiteral("%1 (%2)").arg(t.show()).arg(filterArgs_.resultCount)));
+    submit_ = GlobalButtonPrimary::submit(
+        [this] { run(filterArgs_.onSubmit); }, wide,
+        filterArgs_.submitLabel.value_or(
+            QStringLiteral("%1 (%2)").arg(t.show()).arg(filterArgs_.resultCount)));
     submit_->setParent(buttons);
     block->addWidget(submit_);
     if (filterArgs_.extraButton) {
@@ -65,7 +67,8 @@ GlobalFilterDialog::GlobalFilterDialog(GlobalFilterDialogArgs args, QWidget *par
         block->addSpacing(8);
         block->addWidget(filterArgs_.extraButton);
     }
-    reset_ = GlobalButtonSecondary::desctructive(t.reset(), [this] { run(filterArgs_.onReset); }, wide);
+    reset_ = GlobalButtonSecondary::desctructive(
+        t.reset(), [this] { run(filterArgs_.onReset); }, wide);
     reset_->setParent(buttons);
     block->addSpacing(8);
     block->addWidget(reset_);
@@ -114,10 +117,11 @@ Route *GlobalFilterDialog::push(QWidget *from, GlobalFilterDialog *dialog, QStri
         const auto *overlay = guard ? GlobalLoadingOverlayWidget::of(guard) : nullptr;
         return overlay && overlay->isLoading();
     };
-    route->setPopGuard([guard, busy] { return !guard || (guard->args().canClose && !guard->args().onClose && !busy()); },
-                       [guard, busy] {
-                           if (guard && !busy()) guard->requestClose();
-                       });
+    route->setPopGuard(
+        [guard, busy] { return !guard || (guard->args().canClose && !guard->args().onClose && !busy()); },
+        [guard, busy] {
+            if (guard && !busy()) guard->requestClose();
+        });
     return route;
 }
 

@@ -23,7 +23,8 @@ GlobalDialogArgs frameArgs(const QString &title) {
 
 QString GlobalOptionsDialogCore::cancelLabel() { return AppLocalizations::current().cancel(); }
 
-GlobalOptionsDialogCore::GlobalOptionsDialogCore(const QString &title, const QList<Entry> &entries, QWidget *parent)
+GlobalOptionsDialogCore::GlobalOptionsDialogCore(const QString &title, const QList<Entry> &entries,
+                                                 QWidget *parent)
     : GlobalDialog(frameArgs(title), parent) {
     setObjectName(QStringLiteral("globalOptionsDialog"));
     auto *column = new QVBoxLayout(body());

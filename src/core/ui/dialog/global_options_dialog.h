@@ -14,8 +14,7 @@ namespace palvik {
 
 class GlobalButtonSecondary;
 
-template <typename T>
-struct GlobalOptionsDialogItem {
+template <typename T> struct GlobalOptionsDialogItem {
     std::optional<T> value;
     QString label;
     bool destructive = false;
@@ -43,17 +42,17 @@ private:
     QList<GlobalButtonSecondary *> buttons_;
 };
 
-template <typename T>
-GlobalOptionsDialogItem<T> GlobalOptionsDialogItem<T>::cancel() {
+template <typename T> GlobalOptionsDialogItem<T> GlobalOptionsDialogItem<T>::cancel() {
     return {std::nullopt, GlobalOptionsDialogCore::cancelLabel(), true};
 }
 
-template <typename T>
-class GlobalOptionsDialog {
+template <typename T> class GlobalOptionsDialog {
 public:
-    static QCoro::Task<std::optional<T>> open(QWidget *from, QList<GlobalOptionsDialogItem<T>> items, QString title) {
+    static QCoro::Task<std::optional<T>> open(QWidget *from, QList<GlobalOptionsDialogItem<T>> items,
+                                              QString title) {
         QList<GlobalOptionsDialogCore::Entry> entries;
-        for (const auto &item : items) entries.append({item.label, item.destructive});
+        for (const auto &item : items)
+            entries.append({item.label, item.destructive});
         auto *dialog = new GlobalOptionsDialogCore(title, entries);
         const std::optional<int> chosen =
             co_await GlobalDialog::open<int>(from, dialog, QStringLiteral("GlobalOptionsDialog"));

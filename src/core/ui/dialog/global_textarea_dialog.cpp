@@ -25,7 +25,8 @@ GlobalDialogArgs frameArgs(const QString &title, const GlobalTextareaDialogArgs 
 
 } // namespace
 
-std::optional<QString> GlobalTextareaDialog::validate(const QString &text, const GlobalTextareaDialogArgs &args) {
+std::optional<QString> GlobalTextareaDialog::validate(const QString &text,
+                                                      const GlobalTextareaDialogArgs &args) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
         if (!args.required) return std::nullopt;
@@ -76,8 +77,8 @@ GlobalTextareaDialog::GlobalTextareaDialog(QString title, GlobalTextareaDialogAr
         column->addWidget(field_);
     }
 
-    clear_ = GlobalButtonText::withShortcutHint(t.textAreaClearButton(), [this] { clear(); },
-                                                ShortcutsHelper::defined().remove);
+    clear_ = GlobalButtonText::withShortcutHint(
+        t.textAreaClearButton(), [this] { clear(); }, ShortcutsHelper::defined().remove);
     clear_->setParent(form);
     column->addWidget(clear_, 0, Qt::AlignRight);
     column->addSpacing(8);
@@ -106,7 +107,8 @@ void GlobalTextareaDialog::submit() {
 QCoro::Task<std::optional<TextareaDialogResult>> GlobalTextareaDialog::open(QWidget *from, QString title,
                                                                             GlobalTextareaDialogArgs args) {
     co_return co_await GlobalDialog::open<TextareaDialogResult>(
-        from, new GlobalTextareaDialog(std::move(title), std::move(args)), QStringLiteral("GlobalTextareaDialog"));
+        from, new GlobalTextareaDialog(std::move(title), std::move(args)),
+        QStringLiteral("GlobalTextareaDialog"));
 }
 
 } // namespace palvik

@@ -20,8 +20,10 @@ int GlobalTextareaMultipleDialog::firstTabIndex(const QList<TextareaMultipleDial
     return 0;
 }
 
-GlobalTextareaMultipleDialog::GlobalTextareaMultipleDialog(QString title, QList<TextareaMultipleDialogTab> tabs,
-                                                           GlobalTextareaMultipleDialogArgs args, QWidget *parent)
+GlobalTextareaMultipleDialog::GlobalTextareaMultipleDialog(QString title,
+                                                           QList<TextareaMultipleDialogTab> tabs,
+                                                           GlobalTextareaMultipleDialogArgs args,
+                                                           QWidget *parent)
     : GlobalDialog(
           [&] {
               GlobalDialogArgs frame;
@@ -33,7 +35,8 @@ GlobalTextareaMultipleDialog::GlobalTextareaMultipleDialog(QString title, QList<
           parent),
       tabs_(std::move(tabs)), currentTabIndex_(firstTabIndex(tabs_, args.initialTabIndex)) {
     setObjectName(QStringLiteral("globalTextareaMultipleDialog"));
-    for (const auto &tab : tabs_) texts_.append(tab.initialText);
+    for (const auto &tab : tabs_)
+        texts_.append(tab.initialText);
 }
 
 QWidget *GlobalTextareaMultipleDialog::buildContent(int width) {
@@ -85,8 +88,8 @@ QWidget *GlobalTextareaMultipleDialog::buildTab(int index) {
     field_ = new GlobalTextFieldWidget(std::move(field), page);
     column->addWidget(field_);
 
-    clear_ = GlobalButtonText::withShortcutHint(t.textAreaClearButton(), [this] { clearCurrent(); },
-                                                ShortcutsHelper::defined().remove);
+    clear_ = GlobalButtonText::withShortcutHint(
+        t.textAreaClearButton(), [this] { clearCurrent(); }, ShortcutsHelper::defined().remove);
     clear_->setParent(page);
     column->addWidget(clear_, 0, Qt::AlignRight);
     column->addSpacing(8);

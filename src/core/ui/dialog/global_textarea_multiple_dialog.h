@@ -47,9 +47,11 @@ public:
                                  GlobalTextareaMultipleDialogArgs args = {}, QWidget *parent = nullptr);
 
     static QCoro::Task<std::optional<QList<TextareaMultipleDialogResult>>>
-    open(QWidget *from, QString title, QList<TextareaMultipleDialogTab> tabs, GlobalTextareaMultipleDialogArgs args = {});
+    open(QWidget *from, QString title, QList<TextareaMultipleDialogTab> tabs,
+         GlobalTextareaMultipleDialogArgs args = {});
 
-    static int firstTabIndex(const QList<TextareaMultipleDialogTab> &tabs, std::optional<int> initialTabIndex);
+    static int firstTabIndex(const QList<TextareaMultipleDialogTab> &tabs,
+                             std::optional<int> initialTabIndex);
     // One result per tab, in order.
     QList<TextareaMultipleDialogResult> results() const;
 

@@ -15,18 +15,20 @@ namespace palvik {
 
 QColor GlobalTabBarBase::barColor() { return currentColorTheme().backgroundLight; }
 
-GlobalTabBarBase::GlobalTabBarBase(GlobalTabBarArgs args, GlobalTabWidgetOrientation orientation, QWidget *parent)
+GlobalTabBarBase::GlobalTabBarBase(GlobalTabBarArgs args, GlobalTabWidgetOrientation orientation,
+                                   QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     for (qsizetype i = 0; i < args_.tabs.size(); ++i) {
         tabs_.append(new GlobalTabWidget({.tab = args_.tabs.at(i),
                                           .isSelected = i == args_.currentIndex,
                                           .barHasFocus = args_.hasFocus,
                                           .backgroundColor = barColor(),
-                                          .onTap = [this, index = int(i)](const GlobalTab &) {
-                                              if (!args_.onChangeTab) return;
-                                              const auto change = args_.onChangeTab;
-                                              change(index);
-                                          },
+                                          .onTap =
+                                              [this, index = int(i)](const GlobalTab &) {
+                                                  if (!args_.onChangeTab) return;
+                                                  const auto change = args_.onChangeTab;
+                                                  change(index);
+                                              },
                                           .orientation = orientation}));
     }
 }
@@ -57,7 +59,8 @@ void GlobalTabBarBase::install(QWidget *content, bool vertical) {
 void GlobalTabBarBase::setState(int currentIndex, bool hasFocus) {
     args_.currentIndex = currentIndex;
     args_.hasFocus = hasFocus;
-    for (qsizetype i = 0; i < tabs_.size(); ++i) tabs_.at(i)->setState(i == currentIndex, hasFocus);
+    for (qsizetype i = 0; i < tabs_.size(); ++i)
+        tabs_.at(i)->setState(i == currentIndex, hasFocus);
 }
 
 KeyResult GlobalTabBarBase::step(int delta) {
@@ -93,11 +96,13 @@ GlobalTabBarHorizontalWidget::GlobalTabBarHorizontalWidget(GlobalTabBarArgs args
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (GlobalTabWidget *tab : tabs_) row->addWidget(tab, 1);
+    for (GlobalTabWidget *tab : tabs_)
+        row->addWidget(tab, 1);
     install(content, false);
 }
 
-GlobalTabBarVerticalWidget::GlobalTabBarVerticalWidget(GlobalTabBarArgs args, QWidget *footer, QWidget *parent)
+GlobalTabBarVerticalWidget::GlobalTabBarVerticalWidget(GlobalTabBarArgs args, QWidget *footer,
+                                                       QWidget *parent)
     : GlobalTabBarBase(std::move(args), GlobalTabWidgetOrientation::vertical, parent) {
     setObjectName(QStringLiteral("globalTabBarVertical"));
     setFixedSize(barWidth, args_.size);
@@ -109,7 +114,8 @@ GlobalTabBarVerticalWidget::GlobalTabBarVerticalWidget(GlobalTabBarArgs args, QW
     auto *tabs = new QVBoxLayout(list);
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
-    for (GlobalTabWidget *tab : tabs_) tabs->addWidget(tab);
+    for (GlobalTabWidget *tab : tabs_)
+        tabs->addWidget(tab);
     tabs->addStretch(1);
     auto *scroll = new GlobalSingleChildScrollViewWidget(list, content);
     scroll->scrollArea()->setFocusPolicy(Qt::NoFocus);

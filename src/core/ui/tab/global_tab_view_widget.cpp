@@ -63,7 +63,8 @@ void GlobalTabViewBase::buildPage() {
     // The old page goes at once: a page is alive only while its tab is current.
     delete page_;
     page_ = nullptr;
-    if (currentTabIndex_ < 0 || currentTabIndex_ >= args_.pages.size() || !args_.pages.at(currentTabIndex_)) return;
+    if (currentTabIndex_ < 0 || currentTabIndex_ >= args_.pages.size() || !args_.pages.at(currentTabIndex_))
+        return;
     page_ = args_.pages.at(currentTabIndex_)();
     if (!page_) return;
     page_->setParent(pageScope_);

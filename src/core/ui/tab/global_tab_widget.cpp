@@ -44,9 +44,9 @@ GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
     if (args_.tab.count) {
         const ColorTheme &colors = currentColorTheme();
         const bool muted = *args_.tab.count == 0;
-        badge_ = new GlobalCountBubbleWidget(*args_.tab.count, 20,
-                                             muted ? std::optional<QColor>(colors.enabledBorder) : std::nullopt,
-                                             muted ? std::optional<QColor>(colors.secondaryText) : std::nullopt, this);
+        badge_ = new GlobalCountBubbleWidget(
+            *args_.tab.count, 20, muted ? std::optional<QColor>(colors.enabledBorder) : std::nullopt,
+            muted ? std::optional<QColor>(colors.secondaryText) : std::nullopt, this);
         badge_->setObjectName(QStringLiteral("tabBadge"));
         row->addWidget(badge_, 0, Qt::AlignVCenter);
         row->addSpacing(4);
@@ -85,7 +85,8 @@ QColor GlobalTabWidget::backgroundColor() const {
 
 void GlobalTabWidget::applyLook() {
     const QColor foreground = foregroundColor();
-    TextStyle style = currentTextTheme().titleSmall.withWeight(args_.isSelected ? 500 : 400).withColor(foreground);
+    TextStyle style =
+        currentTextTheme().titleSmall.withWeight(args_.isSelected ? 500 : 400).withColor(foreground);
     label_->setFont(style.toFont());
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, foreground);
