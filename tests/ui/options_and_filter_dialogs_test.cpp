@@ -10,6 +10,7 @@
 #include "core/ui/global_expansion_panel_list.h"
 #include "core/ui/global_filter_checkbox_column_widget.h"
 #include "core/ui/global_filter_list_item.h"
+#include "core/ui/global_slide_transition_widget.h"
 #include "kit_panel.h"
 #include "support/run_task.h"
 #include "support/screenshot.h"
@@ -96,6 +97,7 @@ TEST_F(OptionsAndFilterTest, TheFilterPanelStandsAgainstTheLeftEdgeAtFullHeight)
     FilterFixture f;
     f.open(root, 12, std::nullopt, true);
     ASSERT_NE(f.route, nullptr);
+    EXPECT_NE(qobject_cast<GlobalSlideInTransitionWidget *>(f.route->content()), nullptr);
     const QRect inHost(f.dialog->mapTo(root.host, QPoint()), f.dialog->size());
     EXPECT_EQ(inHost, QRect(0, 0, 400, root.host->height()));
     EXPECT_EQ(f.dialog->submitButton()->label(), QStringLiteral("View (12)"));
