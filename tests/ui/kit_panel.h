@@ -4,6 +4,7 @@
 
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
+#include "core/color_theme.h"
 #include "core/ui/route_host.h"
 #include "l10n/localization_scope.h"
 #include "ui_fixture.h"
@@ -12,6 +13,14 @@
 #include <QVBoxLayout>
 
 namespace palvik::test {
+
+// The theme reader points at the classic theme for the scope's lifetime.
+struct ClassicTheme {
+    ClassicTheme() {
+        setColorThemeReader([]() -> const ColorTheme & { return ColorTheme::of(RetailThemeSetting::quelanClassic); });
+    }
+    ~ClassicTheme() { setColorThemeReader({}); }
+};
 
 class KitPanelTest : public UiTest {
 protected:

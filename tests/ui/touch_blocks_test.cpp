@@ -15,14 +15,6 @@ using namespace palvik::test;
 
 namespace {
 
-// The theme reader points at the classic theme for the scope's lifetime.
-struct ClassicTheme {
-    ClassicTheme() {
-        setColorThemeReader([]() -> const ColorTheme & { return ColorTheme::of(RetailThemeSetting::quelanClassic); });
-    }
-    ~ClassicTheme() { setColorThemeReader({}); }
-};
-
 using TouchBlocksTest = KitPanelTest;
 
 TEST_F(TouchBlocksTest, OrderStateChipsFollowTheirTableFirstRowWinning) {

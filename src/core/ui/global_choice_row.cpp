@@ -16,11 +16,6 @@ namespace {
 constexpr int outlineWidth = 2;
 constexpr qint64 outlineMs = 200;
 
-QColor mix(const QColor &a, const QColor &b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
 
 } // namespace
 
@@ -113,7 +108,7 @@ void GlobalChoiceRow::changeEvent(QEvent *event) {
 
 QColor GlobalChoiceRow::outlineColor() const {
     const ColorTheme &colors = currentColorTheme();
-    return mix(colors.enabledBorder, colors.focusedBorder(), focusAmount_);
+    return KitCurves::lerpColor(colors.enabledBorder, colors.focusedBorder(), focusAmount_);
 }
 
 void GlobalChoiceRow::setFocusFlag(bool focused) {

@@ -24,6 +24,12 @@ QEasingCurve cubic(QPointF c1, QPointF c2) {
 }
 } // namespace
 
+QColor KitCurves::lerpColor(const QColor &a, const QColor &b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
 double KitCurves::easeIn(double t) {
     static const QEasingCurve curve = cubic({0.42, 0}, {1, 1});
     return curve.valueForProgress(t);

@@ -4,6 +4,7 @@
 
 #include "core/time_source.h"
 
+#include <QColor>
 #include <QObject>
 #include <functional>
 
@@ -22,6 +23,8 @@ namespace KitCurves {
 double easeIn(double t);
 double easeOut(double t);
 double easeInOut(double t);
+// The colour a fraction t of the way from a to b, every channel alpha included.
+QColor lerpColor(const QColor &a, const QColor &b, double t);
 } // namespace KitCurves
 
 class KitAnimation : public QObject {
