@@ -272,6 +272,8 @@ void GlobalFilePickerWidget::rebuildList() {
         connect(remove, &QAbstractButton::clicked, this, [this, i] { onFileRemoved(i); });
         layout->addWidget(remove);
         listLayout_->addWidget(row);
+        // Shown now, not on the next event loop pass, so that the height below counts it.
+        row->show();
     }
     const bool shown = !files_.isEmpty();
     gap_->setVisible(shown);

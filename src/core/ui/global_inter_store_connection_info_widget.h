@@ -24,6 +24,10 @@ public:
                                          QString storeName, QWidget *parent = nullptr);
     QLabel *textLabel() const { return text_; }
 
+protected:
+    // The box inside draws everything.
+    void paintEvent(QPaintEvent *) override {}
+
 private:
     QString orderNumber_;
     QLabel *text_;

@@ -69,7 +69,11 @@ QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &sta
                                     const QList<SimpleTextSpanItem> &sourceRuns) {
     const auto semiBold = [](const QString &t) { return SimpleRichTextX::semiBold(t); };
     if (formatted.count(sourceMarker) != 1) {
-        QList<SimpleTextSpanItem> out = SimpleRichTextX::emphasizing(status, emphasized, semiBold);
+        // The method is no part of the status; emphasis gives up on a term it cannot find.
+        QStringList inStatus;
+        for (const QString &term : emphasized)
+            if (SimpleRichTextX::indexOfStandalone(status, term, 0) >= 0) inStatus << term;
+        QList<SimpleTextSpanItem> out = SimpleRichTextX::emphasizing(status, inStatus, semiBold);
         if (!sourceRuns.isEmpty()) out << SimpleRichTextX::normal(QStringLiteral(" ")) << withSpaces(sourceRuns);
         return out;
     }
