@@ -116,7 +116,8 @@ QString bannerText() {
 
 class OrderStockPaymentInfoTest : public KitPanelTest {
 protected:
-    OrderStockPaymentInfoTest() { alignment = Qt::AlignLeft; }
+    // Unaligned, so that texts and boxes take the column's width; chips keep their own.
+    OrderStockPaymentInfoTest() { alignment = {}; }
 };
 
 TEST_F(OrderStockPaymentInfoTest, DeliveryDescriptionOfALine) {

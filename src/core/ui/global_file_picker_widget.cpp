@@ -50,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPen pen(currentColorTheme().enabledBorder, 2);
+        QPen pen(currentColorTheme().secondaryText, 2);
         // Dash lengths count in pen widths: 4 drawn, 8 left out.
         pen.setDashPattern({2, 4});
         p.setPen(pen);
@@ -136,7 +136,7 @@ GlobalFilePickerWidget::GlobalFilePickerWidget(GlobalFilePickerArgs args, QWidge
         if (self) self->onFilesAdded(std::move(files));
     }, this);
     auto *areaLayout = new QVBoxLayout(dropArea_);
-    areaLayout->setContentsMargins(2, 2, 2, 2);
+    areaLayout->setContentsMargins(4, 4, 4, 4);
 
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);

@@ -39,7 +39,6 @@ GlobalInterStoreConnectionInfoWidget::GlobalInterStoreConnectionInfoWidget(
     row->addWidget(new GlobalInterStoreIconWidget(content));
     row->addSpacing(8);
     text_ = plainLabel(text, currentTextTheme().bodyMedium.withColor(darkBlue), content);
-    text_->setWordWrap(true);
     row->addWidget(text_);
     row->addStretch();
 
