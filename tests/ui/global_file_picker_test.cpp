@@ -32,7 +32,8 @@ public:
     QCoro::Task<std::optional<QStringList>> chooseFiles(QWidget *, QStringList extensions) override {
         ++calls;
         lastExtensions = extensions;
-        while (!released) co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        while (!released)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         if (fail) throw AppException("FileDialogException", "no portal");
         co_return answer;
     }
@@ -49,7 +50,9 @@ public:
     class Device : public QIODevice {
     public:
         Device(const QString &path, qint64 *count) : file_(path), count_(count) {}
-        bool openFile() { return file_.open(QIODevice::ReadOnly) && open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+        bool openFile() {
+            return file_.open(QIODevice::ReadOnly) && open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        }
         qint64 size() const override { return file_.size(); }
         bool isSequential() const override { return false; }
 
@@ -93,9 +96,9 @@ protected:
     }
 
     GlobalFilePickerWidget *makePicker(GlobalFilePickerEnabledMimeTypesENUM kind) {
-        picker = new GlobalFilePickerWidget({.enabledMimeTypes = kind, .onChanged = [this](const QList<PickedFile> &f) {
-                                                 reports << QStringList(namesOf(f));
-                                             }});
+        picker = new GlobalFilePickerWidget(
+            {.enabledMimeTypes = kind,
+             .onChanged = [this](const QList<PickedFile> &f) { reports << QStringList(namesOf(f)); }});
         show({picker});
         return picker;
     }
@@ -123,7 +126,8 @@ protected:
         // The enter makes the area the drag's target, which the drop then goes to.
         QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area, &enter);
-        QDropEvent event(QPointF(area->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent event(QPointF(area->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(area, &event);
         settle();
     }
@@ -148,8 +152,9 @@ TEST(GlobalFilePickerExtensions, TheTwoKindsInTheirOrder) {
 TEST_F(GlobalFilePickerTest, UnsupportedFilesAreReportedAndTheRestKept) {
     makePicker(GlobalFilePickerEnabledMimeTypesENUM::imagesOnly);
     drop({file("photo.JPG"), file("README"), file("a.png")});
-    EXPECT_EQ(bannerText(),
-              "The following file formats are not supported: [.JPG, ].\n\nInvalid files: [photo.JPG, README]");
+    EXPECT_EQ(
+        bannerText(),
+        "The following file formats are not supported: [.JPG, ].\n\nInvalid files: [photo.JPG, README]");
     EXPECT_EQ(listed(), QStringList{"a.png"});
     EXPECT_EQ(picker->files().first().mimeType, "image/png");
     EXPECT_EQ(reports, (QList<QStringList>{{"a.png"}}));
@@ -177,7 +182,8 @@ TEST_F(GlobalFilePickerTest, OneOpenFileDialogAtATimeAndAgainAfterOneFailed) {
     click(picker->openItem());
     click(picker->openItem());
     EXPECT_EQ(dialog.calls, 1);
-    EXPECT_EQ(dialog.lastExtensions, GlobalFilePickerWidget::acceptedExtensions(GlobalFilePickerEnabledMimeTypesENUM::imagesOnly));
+    EXPECT_EQ(dialog.lastExtensions,
+              GlobalFilePickerWidget::acceptedExtensions(GlobalFilePickerEnabledMimeTypesENUM::imagesOnly));
     dialog.released = true;
     ASSERT_TRUE(QTest::qWaitFor([this] { return !picker->isDialogOpen(); }));
     settle();
@@ -222,7 +228,8 @@ TEST_F(GlobalFilePickerTest, ALargeFileIsListedAfterOneBlockAndReadWholeWhenHand
     const QString note = file("note.txt", "hello picker");
     drop({note});
     const Base64EncodedFile handedOn = picker->files().last().toBase64EncodedFile();
-    EXPECT_EQ(handedOn, (Base64EncodedFile{QString::fromLatin1(QByteArray("hello picker").toBase64()), "text/plain", "note.txt"}));
+    EXPECT_EQ(handedOn, (Base64EncodedFile{QString::fromLatin1(QByteArray("hello picker").toBase64()),
+                                           "text/plain", "note.txt"}));
     EXPECT_EQ(opener.bytesRead, 2 * 12);
 }
 
@@ -241,8 +248,8 @@ TEST_F(GlobalFilePickerTest, UnreadableFilesAreReportedAndTheRestKept) {
 
 TEST_F(GlobalFilePickerTest, Screenshot) {
     makePicker(GlobalFilePickerEnabledMimeTypesENUM::all);
-    drop({file("invoice-2024-0001.pdf"), file("photo of the broken screen, taken in the store on Monday morning.jpg"),
-          file("serial.txt")});
+    drop({file("invoice-2024-0001.pdf"),
+          file("photo of the broken screen, taken in the store on Monday morning.jpg"), file("serial.txt")});
     saveScreenshot(panel, "global_file_picker");
 }
 

@@ -46,7 +46,8 @@ QByteArray samplePdf() {
 struct Gate {
     bool released = true;
     QCoro::Task<> pass() {
-        while (!released) co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        while (!released)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     }
 };
 
@@ -104,7 +105,8 @@ protected:
     GlobalPdfViewerDialog *open(QString content, std::optional<GlobalPdfViewerEmailAction> email = {},
                                 std::optional<int> width = {}, QString fileName = "Z-report 2024.pdf") {
         closed = false;
-        running.emplace([](GlobalPdfViewerTest *t, Base64EncodedFile file, std::optional<GlobalPdfViewerEmailAction> e,
+        running.emplace([](GlobalPdfViewerTest *t, Base64EncodedFile file,
+                           std::optional<GlobalPdfViewerEmailAction> e,
                            std::optional<int> w) -> QCoro::Task<> {
             co_await GlobalPdfViewerDialog::open(t->root.pageField, std::move(file), w, std::move(e));
             t->closed = true;
@@ -158,7 +160,8 @@ TEST_F(GlobalPdfViewerTest, ShowsThePagesOfTheDecodedBytesWithTheFocusInThePrevi
     EXPECT_EQ(QApplication::focusWidget(), d->preview());
     EXPECT_EQ(d->emailButton(), nullptr);
     // Without a width the dialog takes the window's width inside the frame's margin.
-    EXPECT_EQ(d->width(), root.host->width() - d->effectiveInsetPadding().left() - d->effectiveInsetPadding().right());
+    EXPECT_EQ(d->width(),
+              root.host->width() - d->effectiveInsetPadding().left() - d->effectiveInsetPadding().right());
     saveScreenshot(d, "global_pdf_viewer");
 }
 
@@ -243,11 +246,13 @@ TEST_F(GlobalPdfViewerTest, TheEmailActionHasAButtonAndCtrlEOnlyWhenGiven) {
 
     int sent = 0;
     QWidget *context = nullptr;
-    GlobalPdfViewerDialog *d = open(content, GlobalPdfViewerEmailAction{"Send by e-mail", [&](QWidget *from) -> QCoro::Task<> {
-                                                                           ++sent;
-                                                                           context = from;
-                                                                           co_return;
-                                                                       }},
+    GlobalPdfViewerDialog *d = open(content,
+                                    GlobalPdfViewerEmailAction{"Send by e-mail",
+                                                               [&](QWidget *from) -> QCoro::Task<> {
+                                                                   ++sent;
+                                                                   context = from;
+                                                                   co_return;
+                                                               }},
                                     720);
     ASSERT_NE(d, nullptr);
     ASSERT_NE(d->emailButton(), nullptr);
@@ -264,7 +269,8 @@ TEST_F(GlobalPdfViewerTest, ALongFileNameIsCutAndLeavesTheButtonsInTheHeader) {
     GlobalPdfViewerDialog *d = dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->fileNameLabel()->text().endsWith(QChar(0x2026)));
-    EXPECT_TRUE(d->headerBar()->rect().contains(d->downloadButton()->mapTo(d->headerBar(), d->downloadButton()->rect().bottomRight())));
+    EXPECT_TRUE(d->headerBar()->rect().contains(
+        d->downloadButton()->mapTo(d->headerBar(), d->downloadButton()->rect().bottomRight())));
 }
 
 } // namespace

@@ -34,8 +34,9 @@ const QString marker(OrderItemDeliveryInfo::sourceMarker);
 // note; records the options it was asked with.
 class FakeReservationInfo : public ReservationInfoSpansProvider {
 public:
-    QList<SimpleTextSpanItem> reservationInfoSpans(const QWidget *, const OrderItem &item,
-                                                   const ReservationInfoSpansOptions &options) const override {
+    QList<SimpleTextSpanItem>
+    reservationInfoSpans(const QWidget *, const OrderItem &item,
+                         const ReservationInfoSpansOptions &options) const override {
         ++calls;
         lastInSentence = options.inSentence;
         QList<SimpleTextSpanItem> runs{SimpleRichTextX::semiBold(item.warehouseName)};
@@ -136,19 +137,25 @@ TEST_F(OrderStockPaymentInfoTest, DeliveryDescriptionOfALine) {
         QString text;
     };
     const QList<Case> cases = {
-        {"taken at payment from a warehouse", line(100, 100, 0, SalesReservationTypeENUM::none), {},
+        {"taken at payment from a warehouse",
+         line(100, 100, 0, SalesReservationTypeENUM::none),
+         {},
          "Taken at payment from Main warehouse"},
         {"no-stock line later: the plain label", noStock, {}, "Pickup later"},
         {"no-stock return received", returned, {}, "Received"},
-        {"nothing to deliver: no source runs", line(100, 0, 0, SalesReservationTypeENUM::none), {}, "No delivery"},
+        {"nothing to deliver: no source runs",
+         line(100, 0, 0, SalesReservationTypeENUM::none),
+         {},
+         "No delivery"},
         {"shipped with a method", line(100, 0, 100, SalesReservationTypeENUM::warehouse), shipped(true),
          "Deliver " + date5 + " from Main warehouse with Bring - Home"},
-        {"shipped and fully delivered", line(100, 100, 0, SalesReservationTypeENUM::none, true), shipped(false),
-         "Delivered " + date5 + " from Main warehouse"},
-        {"pending pickup ignores the method", line(100, 0, 100, SalesReservationTypeENUM::warehouse), pickup(true),
-         "Pickup " + date8 + " " + date8 + " from Main warehouse"},
-        {"delivered pickup without shipping: the label", line(100, 100, 0, SalesReservationTypeENUM::none, true),
-         pickup(false), "Delivered from Main warehouse"},
+        {"shipped and fully delivered", line(100, 100, 0, SalesReservationTypeENUM::none, true),
+         shipped(false), "Delivered " + date5 + " from Main warehouse"},
+        {"pending pickup ignores the method", line(100, 0, 100, SalesReservationTypeENUM::warehouse),
+         pickup(true), "Pickup " + date8 + " " + date8 + " from Main warehouse"},
+        {"delivered pickup without shipping: the label",
+         line(100, 100, 0, SalesReservationTypeENUM::none, true), pickup(false),
+         "Delivered from Main warehouse"},
         {"second source line after the sentence", twoLines, shipped(false),
          "Deliver " + date5 + " from Main warehouse\nPO 17"},
     };
@@ -163,7 +170,8 @@ TEST_F(OrderStockPaymentInfoTest, DeliveryDescriptionOfALine) {
 }
 
 TEST_F(OrderStockPaymentInfoTest, TheSourceMarkerCutsTheSentenceOnlyWhenItStandsOnce) {
-    const QList<SimpleTextSpanItem> source{SimpleRichTextX::semiBold("Main"), SimpleRichTextX::semiBold("Shelf 3")};
+    const QList<SimpleTextSpanItem> source{SimpleRichTextX::semiBold("Main"),
+                                           SimpleRichTextX::semiBold("Shelf 3")};
     struct Case {
         const char *name;
         QString formatted;
@@ -171,13 +179,19 @@ TEST_F(OrderStockPaymentInfoTest, TheSourceMarkerCutsTheSentenceOnlyWhenItStands
         QStringList semiBold;
     };
     const QList<Case> cases = {
-        {"one marker", "Deliver 05.01 from " + marker + " with Bring", "Deliver 05.01 from Main Shelf 3 with Bring",
+        {"one marker",
+         "Deliver 05.01 from " + marker + " with Bring",
+         "Deliver 05.01 from Main Shelf 3 with Bring",
          {"05.01", "Main", "Shelf 3", "Bring"}},
         {"no marker", "Deliver 05.01 with Bring", "Deliver 05.01 Main Shelf 3", {"05.01", "Main", "Shelf 3"}},
-        {"two markers", marker + " Deliver 05.01 " + marker, "Deliver 05.01 Main Shelf 3", {"05.01", "Main", "Shelf 3"}},
+        {"two markers",
+         marker + " Deliver 05.01 " + marker,
+         "Deliver 05.01 Main Shelf 3",
+         {"05.01", "Main", "Shelf 3"}},
     };
     for (const Case &c : cases) {
-        const auto runs = OrderItemDeliveryInfo::firstLine(c.formatted, "Deliver 05.01", {"05.01", "Bring"}, source);
+        const auto runs =
+            OrderItemDeliveryInfo::firstLine(c.formatted, "Deliver 05.01", {"05.01", "Bring"}, source);
         EXPECT_EQ(joined(runs), c.text) << c.name;
         EXPECT_EQ(semiBoldTexts(runs), c.semiBold) << c.name;
     }
@@ -192,8 +206,8 @@ TEST_F(OrderStockPaymentInfoTest, ReservationRunsComeOnlyFromAnInstalledProvider
 }
 
 TEST_F(OrderStockPaymentInfoTest, TheReceivedLabelExistsInEveryLanguage) {
-    const QMap<QString, QString> expected = {{"da", "Modtaget"},  {"de", "Empfangen"}, {"en", "Received"},
-                                             {"fi", "Vastaanotettu"}, {"nb", "Mottatt"}, {"nn", "Mottatt"},
+    const QMap<QString, QString> expected = {{"da", "Modtaget"},      {"de", "Empfangen"}, {"en", "Received"},
+                                             {"fi", "Vastaanotettu"}, {"nb", "Mottatt"},   {"nn", "Mottatt"},
                                              {"sv", "Mottagen"}};
     const auto catalogues = allCatalogues();
     ASSERT_EQ(catalogues.size(), 7u);
@@ -203,8 +217,10 @@ TEST_F(OrderStockPaymentInfoTest, TheReceivedLabelExistsInEveryLanguage) {
 }
 
 TEST_F(OrderStockPaymentInfoTest, StockBoxesShowWholePiecesOfTheDifferenceInHundredths) {
-    EXPECT_EQ(GlobalProductStoreStockInfoWidget::wholePieces(12345, 250, 999), (std::array<qint64, 4>{123, 2, 120, 9}));
-    EXPECT_EQ(GlobalProductStoreStockInfoWidget::wholePieces(-150, 0, 0), (std::array<qint64, 4>{-1, 0, -1, 0}));
+    EXPECT_EQ(GlobalProductStoreStockInfoWidget::wholePieces(12345, 250, 999),
+              (std::array<qint64, 4>{123, 2, 120, 9}));
+    EXPECT_EQ(GlobalProductStoreStockInfoWidget::wholePieces(-150, 0, 0),
+              (std::array<qint64, 4>{-1, 0, -1, 0}));
 
     auto *stock = new GlobalProductStoreStockInfoWidget(12345, 250, 0);
     show({stock}, 640);
@@ -244,18 +260,19 @@ TEST_F(OrderStockPaymentInfoTest, NotificationChips) {
 TEST_F(OrderStockPaymentInfoTest, EveryPaymentCodeHasItsPicture) {
     using C = PaymentMethodCodeENUM;
     namespace L = PaymentMethodLogos;
-    const PaymentMethodLogoConfig dintero{{}, PaymentMethodLogoAssetConfig{"assets/svg/dintero-logo-blue.svg"}};
+    const PaymentMethodLogoConfig dintero{{},
+                                          PaymentMethodLogoAssetConfig{"assets/svg/dintero-logo-blue.svg"}};
     const QList<std::pair<C, PaymentMethodLogoConfig>> cases = {
-        {C::cash, {L::banknotes, {}}},          {C::invoice, {L::receipt, {}}},
-        {C::vipps, {L::smartphone, {}}},        {C::adyenCard, {L::creditCard, {}}},
-        {C::payexCard, {L::creditCard, {}}},    {C::netsCard, {L::creditCard, {}}},
-        {C::stripeCard, {L::creditCard, {}}},   {C::verifoneCard, {L::creditCard, {}}},
-        {C::santander, {L::creditCard, {}}},    {C::teskalgiftcard, {L::giftCard, {}}},
+        {C::cash, {L::banknotes, {}}},           {C::invoice, {L::receipt, {}}},
+        {C::vipps, {L::smartphone, {}}},         {C::adyenCard, {L::creditCard, {}}},
+        {C::payexCard, {L::creditCard, {}}},     {C::netsCard, {L::creditCard, {}}},
+        {C::stripeCard, {L::creditCard, {}}},    {C::verifoneCard, {L::creditCard, {}}},
+        {C::santander, {L::creditCard, {}}},     {C::teskalgiftcard, {L::giftCard, {}}},
         {C::payexGiftcard, {L::creditCard, {}}}, {C::storeCredit, {L::creditCard, {}}},
-        {C::foreignCash, {0xE9FA, {}}},         {C::transferMoney, {L::creditCard, {}}},
-        {C::external_, {L::creditCard, {}}},    {C::twoInvoice, {L::receipt, {}}},
-        {C::dinteroPaymentLink, dintero},       {C::dinteroCheckout, dintero},
-        {C::prePayment, {L::creditCard, {}}},   {C::hollin, {L::creditCard, {}}},
+        {C::foreignCash, {0xE9FA, {}}},          {C::transferMoney, {L::creditCard, {}}},
+        {C::external_, {L::creditCard, {}}},     {C::twoInvoice, {L::receipt, {}}},
+        {C::dinteroPaymentLink, dintero},        {C::dinteroCheckout, dintero},
+        {C::prePayment, {L::creditCard, {}}},    {C::hollin, {L::creditCard, {}}},
         {C::loyaltyPoints, {L::creditCard, {}}}, {C::unknown, {L::creditCard, {}}},
     };
     ASSERT_EQ(cases.size(), enumMembers<C>().size());
@@ -271,7 +288,8 @@ TEST_F(OrderStockPaymentInfoTest, EveryPaymentCodeHasItsPicture) {
 
 TEST_F(OrderStockPaymentInfoTest, DenominationsAreCoinsOrBanknotes) {
     int taps = 0;
-    auto *unknown = new GlobalDenominationWidget(CurrencyDenominationMaterialENUM::unknown, "500", 60, [&] { ++taps; });
+    auto *unknown =
+        new GlobalDenominationWidget(CurrencyDenominationMaterialENUM::unknown, "500", 60, [&] { ++taps; });
     auto *coin = new GlobalDenominationWidget(CurrencyDenominationMaterialENUM::coin, "20", 60);
     show({unknown, coin});
     EXPECT_EQ(unknown->shapeRect(), QRectF(4, 4, 120, 60));
@@ -315,7 +333,8 @@ TEST_F(OrderStockPaymentInfoTest, Screenshot) {
     InstalledReservationInfo reservations;
     OrderItem twoLines = line(100, 0, 100, SalesReservationTypeENUM::warehouse);
     twoLines.note = "Purchase order 17";
-    show({new GlobalOrderItemDeliveryInfoWidget(line(100, 0, 100, SalesReservationTypeENUM::warehouse), shipped(true)),
+    show({new GlobalOrderItemDeliveryInfoWidget(line(100, 0, 100, SalesReservationTypeENUM::warehouse),
+                                                shipped(true)),
           new GlobalOrderItemDeliveryInfoWidget(twoLines, pickup(false)),
           new GlobalOrderItemDeliveryInfoWidget(line(100, 100, 0, SalesReservationTypeENUM::none), {}),
           new GlobalEstimatedDateToStoreWidget(SupplyForecastItem{"p1", 500, day(12)}),
@@ -333,8 +352,8 @@ TEST_F(OrderStockPaymentInfoTest, Screenshot) {
           new GlobalDenominationWidget(CurrencyDenominationMaterialENUM::note, "500", 60),
           new GlobalDenominationWidget(CurrencyDenominationMaterialENUM::coin, "20", 40),
           new GlobalVatFreeChipWidget([] {}, true),
-          new GlobalInterStoreConnectionInfoWidget(GlobalInterStoreConnectionInfoShownOnENUM::purchaseOrder, "10042",
-                                                   "Oslo City")},
+          new GlobalInterStoreConnectionInfoWidget(GlobalInterStoreConnectionInfoShownOnENUM::purchaseOrder,
+                                                   "10042", "Oslo City")},
          640);
     saveScreenshot(panel, "order_stock_payment_info");
 }

@@ -10,11 +10,14 @@
 
 namespace palvik {
 
-GlobalEstimatedDateToStoreWidget::GlobalEstimatedDateToStoreWidget(SupplyForecastItem supplyForecast, QWidget *parent)
+GlobalEstimatedDateToStoreWidget::GlobalEstimatedDateToStoreWidget(SupplyForecastItem supplyForecast,
+                                                                   QWidget *parent)
     : QWidget(parent) {
-    QList<SimpleTextSpanItem> runs{SimpleRichTextX::normal(QStringLiteral("-")),
-                                   SimpleRichTextX::normal(AppLocalizations::current().estimatedDateToStore())};
-    if (supplyForecast.confirmedDate) runs << SimpleRichTextX::bold(formatDate(*supplyForecast.confirmedDate));
+    QList<SimpleTextSpanItem> runs{
+        SimpleRichTextX::normal(QStringLiteral("-")),
+        SimpleRichTextX::normal(AppLocalizations::current().estimatedDateToStore())};
+    if (supplyForecast.confirmedDate)
+        runs << SimpleRichTextX::bold(formatDate(*supplyForecast.confirmedDate));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     label_ = RichTextBuilder{.spans = runs, .style = currentTextTheme().bodyMedium}.build();

@@ -5,8 +5,8 @@
 #include "core/color_theme.h"
 #include "core/files/open_file_dialog.h"
 #include "core/service_type_icons.h"
-#include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/theme/theme_widgets.h"
+#include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_pressable.h"
 #include "core/ui/global_scroll_shadow_widget.h"
 #include "core/ui/list/global_list_item.h"
@@ -115,11 +115,11 @@ QStringList namesOf(const QList<PickedFile> &files) {
 
 const QStringList &GlobalFilePickerWidget::acceptedExtensions(GlobalFilePickerEnabledMimeTypesENUM kind) {
     static const QStringList images = {"png", "jpg", "jpeg", "gif", "bmp", "webp"};
-    static const QStringList all = QStringList(images)
-                                   << QStringList{"pdf",  "svg",  "mp4", "webm", "ogg", "mp3", "wav", "flac", "aac",
-                                                  "wma",  "m4a",  "txt", "html", "css", "js",  "json", "xml", "zip",
-                                                  "rar",  "7z",   "tar", "gz",   "bz2", "xz",  "exe", "msi",  "dmg",
-                                                  "iso",  "apk",  "deb", "rpm",  "doc", "docx", "xls", "csv"};
+    static const QStringList all =
+        QStringList(images) << QStringList{"pdf", "svg", "mp4", "webm", "ogg", "mp3",  "wav",  "flac", "aac",
+                                           "wma", "m4a", "txt", "html", "css", "js",   "json", "xml",  "zip",
+                                           "rar", "7z",  "tar", "gz",   "bz2", "xz",   "exe",  "msi",  "dmg",
+                                           "iso", "apk", "deb", "rpm",  "doc", "docx", "xls",  "csv"};
     return kind == GlobalFilePickerEnabledMimeTypesENUM::imagesOnly ? images : all;
 }
 
@@ -132,9 +132,11 @@ GlobalFilePickerWidget::GlobalFilePickerWidget(GlobalFilePickerArgs args, QWidge
     column->setSpacing(0);
 
     QPointer<GlobalFilePickerWidget> self(this);
-    dropArea_ = new DropArea([self](QList<PickedFile> files) {
-        if (self) self->onFilesAdded(std::move(files));
-    }, this);
+    dropArea_ = new DropArea(
+        [self](QList<PickedFile> files) {
+            if (self) self->onFilesAdded(std::move(files));
+        },
+        this);
     auto *areaLayout = new QVBoxLayout(dropArea_);
     areaLayout->setContentsMargins(4, 4, 4, 4);
 
@@ -145,7 +147,8 @@ GlobalFilePickerWidget::GlobalFilePickerWidget(GlobalFilePickerArgs args, QWidge
     row->addStretch();
     row->addWidget(iconOf(paperClip, 24, colors.mainText));
     row->addSpacing(8);
-    row->addWidget(plainLabel(AppLocalizations::current().defaultFilePickerLabelText(), currentTextTheme().bodyMedium));
+    row->addWidget(
+        plainLabel(AppLocalizations::current().defaultFilePickerLabelText(), currentTextTheme().bodyMedium));
     row->addStretch();
     openItem_ = new GlobalListItem({.child = content,
                                     .onTap = [this] { onOpenFilePicker(); },
@@ -169,7 +172,8 @@ GlobalFilePickerWidget::GlobalFilePickerWidget(GlobalFilePickerArgs args, QWidge
 
 QList<QAbstractButton *> GlobalFilePickerWidget::removeButtons() const {
     QList<QAbstractButton *> out;
-    for (QAbstractButton *b : listContent_->findChildren<QAbstractButton *>(QStringLiteral("filePickerRemove")))
+    for (QAbstractButton *b :
+         listContent_->findChildren<QAbstractButton *>(QStringLiteral("filePickerRemove")))
         out << b;
     return out;
 }
@@ -180,7 +184,8 @@ QCoro::Task<> GlobalFilePickerWidget::onOpenFilePicker() {
     QPointer<GlobalFilePickerWidget> self(this);
     std::optional<QStringList> chosen;
     try {
-        chosen = co_await OpenFileDialog::current().chooseFiles(this, acceptedExtensions(args_.enabledMimeTypes));
+        chosen =
+            co_await OpenFileDialog::current().chooseFiles(this, acceptedExtensions(args_.enabledMimeTypes));
     } catch (const std::exception &) {
         // A dialog that failed counts as cancelled; the next click opens it again.
     }

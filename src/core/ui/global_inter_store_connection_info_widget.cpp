@@ -21,7 +21,8 @@ GlobalInterStoreIconWidget::GlobalInterStoreIconWidget(QWidget *parent) : QLabel
 }
 
 GlobalInterStoreConnectionInfoWidget::GlobalInterStoreConnectionInfoWidget(
-    GlobalInterStoreConnectionInfoShownOnENUM shownOn, QString orderNumber, QString storeName, QWidget *parent)
+    GlobalInterStoreConnectionInfoShownOnENUM shownOn, QString orderNumber, QString storeName,
+    QWidget *parent)
     : GlobalPressable(parent), orderNumber_(std::move(orderNumber)) {
     setObjectName(QStringLiteral("globalInterStoreConnectionInfo"));
     setFocusPolicy(Qt::NoFocus);
@@ -44,7 +45,8 @@ GlobalInterStoreConnectionInfoWidget::GlobalInterStoreConnectionInfoWidget(
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new GlobalContentBoxWidget({.color = lightBlue, .dense = true, .child = content}, this));
+    layout->addWidget(
+        new GlobalContentBoxWidget({.color = lightBlue, .dense = true, .child = content}, this));
     connect(this, &QAbstractButton::clicked, this, [this] {
         GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
             orderNumber_, AppLocalizations::current().copiedFeedbackText(orderNumber_));

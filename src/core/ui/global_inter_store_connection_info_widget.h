@@ -20,8 +20,8 @@ public:
 class GlobalInterStoreConnectionInfoWidget : public GlobalPressable {
     Q_OBJECT
 public:
-    GlobalInterStoreConnectionInfoWidget(GlobalInterStoreConnectionInfoShownOnENUM shownOn, QString orderNumber,
-                                         QString storeName, QWidget *parent = nullptr);
+    GlobalInterStoreConnectionInfoWidget(GlobalInterStoreConnectionInfoShownOnENUM shownOn,
+                                         QString orderNumber, QString storeName, QWidget *parent = nullptr);
     QLabel *textLabel() const { return text_; }
 
 protected:

@@ -21,9 +21,11 @@ struct NotificationStateChipLook {
 class GlobalNotificationStateChipWidget : public GlobalChipWidget {
     Q_OBJECT
 public:
-    explicit GlobalNotificationStateChipWidget(NotificationStateENUM state, std::optional<QString> errorText = {},
+    explicit GlobalNotificationStateChipWidget(NotificationStateENUM state,
+                                               std::optional<QString> errorText = {},
                                                QWidget *parent = nullptr);
-    static NotificationStateChipLook lookFor(NotificationStateENUM state, const std::optional<QString> &errorText);
+    static NotificationStateChipLook lookFor(NotificationStateENUM state,
+                                             const std::optional<QString> &errorText);
     QLabel *label() const;
 };
 

@@ -37,7 +37,8 @@ QString transactionLabel(const OrderItem &orderItem) {
     case T::deliverNow:
         return source ? l.orderItemDeliveryWarehousePrefixLabelNow() : l.orderItemDeliveryOptionAtPayment();
     case T::deliverLater:
-        return source ? l.orderItemDeliveryWarehousePrefixLabelLater() : l.orderItemDeliveryOptionPickUpLater();
+        return source ? l.orderItemDeliveryWarehousePrefixLabelLater()
+                      : l.orderItemDeliveryOptionPickUpLater();
     case T::deliverPartial:
         return source ? l.orderItemDeliveryWarehousePrefixLabelPartial() : l.deliveryOptionDeliverPartial();
     case T::deliverNone:
@@ -60,12 +61,14 @@ QList<SimpleTextSpanItem> withSpaces(const QList<SimpleTextSpanItem> &runs) {
     QList<SimpleTextSpanItem> out;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         out << runs.at(i);
-        if (i + 1 < runs.size() && !runs.at(i).text.endsWith(u'\n')) out << SimpleRichTextX::normal(QStringLiteral(" "));
+        if (i + 1 < runs.size() && !runs.at(i).text.endsWith(u'\n'))
+            out << SimpleRichTextX::normal(QStringLiteral(" "));
     }
     return out;
 }
 
-QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &status, const QStringList &emphasized,
+QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &status,
+                                    const QStringList &emphasized,
                                     const QList<SimpleTextSpanItem> &sourceRuns) {
     const auto semiBold = [](const QString &t) { return SimpleRichTextX::semiBold(t); };
     if (formatted.count(sourceMarker) != 1) {
@@ -74,7 +77,8 @@ QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &sta
         for (const QString &term : emphasized)
             if (SimpleRichTextX::indexOfStandalone(status, term, 0) >= 0) inStatus << term;
         QList<SimpleTextSpanItem> out = SimpleRichTextX::emphasizing(status, inStatus, semiBold);
-        if (!sourceRuns.isEmpty()) out << SimpleRichTextX::normal(QStringLiteral(" ")) << withSpaces(sourceRuns);
+        if (!sourceRuns.isEmpty())
+            out << SimpleRichTextX::normal(QStringLiteral(" ")) << withSpaces(sourceRuns);
         return out;
     }
     // The marker is no letter or digit, so the emphasis finds its terms around it; the run
@@ -96,7 +100,8 @@ QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &sta
     return out;
 }
 
-Text text(const QWidget *context, const OrderItem &orderItem, const std::optional<OrderDeliveryWithDetails> &delivery) {
+Text text(const QWidget *context, const OrderItem &orderItem,
+          const std::optional<OrderDeliveryWithDetails> &delivery) {
     const AppLocalizations &l = texts();
     const T transaction = orderItem.warehouseTransaction();
     QList<SimpleTextSpanItem> source;
@@ -105,15 +110,17 @@ Text text(const QWidget *context, const OrderItem &orderItem, const std::optiona
 
     const bool fullyDelivered = orderItem.isFullyDelivered();
     std::optional<DateTime> pickupDate;
-    if (delivery && delivery->delivery.storePickup) pickupDate = delivery->delivery.storePickup->agreedPickupDate;
+    if (delivery && delivery->delivery.storePickup)
+        pickupDate = delivery->delivery.storePickup->agreedPickupDate;
     const bool pickupPending = pickupDate && !fullyDelivered;
 
     if (!delivery || !(delivery->delivery.shipping.hasValue() || pickupPending))
-        return {QList<SimpleTextSpanItem>{SimpleRichTextX::normal(transactionLabel(orderItem))} << source, true};
+        return {QList<SimpleTextSpanItem>{SimpleRichTextX::normal(transactionLabel(orderItem))} << source,
+                true};
 
     const QString dateText = delivery->delivery.dateText().value_or(QString());
     const QString pickupDateText = pickupPending ? formatDate(*pickupDate) : QString();
-    QString status = pickupPending      ? l.pickUpOnDate(pickupDateText)
+    QString status = pickupPending    ? l.pickUpOnDate(pickupDateText)
                      : fullyDelivered ? l.orderItemDeliveryStateDelivered()
                                       : l.isDelivered();
     if (!dateText.isEmpty()) status += u' ' + dateText;
@@ -148,14 +155,15 @@ Text text(const QWidget *context, const OrderItem &orderItem, const std::optiona
 
 } // namespace OrderItemDeliveryInfo
 
-GlobalOrderItemDeliveryInfoWidget::GlobalOrderItemDeliveryInfoWidget(OrderItem orderItem,
-                                                                     std::optional<OrderDeliveryWithDetails> delivery,
-                                                                     std::optional<TextStyle> style, QWidget *parent)
+GlobalOrderItemDeliveryInfoWidget::GlobalOrderItemDeliveryInfoWidget(
+    OrderItem orderItem, std::optional<OrderDeliveryWithDetails> delivery, std::optional<TextStyle> style,
+    QWidget *parent)
     : QWidget(parent) {
     const OrderItemDeliveryInfo::Text t = OrderItemDeliveryInfo::text(this, orderItem, delivery);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    info_ = new OrderItemReservationInfo(t.spans, style.value_or(currentTextTheme().bodyMedium), t.spaced, this);
+    info_ =
+        new OrderItemReservationInfo(t.spans, style.value_or(currentTextTheme().bodyMedium), t.spaced, this);
     layout->addWidget(info_);
 }
 

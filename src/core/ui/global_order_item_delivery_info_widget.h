@@ -31,7 +31,8 @@ QList<SimpleTextSpanItem> withSpaces(const QList<SimpleTextSpanItem> &runs);
 // The first line of the delivery sentence: formatted holds the marker where the source runs
 // go, and the emphasized terms (in order) are made semi-bold. Without exactly one marker the
 // line is the status followed by the source runs.
-QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &status, const QStringList &emphasized,
+QList<SimpleTextSpanItem> firstLine(const QString &formatted, const QString &status,
+                                    const QStringList &emphasized,
                                     const QList<SimpleTextSpanItem> &sourceRuns);
 
 struct Text {
@@ -41,7 +42,8 @@ struct Text {
     bool operator==(const Text &) const = default;
 };
 
-Text text(const QWidget *context, const OrderItem &orderItem, const std::optional<OrderDeliveryWithDetails> &delivery);
+Text text(const QWidget *context, const OrderItem &orderItem,
+          const std::optional<OrderDeliveryWithDetails> &delivery);
 
 } // namespace OrderItemDeliveryInfo
 
@@ -49,7 +51,8 @@ class GlobalOrderItemDeliveryInfoWidget : public QWidget {
     Q_OBJECT
 public:
     // style: the body text in the on-background colour when none.
-    GlobalOrderItemDeliveryInfoWidget(OrderItem orderItem, std::optional<OrderDeliveryWithDetails> delivery = {},
+    GlobalOrderItemDeliveryInfoWidget(OrderItem orderItem,
+                                      std::optional<OrderDeliveryWithDetails> delivery = {},
                                       std::optional<TextStyle> style = {}, QWidget *parent = nullptr);
     OrderItemReservationInfo *info() const { return info_; }
 

@@ -17,15 +17,22 @@ namespace PaymentMethodLogos {
 PaymentMethodLogoConfig configFor(PaymentMethodCodeENUM code) {
     using C = PaymentMethodCodeENUM;
     switch (code) {
-    case C::cash: return {banknotes, {}};
+    case C::cash:
+        return {banknotes, {}};
     case C::invoice:
-    case C::twoInvoice: return {receipt, {}};
-    case C::vipps: return {smartphone, {}};
-    case C::teskalgiftcard: return {giftCard, {}};
-    case C::foreignCash: return {currency, {}};
+    case C::twoInvoice:
+        return {receipt, {}};
+    case C::vipps:
+        return {smartphone, {}};
+    case C::teskalgiftcard:
+        return {giftCard, {}};
+    case C::foreignCash:
+        return {currency, {}};
     case C::dinteroPaymentLink:
-    case C::dinteroCheckout: return {{}, PaymentMethodLogoAssetConfig{GlobalAssets::svg().paymentPageProviderLogo}};
-    default: return {creditCard, {}};
+    case C::dinteroCheckout:
+        return {{}, PaymentMethodLogoAssetConfig{GlobalAssets::svg().paymentPageProviderLogo}};
+    default:
+        return {creditCard, {}};
     }
 }
 

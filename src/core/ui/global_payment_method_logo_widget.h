@@ -40,7 +40,8 @@ class GlobalPaymentMethodLogoWidget : public QWidget {
 public:
     static constexpr int logoHeight = 24;
     explicit GlobalPaymentMethodLogoWidget(PaymentMethodCodeENUM paymentMethodCode,
-                                           Qt::Alignment alignment = Qt::AlignCenter, QWidget *parent = nullptr);
+                                           Qt::Alignment alignment = Qt::AlignCenter,
+                                           QWidget *parent = nullptr);
     const PaymentMethodLogoConfig &config() const { return config_; }
 
 private:

@@ -10,13 +10,15 @@
 
 namespace palvik {
 
-std::array<qint64, 4> GlobalProductStoreStockInfoWidget::wholePieces(qint64 inStock, qint64 reserved, qint64 inOrder) {
+std::array<qint64, 4> GlobalProductStoreStockInfoWidget::wholePieces(qint64 inStock, qint64 reserved,
+                                                                     qint64 inOrder) {
     // Integer division cuts toward zero, negative figures included.
     return {inStock / 100, reserved / 100, (inStock - reserved) / 100, inOrder / 100};
 }
 
-GlobalProductStoreStockInfoWidget::GlobalProductStoreStockInfoWidget(qint64 inStock, qint64 reserved, qint64 inOrder,
-                                                                     bool compact, QWidget *parent)
+GlobalProductStoreStockInfoWidget::GlobalProductStoreStockInfoWidget(qint64 inStock, qint64 reserved,
+                                                                     qint64 inOrder, bool compact,
+                                                                     QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("globalProductStoreStockInfo"));
     const AppLocalizations &l = AppLocalizations::current();

@@ -16,14 +16,16 @@ const QColor darkBlue(0xFF001B9F);
 const QColor lightBlue(0xFFE5E9FC);
 } // namespace
 
-GlobalVatFreeChipWidget::GlobalVatFreeChipWidget(std::function<void()> onRemove, bool removable, QWidget *parent)
-    : GlobalChipWidget({.backgroundColor = lightBlue, .foregroundColor = darkBlue, .child = new QWidget}, parent) {
+GlobalVatFreeChipWidget::GlobalVatFreeChipWidget(std::function<void()> onRemove, bool removable,
+                                                 QWidget *parent)
+    : GlobalChipWidget({.backgroundColor = lightBlue, .foregroundColor = darkBlue, .child = new QWidget},
+                       parent) {
     setObjectName(QStringLiteral("globalVatFreeChip"));
     auto *row = new QHBoxLayout(child());
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    label_ = plainLabel(AppLocalizations::current().vatFreeSale(), currentTextTheme().bodyLarge.withColor(darkBlue),
-                        child());
+    label_ = plainLabel(AppLocalizations::current().vatFreeSale(),
+                        currentTextTheme().bodyLarge.withColor(darkBlue), child());
     row->addWidget(label_);
     if (removable && onRemove) {
         row->addSpacing(8);

@@ -14,16 +14,20 @@ const ReservationInfoSpansProvider *&installed() {
 } // namespace
 
 const ReservationInfoSpansProvider *ReservationInfoSpansProvider::current() { return installed(); }
-void ReservationInfoSpansProvider::install(const ReservationInfoSpansProvider *provider) { installed() = provider; }
+void ReservationInfoSpansProvider::install(const ReservationInfoSpansProvider *provider) {
+    installed() = provider;
+}
 
 QList<SimpleTextSpanItem> reservationInfoSpans(const QWidget *context, const OrderItem &orderItem,
                                                const ReservationInfoSpansOptions &options) {
     const ReservationInfoSpansProvider *provider = installed();
-    return provider ? provider->reservationInfoSpans(context, orderItem, options) : QList<SimpleTextSpanItem>();
+    return provider ? provider->reservationInfoSpans(context, orderItem, options)
+                    : QList<SimpleTextSpanItem>();
 }
 
-OrderItemReservationInfo::OrderItemReservationInfo(QList<SimpleTextSpanItem> spans, std::optional<TextStyle> style,
-                                                   bool spaced, QWidget *parent)
+OrderItemReservationInfo::OrderItemReservationInfo(QList<SimpleTextSpanItem> spans,
+                                                   std::optional<TextStyle> style, bool spaced,
+                                                   QWidget *parent)
     : QWidget(parent), spans_(std::move(spans)), spaced_(spaced) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

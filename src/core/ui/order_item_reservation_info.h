@@ -25,8 +25,9 @@ struct ReservationInfoSpansOptions {
 class ReservationInfoSpansProvider {
 public:
     virtual ~ReservationInfoSpansProvider() = default;
-    virtual QList<SimpleTextSpanItem> reservationInfoSpans(const QWidget *context, const OrderItem &orderItem,
-                                                           const ReservationInfoSpansOptions &options) const = 0;
+    virtual QList<SimpleTextSpanItem>
+    reservationInfoSpans(const QWidget *context, const OrderItem &orderItem,
+                         const ReservationInfoSpansOptions &options) const = 0;
 
     // The installed provider, or nullptr.
     static const ReservationInfoSpansProvider *current();

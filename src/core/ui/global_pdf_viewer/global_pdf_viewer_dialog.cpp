@@ -57,20 +57,24 @@ std::optional<QByteArray> GlobalPdfViewerDialog::decodeContent(const QString &co
     text.replace(u'-', u'+').replace(u'_', u'/');
     static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]*={0,2}$"));
     if (!base64.match(text).hasMatch()) return std::nullopt;
-    const qsizetype unpadded = text.size() - (text.endsWith(QStringLiteral("==")) ? 2 : text.endsWith(u'=') ? 1 : 0);
+    const qsizetype unpadded = text.size() - (text.endsWith(QStringLiteral("==")) ? 2
+                                              : text.endsWith(u'=')               ? 1
+                                                                                  : 0);
     // One character over a group of four never carries a whole byte.
     if (unpadded % 4 == 1) return std::nullopt;
     if (text.size() % 4 != 0) {
         if (unpadded != text.size()) return std::nullopt; // wrongly padded
         text += QString((4 - text.size() % 4) % 4, u'=');
     }
-    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!result) return std::nullopt;
     return *result;
 }
 
 GlobalPdfViewerDialog::GlobalPdfViewerDialog(Base64EncodedFile file, std::optional<int> width,
-                                             std::optional<GlobalPdfViewerEmailAction> emailAction, QWidget *parent)
+                                             std::optional<GlobalPdfViewerEmailAction> emailAction,
+                                             QWidget *parent)
     : GlobalDialog(frameArgs(width), parent), file_(std::move(file)), emailAction_(std::move(emailAction)) {
     setObjectName(QStringLiteral("globalPdfViewerDialog"));
     if (auto bytes = decodeContent(file_.content)) {
@@ -93,7 +97,8 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(Base64EncodedFile file, std::option
     if (emailAction_) {
         GlobalButtonArgs named;
         named.icon = envelopeIcon;
-        auto *button = GlobalButtonSecondary::withShortcutHint(emailAction_->label, [this] { onEmail(); }, emailKey(), named);
+        auto *button = GlobalButtonSecondary::withShortcutHint(
+            emailAction_->label, [this] { onEmail(); }, emailKey(), named);
         email_ = button;
         row->addWidget(button);
         row->addSpacing(16);
@@ -102,7 +107,8 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(Base64EncodedFile file, std::option
     print_ = printButton;
     row->addWidget(new GlobalTooltip(printButton, l.printPdf()));
     row->addSpacing(4);
-    auto *downloadButton = new GlobalButtonIcon({.icon = downloadIcon, .onPressed = [this] { onDownload(); }});
+    auto *downloadButton =
+        new GlobalButtonIcon({.icon = downloadIcon, .onPressed = [this] { onDownload(); }});
     download_ = downloadButton;
     row->addWidget(new GlobalTooltip(downloadButton, l.downloadPdf()));
     row->addSpacing(16);
@@ -118,7 +124,8 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(Base64EncodedFile file, std::option
     preview_->setDocument(document_);
     if (decoded_ && !pdfBytes_.isEmpty()) document_->load(buffer_);
 
-    ShortcutBindings keys{printKey().bind([this] { onPrint(); }), downloadKey().bind([this] { onDownload(); })};
+    ShortcutBindings keys{printKey().bind([this] { onPrint(); }),
+                          downloadKey().bind([this] { onDownload(); })};
     if (emailAction_) keys.push_back(emailKey().bind([this] { onEmail(); }));
     new GlobalCallbackShortcuts(this, ShortcutsHelper::createBindings(std::move(keys)));
 }
@@ -153,7 +160,8 @@ void GlobalPdfViewerDialog::resizeEvent(QResizeEvent *event) {
 }
 
 void GlobalPdfViewerDialog::elideFileName() {
-    const QStringList lines = elidedLines(file_.fileName, fileName_->font(), std::max(1, fileName_->width()), 1);
+    const QStringList lines =
+        elidedLines(file_.fileName, fileName_->font(), std::max(1, fileName_->width()), 1);
     fileName_->setText(lines.value(0));
 }
 

@@ -36,7 +36,8 @@ void drawPages(QPrinter &printer, const QByteArray &bytes) {
     const int dpi = printer.resolution();
     const QRect page = printer.pageLayout().paintRectPixels(dpi);
     const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), document.pageCount()) - 1 : document.pageCount() - 1;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), document.pageCount()) - 1
+                                          : document.pageCount() - 1;
     for (int i = first; i <= last; ++i) {
         if (i > first) printer.newPage();
         // Rendered at 300 dpi and scaled onto the page: enough for text, without an image of
