@@ -82,13 +82,59 @@ QString fileExtensionOf(const QString &path) {
     return dot < 0 ? QString() : path.mid(dot + 1);
 }
 
+namespace {
+class PlainFileOpener final : public PickedFileOpener {
+public:
+    std::unique_ptr<QIODevice> open(const QString &path) override {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly)) return nullptr;
+        return file;
+    }
+};
+
+PickedFileOpener *&installedOpener() {
+    static PickedFileOpener *opener = nullptr;
+    return opener;
+}
+
+AppException unreadable(const QString &path) {
+    return AppException(QStringLiteral("FileSystemException"), QStringLiteral("Cannot read %1").arg(path));
+}
+} // namespace
+
+PickedFileOpener &PickedFileOpener::current() {
+    static auto *plain = new PlainFileOpener;
+    return installedOpener() ? *installedOpener() : *plain;
+}
+
+void PickedFileOpener::install(PickedFileOpener *opener) { installedOpener() = opener; }
+
+QString PickedFile::name() const {
+    return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
 QCoro::Task<PickedFile> PickedFile::withResolvedMimeType() const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppException(QStringLiteral("FileSystemException"), QStringLiteral("Cannot read %1").arg(path));
-    (void)file.size();
-    (void)file.readAll();
+    const std::unique_ptr<QIODevice> device = PickedFileOpener::current().open(path);
+    if (!device) throw unreadable(path);
+    (void)device->size();
+    QByteArray block(probeBlockSize, Qt::Uninitialized);
+    if (device->read(block.data(), block.size()) < 0) throw unreadable(path);
     co_return PickedFile{path, mimeTypeFromFileExtension(fileExtensionOf(path))};
+}
+
+Base64EncodedFile PickedFile::toBase64EncodedFile() const {
+    const std::unique_ptr<QIODevice> device = PickedFileOpener::current().open(path);
+    if (!device) throw unreadable(path);
+    QByteArray content;
+    QByteArray block(probeBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = device->read(block.data(), block.size());
+        if (n < 0) throw unreadable(path);
+        if (n == 0) break;
+        content.append(block.constData(), n);
+    }
+    const QString type = mimeType.isEmpty() ? mimeTypeFromFileExtension(fileExtensionOf(path)) : mimeType;
+    return {QString::fromLatin1(content.toBase64()), type, name()};
 }
 
 bool PickedFile::isExtensionAny(const QStringList &extensions) const {

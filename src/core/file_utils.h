@@ -2,24 +2,50 @@
 // suggested name of a download.
 #pragma once
 
+#include "core/base64_encoded_file.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+
+class QIODevice;
 
 namespace palvik {
 
 // The MIME type of an extension ("pdf" or ".pdf"); exact and case-sensitive; empty if unknown.
 QString mimeTypeFromFileExtension(const QString &extension);
 
+// Opens the files that the user picked or dropped; tests install one that counts what is read.
+class PickedFileOpener {
+public:
+    virtual ~PickedFileOpener() = default;
+    // A device open for reading, or nullptr when the file cannot be opened.
+    virtual std::unique_ptr<QIODevice> open(const QString &path) = 0;
+
+    // The plain file opener unless a test installed another.
+    static PickedFileOpener &current();
+    static void install(PickedFileOpener *opener); // nullptr restores the plain one
+};
+
 // A file the user picked or dropped for upload.
 struct PickedFile {
+    // The size of the block that proves a picked file readable.
+    static constexpr qint64 probeBlockSize = 64 * 1024;
+
     QString path;
     QString mimeType;
 
-    // A handle on the same path typed by the path's extension. Reads the whole file first, so a
-    // file that cannot be read fails here (throws AppException).
+    // The last component of the path.
+    QString name() const;
+    // A handle on the same path typed by the path's extension. Opens the file and reads its first
+    // block, so a file that cannot be read fails here (throws AppException) without reading a
+    // large file whole.
     QCoro::Task<PickedFile> withResolvedMimeType() const;
+    // The whole content as Base64, for handing the file on; throws AppException when it cannot be
+    // read. The type is the path's extension's when the file carries none.
+    Base64EncodedFile toBase64EncodedFile() const;
     // True when the path's extension, without dots, is one of the given texts (exact).
     bool isExtensionAny(const QStringList &extensions) const;
 
