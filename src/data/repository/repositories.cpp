@@ -55,6 +55,9 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
       customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
       customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)),
-      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)) {}
+      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)),
+      // Internal purchase and RMA orders.
+      internalPurchase_(with<InternalPurchaseRepository>(clients, &ApiClients::coreApi)),
+      rmaOrder_(with<RMAOrderRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -43,6 +43,9 @@
 #include "data/repository/customer_repository.h"
 // Service workshop.
 #include "data/repository/service_repository.h"
+// Internal purchase and RMA orders.
+#include "data/repository/internal_purchase_repository.h"
+#include "data/repository/rma_order_repository.h"
 
 #include <functional>
 #include <memory>
@@ -121,6 +124,9 @@ public:
     CustomerRepository &customerRepository() { return customer_.get(); }
     // Service workshop.
     ServiceRepository &serviceRepository() { return service_.get(); }
+    // Internal purchase and RMA orders.
+    InternalPurchaseRepository &internalPurchaseRepository() { return internalPurchase_.get(); }
+    RMAOrderRepository &rmaOrderRepository() { return rmaOrder_.get(); }
 
 private:
     ApiClients &clients_;
@@ -166,6 +172,9 @@ private:
     RepositorySlot<CustomerRepository> customer_;
     // Service workshop.
     RepositorySlot<ServiceRepository> service_;
+    // Internal purchase and RMA orders.
+    RepositorySlot<InternalPurchaseRepository> internalPurchase_;
+    RepositorySlot<RMAOrderRepository> rmaOrder_;
 };
 
 } // namespace palvik
