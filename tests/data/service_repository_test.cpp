@@ -27,6 +27,7 @@
 #include "api/gen/service_shipment_list_response.h"
 #include "api/gen/service_shipment_receive_response_schema.h"
 #include "api/gen/service_shipment_response_schema.h"
+#include "api/gen/service_terms_acceptance_response_schema.h"
 #include "api/gen/service_user_notification_list_response.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/order_fixtures.h"
@@ -577,6 +578,23 @@ TEST_F(ServiceRepositoryTest, MessagesAndLinksLeaveOutUnknownChannelsButStillGo)
     EXPECT_EQ(last().requestLine(),
               "POST /v2/tenants/t1/stores/s1/serviceorders/so1/termsacceptances/a1/void");
     EXPECT_EQ(last().body, R"({"reason":"Wrong customer"})");
+
+    // The acceptance carries the caller's uid, so a resent one names the same acceptance.
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceTermsAcceptanceResponseSchema>()));
+    const ServiceTermsAcceptanceCreate acceptance{"idem-1", ServiceTermsAcceptanceMethodENUM::inStore,
+                                                  std::nullopt};
+    for (int i = 0; i < 2; ++i) {
+        runTask(service().createServiceOrderTermsAcceptance(acceptance, "so1", "s1", "t1"));
+        EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/termsacceptances");
+        EXPECT_EQ(last().body, R"({"acceptanceUid":"idem-1","method":"IN_STORE"})");
+    }
+    server.enqueue(ScriptedAnswer::json(409, R"({"code":"ErrTermsAlreadyAccepted","message":"Accepted"})"));
+    try {
+        runTask(service().createServiceOrderTermsAcceptance(acceptance, "so1", "s1", "t1"));
+        FAIL() << "no error";
+    } catch (const TeskalCoreApiException &e) {
+        EXPECT_EQ(e.errorCode(), QString("ErrTermsAlreadyAccepted"));
+    }
 }
 
 TEST_F(ServiceRepositoryTest, TheInboxReadsReadAndUnreadInPagesOfTwentyAndTheCountAsANumber) {
