@@ -1,17 +1,34 @@
 // The service repository against the stand-in backend: the bounded case search, the list-all
 // page loops and their cap, the event create read by status, the estimate that is cleared
-// with a null, the empty sales order body, the timeline's one path segment, and the failures.
+// with a null, the empty sales order body, the timeline's one path segment, and the failures;
+// the workshop set-up reads, forms and saved lists, shipments, and the customer-facing quote,
+// terms, secret, message and document calls.
 #include "api/api_clients.h"
+#include "api/gen/insurance_company_list_response.h"
+#include "api/gen/notification_response_schema.h"
 #include "api/gen/order_list_response.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/serial_timeline_list_response.h"
 #include "api/gen/service_assignee_list_response.h"
 #include "api/gen/service_event_list_response.h"
 #include "api/gen/service_event_response_schema.h"
+#include "api/gen/service_form_field_list_response.h"
+#include "api/gen/service_form_list_response.h"
+#include "api/gen/service_form_response_schema.h"
+#include "api/gen/service_holiday_list_response.h"
+#include "api/gen/service_holiday_response_schema.h"
+#include "api/gen/service_job_type_list_response.h"
 #include "api/gen/service_order_link_list_response.h"
 #include "api/gen/service_order_link_schema.h"
 #include "api/gen/service_order_list_response.h"
 #include "api/gen/service_order_response_schema.h"
+#include "api/gen/service_order_secret_reveal_response_schema.h"
+#include "api/gen/service_saved_list_response_schema.h"
+#include "api/gen/service_shipment_list_response.h"
+#include "api/gen/service_shipment_receive_response_schema.h"
+#include "api/gen/service_shipment_response_schema.h"
+#include "api/gen/service_terms_acceptance_response_schema.h"
+#include "api/gen/service_user_notification_list_response.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/order_fixtures.h"
 #include "data/repository/repositories.h"
@@ -311,6 +328,283 @@ TEST_F(ServiceRepositoryTest, BackendErrorsKeepTheirCodeAndOtherFailuresPassUnch
     // An answer that does not read is no backend error.
     server.enqueue(ScriptedAnswer::json(200, R"({"items":"none"})"));
     EXPECT_THROW(runTask(service().listServiceOrderEvents(1, "so1", "s1", "t1")), api::SchemaReadError);
+}
+
+TEST_F(ServiceRepositoryTest, FormsAlwaysSendTheStoreAndTheArchivedFlag) {
+    server.enqueue(
+        ScriptedAnswer::json(200, pageAnswerOf<api::ServiceFormListResponse, api::ServiceFormResponseSchema>(
+                                      100, 150, "serviceFormUid", "f")));
+    server.enqueue(
+        ScriptedAnswer::json(200, pageAnswerOf<api::ServiceFormListResponse, api::ServiceFormResponseSchema>(
+                                      50, 150, "serviceFormUid", "f", 100)));
+    const QList<ServiceForm> forms = runTask(service().listAllServiceForms("", "t1"));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(
+        server.requests()[0].requestLine(),
+        "GET /v2/tenants/t1/serviceorders/forms?storeUid&includeArchived=false&pageNumber=1&pageSize=100");
+    EXPECT_EQ(
+        server.requests()[1].requestLine(),
+        "GET /v2/tenants/t1/serviceorders/forms?storeUid&includeArchived=false&pageNumber=2&pageSize=100");
+    ASSERT_EQ(forms.size(), 150);
+    EXPECT_EQ(forms.last().serviceFormUid, "f149");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceFormListResponse>()));
+    runTask(service().listAllServiceForms("s1", "t1", true));
+    EXPECT_EQ(
+        last().requestLine(),
+        "GET /v2/tenants/t1/serviceorders/forms?storeUid=s1&includeArchived=true&pageNumber=1&pageSize=100");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceFormFieldListResponse>()));
+    runTask(service().listAllServiceFormFields("t1"));
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/serviceorders/formfields?includeArchived=true&pageNumber=1&pageSize=100");
+}
+
+TEST_F(ServiceRepositoryTest, OptionalFiltersGoOutOnlyWhenGiven) {
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceJobTypeListResponse>()));
+    runTask(service().listAllServiceJobTypes("t1"));
+    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/serviceorders/jobtypes?pageNumber=1&pageSize=100");
+    runTask(service().listAllServiceJobTypes("t1", QString("st1")));
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/serviceorders/jobtypes?serviceTypeUid=st1&pageNumber=1&pageSize=100");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::InsuranceCompanyListResponse>()));
+    runTask(service().listAllInsuranceCompanies("t1"));
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/serviceorders/insurancecompanies?pageNumber=1&pageSize=100");
+    runTask(service().listAllInsuranceCompanies("t1", false));
+    EXPECT_EQ(
+        last().requestLine(),
+        "GET /v2/tenants/t1/serviceorders/insurancecompanies?deprecated=false&pageNumber=1&pageSize=100");
+}
+
+TEST_F(ServiceRepositoryTest, HolidaysAskForTheYearAndKeepOnlyTheItems) {
+    server.enqueue(ScriptedAnswer::json(200, answerOf<api::ServiceHolidayListResponse>()));
+    EXPECT_TRUE(runTask(service().listServiceHolidays("t1", 2031)).isEmpty());
+    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/serviceorders/holidays?year=2031");
+
+    api::ServiceHolidayResponseSchema christmas;
+    christmas.countryCode = "NO";
+    christmas.active = true;
+    api::ServiceHolidayListResponse holidays;
+    holidays.items = {christmas};
+    server.enqueue(ScriptedAnswer::json(200, answerOf(holidays)));
+    const QList<ServiceHoliday> days = runTask(service().listServiceHolidays("t1", 2031));
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].countryCode, "NO");
+    EXPECT_TRUE(days[0].active);
+}
+
+TEST_F(ServiceRepositoryTest, SavedListsAreCreatedChangedAndDeletedByUid) {
+    api::ServiceSavedListResponseSchema saved;
+    saved.savedListUid = "l1";
+    saved.name = "Mine";
+    server.setFallback(ScriptedAnswer::json(200, answerOf(saved)));
+
+    ServiceSavedListCreate create;
+    create.savedListUid = "l1";
+    create.name = "Mine";
+    EXPECT_EQ(runTask(service().createServiceSavedList(create, "t1")).name, "Mine");
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/serviceorders/savedlists");
+    EXPECT_EQ(lastBody()["savedListUid"], "l1");
+
+    ServiceSavedListUpdate update;
+    update.name = QString("Ours");
+    runTask(service().updateServiceSavedList(update, "l1", "t1"));
+    EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/serviceorders/savedlists/l1");
+    EXPECT_EQ(last().body, R"({"name":"Ours"})");
+
+    server.setFallback(ScriptedAnswer::json(204, ""));
+    runTask(service().deleteServiceSavedList("l1", "t1"));
+    EXPECT_EQ(last().requestLine(), "DELETE /v2/tenants/t1/serviceorders/savedlists/l1");
+}
+
+TEST_F(ServiceRepositoryTest, ShipmentListsSendOneStatusValueEachAndNoUnknowns) {
+    using S = ServiceShipmentStatusENUM;
+    using D = ServiceShipmentDirectionENUM;
+    struct Case {
+        D direction;
+        QList<S> statuses;
+        const char *query;
+    } cases[] = {
+        {D::outgoing,
+         {S::notSent, S::received},
+         "direction=OUTGOING&statuses=NOT_SENT&statuses=RECEIVED&pageNumber=2&pageSize=25"},
+        {D::incoming, {S::unknown}, "direction=INCOMING&pageNumber=2&pageSize=25"},
+        {D::unknown, {S::inTransit, S::unknown}, "statuses=IN_TRANSIT&pageNumber=2&pageSize=25"},
+    };
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceShipmentListResponse>()));
+    for (const Case &c : cases) {
+        runTask(service().listServiceShipments(c.direction, 2, 25, c.statuses, "s1", "t1"));
+        EXPECT_EQ(last().requestLine(),
+                  QString("GET /v2/tenants/t1/stores/s1/serviceshipments?") + QString::fromUtf8(c.query));
+    }
+}
+
+TEST_F(ServiceRepositoryTest, ShipmentWritesSendTheCallersUidAndOnlyWhatIsGiven) {
+    api::ServiceShipmentResponseSchema answer;
+    answer.serviceShipmentUid = "sh1";
+    server.setFallback(ScriptedAnswer::json(200, answerOf(answer)));
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(runTask(service().createServiceShipment(QString("Fragile"), "w1", "sh1", "s1", "t1",
+                                                          std::nullopt))
+                      .serviceShipmentUid,
+                  "sh1");
+        EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceshipments");
+    }
+    EXPECT_EQ(server.requests()[0].body,
+              R"({"serviceShipmentUid":"sh1","receiverStoreUid":"w1","note":"Fragile"})");
+    EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+
+    runTask(service().updateServiceShipment("sh1", "s1", "t1", std::nullopt, std::nullopt, QString("TRK-9")));
+    EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/stores/s1/serviceshipments/sh1");
+    EXPECT_EQ(last().body, R"({"trackingNumber":"TRK-9"})");
+
+    runTask(service().addServiceShipmentItems({"so1", "so2"}, "sh1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceshipments/sh1/items");
+    EXPECT_EQ(last().body, R"({"serviceOrderUids":["so1","so2"]})");
+    runTask(service().removeServiceShipmentItem("it1", "sh1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "DELETE /v2/tenants/t1/stores/s1/serviceshipments/sh1/items/it1");
+    runTask(service().takeBackServiceShipmentItem("so2", "sh1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceshipments/sh1/takeback");
+    EXPECT_EQ(last().body, R"({"serviceOrderUid":"so2"})");
+
+    runTask(service().sendServiceShipment({ServiceShipmentCustomerMessageModeENUM::none, "", {}}, "sh1", "s1",
+                                          "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceshipments/sh1/send");
+    // The schema writer sends an absent channel list as [].
+    EXPECT_EQ(last().body, R"({"customerMessage":{"mode":"NONE","channels":[]}})");
+
+    api::ServiceShipmentReceiveResponseSchema receivedAnswer;
+    receivedAnswer.shipment = answer;
+    server.enqueue(ScriptedAnswer::json(200, answerOf(receivedAnswer)));
+    const ServiceShipmentReceiveResult received = runTask(service().receiveServiceShipment(
+        true, {ServiceShipmentCustomerMessageModeENUM::ownText, "Here", {MessageTypeENUM::sms}}, {"so1"},
+        "sh1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceshipments/sh1/receive");
+    EXPECT_EQ(last().body, R"({"serviceOrderUids":["so1"],"createSales":true,)"
+                           R"("customerMessage":{"mode":"OWN_TEXT","text":"Here","channels":["SMS"]}})");
+    EXPECT_EQ(received.shipment.serviceShipmentUid, "sh1");
+    EXPECT_TRUE(received.notReady.isEmpty());
+}
+
+TEST_F(ServiceRepositoryTest, TheBackendsRefusalOfASendArrivesWithItsCode) {
+    server.enqueue(ScriptedAnswer::json(409, R"({"code":"ErrShipmentAlreadySent","message":"Sent"})"));
+    try {
+        runTask(service().sendServiceShipment({}, "sh1", "s1", "t1"));
+        FAIL() << "no error";
+    } catch (const TeskalCoreApiException &e) {
+        EXPECT_EQ(e.errorCode(), QString("ErrShipmentAlreadySent"));
+    }
+}
+
+TEST_F(ServiceRepositoryTest, ThePackingListKeepsTheFileAsSent) {
+    server.enqueue(ScriptedAnswer::json(
+        200, R"({"content":"JVBERg==","contentType":"application/pdf","filename":"packing.pdf"})"));
+    EXPECT_EQ(runTask(service().getServiceShipmentPackingListAsPdf("sh1", "s1", "t1")),
+              (Base64EncodedFile{"JVBERg==", "application/pdf", "packing.pdf"}));
+    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/stores/s1/serviceshipments/sh1/packinglist");
+}
+
+TEST_F(ServiceRepositoryTest, RevealingASecretSendsOnlyThePinAndLogsNeitherItNorTheValue) {
+    DeveloperLogCapture logCapture;
+    api::ServiceOrderSecretRevealResponseSchema answer;
+    answer.label = "Passcode";
+    answer.value = "998877";
+    server.enqueue(ScriptedAnswer::json(200, answerOf(answer)));
+    const ServiceOrderSecretReveal revealed =
+        runTask(service().revealServiceOrderSecret("1234", "sec1", "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/secrets/sec1/reveal");
+    EXPECT_EQ(last().body, R"({"pin":"1234"})");
+    EXPECT_EQ(revealed, (ServiceOrderSecretReveal{"Passcode", "998877"}));
+
+    // A refused PIN is logged as the failure it is, still without the PIN.
+    server.enqueue(ScriptedAnswer::json(403, R"({"code":"ErrWrongPin","message":"Wrong PIN"})"));
+    EXPECT_THROW(runTask(service().revealServiceOrderSecret("1234", "sec1", "so1", "s1", "t1")),
+                 TeskalCoreApiException);
+    ASSERT_FALSE(DeveloperLogCapture::lines().isEmpty());
+    for (const QString &line : DeveloperLogCapture::lines()) {
+        EXPECT_FALSE(line.contains("1234")) << line.toStdString();
+        EXPECT_FALSE(line.contains("998877")) << line.toStdString();
+    }
+}
+
+TEST_F(ServiceRepositoryTest, ReportAssetsGoJoinedByACommaAndAnEmptyListNotAtAll) {
+    server.setFallback(ScriptedAnswer::json(
+        200, R"({"content":"JVBERg==","contentType":"application/pdf","filename":"r.pdf"})"));
+    const QString reports = "GET /v2/tenants/t1/stores/s1/serviceorders/so1/reports";
+    runTask(service().getServiceOrderReportAsPdf(QList<QString>{"a", "b"}, "so1", "s1", "t1",
+                                                 ServiceOrderDocumentTypeENUM::damageReport));
+    EXPECT_EQ(last().requestLine(), reports + "?type=DAMAGE_REPORT&assetUids=a%2Cb");
+    runTask(service().getServiceOrderReportAsPdf(QList<QString>{}, "so1", "s1", "t1",
+                                                 ServiceOrderDocumentTypeENUM::serviceSummary));
+    EXPECT_EQ(last().requestLine(), reports + "?type=SERVICE_SUMMARY");
+    runTask(service().getServiceOrderReportAsPdf(std::nullopt, "so1", "s1", "t1",
+                                                 ServiceOrderDocumentTypeENUM::unknown));
+    EXPECT_EQ(last().requestLine(), reports);
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::NotificationResponseSchema>()));
+    runTask(service().emailServiceOrderReport(QList<QString>{}, "kari@example.com", "so1", "s1", "t1",
+                                              ServiceOrderDocumentTypeENUM::intakeConfirmation));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/reports/email");
+    EXPECT_EQ(last().body, R"({"type":"INTAKE_CONFIRMATION","email":"kari@example.com"})");
+    runTask(service().emailServiceOrderReport(QList<QString>{"a"}, "kari@example.com", "so1", "s1", "t1",
+                                              ServiceOrderDocumentTypeENUM::unknown));
+    EXPECT_EQ(last().body, R"({"email":"kari@example.com","assetUids":["a"]})");
+}
+
+TEST_F(ServiceRepositoryTest, MessagesAndLinksLeaveOutUnknownChannelsButStillGo) {
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::NotificationResponseSchema>()));
+    runTask(service().sendServiceOrderMessage(MessageTypeENUM::unknown, "so1", "s1", "ready", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/send");
+    EXPECT_EQ(last().body, R"({"templateType":"ready"})");
+
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceOrderResponseSchema>()));
+    runTask(service().regenerateServiceOrderPortalToken({MessageTypeENUM::unknown, MessageTypeENUM::sms},
+                                                        "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/portaltoken");
+    EXPECT_EQ(last().body, R"({"notifications":["SMS"]})");
+    runTask(service().regenerateServiceOrderPortalToken({}, "so1", "s1", "t1"));
+    EXPECT_EQ(last().body, R"({"notifications":[]})");
+
+    runTask(service().sendServiceOrderQuote({99000, {MessageTypeENUM::unknown}}, "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/quote");
+    EXPECT_EQ(last().body, R"({"quotedPrice":99000,"notifications":[]})");
+    runTask(service().withdrawServiceOrderQuote("so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/quote/withdraw");
+    EXPECT_TRUE(last().body.isEmpty());
+    runTask(service().voidServiceOrderTermsAcceptance("a1", "Wrong customer", "so1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "POST /v2/tenants/t1/stores/s1/serviceorders/so1/termsacceptances/a1/void");
+    EXPECT_EQ(last().body, R"({"reason":"Wrong customer"})");
+
+    // The acceptance carries the caller's uid, so a resent one names the same acceptance.
+    server.setFallback(ScriptedAnswer::json(200, answerOf<api::ServiceTermsAcceptanceResponseSchema>()));
+    const ServiceTermsAcceptanceCreate acceptance{"idem-1", ServiceTermsAcceptanceMethodENUM::inStore,
+                                                  std::nullopt};
+    for (int i = 0; i < 2; ++i) {
+        runTask(service().createServiceOrderTermsAcceptance(acceptance, "so1", "s1", "t1"));
+        EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/serviceorders/so1/termsacceptances");
+        EXPECT_EQ(last().body, R"({"acceptanceUid":"idem-1","method":"IN_STORE"})");
+    }
+    server.enqueue(ScriptedAnswer::json(409, R"({"code":"ErrTermsAlreadyAccepted","message":"Accepted"})"));
+    try {
+        runTask(service().createServiceOrderTermsAcceptance(acceptance, "so1", "s1", "t1"));
+        FAIL() << "no error";
+    } catch (const TeskalCoreApiException &e) {
+        EXPECT_EQ(e.errorCode(), QString("ErrTermsAlreadyAccepted"));
+    }
+}
+
+TEST_F(ServiceRepositoryTest, TheInboxReadsReadAndUnreadInPagesOfTwentyAndTheCountAsANumber) {
+    server.enqueue(ScriptedAnswer::json(200, answerOf<api::ServiceUserNotificationListResponse>()));
+    runTask(service().listServiceUserNotifications(3, "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "GET /v2/tenants/t1/serviceorders/usernotifications?unreadOnly=false&pageNumber=3&pageSize=20");
+    server.enqueue(ScriptedAnswer::json(200, R"({"count":7})"));
+    EXPECT_EQ(runTask(service().getServiceUserNotificationUnreadCount("t1")), 7);
+    EXPECT_EQ(last().requestLine(), "GET /v2/tenants/t1/serviceorders/usernotifications/unreadcount");
 }
 
 } // namespace

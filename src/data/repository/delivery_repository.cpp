@@ -9,19 +9,9 @@
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/post_request_combined_deliveries_packing_list.h"
 #include "data/models/asset/base64_encoded_file_x.h"
-#include "data/repository/guarded_call.h"
+#include "data/repository/guarded_file.h"
 
 namespace palvik {
-
-namespace {
-
-QCoro::Task<Base64EncodedFile> guardedFile(QCoro::Task<api::Base64EncodedFileContentSchema> call) {
-    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Base64EncodedFile> {
-        co_return base64EncodedFileFromTeskalCore(co_await std::move(call));
-    });
-}
-
-} // namespace
 
 QCoro::Task<OrderDeliverySearchListResponse> DeliveryRepository::search(OrderDeliverySearchRequest request,
                                                                         qint64 pageNumber,

@@ -7,7 +7,7 @@
 #include "core/user_manager.h"
 #include "data/models/asset/base64_encoded_file_x.h"
 #include "data/models/auth/tenant_user.h"
-#include "data/repository/guarded_call.h"
+#include "data/repository/guarded_file.h"
 
 namespace palvik {
 
@@ -17,12 +17,6 @@ namespace {
 QString signedInTenantUserUid() {
     const auto &tenantUser = UserManager::instance().user().tenantUser;
     return tenantUser ? tenantUser->tenantUserUid : QString();
-}
-
-QCoro::Task<Base64EncodedFile> guardedFile(QCoro::Task<api::Base64EncodedFileContentSchema> call) {
-    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Base64EncodedFile> {
-        co_return base64EncodedFileFromTeskalCore(co_await std::move(call));
-    });
 }
 
 } // namespace

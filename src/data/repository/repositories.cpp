@@ -63,6 +63,9 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       productGroup_(with<ProductGroupRepository>(clients, &ApiClients::coreApi)),
       productPackage_(with<ProductPackageRepository>(clients, &ApiClients::coreApi)),
       stock_(with<StockRepository>(clients, &ApiClients::coreApi)),
-      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)) {}
+      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)),
+      // Internal purchase and RMA orders.
+      internalPurchase_(with<InternalPurchaseRepository>(clients, &ApiClients::coreApi)),
+      rmaOrder_(with<RMAOrderRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

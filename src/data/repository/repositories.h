@@ -51,6 +51,9 @@
 #include "data/repository/product_package_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+// Internal purchase and RMA orders.
+#include "data/repository/internal_purchase_repository.h"
+#include "data/repository/rma_order_repository.h"
 
 #include <functional>
 #include <memory>
@@ -137,6 +140,9 @@ public:
     ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
     StockRepository &stockRepository() { return stock_.get(); }
     WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
+    // Internal purchase and RMA orders.
+    InternalPurchaseRepository &internalPurchaseRepository() { return internalPurchase_.get(); }
+    RMAOrderRepository &rmaOrderRepository() { return rmaOrder_.get(); }
 
 private:
     ApiClients &clients_;
@@ -190,6 +196,9 @@ private:
     RepositorySlot<ProductPackageRepository> productPackage_;
     RepositorySlot<StockRepository> stock_;
     RepositorySlot<WarehouseRepository> warehouse_;
+    // Internal purchase and RMA orders.
+    RepositorySlot<InternalPurchaseRepository> internalPurchase_;
+    RepositorySlot<RMAOrderRepository> rmaOrder_;
 };
 
 } // namespace palvik

@@ -2,15 +2,23 @@
 // checklists, the sales orders linked to them and the serial number timeline.
 #pragma once
 
+#include "core/base64_encoded_file.h"
 #include "data/models/enums/screens_enums.h"
+#include "data/models/notification/notification.h"
 #include "data/models/order/order.h"
 #include "data/models/serial_timeline/serial_timeline_entry.h"
 #include "data/models/service/service_assignee.h"
 #include "data/models/service/service_event.h"
+#include "data/models/service/service_form.h"
 #include "data/models/service/service_order.h"
 #include "data/models/service/service_order_link.h"
 #include "data/models/service/service_order_requests.h"
 #include "data/models/service/service_order_search.h"
+#include "data/models/service/service_quote.h"
+#include "data/models/service/service_settings.h"
+#include "data/models/service/service_shipment.h"
+#include "data/models/service/service_status.h"
+#include "data/models/service/service_type.h"
 
 #include <QList>
 #include <QString>
@@ -114,6 +122,176 @@ public:
     getSerialNumberTimeline(QString productUid, QString serialNumber, QString tenantUid,
                             std::optional<qint64> pageNumber = std::nullopt,
                             std::optional<qint64> pageSize = std::nullopt);
+
+    // Workshop set-up. The list-all reads are the capped loop over pages of kListAllPageSize.
+    QCoro::Task<ServiceSettings> getServiceSettings(QString tenantUid);
+    QCoro::Task<ServiceStoreSettings> getStoreServiceSettings(QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceStoreListResponse> listServiceOrderStores(QString tenantUid);
+    QCoro::Task<ServiceStatusListResponse> listServiceStatuses(qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<ServiceStatus>> listAllServiceStatuses(QString tenantUid);
+    QCoro::Task<ServiceStatusRuleListResponse> listServiceStatusRules(qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<ServiceStatusRule>> listAllServiceStatusRules(QString tenantUid);
+    QCoro::Task<ServiceTypeListResponse> listServiceTypes(qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<ServiceType>> listAllServiceTypes(QString tenantUid);
+    QCoro::Task<ServiceTypeTurnaround> getServiceTypeTurnaround(QString serviceTypeUid, QString storeUid,
+                                                                QString tenantUid);
+    QCoro::Task<ServiceFormResolved> getServiceOrderIntakeForm(QString serviceTypeUid, QString storeUid,
+                                                               QString tenantUid);
+    // "storeUid" always goes out, an empty one as an empty value.
+    QCoro::Task<ServiceFormListResponse> listServiceForms(bool includeArchived, qint64 pageNumber,
+                                                          QString storeUid, QString tenantUid);
+    QCoro::Task<QList<ServiceForm>> listAllServiceForms(QString storeUid, QString tenantUid,
+                                                        bool includeArchived = false);
+    // Archived fields included.
+    QCoro::Task<ServiceFormFieldListResponse> listServiceFormFields(qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<ServiceFormField>> listAllServiceFormFields(QString tenantUid);
+    QCoro::Task<ServiceJobTypeListResponse>
+    listServiceJobTypes(qint64 pageNumber, std::optional<QString> serviceTypeUid, QString tenantUid);
+    QCoro::Task<QList<ServiceJobType>>
+    listAllServiceJobTypes(QString tenantUid, std::optional<QString> serviceTypeUid = std::nullopt);
+    // No filter sends no "deprecated".
+    QCoro::Task<InsuranceCompanyListResponse> listInsuranceCompanies(std::optional<bool> deprecated,
+                                                                     qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<InsuranceCompany>>
+    listAllInsuranceCompanies(QString tenantUid, std::optional<bool> deprecated = std::nullopt);
+    QCoro::Task<ServiceTemplateVariableListResponse> listServiceTemplateVariables(qint64 pageNumber,
+                                                                                  QString tenantUid);
+    QCoro::Task<QList<ServiceTemplateVariable>> listAllServiceTemplateVariables(QString tenantUid);
+    // The year's holidays only, without the answer's paging; none is an empty list.
+    QCoro::Task<QList<ServiceHoliday>> listServiceHolidays(QString tenantUid, qint64 year);
+
+    // Saved lists.
+    QCoro::Task<ServiceSavedListListResponse> listServiceSavedLists(qint64 pageNumber, QString tenantUid);
+    QCoro::Task<QList<ServiceSavedList>> listAllServiceSavedLists(QString tenantUid);
+    QCoro::Task<ServiceSavedList> createServiceSavedList(ServiceSavedListCreate request, QString tenantUid);
+    QCoro::Task<ServiceSavedList> updateServiceSavedList(ServiceSavedListUpdate request, QString savedListUid,
+                                                         QString tenantUid);
+    QCoro::Task<> deleteServiceSavedList(QString savedListUid, QString tenantUid);
+
+    // Shipments. Failures other than the backend's refusals (time-outs, network errors) pass on
+    // unchanged, so that the screens can tell a refused send or receive from an unknown outcome.
+    // An unknown direction sends no "direction"; unknown statuses are dropped and the rest go
+    // as one "statuses" value each, in order.
+    QCoro::Task<ServiceShipmentListResponse> listServiceShipments(ServiceShipmentDirectionENUM direction,
+                                                                  qint64 pageNumber, qint64 pageSize,
+                                                                  QList<ServiceShipmentStatusENUM> statuses,
+                                                                  QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceShipment> getServiceShipment(QString serviceShipmentUid, QString storeUid,
+                                                    QString tenantUid);
+    // The new shipment's uid is the caller's, so a resent create names the same shipment; the
+    // cases are added afterwards.
+    QCoro::Task<ServiceShipment> createServiceShipment(std::optional<QString> note, QString receiverStoreUid,
+                                                       QString serviceShipmentUid, QString storeUid,
+                                                       QString tenantUid,
+                                                       std::optional<QString> trackingNumber);
+    // Only what is given goes out.
+    QCoro::Task<ServiceShipment> updateServiceShipment(QString serviceShipmentUid, QString storeUid,
+                                                       QString tenantUid,
+                                                       std::optional<QString> note = std::nullopt,
+                                                       std::optional<QString> receiverStoreUid = std::nullopt,
+                                                       std::optional<QString> trackingNumber = std::nullopt);
+    QCoro::Task<> deleteServiceShipment(QString serviceShipmentUid, QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceShipment> addServiceShipmentItems(QList<QString> serviceOrderUids,
+                                                         QString serviceShipmentUid, QString storeUid,
+                                                         QString tenantUid);
+    QCoro::Task<ServiceShipment> removeServiceShipmentItem(QString shipmentItemUid,
+                                                           QString serviceShipmentUid, QString storeUid,
+                                                           QString tenantUid);
+    QCoro::Task<ServiceShipment> takeBackServiceShipmentItem(QString serviceOrderUid,
+                                                             QString serviceShipmentUid, QString storeUid,
+                                                             QString tenantUid);
+    QCoro::Task<ServiceShipment> sendServiceShipment(ServiceShipmentCustomerMessage customerMessage,
+                                                     QString serviceShipmentUid, QString storeUid,
+                                                     QString tenantUid);
+    QCoro::Task<ServiceShipmentReceiveResult>
+    receiveServiceShipment(bool createSales, ServiceShipmentCustomerMessage customerMessage,
+                           QList<QString> serviceOrderUids, QString serviceShipmentUid, QString storeUid,
+                           QString tenantUid);
+    QCoro::Task<Base64EncodedFile> getServiceShipmentPackingListAsPdf(QString serviceShipmentUid,
+                                                                      QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrderShipmentListResponse> listServiceOrderShipments(qint64 pageNumber,
+                                                                            QString serviceOrderUid,
+                                                                            QString storeUid,
+                                                                            QString tenantUid);
+    // The shipments the case has travelled in.
+    QCoro::Task<QList<ServiceOrderShipment>>
+    listAllServiceOrderShipments(QString serviceOrderUid, QString storeUid, QString tenantUid);
+
+    // Customer portal, messages and documents. Unknown channels and types have no wire value and
+    // are left out; the request itself still goes.
+    // "notifications" always goes out, [] when no known channel is left.
+    QCoro::Task<ServiceOrder> regenerateServiceOrderPortalToken(QList<MessageTypeENUM> channels,
+                                                                QString serviceOrderUid, QString storeUid,
+                                                                QString tenantUid);
+    QCoro::Task<Notification> sendServiceOrderMessage(MessageTypeENUM channel, QString serviceOrderUid,
+                                                      QString storeUid, QString templateType,
+                                                      QString tenantUid);
+    QCoro::Task<NotificationListResponse> listServiceOrderNotifications(qint64 pageNumber,
+                                                                        QString serviceOrderUid,
+                                                                        QString storeUid, QString tenantUid);
+    QCoro::Task<QList<Notification>> listAllServiceOrderNotifications(QString serviceOrderUid,
+                                                                      QString storeUid, QString tenantUid);
+    QCoro::Task<> printServiceOrder(QString printerUid, QString serviceOrderUid, QString storeUid,
+                                    QString tenantUid, ServiceOrderPrintTypeENUM type);
+    // Absent or empty asset uids send no "assetUids"; given ones go joined by ",".
+    QCoro::Task<Base64EncodedFile> getServiceOrderReportAsPdf(std::optional<QList<QString>> assetUids,
+                                                              QString serviceOrderUid, QString storeUid,
+                                                              QString tenantUid,
+                                                              ServiceOrderDocumentTypeENUM documentType);
+    QCoro::Task<Notification> emailServiceOrderReport(std::optional<QList<QString>> assetUids, QString email,
+                                                      QString serviceOrderUid, QString storeUid,
+                                                      QString tenantUid,
+                                                      ServiceOrderDocumentTypeENUM documentType);
+
+    // Quotes, terms and signing.
+    QCoro::Task<ServiceOrder> sendServiceOrderQuote(ServiceOrderQuoteRequest request, QString serviceOrderUid,
+                                                    QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrder> recordServiceOrderQuoteDecision(ServiceOrderQuoteDecisionRequest request,
+                                                              QString serviceOrderUid, QString storeUid,
+                                                              QString tenantUid);
+    // A POST without a body.
+    QCoro::Task<ServiceOrder> withdrawServiceOrderQuote(QString serviceOrderUid, QString storeUid,
+                                                        QString tenantUid);
+    QCoro::Task<ServiceTermsAcceptanceListResponse> listServiceOrderTermsAcceptances(qint64 pageNumber,
+                                                                                     QString serviceOrderUid,
+                                                                                     QString storeUid,
+                                                                                     QString tenantUid);
+    QCoro::Task<QList<ServiceTermsAcceptance>>
+    listAllServiceOrderTermsAcceptances(QString serviceOrderUid, QString storeUid, QString tenantUid);
+    // The acceptance uid is the caller's, so a resent request names the same acceptance; a
+    // second acceptance fails with the backend's "ErrTermsAlreadyAccepted".
+    QCoro::Task<ServiceTermsAcceptance>
+    createServiceOrderTermsAcceptance(ServiceTermsAcceptanceCreate request, QString serviceOrderUid,
+                                      QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrder> voidServiceOrderTermsAcceptance(QString acceptanceUid, QString reason,
+                                                              QString serviceOrderUid, QString storeUid,
+                                                              QString tenantUid);
+    // A POST without a body.
+    QCoro::Task<ServiceOrderSigningSession>
+    createServiceOrderSigningSession(QString serviceOrderUid, QString storeUid, QString tenantUid);
+
+    // Secrets.
+    QCoro::Task<ServiceOrderSecretListResponse>
+    listServiceOrderSecrets(qint64 pageNumber, QString serviceOrderUid, QString storeUid, QString tenantUid);
+    QCoro::Task<QList<ServiceOrderSecret>> listAllServiceOrderSecrets(QString serviceOrderUid,
+                                                                      QString storeUid, QString tenantUid);
+    QCoro::Task<ServiceOrderSecret> createServiceOrderSecret(ServiceOrderSecretCreate request,
+                                                             QString serviceOrderUid, QString storeUid,
+                                                             QString tenantUid);
+    // The PIN goes into this request's body only; nothing of it is kept or logged.
+    QCoro::Task<ServiceOrderSecretReveal> revealServiceOrderSecret(QString pin, QString secretUid,
+                                                                   QString serviceOrderUid, QString storeUid,
+                                                                   QString tenantUid);
+    QCoro::Task<> deleteServiceOrderSecret(QString secretUid, QString serviceOrderUid, QString storeUid,
+                                           QString tenantUid);
+
+    // The signed-in user's service inbox: pages of 20, read and unread.
+    QCoro::Task<ServiceUserNotificationListResponse> listServiceUserNotifications(qint64 pageNumber,
+                                                                                  QString tenantUid);
+    QCoro::Task<ServiceUserNotification> markServiceUserNotificationRead(QString notificationUid,
+                                                                         QString tenantUid);
+    QCoro::Task<> markAllServiceUserNotificationsRead(QString tenantUid);
+    QCoro::Task<qint64> getServiceUserNotificationUnreadCount(QString tenantUid);
 
 private:
     CoreApi &api_;

@@ -30,7 +30,9 @@ concept ClientEnumeration = requires {
 };
 
 template <class E>
-concept ClientEnumWithTwin = ClientEnumeration<E> && requires { typename ClientEnumInfo<E>::Api; };
+concept ClientEnumWithTwin = ClientEnumeration<E> && requires {
+    typename ClientEnumInfo<E>::Api;
+};
 
 template <ClientEnumeration E> constexpr int enumCount() {
     return int(sizeof(ClientEnumInfo<E>::members) / sizeof(ClientEnumMember));
@@ -43,8 +45,7 @@ template <ClientEnumeration E> QString enumName(E value) {
 // The value string; nothing for constants without one.
 template <ClientEnumeration E> std::optional<QString> enumValue(E value) {
     const char *text = ClientEnumInfo<E>::members[enumPosition(value)].value;
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     return QString::fromUtf8(text);
 }
 // The default text form, "SettlementCodeENUM.cash".
@@ -62,8 +63,7 @@ template <ClientEnumeration E> QList<E> enumMembers() {
 template <ClientEnumeration E> std::optional<E> enumFromValue(const QString &text) {
     for (int i = 0; i < enumCount<E>(); ++i) {
         const char *value = ClientEnumInfo<E>::members[i].value;
-        if (value && text == QString::fromUtf8(value))
-            return static_cast<E>(i);
+        if (value && text == QString::fromUtf8(value)) return static_cast<E>(i);
     }
     return std::nullopt;
 }
@@ -73,13 +73,14 @@ template <ClientEnumeration E> std::optional<E> enumFromValue(const QString &tex
 template <class A> struct ClientTwinOf;
 
 template <class A>
-concept ApiEnumWithTwin = requires { typename ClientTwinOf<A>::type; };
+concept ApiEnumWithTwin = requires {
+    typename ClientTwinOf<A>::type;
+};
 
 // Optional values and lists of the schemas: nothing stays nothing, lists keep their order.
 template <ApiEnumWithTwin A>
 std::optional<typename ClientTwinOf<A>::type> fromApi(const std::optional<A> &value) {
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     return ClientTwinOf<A>::convert(*value);
 }
 template <ApiEnumWithTwin A> QList<typename ClientTwinOf<A>::type> fromApi(const QList<A> &values) {
@@ -91,8 +92,7 @@ template <ApiEnumWithTwin A> QList<typename ClientTwinOf<A>::type> fromApi(const
 }
 template <ClientEnumWithTwin E>
 std::optional<typename ClientEnumInfo<E>::Api> toApi(const std::optional<E> &value) {
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     return ClientEnumInfo<E>::toApi(*value);
 }
 template <ClientEnumWithTwin E> QList<typename ClientEnumInfo<E>::Api> toApi(const QList<E> &values) {
@@ -102,11 +102,21 @@ template <ClientEnumWithTwin E> QList<typename ClientEnumInfo<E>::Api> toApi(con
         out.append(ClientEnumInfo<E>::toApi(v));
     return out;
 }
+// The members that have a backend value, mapped in order; unknown (and any other member
+// without a backend twin) is dropped rather than written as null.
+template <ClientEnumWithTwin E> QList<typename ClientEnumInfo<E>::Api> toApiKnown(const QList<E> &values) {
+    using Api = typename ClientEnumInfo<E>::Api;
+    QList<Api> out;
+    for (const E &v : values) {
+        const Api api = ClientEnumInfo<E>::toApi(v);
+        if (api != Api::swaggerGeneratedUnknown) out.append(api);
+    }
+    return out;
+}
 // An absent list stays absent.
 template <ClientEnumWithTwin E>
 std::optional<QList<typename ClientEnumInfo<E>::Api>> toApi(const std::optional<QList<E>> &values) {
-    if (!values)
-        return std::nullopt;
+    if (!values) return std::nullopt;
     return toApi(*values);
 }
 
