@@ -13,16 +13,6 @@
 
 namespace palvik {
 
-namespace {
-
-QCoro::Task<Base64EncodedFile> guardedFile(QCoro::Task<api::Base64EncodedFileContentSchema> call) {
-    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Base64EncodedFile> {
-        co_return base64EncodedFileFromTeskalCore(co_await std::move(call));
-    });
-}
-
-} // namespace
-
 QCoro::Task<OrderDeliverySearchListResponse> DeliveryRepository::search(OrderDeliverySearchRequest request,
                                                                         qint64 pageNumber,
                                                                         std::optional<QString> sortBy,

@@ -19,12 +19,6 @@ QString signedInTenantUserUid() {
     return tenantUser ? tenantUser->tenantUserUid : QString();
 }
 
-QCoro::Task<Base64EncodedFile> guardedFile(QCoro::Task<api::Base64EncodedFileContentSchema> call) {
-    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Base64EncodedFile> {
-        co_return base64EncodedFileFromTeskalCore(co_await std::move(call));
-    });
-}
-
 } // namespace
 
 QString ReportsRepository::scopeKey(const QString &tenantUid, const std::optional<QString> &storeUid,

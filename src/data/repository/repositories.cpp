@@ -63,6 +63,10 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       productGroup_(with<ProductGroupRepository>(clients, &ApiClients::coreApi)),
       productPackage_(with<ProductPackageRepository>(clients, &ApiClients::coreApi)),
       stock_(with<StockRepository>(clients, &ApiClients::coreApi)),
-      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)) {}
+      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)),
+      // Purchasing, receivements and suppliers.
+      purchase_(with<PurchaseRepository>(clients, &ApiClients::coreApi)),
+      receivement_(with<ReceivementRepository>(clients, &ApiClients::coreApi)),
+      supplier_(with<SupplierRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

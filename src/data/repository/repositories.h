@@ -51,6 +51,10 @@
 #include "data/repository/product_package_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+// Purchasing, receivements and suppliers.
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+#include "data/repository/supplier_repository.h"
 
 #include <functional>
 #include <memory>
@@ -137,6 +141,10 @@ public:
     ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
     StockRepository &stockRepository() { return stock_.get(); }
     WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
+    // Purchasing, receivements and suppliers.
+    PurchaseRepository &purchaseRepository() { return purchase_.get(); }
+    ReceivementRepository &receivementRepository() { return receivement_.get(); }
+    SupplierRepository &supplierRepository() { return supplier_.get(); }
 
 private:
     ApiClients &clients_;
@@ -190,6 +198,10 @@ private:
     RepositorySlot<ProductPackageRepository> productPackage_;
     RepositorySlot<StockRepository> stock_;
     RepositorySlot<WarehouseRepository> warehouse_;
+    // Purchasing, receivements and suppliers.
+    RepositorySlot<PurchaseRepository> purchase_;
+    RepositorySlot<ReceivementRepository> receivement_;
+    RepositorySlot<SupplierRepository> supplier_;
 };
 
 } // namespace palvik
