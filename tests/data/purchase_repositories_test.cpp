@@ -4,6 +4,7 @@
 #include "api/api_clients.h"
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
+#include "api/gen/order_response_schema.h"
 #include "api/gen/purchase_order_list_response.h"
 #include "api/gen/purchase_order_response_schema.h"
 #include "api/gen/purchase_request_list_response.h"
@@ -167,6 +168,15 @@ TEST_F(PurchaseRepositoriesTest, OrderCallsSendTheirFixedBodies) {
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/orders/o1/pdf");
     EXPECT_EQ(last().body, R"({"type":"RECEIPT"})");
     EXPECT_EQ(pdf, (Base64EncodedFile{"JVBERg==", "application/pdf", "o1.pdf"}));
+
+    server.enqueue(ScriptedAnswer::json(200, answerOf<api::OrderResponseSchema>()));
+    runTask(orders().reserveOrderItemFromAnotherStoresPurchaseOrder(
+        {QString("s2"), QString("po2"), QString("poi2"), 150}, "oi1", "o1", "s1", "t1"));
+    EXPECT_EQ(last().requestLine(),
+              "POST /v2/tenants/t1/stores/s1/orders/o1/items/oi1/inter-store-reservations");
+    EXPECT_EQ(
+        last().body,
+        R"({"sellerStoreUid":"s2","sellerPurchaseOrderUid":"po2","sellerPurchaseOrderItemUid":"poi2","quantity":150})");
 
     runTask(orders().sendOrderReceipt("a@b.no", "o1", OrderEmailTypeENUM::receipt, "s1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/stores/s1/orders/o1/email");
