@@ -398,8 +398,9 @@ TEST(PurchaseOrderRequests, SendOnlyWhatIsSet) {
     PurchaseOrderTenantSearch search;
     search.organizationUids = {"org"};
     EXPECT_EQ(written(search.toTeskalCore()), R"({"orderStatuses":[],"organizationUids":["org"]})");
-    search.orderStatuses =
-        QList<PurchaseOrderStatusENUM>{PurchaseOrderStatusENUM::received, PurchaseOrderStatusENUM::new_};
+    // The backend's unknown member cannot go out in a list: it is dropped.
+    search.orderStatuses = QList<PurchaseOrderStatusENUM>{
+        PurchaseOrderStatusENUM::received, PurchaseOrderStatusENUM::unknown, PurchaseOrderStatusENUM::new_};
     EXPECT_EQ(written(search.toTeskalCore()),
               R"({"orderStatuses":["RECEIVED","NEW"],"organizationUids":["org"]})");
 }

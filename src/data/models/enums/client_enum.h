@@ -109,5 +109,18 @@ std::optional<QList<typename ClientEnumInfo<E>::Api>> toApi(const std::optional<
         return std::nullopt;
     return toApi(*values);
 }
+// The members the backend knows, by name and in order; unknown ones are dropped (the backend's
+// unknown member cannot be written in a list), so a list of only unknown members goes out empty.
+// An absent list gives an empty one.
+template <ClientEnumWithTwin E>
+QList<typename ClientEnumInfo<E>::Api> knownToApi(const std::optional<QList<E>> &values) {
+    QList<typename ClientEnumInfo<E>::Api> out;
+    if (!values)
+        return out;
+    for (const E value : *values)
+        if (value != E::unknown)
+            out.append(ClientEnumInfo<E>::toApi(value));
+    return out;
+}
 
 } // namespace palvik

@@ -114,7 +114,7 @@ api::TenantPurchaseOrderSearchSchema PurchaseOrderTenantSearch::toTeskalCore() c
     api::TenantPurchaseOrderSearchSchema schema;
     schema.fromDateTime = fromDateTime;
     schema.toDateTime = toDateTime;
-    schema.orderStatuses = toApi(orderStatuses.value_or(QList<PurchaseOrderStatusENUM>()));
+    schema.orderStatuses = knownToApi(orderStatuses);
     schema.storeUids = storeUids;
     schema.organizationUids = organizationUids;
     schema.supplierUid = supplierUid;

@@ -128,7 +128,7 @@ api::PurchaseRequestRequest ListPurchaseRequestsBody::toTeskalCore() const {
     schema.organizationUids = organizationUids;
     schema.storeUids = storeUids;
     schema.supplierUids = supplierUids;
-    schema.orderStates = toApi(orderStates);
+    schema.orderStates = knownToApi(std::optional(orderStates));
     return schema;
 }
 
