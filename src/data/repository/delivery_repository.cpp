@@ -9,7 +9,7 @@
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/post_request_combined_deliveries_packing_list.h"
 #include "data/models/asset/base64_encoded_file_x.h"
-#include "data/repository/guarded_file.h"
+#include "data/repository/guarded_call.h"
 
 namespace palvik {
 

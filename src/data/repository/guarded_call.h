@@ -2,6 +2,7 @@
 // model's fromTeskalCore, and send every failure (the conversion's too) through handleException.
 #pragma once
 
+#include "data/models/asset/base64_encoded_file_x.h"
 #include "data/models/model_value.h"
 #include "data/repository/exceptions.h"
 
@@ -32,6 +33,13 @@ template <typename Answer> QCoro::Task<Answer> guardedCall(QCoro::Task<Answer> c
 }
 inline QCoro::Task<> guardedCall(QCoro::Task<> call) {
     return guarded([call = std::move(call)]() mutable -> QCoro::Task<> { co_await std::move(call); });
+}
+
+// A call whose answer is a file: content, content type and file name copied unchanged.
+template <typename Answer> QCoro::Task<Base64EncodedFile> guardedFile(QCoro::Task<Answer> call) {
+    return guarded([call = std::move(call)]() mutable -> QCoro::Task<Base64EncodedFile> {
+        co_return base64EncodedFileFromTeskalCore(co_await std::move(call));
+    });
 }
 
 } // namespace palvik

@@ -12,7 +12,7 @@
 #include "api/gen/internal_purchase_order_response_schema.h"
 #include "api/gen/internal_purchase_order_update_schema.h"
 #include "core/string_x.h"
-#include "data/repository/guarded_file.h"
+#include "data/repository/guarded_call.h"
 
 namespace palvik {
 

@@ -4,6 +4,24 @@
 #include "api/core_api.h"
 #include "api/device_context.h"
 #include "api/gen/available_order_payment_method_list_response.h"
+#include "api/gen/base64_encoded_file_content_schema.h"
+#include "api/gen/delivery_option_request_schema.h"
+#include "api/gen/delivery_option_response_schema.h"
+#include "api/gen/delivery_service_list_response.h"
+#include "api/gen/delivery_service_request_schema.h"
+#include "api/gen/inter_store_reservation_create_schema.h"
+#include "api/gen/order_additional_note_list_response.h"
+#include "api/gen/order_consent_list_response.h"
+#include "api/gen/order_consent_request_schema.h"
+#include "api/gen/order_delivery_create_request_schema.h"
+#include "api/gen/order_delivery_list_response.h"
+#include "api/gen/order_delivery_response_schema.h"
+#include "api/gen/order_delivery_update_request_schema.h"
+#include "api/gen/order_email_schema.h"
+#include "api/gen/order_items_reservation_update_schema.h"
+#include "api/gen/order_pdf_schema.h"
+#include "api/gen/order_print_schema.h"
+#include "api/gen/order_profrakt_delivery_request_schema.h"
 #include "api/gen/external_order_list_response.h"
 #include "api/gen/order_count_request_list_schema.h"
 #include "api/gen/order_count_response_list_schema.h"
@@ -30,6 +48,9 @@
 #include "api/gen/tenant_order_search_schema.h"
 #include "data/models/order/order_status_change.h"
 #include "data/repository/guarded_call.h"
+
+#include <QSet>
+#include <utility>
 
 namespace palvik {
 
@@ -217,6 +238,170 @@ QCoro::Task<Settlement> OrderRepository::createOrderPrePaymentRefundSettlement(S
                                                                                QString tenantUid) {
     return guardedModel<Settlement>(
         api_.refundOrderPrePaymentSettlement(tenantUid, storeUid, orderUid, request.toTeskalCore()));
+}
+
+// Deliveries of an order.
+
+QCoro::Task<OrderDeliveryListResponse> OrderRepository::listDeliveriesForAnOrder(QString orderUid, QString storeUid,
+                                                                                 QString tenantUid) {
+    return guardedModel<OrderDeliveryListResponse>(api_.listDeliveriesForAndOrder(tenantUid, storeUid, orderUid));
+}
+
+QCoro::Task<OrderDelivery> OrderRepository::createOrderDelivery(OrderDeliveryCreate request, QString orderUid,
+                                                                QString storeUid, QString tenantUid) {
+    return guardedModel<OrderDelivery>(api_.createOrderDelivery(tenantUid, storeUid, orderUid, request.toTeskalCore()));
+}
+
+QCoro::Task<OrderDelivery> OrderRepository::updateOrderDelivery(OrderDeliveryUpdate request, QString deliveryUid,
+                                                                QString orderUid, QString storeUid,
+                                                                QString tenantUid) {
+    return guardedModel<OrderDelivery>(
+        api_.updateOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid, request.toTeskalCore()));
+}
+
+QCoro::Task<> OrderRepository::deleteOrderDelivery(QString deliveryUid, QString orderUid, QString storeUid,
+                                                   QString tenantUid) {
+    return guardedCall(api_.deleteOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid));
+}
+
+QCoro::Task<OrderDeliveryOptions> OrderRepository::fetchDeliveryOptions(OrderDeliveryOptionsRequest request,
+                                                                        QString orderUid, QString storeUid,
+                                                                        QString tenantUid) {
+    return guardedModel<OrderDeliveryOptions>(
+        api_.listOrderDeliveryOptions(tenantUid, storeUid, orderUid, request.toTeskalCore()));
+}
+
+QCoro::Task<OrderDeliveryServiceListResponse>
+OrderRepository::fetchDeliveryServices(OrderDeliveryServiceRequest request, QString orderUid, QString storeUid,
+                                       QString tenantUid) {
+    return guardedModel<OrderDeliveryServiceListResponse>(
+        api_.listDeliveryServices(tenantUid, storeUid, orderUid, request.toTeskalCore()));
+}
+
+QCoro::Task<OrderDelivery> OrderRepository::createProfraktDeliveryForOrder(QString deliveryUid, QString orderUid,
+                                                                           QString storeUid, QString tenantUid) {
+    api::OrderProfraktDeliveryRequestSchema body;
+    body.autoPrint = true;
+    return guardedModel<OrderDelivery>(
+        api_.createProfraktDeliveryForOrder(tenantUid, storeUid, orderUid, deliveryUid, body));
+}
+
+QCoro::Task<> OrderRepository::printProfraktLabelForOrder(QString deliveryUid, QString orderUid, QString storeUid,
+                                                          QString tenantUid) {
+    return guardedCall(api_.printProfraktLabelForOrder(tenantUid, storeUid, orderUid, deliveryUid));
+}
+
+// Reservations of order lines.
+
+QCoro::Task<Order> OrderRepository::reserveOrderItemFromAnotherStoresPurchaseOrder(
+    InterStoreReservationCreate request, QString orderItemUid, QString orderUid, QString storeUid,
+    QString tenantUid) {
+    return guardedModel<Order>(api_.reserveOrderItemFromAnotherStoresPurchaseOrder(tenantUid, storeUid, orderUid,
+                                                                                   orderItemUid,
+                                                                                   request.toTeskalCore()));
+}
+
+QCoro::Task<> OrderRepository::updateSalesOrderReservations(OrderItemsReservationUpdate request,
+                                                            QString tenantUid) {
+    return guardedCall(api_.updateSalesOrderReservations(tenantUid, request.toTeskalCore()));
+}
+
+namespace {
+
+using SalesLineKey = std::pair<QString, QString>; // order uid, order line uid
+
+// The request lines of a product that the purchase order line takes over, leaving out lines that
+// moved already; empty when the line does not match the product.
+QList<OrderItemReservationUpdate> requestLinesFor(const PurchaseOrderItem &line,
+                                                  const PurchaseRequestProduct &product,
+                                                  const QSet<SalesLineKey> &moved) {
+    if (product.productUid != line.productUid) return {};
+    const bool productHasNotes = product.hasOrderItemsWithNote();
+    QList<OrderItemReservationUpdate> out;
+    qint64 unNotedTotal = 0;
+    for (const PurchaseRequestOrder &order : product.orders) {
+        for (const PurchaseRequestOrderItem &item : order.items) {
+            if (moved.contains({order.orderUid, item.orderItemUid})) continue;
+            if (productHasNotes && !line.note.isEmpty()) {
+                // A noted line was made for exactly one noted request line.
+                if (item.note == line.note && item.quantityOrdered == line.quantityOrdered)
+                    return {{order.orderUid, item.orderItemUid}};
+                continue;
+            }
+            if (!item.note.isEmpty()) continue;
+            unNotedTotal += item.quantityOrdered;
+            out.append({order.orderUid, item.orderItemUid});
+        }
+    }
+    if (out.isEmpty()) return {};
+    // The line must have room for the lines that were bought together on it.
+    const qint64 needed = productHasNotes ? unNotedTotal : product.totalQuantityOrdered;
+    if (line.quantityOrdered - line.quantityReserved() < needed) return {};
+    return out;
+}
+
+} // namespace
+
+QCoro::Task<> OrderRepository::updateReservationsToPurchaseOrder(PurchaseOrder purchaseOrder,
+                                                                 QList<PurchaseRequestProduct> requestProducts,
+                                                                 QString tenantUid) {
+    QSet<SalesLineKey> moved;
+    for (const PurchaseOrderItem &line : purchaseOrder.items) {
+        QList<OrderItemReservationUpdate> lines;
+        for (const PurchaseRequestProduct &product : requestProducts) {
+            lines = requestLinesFor(line, product, moved);
+            if (!lines.isEmpty()) break;
+        }
+        if (lines.isEmpty()) continue;
+        for (const OrderItemReservationUpdate &l : lines)
+            moved.insert({l.orderUid, l.orderItemUid});
+        // A named request: g++ 12 destroys braced temporaries of a co_await expression twice.
+        OrderItemsReservationUpdate update{line.purchaseOrderItemUid,
+                                           OrderItemsReservationUpdateReservationTypeENUM::purchaseorder, lines};
+        co_await updateSalesOrderReservations(std::move(update), tenantUid);
+    }
+}
+
+// Customer matters of an order.
+
+QCoro::Task<qint64> OrderRepository::getLoyaltyProgramMemberBalanceForCustomerForOrder(QString orderUid,
+                                                                                       QString tenantUid) {
+    return guardedCall(api_.getLoyaltyProgramMemberBalanceForCustomerForOrder(tenantUid, orderUid));
+}
+
+QCoro::Task<OrderConsentListResponse> OrderRepository::getOrderConsentForOrder(QString orderUid, QString storeUid,
+                                                                               QString tenantUid) {
+    return guardedModel<OrderConsentListResponse>(api_.getCustomerConsentStatusOnOrder(
+        tenantUid, storeUid, orderUid, toApi(OrderConsentENUM::subscription)));
+}
+
+QCoro::Task<> OrderRepository::askForSubscriptionCustomerConsentOnOrder(QString orderUid, QString storeUid,
+                                                                        QString tenantUid) {
+    return guardedCall(
+        api_.askCustomerForConsentOnOrder(tenantUid, storeUid, orderUid, OrderConsentRequest{}.toTeskalCore()));
+}
+
+// Notes and documents.
+
+QCoro::Task<OrderAdditionalNotesListResponse> OrderRepository::listOrderAdditionalNotes(QString orderUid,
+                                                                                        QString storeUid,
+                                                                                        QString tenantUid) {
+    return guardedModel<OrderAdditionalNotesListResponse>(api_.listOrderAdditionalNotes(tenantUid, storeUid, orderUid));
+}
+
+QCoro::Task<> OrderRepository::printOrder(OrderPrintRequest request, QString orderUid, QString storeUid,
+                                          QString tenantUid) {
+    return guardedCall(api_.printOrder(tenantUid, storeUid, orderUid, request.toTeskalCore()));
+}
+
+QCoro::Task<Base64EncodedFile> OrderRepository::downloadOrderPdf(QString orderUid, QString storeUid,
+                                                                 QString tenantUid) {
+    return guardedFile(api_.createOrderPdf(tenantUid, storeUid, orderUid, OrderPdfCreate::receipt().toTeskalCore()));
+}
+
+QCoro::Task<> OrderRepository::sendOrderReceipt(QString email, QString orderUid, OrderEmailTypeENUM emailType,
+                                                QString storeUid, QString tenantUid) {
+    return guardedCall(api_.sendOrderByEmail(tenantUid, storeUid, orderUid, OrderEmail{emailType, email}.toTeskalCore()));
 }
 
 } // namespace palvik

@@ -3,21 +3,32 @@
 // payment methods, settlements, payments and pre-payments that settle it.
 #pragma once
 
+#include "core/base64_encoded_file.h"
+#include "data/models/consent/order_consent.h"
 #include "data/models/enums/products_enums.h"
 #include "data/models/enums/sale_enums.h"
 #include "data/models/enums/screens_enums.h"
 #include "data/models/order/external_order.h"
+#include "data/models/inter_store/inter_store_purchase.h"
 #include "data/models/order/order.h"
+#include "data/models/order/order_additional_note.h"
 #include "data/models/order/order_create.h"
 #include "data/models/order/order_discount.h"
 #include "data/models/order/order_discount_create.h"
 #include "data/models/order/order_item_addon.h"
 #include "data/models/order/order_item_deliver.h"
+#include "data/models/order/order_items_reservation_update.h"
 #include "data/models/order/order_status.h"
 #include "data/models/order/order_tenant_search.h"
+#include "data/models/order_delivery/order_delivery.h"
+#include "data/models/order_delivery/order_delivery_create.h"
+#include "data/models/order_delivery/order_delivery_options.h"
 #include "data/models/payment/order_payment_method.h"
 #include "data/models/payment/settlement.h"
 #include "data/models/payment/settlement_create.h"
+#include "data/models/purchase_and_receivement/purchase_order.h"
+#include "data/models/purchase_and_receivement/purchase_request.h"
+#include "data/models/receipt/receipt_create_request.h"
 
 #include <QList>
 #include <QString>
@@ -103,6 +114,56 @@ public:
                                                             QString storeUid, QString tenantUid);
     QCoro::Task<Settlement> createOrderPrePaymentRefundSettlement(SettlementRefundCreate request, QString orderUid,
                                                                   QString storeUid, QString tenantUid);
+
+    // Deliveries of an order.
+    QCoro::Task<OrderDeliveryListResponse> listDeliveriesForAnOrder(QString orderUid, QString storeUid,
+                                                                    QString tenantUid);
+    QCoro::Task<OrderDelivery> createOrderDelivery(OrderDeliveryCreate request, QString orderUid, QString storeUid,
+                                                   QString tenantUid);
+    QCoro::Task<OrderDelivery> updateOrderDelivery(OrderDeliveryUpdate request, QString deliveryUid,
+                                                   QString orderUid, QString storeUid, QString tenantUid);
+    QCoro::Task<> deleteOrderDelivery(QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid);
+    QCoro::Task<OrderDeliveryOptions> fetchDeliveryOptions(OrderDeliveryOptionsRequest request, QString orderUid,
+                                                           QString storeUid, QString tenantUid);
+    QCoro::Task<OrderDeliveryServiceListResponse> fetchDeliveryServices(OrderDeliveryServiceRequest request,
+                                                                        QString orderUid, QString storeUid,
+                                                                        QString tenantUid);
+    // Always asks for the label to be printed at once.
+    QCoro::Task<OrderDelivery> createProfraktDeliveryForOrder(QString deliveryUid, QString orderUid,
+                                                              QString storeUid, QString tenantUid);
+    QCoro::Task<> printProfraktLabelForOrder(QString deliveryUid, QString orderUid, QString storeUid,
+                                             QString tenantUid);
+
+    // Reservations of order lines.
+    QCoro::Task<Order> reserveOrderItemFromAnotherStoresPurchaseOrder(InterStoreReservationCreate request,
+                                                                      QString orderItemUid, QString orderUid,
+                                                                      QString storeUid, QString tenantUid);
+    QCoro::Task<> updateSalesOrderReservations(OrderItemsReservationUpdate request, QString tenantUid);
+    // Moves the reservations of the requesting sales lines onto the purchase order lines made for
+    // them: one call per matched purchase order line, in line order, stopping at the first
+    // failure. A noted line takes the request line with its note and quantity; a line without a
+    // note takes the product's un-noted request lines when its unreserved quantity covers them.
+    // Every sales line moves at most once.
+    QCoro::Task<> updateReservationsToPurchaseOrder(PurchaseOrder purchaseOrder,
+                                                    QList<PurchaseRequestProduct> requestProducts,
+                                                    QString tenantUid);
+
+    // Customer matters of an order.
+    QCoro::Task<qint64> getLoyaltyProgramMemberBalanceForCustomerForOrder(QString orderUid, QString tenantUid);
+    // The subscription consents of the order's lines.
+    QCoro::Task<OrderConsentListResponse> getOrderConsentForOrder(QString orderUid, QString storeUid,
+                                                                  QString tenantUid);
+    QCoro::Task<> askForSubscriptionCustomerConsentOnOrder(QString orderUid, QString storeUid, QString tenantUid);
+
+    // Notes and documents.
+    QCoro::Task<OrderAdditionalNotesListResponse> listOrderAdditionalNotes(QString orderUid, QString storeUid,
+                                                                           QString tenantUid);
+    // The backend prints.
+    QCoro::Task<> printOrder(OrderPrintRequest request, QString orderUid, QString storeUid, QString tenantUid);
+    // The order's receipt as a PDF.
+    QCoro::Task<Base64EncodedFile> downloadOrderPdf(QString orderUid, QString storeUid, QString tenantUid);
+    QCoro::Task<> sendOrderReceipt(QString email, QString orderUid, OrderEmailTypeENUM emailType,
+                                   QString storeUid, QString tenantUid);
 
 private:
     CoreApi &api_;

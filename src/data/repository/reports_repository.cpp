@@ -7,7 +7,7 @@
 #include "core/user_manager.h"
 #include "data/models/asset/base64_encoded_file_x.h"
 #include "data/models/auth/tenant_user.h"
-#include "data/repository/guarded_file.h"
+#include "data/repository/guarded_call.h"
 
 namespace palvik {
 

@@ -66,6 +66,10 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)),
       // Internal purchase and RMA orders.
       internalPurchase_(with<InternalPurchaseRepository>(clients, &ApiClients::coreApi)),
-      rmaOrder_(with<RMAOrderRepository>(clients, &ApiClients::coreApi)) {}
+      rmaOrder_(with<RMAOrderRepository>(clients, &ApiClients::coreApi)),
+      // Purchasing, receivements and suppliers.
+      purchase_(with<PurchaseRepository>(clients, &ApiClients::coreApi)),
+      receivement_(with<ReceivementRepository>(clients, &ApiClients::coreApi)),
+      supplier_(with<SupplierRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -54,6 +54,10 @@
 // Internal purchase and RMA orders.
 #include "data/repository/internal_purchase_repository.h"
 #include "data/repository/rma_order_repository.h"
+// Purchasing, receivements and suppliers.
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+#include "data/repository/supplier_repository.h"
 
 #include <functional>
 #include <memory>
@@ -143,6 +147,10 @@ public:
     // Internal purchase and RMA orders.
     InternalPurchaseRepository &internalPurchaseRepository() { return internalPurchase_.get(); }
     RMAOrderRepository &rmaOrderRepository() { return rmaOrder_.get(); }
+    // Purchasing, receivements and suppliers.
+    PurchaseRepository &purchaseRepository() { return purchase_.get(); }
+    ReceivementRepository &receivementRepository() { return receivement_.get(); }
+    SupplierRepository &supplierRepository() { return supplier_.get(); }
 
 private:
     ApiClients &clients_;
@@ -199,6 +207,10 @@ private:
     // Internal purchase and RMA orders.
     RepositorySlot<InternalPurchaseRepository> internalPurchase_;
     RepositorySlot<RMAOrderRepository> rmaOrder_;
+    // Purchasing, receivements and suppliers.
+    RepositorySlot<PurchaseRepository> purchase_;
+    RepositorySlot<ReceivementRepository> receivement_;
+    RepositorySlot<SupplierRepository> supplier_;
 };
 
 } // namespace palvik

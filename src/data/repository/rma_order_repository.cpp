@@ -9,7 +9,7 @@
 #include "api/gen/rma_order_list_response.h"
 #include "api/gen/rma_order_response_schema.h"
 #include "api/gen/rma_order_update_request_schema.h"
-#include "data/repository/guarded_file.h"
+#include "data/repository/guarded_call.h"
 
 namespace palvik {
 

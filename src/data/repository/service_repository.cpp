@@ -69,7 +69,7 @@
 #include "api/gen/service_user_notification_response_schema.h"
 #include "api/gen/service_user_notification_unread_count_response_schema.h"
 #include "api/paged_reader.h"
-#include "data/repository/guarded_file.h"
+#include "data/repository/guarded_call.h"
 
 namespace palvik {
 

@@ -119,5 +119,10 @@ std::optional<QList<typename ClientEnumInfo<E>::Api>> toApi(const std::optional<
     if (!values) return std::nullopt;
     return toApi(*values);
 }
+// The same for a list that may be absent: an absent list gives an empty one.
+template <ClientEnumWithTwin E>
+QList<typename ClientEnumInfo<E>::Api> toApiKnown(const std::optional<QList<E>> &values) {
+    return values ? toApiKnown(*values) : QList<typename ClientEnumInfo<E>::Api>{};
+}
 
 } // namespace palvik

@@ -17,17 +17,6 @@ namespace palvik {
 
 namespace {
 
-// The members the backend knows, by name and in order; unknown ones are dropped, so a list of
-// only unknown members goes out empty. An absent list stays empty, which the record writes as [].
-template <ClientEnumWithTwin E>
-QList<typename ClientEnumInfo<E>::Api> knownToApi(const std::optional<QList<E>> &values) {
-    QList<typename ClientEnumInfo<E>::Api> out;
-    if (!values) return out;
-    for (const E value : *values)
-        if (value != E::unknown) out.append(toApi(value));
-    return out;
-}
-
 std::optional<DateTime> inUtc(const std::optional<DateTime> &value) {
     if (!value) return std::nullopt;
     return value->toUtc();
@@ -74,12 +63,12 @@ api::ServiceOrderSearchRequestSchema ServiceOrderSearch::toTeskalCore() const {
     schema.inTransit = inTransit;
     schema.createdFromStoreUids = createdFromStoreUids;
     schema.serviceStatusUids = serviceStatusUids;
-    schema.serviceStates = knownToApi(serviceStates);
+    schema.serviceStates = toApiKnown(serviceStates);
     schema.serviceTypeUids = serviceTypeUids;
     schema.serviceJobTypeUids = serviceJobTypeUids;
-    schema.priorities = knownToApi(priorities);
-    schema.coverages = knownToApi(coverages);
-    schema.paymentStates = knownToApi(paymentStates);
+    schema.priorities = toApiKnown(priorities);
+    schema.coverages = toApiKnown(coverages);
+    schema.paymentStates = toApiKnown(paymentStates);
     schema.assignedUserUids = assignedUserUids;
     schema.fromCreatedDate = fromCreatedDate;
     schema.toCreatedDate = toCreatedDate;
