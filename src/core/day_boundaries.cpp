@@ -36,6 +36,8 @@ QDate today() { return fields(TimeSource::current().now()).date(); }
 
 QDate calendarDate(const DateTime &d) { return fields(d).date(); }
 
+DateTime localMidnight(QDate day) { return localInstant(day, QTime(0, 0)); }
+
 DateTime startOfDate(const DateTime &d) { return boundary(d, QTime(0, 0, 0)); }
 DateTime endOfDate(const DateTime &d) { return boundary(d, QTime(23, 59, 59)); }
 DateTime endOfDateUtc(const DateTime &d) { return localInstant(calendarDate(d), QTime(23, 59, 59)).toUtc(); }

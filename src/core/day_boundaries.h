@@ -41,6 +41,8 @@ DateTime localPreviousWeekStart(const DateTime &d);
 
 // The calendar date of d in its own kind (local or UTC fields).
 QDate calendarDate(const DateTime &d);
+// 00:00 of the day in the machine's local time, as a local value (what a typed date reads as).
+DateTime localMidnight(QDate day);
 // ISO 8601 week number (weeks start on Monday; week 1 holds the year's first Thursday).
 int isoWeekNumber(const DateTime &d, int *weekYear = nullptr);
 

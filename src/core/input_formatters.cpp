@@ -63,6 +63,44 @@ TextEditingValue PercentageInputFormatter::operator()(const TextEditingValue &ol
     return TextEditingValue::atEnd(text);
 }
 
+namespace {
+
+// A whole number, or 0 for a text that is none ("9:" reads as 0).
+int wholeNumberOr0(QStringView text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+TextEditingValue TimeTextInputFormatter::operator()(const TextEditingValue &oldValue,
+                                                    const TextEditingValue &newValue) const {
+    const QString &text = newValue.text;
+    const QString &old = oldValue.text;
+    const qsizetype n = text.size();
+    // Searched, not anchored at the start: empty, or ending in a digit or a colon.
+    if (!text.isEmpty() && !isAsciiDigit(text.back()) && text.back() != u':') return oldValue;
+    QString result;
+    if (n > 1 && wholeNumberOr0(QStringView(text).left(2)) == 24) {
+        result = old.contains(u':') ? text.left(1) : text.left(2) + QStringLiteral(":00");
+    } else if (n > 5) {
+        result = old;
+    } else if (n == 5) {
+        result = wholeNumberOr0(QStringView(text).mid(3)) > maxMinute ? old : text;
+    } else if (n == 2) {
+        // Deleting the colon behind two digits also takes the second digit.
+        if (old.contains(u':'))
+            result = text.left(1);
+        else
+            result = wholeNumberOr0(text) <= maxHour ? text + u':' : old;
+    } else {
+        result = text;
+    }
+    if (result == u"24:00") result = QStringLiteral("2");
+    return TextEditingValue::atEnd(result);
+}
+
 TextEditingValue NumberInputFormatter::operator()(const TextEditingValue &oldValue,
                                                   const TextEditingValue &newValue) const {
     std::optional<QString> text =

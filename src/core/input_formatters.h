@@ -1,6 +1,6 @@
 // Text input formatters: pure functions from the field's old and new value (text and selection)
-// to the value the field keeps, for integer, number, negative number, percentage, upper and
-// lower case fields (InputFormatterAdapter applies one to a line edit).
+// to the value the field keeps, for integer, number, negative number, percentage, time of day,
+// upper and lower case fields (InputFormatterAdapter applies one to a line edit).
 #pragma once
 
 #include <QString>
@@ -50,6 +50,16 @@ struct LowercaseInputFormatter {
 
 // Digits and decimal commas ("." is shown as ","); a doubled comma at the end is not kept.
 struct PercentageInputFormatter {
+    TextEditingValue operator()(const TextEditingValue &oldValue, const TextEditingValue &newValue) const;
+};
+
+// A time of day typed as "HH:MM": the colon comes by itself after a possible hour, an hour of
+// 24 or more and minutes above 59 are refused, and deleting the colon takes the digit before
+// it along. The caret goes to the end.
+struct TimeTextInputFormatter {
+    static constexpr int maxHour = 23;
+    static constexpr int maxMinute = 59;
+
     TextEditingValue operator()(const TextEditingValue &oldValue, const TextEditingValue &newValue) const;
 };
 

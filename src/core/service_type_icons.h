@@ -41,6 +41,9 @@ inline constexpr char32_t deleteOutline = 0xE92E;
 inline constexpr char32_t editOutline = 0xE3C9;
 inline constexpr char32_t barcodeScanner = 0xF206;
 inline constexpr char32_t search = 0xE8B6;
+inline constexpr char32_t calendarToday = 0xE935;
+inline constexpr char32_t chevronLeft = 0xE5CB;
+inline constexpr char32_t chevronRight = 0xE5CC;
 } // namespace Icons
 
 } // namespace palvik

@@ -176,6 +176,50 @@ TEST(SimpleInputFormatters, IntegerCasePercentage) {
     EXPECT_EQ(typeAt(percentage, at(s("15"), 1), u'0'), at(s("105"), 3));
 }
 
+TEST(TimeTextInputFormatter, ColonHoursAndMinutesWhileTyping) {
+    const InputFormatter time = TimeTextInputFormatter{};
+    struct Case {
+        const char *what;
+        TextEditingValue old;
+        QString typed; // typed at the end of old, one character at a time
+        QString expected;
+    };
+    const Case cases[] = {
+        {"one digit", at(s(""), 0), s("1"), s("1")},
+        {"a possible hour gets its colon", at(s(""), 0), s("13"), s("13:")},
+        {"a minute digit", at(s(""), 0), s("134"), s("13:4")},
+        {"the whole time", at(s(""), 0), s("1345"), s("13:45")},
+        {"95 is no hour", at(s(""), 0), s("95"), s("9")},
+        {"an hour never starts with 24", at(s(""), 0), s("24"), s("2")},
+        {"a sixth character", at(s("13:45"), 5), s("1"), s("13:45")},
+        {"a colon after one digit reads as hour 0", at(s(""), 0), s("9:"), s("9::")},
+        {"a letter at the end", at(s("1"), 1), s("a"), s("1")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(typeAll(time, c.typed, c.old), TextEditingValue::atEnd(c.expected)) << c.what;
+
+    struct Edit {
+        const char *what;
+        QString old;
+        QString edited;
+        QString expected;
+    };
+    const Edit edits[] = {
+        {"minutes 75 are refused", s("13:4"), s("13:75"), s("13:4")},
+        {"deleting the colon takes the digit before it", s("13:"), s("13"), s("1")},
+        {"24:00 in one edit", s("2"), s("24:00"), s("2")},
+        {"letters then digits pass", s(""), s("ab12"), s("ab12")},
+        {"letters, colon and digits pass", s(""), s("ab:12"), s("ab:12")},
+        {"a text ending in a letter is refused", s("12"), s("12x"), s("12")},
+        {"an empty text passes", s("1"), s(""), s("")},
+    };
+    for (const Edit &e : edits) {
+        // The caret goes to the end whatever the edit was.
+        EXPECT_EQ(time(TextEditingValue::atEnd(e.old), at(e.edited, 0)), TextEditingValue::atEnd(e.expected))
+            << e.what;
+    }
+}
+
 namespace {
 
 struct EditWindow {

@@ -12,6 +12,7 @@
 #include "support/developer_log_capture.h"
 #include "support/fake_time_source.h"
 #include "support/raw_http_server.h"
+#include "product_search.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -22,43 +23,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-struct UidFilter : BaseFilter {
-    ListFilterValue<QString> uids{{}, true};
-    QList<const FilterValueBase *> filterValues() const override { return {&uids}; }
-    bool operator==(const UidFilter &o) const { return equals(o); }
-    UidFilter with(QList<QString> values) const {
-        UidFilter f = *this;
-        f.uids = uids.copyWith(std::move(values));
-        return f;
-    }
-};
-
-class ProductSearch final : public InfinitePaginationSearchCubit<Product, ProductListResponse, UidFilter> {
-public:
-    explicit ProductSearch(ProductRepository &repository)
-        : InfinitePaginationSearchCubit([](const Product &p) { return p.productUid; }, UidFilter{},
-                                        [](const Product &a, const Product &b) { return a == b; }),
-          repository_(repository) {}
-
-    QCoro::Task<ProductListResponse> fetchQuery(qint64 page, std::optional<QString> query,
-                                                RequestOptions options) override {
-        ProductSearchOptions search;
-        search.searchString = query.value_or(state().searchText);
-        const QList<QString> &uids = state().filter.uids.value();
-        return repository_.searchProduct(false, page, state().pageSize,
-                                         uids.isEmpty() ? std::nullopt : std::optional(uids), "t1", search,
-                                         options);
-    }
-
-private:
-    ProductRepository &repository_;
-};
-
-QByteArray productPage(int count, qint64 total, const std::string &prefix = "p", int first = 0) {
-    return pageAnswerOf<api::ProductListResponse, api::ProductResponseSchema>(count, total, "productUid", prefix,
-                                                                              first);
-}
 
 Product product(const QString &uid, const QString &name = {}) {
     Product p;

@@ -1,5 +1,6 @@
 // The CoreApi service order operations that the declarations cannot express: the update that
-// may keep a null estimate, the event create read by its status, and the body-less sales order.
+// may keep a null estimate, the event create read by its status (and sent without an absent
+// channel list), and the body-less sales order.
 #include "api/core_api.h"
 
 #include "api/api_config.h"
@@ -38,8 +39,12 @@ CoreApi::createServiceOrderEvent(QString tenantUid, QString storeUid, QString se
                                  api::ServiceEventCreateRequestSchema body, RequestOptions options) {
     const QUrl url =
         apiUrl(serviceOrderPath(tenantUid, storeUid, serviceOrderUid) + QStringLiteral("/events"));
+    // The record writes no channels as []; an event that tells the customer nothing sends no
+    // "notifications" at all.
+    api::Json json = omitNullValues(body.toJson());
+    if (!body.notifications) json.erase("notifications");
     const HttpResponse response = co_await client_.post(url, defaultPostHeaders(apiConfig_.getUserAgent()),
-                                                        RequestBody(recordBody(body)), options);
+                                                        RequestBody(jsonText(json)), options);
     checkResponse(response);
     // The status alone picks the reader, never the body's content.
     ServiceOrderEventCreateResult result;

@@ -117,7 +117,12 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
         row->addWidget(args_.suffixIcon);
         args_.suffixIcon->setVisible(!args_.decoration);
     }
-    column->addWidget(frame_);
+    if (args_.frameWidth) {
+        frame_->setFixedWidth(*args_.frameWidth);
+        column->addWidget(frame_, 0, Qt::AlignLeft);
+    } else {
+        column->addWidget(frame_);
+    }
 
     below_ = new QLabel(this);
     below_->setTextFormat(Qt::PlainText);
@@ -236,6 +241,12 @@ void GlobalTextFieldWidget::setReadOnly(bool readOnly) {
     args_.readOnly = readOnly;
     if (line_) line_->setReadOnly(readOnly);
     if (area_) area_->setReadOnly(readOnly);
+}
+
+void GlobalTextFieldWidget::setFillColor(const std::optional<QColor> &color) {
+    if (args_.fillColor == color) return;
+    args_.fillColor = color;
+    update();
 }
 
 KeyResult GlobalTextFieldWidget::onKey(QKeyEvent *event) {
@@ -421,6 +432,7 @@ void GlobalTextFieldWidget::paintEvent(QPaintEvent *) {
         path.addRoundedRect(r, frameRadius, frameRadius);
         p.fillPath(path, *args_.fillColor);
     }
+    if (args_.borderless) return;
     p.setPen(QPen(border, width));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, frameRadius, frameRadius);

@@ -87,6 +87,10 @@ struct GlobalTextFieldArgs {
     std::optional<KeypressArgs> keypressArgs;
     // The field is drawn filled only with a colour.
     std::optional<QColor> fillColor;
+    // No border of its own: a part of a field whose frame is drawn around it (the date field).
+    bool borderless = false;
+    // The bordered box is this wide, at the left; the label and the texts under it may run wider.
+    std::optional<int> frameWidth;
 };
 
 class GlobalTextFieldWidget : public QWidget, public GlobalFormField {
@@ -120,6 +124,8 @@ public:
     void setWorking(bool working);
     void setErrorText(const std::optional<QString> &errorText);
     void setReadOnly(bool readOnly);
+    // The fill drawn behind the input; none draws none.
+    void setFillColor(const std::optional<QColor> &color);
     // The validation a form would run, without showing it.
     std::optional<QString> validationError(const QString &text) const;
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -32,6 +33,9 @@ public:
     virtual QCoro::Task<> openDeviceLinkChooser(QWidget *from) = 0;
     // Clears the signed-in user and the device storage and returns to device linking.
     virtual QCoro::Task<> resetDevice() = 0;
+    // The tenant's and the store's names of the device information held; nothing without a
+    // device link or while no device information is held.
+    virtual std::optional<std::pair<QString, QString>> tenantAndStoreNames() const { return std::nullopt; }
 
     // The installed services, or nullptr. The caller keeps ownership.
     static KitDeviceServices *current();

@@ -44,6 +44,25 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       delivery_(with<DeliveryRepository>(clients, &ApiClients::coreApi)),
       handling_(with<HandlingRepository>(clients, &ApiClients::coreApi)),
       orderHandling_(with<OrderHandlingRepository>(clients, &ApiClients::coreApi)),
-      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)) {}
+      timeslot_(with<TimeslotRepository>(clients, &ApiClients::coreApi)),
+      // Campaigns, notifications and reports.
+      campaign_(with<CampaignRepository>(clients, &ApiClients::coreApi)),
+      notification_(with<NotificationRepository>(clients, &ApiClients::coreApi)),
+      reports_(with<ReportsRepository>(clients, &ApiClients::coreApi)),
+      // Customers.
+      accounting_(with<AccountingRepository>(clients, &ApiClients::coreApi)),
+      consent_(with<ConsentRepository>(clients, &ApiClients::coreApi)),
+      customerContact_(with<CustomerContactRepository>(clients, &ApiClients::coreApi)),
+      customerGroup_(with<CustomerGroupRepository>(clients, &ApiClients::coreApi)),
+      customer_(with<CustomerRepository>(clients, &ApiClients::coreApi)),
+      service_(with<ServiceRepository>(clients, &ApiClients::coreApi)),
+      // Stock, warehouses, prices and the catalogue's surroundings.
+      brand_(with<BrandRepository>(clients, &ApiClients::coreApi)),
+      category_(with<CategoryRepository>(clients, &ApiClients::coreApi)),
+      price_(with<PriceRepository>(clients, &ApiClients::coreApi)),
+      productGroup_(with<ProductGroupRepository>(clients, &ApiClients::coreApi)),
+      productPackage_(with<ProductPackageRepository>(clients, &ApiClients::coreApi)),
+      stock_(with<StockRepository>(clients, &ApiClients::coreApi)),
+      warehouse_(with<WarehouseRepository>(clients, &ApiClients::coreApi)) {}
 
 } // namespace palvik

@@ -31,6 +31,26 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/timeslot_repository.h"
+// Campaigns, notifications and reports.
+#include "data/repository/campaign_repository.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/reports_repository.h"
+// Customers.
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/customer_contact_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
+// Service workshop.
+#include "data/repository/service_repository.h"
+// Stock, warehouses, prices and the catalogue's surroundings.
+#include "data/repository/brand_repository.h"
+#include "data/repository/category_repository.h"
+#include "data/repository/price_repository.h"
+#include "data/repository/product_group_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
 
 #include <functional>
 #include <memory>
@@ -97,6 +117,27 @@ public:
     OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
     TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
 
+    // Campaigns, notifications and reports.
+    CampaignRepository &campaignRepository() { return campaign_.get(); }
+    NotificationRepository &notificationRepository() { return notification_.get(); }
+    ReportsRepository &reportsRepository() { return reports_.get(); }
+    // Customers.
+    AccountingRepository &accountingRepository() { return accounting_.get(); }
+    ConsentRepository &consentRepository() { return consent_.get(); }
+    CustomerContactRepository &customerContactRepository() { return customerContact_.get(); }
+    CustomerGroupRepository &customerGroupRepository() { return customerGroup_.get(); }
+    CustomerRepository &customerRepository() { return customer_.get(); }
+    // Service workshop.
+    ServiceRepository &serviceRepository() { return service_.get(); }
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    BrandRepository &brandRepository() { return brand_.get(); }
+    CategoryRepository &categoryRepository() { return category_.get(); }
+    PriceRepository &priceRepository() { return price_.get(); }
+    ProductGroupRepository &productGroupRepository() { return productGroup_.get(); }
+    ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
+    StockRepository &stockRepository() { return stock_.get(); }
+    WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
+
 private:
     ApiClients &clients_;
     RepositorySlot<HourlyRateRepository> hourlyRate_;
@@ -129,6 +170,26 @@ private:
     RepositorySlot<HandlingRepository> handling_;
     RepositorySlot<OrderHandlingRepository> orderHandling_;
     RepositorySlot<TimeslotRepository> timeslot_;
+    // Campaigns, notifications and reports.
+    RepositorySlot<CampaignRepository> campaign_;
+    RepositorySlot<NotificationRepository> notification_;
+    RepositorySlot<ReportsRepository> reports_;
+    // Customers.
+    RepositorySlot<AccountingRepository> accounting_;
+    RepositorySlot<ConsentRepository> consent_;
+    RepositorySlot<CustomerContactRepository> customerContact_;
+    RepositorySlot<CustomerGroupRepository> customerGroup_;
+    RepositorySlot<CustomerRepository> customer_;
+    // Service workshop.
+    RepositorySlot<ServiceRepository> service_;
+    // Stock, warehouses, prices and the catalogue's surroundings.
+    RepositorySlot<BrandRepository> brand_;
+    RepositorySlot<CategoryRepository> category_;
+    RepositorySlot<PriceRepository> price_;
+    RepositorySlot<ProductGroupRepository> productGroup_;
+    RepositorySlot<ProductPackageRepository> productPackage_;
+    RepositorySlot<StockRepository> stock_;
+    RepositorySlot<WarehouseRepository> warehouse_;
 };
 
 } // namespace palvik

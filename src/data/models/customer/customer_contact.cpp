@@ -1,7 +1,9 @@
-// Reading a contact person.
+// Reading a contact person and the contacts of a customer.
 #include "data/models/customer/customer_contact.h"
 
+#include "api/gen/customer_contact_list_response.h"
 #include "api/gen/customer_contact_response_schema.h"
+#include "data/models/app_paging_from_teskal_core.h"
 
 #include <algorithm>
 
@@ -20,6 +22,11 @@ bool CustomerContact::hasExtension() const {
     return std::any_of(extensions.begin(), extensions.end(), [](const CustomerContactExtension &e) {
         return e.extensionCode == CustomerExtensionCodeENUM::twoInvoice;
     });
+}
+
+CustomerContactListResponse
+CustomerContactListResponse::fromTeskalCore(const api::CustomerContactListResponse &schema) {
+    return {{fromTeskalCoreList<CustomerContact>(schema.items), appPagingFromTeskalCore(schema.paging)}};
 }
 
 } // namespace palvik

@@ -1,7 +1,8 @@
 // CustomerContact: a contact person of a customer. Two contacts that differ only in the name
-// the backend composes are the same contact.
+// the backend composes are the same contact. And the contacts of one customer.
 #pragma once
 
+#include "core/app_paging.h"
 #include "core/date_time.h"
 #include "data/models/customer/customer_contact_extension.h"
 #include "data/models/model_value.h"
@@ -12,7 +13,8 @@
 namespace palvik {
 namespace api {
 struct CustomerContactResponseSchema;
-}
+struct CustomerContactListResponse;
+} // namespace api
 
 struct CustomerContact {
     QString firstname;
@@ -40,6 +42,10 @@ struct CustomerContact {
     }
     bool operator==(const CustomerContact &other) const { return fields() == other.fields(); }
     friend size_t qHash(const CustomerContact &model, size_t seed = 0) { return hashModel(model, seed); }
+};
+
+struct CustomerContactListResponse : BaseListResponse<CustomerContact> {
+    static CustomerContactListResponse fromTeskalCore(const api::CustomerContactListResponse &schema);
 };
 
 } // namespace palvik

@@ -27,6 +27,9 @@ DateRange toDateRange(DateRangeIntervalTypeENUM type, std::optional<DateTime> st
     return {type, std::move(start), std::move(end)};
 }
 
+DateRange DateRange::today() { return toDateRange(DateRangeIntervalTypeENUM::today); }
+DateRange DateRange::next10Days() { return toDateRange(DateRangeIntervalTypeENUM::next10Days); }
+
 QString dateLabel(TurnoverReportBasisENUM basis) {
     const AppLocalizations &l = AppLocalizations::current();
     switch (basis) {

@@ -15,6 +15,11 @@ struct DateRange {
     std::optional<DateTime> start;
     std::optional<DateTime> end;
 
+    // The current local day, and today to the end of the 10th day ahead (the preset ranges).
+    static DateRange today();
+    static DateRange next10Days();
+    bool isCustom() const { return type == DateRangeIntervalTypeENUM::custom; }
+
     bool operator==(const DateRange &) const = default;
 };
 

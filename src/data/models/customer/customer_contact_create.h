@@ -1,0 +1,40 @@
+// The requests of the contact persons: a contact of its own (CustomerContactCreate), a contact
+// created directly on one customer (CustomerContactOnCustomerCreate) and a change of a
+// contact's data (CustomerContactUpdate). All three send the same seven members, each to its
+// own request schema.
+#pragma once
+
+#include "data/models/model_value.h"
+
+#include <QString>
+
+namespace palvik {
+namespace api {
+struct CustomerContactCreateRequestSchema;
+struct CustomerContactUpdateRequestSchema;
+struct CustomerContactsCreateRequestSchema;
+} // namespace api
+
+template <typename Schema> struct CustomerContactRequest {
+    QString firstname;
+    QString lastname;
+    QString email;
+    QString mobile;
+    QString address;
+    QString postalCode;
+    QString city;
+
+    Schema toTeskalCore() const;
+
+    auto fields() const { return std::tie(firstname, lastname, email, mobile, address, postalCode, city); }
+    bool operator==(const CustomerContactRequest &) const = default;
+    friend size_t qHash(const CustomerContactRequest &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
+};
+
+using CustomerContactCreate = CustomerContactRequest<api::CustomerContactsCreateRequestSchema>;
+using CustomerContactOnCustomerCreate = CustomerContactRequest<api::CustomerContactCreateRequestSchema>;
+using CustomerContactUpdate = CustomerContactRequest<api::CustomerContactUpdateRequestSchema>;
+
+} // namespace palvik

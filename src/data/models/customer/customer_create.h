@@ -1,0 +1,77 @@
+// CustomerCreate and CustomerUpdate: the requests of the customer form that create and change a
+// customer; CustomerCreateConsentSchema: one consent answer given while a customer is created.
+#pragma once
+
+#include "data/models/customer/customer_ehf.h"
+#include "data/models/enums/customers_enums.h"
+#include "data/models/model_value.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace palvik {
+namespace api {
+struct CustomerCreateConsentSchema;
+struct CustomerCreateSchema;
+struct CustomerUpdateSchema;
+} // namespace api
+
+struct CustomerCreateConsentSchema {
+    QString consentUid;
+    QString source;
+    // Consent given.
+    bool status = false;
+
+    CustomerCreateConsentSchema copyWith(bool status) const { return {consentUid, source, status}; }
+    api::CustomerCreateConsentSchema toTeskalCore() const;
+
+    auto fields() const { return std::tie(consentUid, source, status); }
+    bool operator==(const CustomerCreateConsentSchema &) const = default;
+    friend size_t qHash(const CustomerCreateConsentSchema &model, size_t seed = 0) {
+        return hashModel(model, seed);
+    }
+};
+
+// What the create and update requests share. The form decides which fields a person or a
+// company fills; the texts always go out, empty ones as "".
+struct CustomerRequestFields {
+    QString address;
+    QString city;
+    QString companyName;
+    QString countryCode;
+    QString email;
+    QString externalId;
+    QString firstname;
+    QString lastname;
+    QString mobile;
+    QString postalCode;
+    QString pricelistUid;
+    QString vatNumber;
+    // Sent as {"limit": ...}, also when 0.
+    qint64 creditLimit = 0;
+    std::optional<CustomerEHF> ehf;
+    QList<QString> customerGroupUids;
+    std::optional<QString> customerParentUid;
+    std::optional<QString> preferredLanguage;
+};
+
+// Payment terms and the internal note can only be set by a later update.
+struct CustomerCreate : CustomerRequestFields {
+    CustomerTypeENUM customerType = CustomerTypeENUM::unknown;
+    // Absent: no "consents" key; an empty list goes out as [].
+    std::optional<QList<CustomerCreateConsentSchema>> consents;
+
+    api::CustomerCreateSchema toTeskalCore() const;
+};
+
+struct CustomerUpdate : CustomerRequestFields {
+    // Absent: the type stays as stored and no "customerType" is sent.
+    std::optional<CustomerTypeENUM> customerType;
+    qint64 paymentTerms = 0;
+    QString internalNote;
+
+    api::CustomerUpdateSchema toTeskalCore() const;
+};
+
+} // namespace palvik

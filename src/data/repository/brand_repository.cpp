@@ -1,0 +1,16 @@
+// The brand search call.
+#include "data/repository/brand_repository.h"
+
+#include "api/core_api.h"
+#include "data/repository/guarded_call.h"
+
+namespace palvik {
+
+QCoro::Task<BrandListResponse> BrandRepository::listBrands(std::optional<QString> brandName,
+                                                           qint64 pageNumber, std::optional<QString> sortBy,
+                                                           QString tenantUid) {
+    return guardedModel<BrandListResponse>(
+        api_.listBrands(tenantUid, brandName, pageNumber, 30, sortBy, api::SortDirectionENUM::asc));
+}
+
+} // namespace palvik
