@@ -34,7 +34,7 @@
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
 #include "l10n/localization_scope.h"
-#include "pages/onboarding/onboarding_page.h"
+#include "app/onboarding/onboarding_page.h"
 
 #include <QMainWindow>
 #include <QPointer>

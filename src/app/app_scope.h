@@ -11,7 +11,11 @@ namespace palvik {
 
 class ApiConfig;
 struct ApiClients;
+class AppCubit;
+class AppSettingsCubit;
 class AuthCubit;
+class LogOutCubit;
+class SaleCubit;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -38,12 +42,20 @@ public:
 
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
+    SaleCubit &saleCubit();
+    LogOutCubit &logOutCubit();
+    AppCubit &appCubit();
+    AppSettingsCubit &appSettingsCubit();
 
 private:
     DeviceManager &device_;
     std::unique_ptr<ApiClients> clients_;
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
+    QPointer<SaleCubit> saleCubit_;
+    QPointer<LogOutCubit> logOutCubit_;
+    QPointer<AppCubit> appCubit_;
+    QPointer<AppSettingsCubit> appSettingsCubit_;
 };
 
 } // namespace palvik

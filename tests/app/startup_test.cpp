@@ -16,7 +16,7 @@
 #include "http/http_log_repository.h"
 #include "init_auto_updater.h"
 #include "main.h"
-#include "pages/onboarding/onboarding_page.h"
+#include "app/onboarding/onboarding_page.h"
 #include "support/screenshot.h"
 
 #include <QLabel>

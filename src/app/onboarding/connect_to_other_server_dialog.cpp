@@ -1,5 +1,5 @@
 // The server dialog: its field with the shortcut words and the address check.
-#include "pages/onboarding/connect_to_other_server_dialog.h"
+#include "app/onboarding/connect_to_other_server_dialog.h"
 
 #include "api/api_config.h"
 #include "core/shortcuts/global_callback_shortcuts.h"

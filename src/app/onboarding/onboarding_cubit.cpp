@@ -1,5 +1,5 @@
 // The device link in the order its steps depend on each other.
-#include "pages/onboarding/onboarding_cubit.h"
+#include "app/onboarding/onboarding_cubit.h"
 
 #include "api/api_settings.h"
 #include "app/device_manager.h"
@@ -40,7 +40,8 @@ QCoro::Task<> OnboardingCubit::onLinkDevice(std::optional<QString> customUrl) {
     emit(working);
     const LinkPhysicalDeviceFormData form = state().formData;
     // Every step is guarded, the first write included, so the overlay never stays up.
-    const AsyncState<> outcome = co_await AsyncState<>::guard([&]() -> QCoro::Task<> {
+    // Named: g++ 12 destroys a temporary of a co_await expression twice.
+    auto link = [&]() -> QCoro::Task<> {
         // Every API call takes its base address from the current link: it is stored first.
         DeviceManager::OnboardingDataChange environment;
         environment.environmentUrl = customUrl.value_or(ApiSettings::current().productionUrl);
@@ -60,7 +61,8 @@ QCoro::Task<> OnboardingCubit::onLinkDevice(std::optional<QString> customUrl) {
         DeviceInfo info = co_await deviceRepository_.getDeviceInformation();
         if (!self) co_return;
         co_await device_.setDeviceInfo(std::move(info));
-    });
+    };
+    const AsyncState<> outcome = co_await AsyncState<>::guard(std::move(link));
     if (!self) co_return;
     OnboardingState done = state().next();
     done.linkDeviceState = outcome;

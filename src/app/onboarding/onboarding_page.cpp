@@ -1,8 +1,10 @@
 // The device-link screen: the form with its fields and keys, the server dialog's hand-over, the
 // success view with its check mark, and the page and dialog forms of the screen.
-#include "pages/onboarding/onboarding_page.h"
+#include "app/onboarding/onboarding_page.h"
 
 #include "app/app_scope.h"
+#include "app/onboarding/connect_to_other_server_dialog.h"
+#include "app/onboarding/onboarding_cubit.h"
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
@@ -23,8 +25,6 @@
 #include "core/ui/rich_text_builder.h"
 #include "data/repository/repositories.h"
 #include "l10n/app_localizations.h"
-#include "pages/onboarding/connect_to_other_server_dialog.h"
-#include "pages/onboarding/onboarding_cubit.h"
 
 #include <QLabel>
 #include <QPainter>
