@@ -14,6 +14,7 @@
 #include "app/global_navigator_key.h"
 #include "app/network_connection_listener.h"
 #include "app/network_manager.h"
+#include "app/onboarding/onboarding_page.h"
 #include "app/platform_preferences.h"
 #include "app/token_protection.h"
 #include "auth/app_auth_initiating_widget.h"
@@ -34,7 +35,6 @@
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
 #include "l10n/localization_scope.h"
-#include "app/onboarding/onboarding_page.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -197,6 +197,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     auto repositories = std::make_unique<Repositories>(*clients);
     installClientModelSeams();
     parts.scope = new AppScope(device, std::move(clients), std::move(repositories), parts.window.get());
+    parts.scope->setAutoUpdater(updater);
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
     KitDeviceServices::install(parts.kitServices.get());
 

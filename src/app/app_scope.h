@@ -13,6 +13,7 @@ class ApiConfig;
 struct ApiClients;
 class AppCubit;
 class AppSettingsCubit;
+class AutoUpdater;
 class AuthCubit;
 class LogOutCubit;
 class SaleCubit;
@@ -46,6 +47,9 @@ public:
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
+    // The host's update check that start-up set up; nullptr when none was given.
+    AutoUpdater *autoUpdater() const { return autoUpdater_; }
+    void setAutoUpdater(AutoUpdater *updater) { autoUpdater_ = updater; }
 
 private:
     DeviceManager &device_;
@@ -56,6 +60,7 @@ private:
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;
+    AutoUpdater *autoUpdater_ = nullptr;
 };
 
 } // namespace palvik

@@ -3,8 +3,8 @@
 // the fake clock, and the lab switch.
 #include "app/app_cubit.h"
 #include "app/app_scope.h"
-#include "app/auth_fixture.h"
 #include "app/log_out/log_out_cubit.h"
+#include "app/scope_fixture.h"
 #include "app/settings/app_settings_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
@@ -42,41 +42,6 @@ DeviceInfo completeDevice() {
     info.storeInfo.name = "Oslo";
     return info;
 }
-
-class ScopeFixture : public AuthFixture {
-protected:
-    void SetUp() override {
-        AuthFixture::SetUp();
-        KitAnimations::setDurationScale(0);
-        open(Json::array({standInLink("1")}));
-        window = std::make_unique<QMainWindow>();
-        host = installRootRouteHost(window.get());
-        scope = new AppScope(*manager, std::move(clients), std::move(repositories), window.get());
-        page = new LogOutListener(*scope, new QWidget);
-        host->setPage(page);
-        showActive(*window, {1280, 960});
-    }
-    void TearDown() override {
-        window.reset();
-        GlobalBanner::clearBanner();
-        AuthFixture::TearDown();
-    }
-    Route *confirmRoute(int index) const {
-        QList<Route *> pending;
-        for (Route *r : host->routes())
-            if (r->isPending() && r->name() == "GlobalConfirmDialog") pending << r;
-        return index < pending.size() ? pending[index] : nullptr;
-    }
-    GlobalConfirmDialog *confirmDialog(int index) const {
-        Route *r = confirmRoute(index);
-        return r ? qobject_cast<GlobalConfirmDialog *>(r->content()) : nullptr;
-    }
-
-    std::unique_ptr<QMainWindow> window;
-    RouteHost *host = nullptr;
-    AppScope *scope = nullptr;
-    LogOutListener *page = nullptr;
-};
 
 class LogOutTest : public ScopeFixture {
 protected:
