@@ -9,11 +9,8 @@
 namespace palvik {
 
 AppCubit::AppCubit(DeviceRepository &deviceRepository, DeviceManager &device, QObject *parent)
-    : Cubit(AppState{}, parent), deviceRepository_(deviceRepository), device_(device) {
-    AppState initial;
-    initial.isLabFeaturesEnabled = device.isLabFeaturesEnabled();
-    emit(initial);
-}
+    : Cubit(AppState{device.isLabFeaturesEnabled(), true, AsyncState<>::idle()}, parent),
+      deviceRepository_(deviceRepository), device_(device) {}
 
 void AppCubit::onAppVisibilityChanged(bool visible) {
     AppState s = state();
