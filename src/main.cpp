@@ -14,6 +14,7 @@
 #include "app/global_navigator_key.h"
 #include "app/network_connection_listener.h"
 #include "app/network_manager.h"
+#include "app/onboarding/onboarding_page.h"
 #include "app/platform_preferences.h"
 #include "app/token_protection.h"
 #include "auth/app_auth_initiating_widget.h"
@@ -37,6 +38,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace palvik {
 
@@ -118,6 +120,44 @@ QCoro::Task<> startDeviceManager(Application &application, const StartupOptions 
     co_await parts.device->init();
 }
 
+// The start page until the root's page mapping exists: the splash page, and the device-link
+// page while the device asks for a link.
+class StartPage : public QWidget {
+public:
+    explicit StartPage(AppScope &scope) : scope_(&scope) {
+        setObjectName(QStringLiteral("StartPage"));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        splash_ = new SplashPage(scope.authCubit());
+        layout->addWidget(splash_);
+        scope.authCubit().listen(this,
+                                 [this](const AuthState &, const AuthState &current) { follow(current); });
+        follow(scope.authCubit().state());
+    }
+
+private:
+    static bool needsLink(const AuthState &state) {
+        return state.status == AuthStatus::onboardingRequired ||
+               state.status == AuthStatus::enviromentRequired;
+    }
+    void follow(const AuthState &state) {
+        if (needsLink(state) == bool(onboarding_)) return;
+        if (onboarding_) {
+            delete onboarding_;
+            splash_->show();
+            return;
+        }
+        if (!scope_) return;
+        onboarding_ = new OnboardingPage(*scope_);
+        layout()->addWidget(onboarding_);
+        splash_->hide();
+    }
+
+    QPointer<AppScope> scope_;
+    SplashPage *splash_;
+    QPointer<OnboardingPage> onboarding_;
+};
+
 // Steps 4 to 11, after the device manager has started.
 QCoro::Task<> startServices(Application &application, const StartupOptions &options) {
     Application::Parts &parts = *application.parts;
@@ -157,6 +197,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     auto repositories = std::make_unique<Repositories>(*clients);
     installClientModelSeams();
     parts.scope = new AppScope(device, std::move(clients), std::move(repositories), parts.window.get());
+    parts.scope->setAutoUpdater(updater);
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
     KitDeviceServices::install(parts.kitServices.get());
 
@@ -179,9 +220,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     AppScope *scope = parts.scope;
     RouteHost *host = parts.routeHost;
     attachGlobalNavigator(host);
-    // The root's page mapping comes with the application shell; until then the splash page,
+    // The root's page mapping comes with the application shell; until then the start page,
     // under the network listener, shows what the authentication state finds.
-    host->setPageBuilt([scope] { return new NetworkConnectionListener(new SplashPage(scope->authCubit())); });
+    host->setPageBuilt([scope] { return new NetworkConnectionListener(new StartPage(*scope)); });
     new CertificateRefreshIndicatorWidget(parts.window.get());
 }
 

@@ -3,8 +3,12 @@
 
 #include "api/api_clients.h"
 #include "api/api_config.h"
+#include "app/app_cubit.h"
+#include "app/log_out/log_out_cubit.h"
+#include "app/settings/app_settings_cubit.h"
 #include "auth/auth_cubit.h"
 #include "data/repository/repositories.h"
+#include "features/sale/sale_cubit.h"
 
 namespace palvik {
 
@@ -14,11 +18,20 @@ AppScope::AppScope(DeviceManager &device, std::unique_ptr<ApiClients> clients,
     setObjectName(QStringLiteral("AppScope"));
 }
 
+namespace {
+template <typename Holder> void closeAndDelete(QPointer<Holder> &holder) {
+    if (!holder) return;
+    holder->close();
+    delete holder.data();
+}
+} // namespace
+
 AppScope::~AppScope() {
-    if (authCubit_) {
-        authCubit_->close();
-        delete authCubit_;
-    }
+    closeAndDelete(authCubit_);
+    closeAndDelete(logOutCubit_);
+    closeAndDelete(appCubit_);
+    closeAndDelete(saleCubit_);
+    closeAndDelete(appSettingsCubit_);
 }
 
 AppScope *AppScope::of(const QObject *object) { return findAbove<AppScope>(object); }
@@ -34,6 +47,32 @@ AuthCubit &AppScope::authCubit() {
             new AuthCubit(device_, repositories_->deviceRepository(), repositories_->payexRepository(),
                           repositories_->extensionRepository(), this);
     return *authCubit_;
+}
+
+SaleCubit &AppScope::saleCubit() {
+    if (!saleCubit_) {
+        Repositories &r = *repositories_;
+        saleCubit_ =
+            new SaleCubit(r.customerContactRepository(), r.customerRepository(), r.deliveryRepository(),
+                          r.handlingRepository(), r.orderHandlingRepository(), r.orderRepository(),
+                          r.productRepository(), r.receiptRepository(), this);
+    }
+    return *saleCubit_;
+}
+
+LogOutCubit &AppScope::logOutCubit() {
+    if (!logOutCubit_) logOutCubit_ = new LogOutCubit(repositories_->orderRepository(), device_, this);
+    return *logOutCubit_;
+}
+
+AppCubit &AppScope::appCubit() {
+    if (!appCubit_) appCubit_ = new AppCubit(repositories_->deviceRepository(), device_, this);
+    return *appCubit_;
+}
+
+AppSettingsCubit &AppScope::appSettingsCubit() {
+    if (!appSettingsCubit_) appSettingsCubit_ = new AppSettingsCubit(device_, this);
+    return *appSettingsCubit_;
 }
 
 } // namespace palvik

@@ -11,7 +11,12 @@ namespace palvik {
 
 class ApiConfig;
 struct ApiClients;
+class AppCubit;
+class AppSettingsCubit;
+class AutoUpdater;
 class AuthCubit;
+class LogOutCubit;
+class SaleCubit;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -38,12 +43,24 @@ public:
 
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
+    SaleCubit &saleCubit();
+    LogOutCubit &logOutCubit();
+    AppCubit &appCubit();
+    AppSettingsCubit &appSettingsCubit();
+    // The host's update check that start-up set up; nullptr when none was given.
+    AutoUpdater *autoUpdater() const { return autoUpdater_; }
+    void setAutoUpdater(AutoUpdater *updater) { autoUpdater_ = updater; }
 
 private:
     DeviceManager &device_;
     std::unique_ptr<ApiClients> clients_;
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
+    QPointer<SaleCubit> saleCubit_;
+    QPointer<LogOutCubit> logOutCubit_;
+    QPointer<AppCubit> appCubit_;
+    QPointer<AppSettingsCubit> appSettingsCubit_;
+    AutoUpdater *autoUpdater_ = nullptr;
 };
 
 } // namespace palvik

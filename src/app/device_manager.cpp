@@ -176,6 +176,7 @@ bool DeviceManager::isAccessTokenValid() const {
     return isTokenValid(accessToken(), QStringLiteral("access token"));
 }
 bool DeviceManager::isAutoUpdateDisabled() const { return storage_.isAutoUpdateDisabled(); }
+bool DeviceManager::isLabFeaturesEnabled() const { return record().labFeaturesEnabled; }
 
 std::optional<api::LabelTypeENUM> DeviceManager::lastUsedProductLabelType() const {
     return currentOnboardingData().lastUsed.productLabelType;

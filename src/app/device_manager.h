@@ -66,6 +66,7 @@ public:
     bool isDeviceTokenValid() const override;
     bool isAccessTokenValid() const override;
     bool isAutoUpdateDisabled() const;
+    bool isLabFeaturesEnabled() const;
     std::optional<api::LabelTypeENUM> lastUsedProductLabelType() const;
     std::optional<QString> lastUsedDownloadDirectoryPath() const override;
 

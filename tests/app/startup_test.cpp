@@ -16,6 +16,7 @@
 #include "http/http_log_repository.h"
 #include "init_auto_updater.h"
 #include "main.h"
+#include "app/onboarding/onboarding_page.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
@@ -111,6 +112,11 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheSplashPage) {
     // An empty storage has no link: onboarding, and nothing asked of a backend.
     EXPECT_EQ(application->scope()->authCubit().state(), AuthState::of(AuthStatus::onboardingRequired));
     EXPECT_EQ(splash->initiating()->shown(), AppAuthInitiatingWidget::Shown::child);
+    // ...which shows the device-link page in place of the splash page.
+    auto *onboarding = host->page()->findChild<OnboardingPage *>();
+    ASSERT_TRUE(onboarding);
+    EXPECT_FALSE(onboarding->isHidden());
+    EXPECT_TRUE(splash->isHidden());
 
     // A report now carries the filter's tags.
     reportError(std::make_exception_ptr(std::runtime_error("boom")), {});
