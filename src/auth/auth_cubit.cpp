@@ -50,14 +50,6 @@ PayexSettings payexSettingsOf(const Till &till) {
     return settings;
 }
 
-void showErrorBanner(const QString &text) {
-    try {
-        GlobalBanner::showErrorBanner(text);
-    } catch (...) {
-        // No window to show it in (a holder without a screen).
-    }
-}
-
 } // namespace
 
 AuthCubit::AuthCubit(DeviceManager &device, DeviceRepository &deviceRepository,
@@ -186,7 +178,7 @@ QCoro::Task<> AuthCubit::onSignedIn(QString accessToken, DeviceInfo deviceInfo, 
     co_await clearUserAndAccessToken();
     if (!self) co_return;
     emit(AuthState::of(AuthStatus::unauthenticated));
-    showErrorBanner(exceptionMessage(failure));
+    GlobalBanner::showErrorBannerIfBound(exceptionMessage(failure));
 }
 
 QCoro::Task<> AuthCubit::clearUserAndAccessToken() {

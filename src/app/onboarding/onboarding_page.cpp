@@ -83,14 +83,6 @@ QWidget *card(int width, const QString &name) {
     return frame;
 }
 
-void showErrorBanner(const QString &text) {
-    try {
-        GlobalBanner::showErrorBanner(text);
-    } catch (...) {
-        // No window with banners (a screen on its own).
-    }
-}
-
 } // namespace
 
 std::optional<QString> acceptedDeviceCode(const QString &text) {
@@ -265,7 +257,7 @@ void OnboardingView::onState(const OnboardingState &previous, const OnboardingSt
     if (link == previous.linkDeviceState) return;
     if (GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(this))
         link.isInProgress() ? overlay->show() : overlay->hide();
-    if (link.isError() && link.error) showErrorBanner(*link.error);
+    if (link.isError() && link.error) GlobalBanner::showErrorBannerIfBound(*link.error);
     if (link.isComplete()) {
         formCard_->hide();
         success_->show();

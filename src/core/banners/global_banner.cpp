@@ -259,6 +259,10 @@ GlobalBanner &GlobalBanner::instance() {
 
 void GlobalBanner::showErrorBanner(const QString &text) { instance().show(BannerType::error, text, {}, {}, {}); }
 
+void GlobalBanner::showErrorBannerIfBound(const QString &text) {
+    if (GlobalBanner *banners = bannerInstance()) banners->show(BannerType::error, text, {}, {}, {});
+}
+
 void GlobalBanner::showSuccessBanner(const QString &text) { instance().show(BannerType::success, text, {}, {}, {}); }
 
 void GlobalBanner::showInfoBanner(const QString &text, std::optional<int> overrideDurationSeconds) {

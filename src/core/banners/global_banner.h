@@ -28,6 +28,9 @@ public:
     static GlobalBanner &instance();
 
     static void showErrorBanner(const QString &text);
+    // The same where there may be no window with banners (a state holder without its screen):
+    // then nothing is shown.
+    static void showErrorBannerIfBound(const QString &text);
     static void showSuccessBanner(const QString &text);
     static void showInfoBanner(const QString &text, std::optional<int> overrideDurationSeconds = {});
     static void showWarningBanner(const QString &text, std::optional<int> overrideDurationSeconds = {},
