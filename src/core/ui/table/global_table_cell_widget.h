@@ -4,6 +4,7 @@
 // delete and print icon cells.
 #pragma once
 
+#include "core/focus/focus_node.h"
 #include "core/text_theme.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_elided_label.h"
@@ -20,7 +21,6 @@ class QLabel;
 
 namespace palvik {
 
-class FocusNode;
 class GlobalWorkingIndicatorWidget;
 
 struct GlobalTableCellArgs {
