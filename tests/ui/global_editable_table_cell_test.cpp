@@ -138,6 +138,7 @@ TEST_F(EditableTableCellTest, LeavingKeepsAValidTextWithoutACommitAndResetsAnInv
     EXPECT_EQ(heard->changes, (QStringList{QStringLiteral("1"), QStringLiteral("1x"), QStringLiteral("7")}));
     EXPECT_EQ(heard->focusLost.size(), 1) << "no focus-lost call for an invalid text";
     EXPECT_FALSE(cell->error());
+    EXPECT_FALSE(cell->editor()->args().focusedBorder);
     EXPECT_TRUE(bubbles().isEmpty());
     EXPECT_TRUE(heard->commits.isEmpty());
 }
@@ -155,6 +156,7 @@ TEST_F(EditableTableCellTest, ACellShowsOneBubbleWithItsLatestErrorAndEnterKeeps
     EXPECT_EQ(bubbles().first()->mapTo(root.window, QPoint()).y(),
               cell->mapTo(root.window, QPoint()).y() + cell->height())
         << "under the cell";
+    EXPECT_EQ(cell->editor()->args().focusedBorder, currentColorTheme().error);
     saveScreenshot(shown, QStringLiteral("editable_cell_error_bubble"));
 
     tap(Qt::Key_Backspace);

@@ -225,6 +225,7 @@ void GlobalEditableTableCellWidget::setError(std::optional<QString> error) {
     if (error == error_) return;
     error_ = std::move(error);
     display_->setBorderColor(error_ ? std::optional<QColor>(QColor::fromRgba(errorBorder)) : std::nullopt);
+    editor_->setFocusedBorder(error_ ? std::optional<QColor>(currentColorTheme().error) : std::nullopt);
     // After the frame: a burst of changes ends in one bubble with the last text.
     if (std::exchange(bubblePending_, true)) return;
     QPointer<GlobalEditableTableCellWidget> self(this);
