@@ -252,7 +252,8 @@ TEST_F(AmountCellTest, TypedTextsSubmitTheirHundredths) {
         {QStringLiteral("*3"), {.value = 100, .multiplier = 2.5}, 750},
         {QStringLiteral("*"), {.value = 100, .allowZero = true, .multiplier = 2.5}, 0},
         {QStringLiteral("1 234,5"), {.value = 100}, 123450},
-        {QStringLiteral("*2"), {.value = 100, .multiplier = 1.5, .type = GlobalEditableAmountTableCellWidgetType::quantity},
+        {QStringLiteral("*2"),
+         {.value = 100, .multiplier = 1.5, .type = GlobalEditableAmountTableCellWidgetType::quantity},
          300},
     };
     for (const Case &c : cases) {
@@ -297,7 +298,8 @@ TEST_F(AmountCellTest, TheValueTextsAndTheChecks) {
         {quantity, QString(), QStringLiteral("The field is required.")},
         {quantity, QStringLiteral("1,5"), std::nullopt},
     };
-    for (const Case &c : cases) EXPECT_EQ(c.cell->validate(c.text), c.error) << c.text.toStdString();
+    for (const Case &c : cases)
+        EXPECT_EQ(c.cell->validate(c.text), c.error) << c.text.toStdString();
     delete amount;
     delete quantity;
 }
@@ -312,9 +314,10 @@ TEST_F(AmountCellTest, AnEmptyTextIsRequiredWithRequiredOffAndAZeroQuantityCanno
     ASSERT_EQ(bubbles().size(), 1);
 
     QList<qint64> submits;
-    auto *quantity = new GlobalEditableAmountTableCellWidget(
-        {.value = 100, .onSubmit = [&](qint64 v) { submits << v; },
-         .type = GlobalEditableAmountTableCellWidgetType::quantity});
+    auto *quantity =
+        new GlobalEditableAmountTableCellWidget({.value = 100,
+                                                 .onSubmit = [&](qint64 v) { submits << v; },
+                                                 .type = GlobalEditableAmountTableCellWidgetType::quantity});
     showBetween(quantity);
     open(quantity->inner());
     type(QStringLiteral("0"));

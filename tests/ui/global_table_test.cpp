@@ -5,13 +5,13 @@
 #include "core/focus/focus_node.h"
 #include "core/focus/focus_search.h"
 #include "core/ui/global_header_sort_widget.h"
+#include "core/ui/global_scroll_shadow_widget.h"
 #include "core/ui/global_search_results_pager_widget.h"
-#include "core/ui/table/global_table_header_widget.h"
+#include "core/ui/global_working_indicator_widget.h"
 #include "core/ui/table/global_table_cell_widget.h"
+#include "core/ui/table/global_table_header_widget.h"
 #include "core/ui/table/global_table_row_widget.h"
 #include "core/ui/table/global_table_widget.h"
-#include "core/ui/global_scroll_shadow_widget.h"
-#include "core/ui/global_working_indicator_widget.h"
 #include "kit_panel.h"
 #include "support/screenshot.h"
 
@@ -72,7 +72,8 @@ TEST_F(GlobalTableTest, TheRowsOwnCallbacksComeFirstAndPassKeysWithModifiers) {
         return KeyResult::handled;
     };
     FocusNode node;
-    auto *row = new GlobalTableRowWidget({.focusNode = &node, .onTap = [&] { ++taps; }, .keypressArgs = keys});
+    auto *row =
+        new GlobalTableRowWidget({.focusNode = &node, .onTap = [&] { ++taps; }, .keypressArgs = keys});
     show({row});
     node.requestFocus();
     settle();
@@ -92,10 +93,10 @@ TEST_F(GlobalTableTest, TheRowsOwnCallbacksComeFirstAndPassKeysWithModifiers) {
 
 TEST_F(GlobalTableTest, CellsTakeTheirWidthThenShareTheRestByFlex) {
     auto *natural = cellText("natural");
-    auto *row = new GlobalTableRowWidget({.cells = {GlobalTableCell::ofWidth(100, cellText("w")),
-                                                    GlobalTableCell::ofFlex(1, cellText("one")),
-                                                    GlobalTableCell::ofColumn(columnFlex(3), cellText("three")),
-                                                    GlobalTableCell{std::nullopt, std::nullopt, natural}}});
+    auto *row = new GlobalTableRowWidget(
+        {.cells = {GlobalTableCell::ofWidth(100, cellText("w")), GlobalTableCell::ofFlex(1, cellText("one")),
+                   GlobalTableCell::ofColumn(columnFlex(3), cellText("three")),
+                   GlobalTableCell{std::nullopt, std::nullopt, natural}}});
     row->setFixedWidth(500 + natural->sizeHint().width());
     show({row}, 900);
     const QList<GlobalTableCell> &cells = row->cells();
@@ -108,9 +109,9 @@ TEST_F(GlobalTableTest, CellsTakeTheirWidthThenShareTheRestByFlex) {
 
 TEST_F(GlobalTableTest, TheHeaderRunsItsTapOnAnyClickAndKeepsTheCursorWithoutOne) {
     int taps = 0;
-    auto *clickable = new GlobalTableHeaderWidget(
-        {.cells = {GlobalTableCell::ofFlex(1, cellText("Name")), GlobalTableCell::ofFlex(1, cellText("Date"))},
-         .onTap = [&] { ++taps; }});
+    auto *clickable = new GlobalTableHeaderWidget({.cells = {GlobalTableCell::ofFlex(1, cellText("Name")),
+                                                             GlobalTableCell::ofFlex(1, cellText("Date"))},
+                                                   .onTap = [&] { ++taps; }});
     auto *plain = new GlobalTableHeaderWidget({.cells = {GlobalTableCell::ofFlex(1, cellText("Name"))}});
     show({clickable, plain});
     clickAt(clickable, {clickable->width() - 5, clickable->height() / 2});
@@ -136,8 +137,8 @@ TEST_F(GlobalTableTest, TheSortArrowFollowsTheStateAndAClickAsksForAChange) {
         {HeaderSortStateENUM::descending, true, false, QColor::fromRgba(0xFF36C2FF)},
     };
     for (const Case &c : cases) {
-        GlobalHeaderSortWidget header({.label = QStringLiteral("Date"), .sortState = c.state,
-                                       .alternativeColors = c.alternative});
+        GlobalHeaderSortWidget header(
+            {.label = QStringLiteral("Date"), .sortState = c.state, .alternativeColors = c.alternative});
         EXPECT_EQ(header.arrowPointsUp(), c.up) << int(c.state);
         EXPECT_EQ(header.arrowColor(), c.color) << int(c.state) << c.alternative;
     }
@@ -153,10 +154,16 @@ TEST_F(GlobalTableTest, TheSortArrowFollowsTheStateAndAClickAsksForAChange) {
 TEST_F(GlobalTableTest, ThePagerShowsOnlyTheSidesThatExistAndTheTipForMore) {
     int previous = 0;
     int next = 0;
-    auto *first = new GlobalSearchResultsPagerWidget({.pageNumber = 1, .totalPageCount = 3, .nextPageNumber = 2,
-                                                      .onPrevious = [&] { ++previous; }, .onNext = [&] { ++next; }});
-    auto *last = new GlobalSearchResultsPagerWidget({.pageNumber = 3, .totalPageCount = 3, .prevPageNumber = 2,
-                                                     .onPrevious = [&] { ++previous; }, .onNext = [&] { ++next; }});
+    auto *first = new GlobalSearchResultsPagerWidget({.pageNumber = 1,
+                                                      .totalPageCount = 3,
+                                                      .nextPageNumber = 2,
+                                                      .onPrevious = [&] { ++previous; },
+                                                      .onNext = [&] { ++next; }});
+    auto *last = new GlobalSearchResultsPagerWidget({.pageNumber = 3,
+                                                     .totalPageCount = 3,
+                                                     .prevPageNumber = 2,
+                                                     .onPrevious = [&] { ++previous; },
+                                                     .onNext = [&] { ++next; }});
     settle();
     EXPECT_EQ(QApplication::focusWindow(), root.window->windowHandle()) << "the groups opened no window";
     show({first, last}, 900);
@@ -167,7 +174,8 @@ TEST_F(GlobalTableTest, ThePagerShowsOnlyTheSidesThatExistAndTheTipForMore) {
     EXPECT_EQ(last->tipLabel()->text(), QStringLiteral("No more results"));
     EXPECT_FALSE(last->nextGroup()->isVisible());
     QStringList texts;
-    for (QLabel *label : first->nextGroup()->findChildren<QLabel *>()) texts << label->text();
+    for (QLabel *label : first->nextGroup()->findChildren<QLabel *>())
+        texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Page 2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("[Arrow right]")));
     click(first->nextGroup());
@@ -180,14 +188,16 @@ TEST_F(GlobalTableTest, ThePagerShowsOnlyTheSidesThatExistAndTheTipForMore) {
 TEST_F(GlobalTableTest, ATableKeepsItsHeaderAndFooterAroundTheScrollingRows) {
     auto header = [] {
         return new GlobalTableHeaderWidget(
-            {.cells = {GlobalTableCell::ofFlex(1, new GlobalTableHeaderCellWidget({.content = cellText("Item")})),
-                       GlobalTableCell::ofWidth(80, GlobalTableHeaderCellWidget::empty())}});
+            {.cells = {
+                 GlobalTableCell::ofFlex(1, new GlobalTableHeaderCellWidget({.content = cellText("Item")})),
+                 GlobalTableCell::ofWidth(80, GlobalTableHeaderCellWidget::empty())}});
     };
     auto *empty = new GlobalTableWidget({.header = header(), .footer = cellText("Total")});
     QList<QWidget *> rows;
     for (const char *name : {"First", "Second", "Third", "Fourth", "Fifth"})
-        rows << new GlobalTableRowWidget({.cells = {GlobalTableCell::ofFlex(1, new GlobalCellTextWidget(name)),
-                                                    GlobalTableCell::ofWidth(80, new GlobalCellTextWidget("1"))}});
+        rows << new GlobalTableRowWidget(
+            {.cells = {GlobalTableCell::ofFlex(1, new GlobalCellTextWidget(name)),
+                       GlobalTableCell::ofWidth(80, new GlobalCellTextWidget("1"))}});
     auto *table = new GlobalTableWidget({.header = header(), .rows = rows, .footer = cellText("Total")});
     table->setFixedHeight(36 + 48 * 2 + 30);
     empty->setFixedHeight(150);
@@ -272,13 +282,15 @@ TEST_F(GlobalTableTest, AFocusableCellTakesTheFocusBeforeItsTapAndDrawsAFocusBor
     EXPECT_EQ(*changes, QList<bool>{true});
     EXPECT_TRUE(cell->cellHasFocus());
     EXPECT_EQ(cell->cell()->args().borderWidth, 2);
-    EXPECT_EQ(cell->cell()->horizontalBorderColor(), ColorUtils::withOpacity(currentColorTheme().primary, 0.5));
+    EXPECT_EQ(cell->cell()->horizontalBorderColor(),
+              ColorUtils::withOpacity(currentColorTheme().primary, 0.5));
     EXPECT_FALSE(cell->cell()->args().backgroundColor) << "transparent without a background colour";
 }
 
 TEST_F(GlobalTableTest, ACopyableCellCopiesEvenAnEmptyTextAndSaysCopied) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    auto *cell = new GlobalFocusableCopyableTableCellWidget({.copyText = QString(), .content = cellText("-")});
+    auto *cell =
+        new GlobalFocusableCopyableTableCellWidget({.copyText = QString(), .content = cellText("-")});
     show({cell});
     click(cell);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
@@ -292,9 +304,9 @@ TEST_F(GlobalTableTest, ADisabledDeleteCellIsSkippedAndPassesEnterToTheRow) {
     int deletes = 0;
     auto *disabled = new GlobalDeleteButtonCellWidget({.disabled = true, .onDelete = [&] { ++deletes; }});
     auto *enabled = new GlobalDeleteButtonCellWidget({.onDelete = [&] { ++deletes; }});
-    auto *row = new GlobalTableRowWidget({.onTap = [&] { ++taps; },
-                                          .cells = {GlobalTableCell::ofFlex(1, cellText("Line")),
-                                                    GlobalTableCell::ofWidth(48, disabled)}});
+    auto *row = new GlobalTableRowWidget(
+        {.onTap = [&] { ++taps; },
+         .cells = {GlobalTableCell::ofFlex(1, cellText("Line")), GlobalTableCell::ofWidth(48, disabled)}});
     auto *other = new GlobalTableRowWidget({.cells = {GlobalTableCell::ofWidth(48, enabled)}});
     QWidget *shown = show({row, other});
     EXPECT_EQ(focusStops(shown), (QList<QWidget *>{row, other, enabled}));

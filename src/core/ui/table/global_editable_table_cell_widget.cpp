@@ -42,7 +42,8 @@ std::optional<double> readDecimal(QString text) {
 
 } // namespace
 
-GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(GlobalEditableTableCellArgs args, QWidget *parent)
+GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(GlobalEditableTableCellArgs args,
+                                                             QWidget *parent)
     : QWidget(parent), args_(std::move(args)),
       cellFocusNode_(args_.cellFocusNode ? args_.cellFocusNode : new FocusNode(this)),
       ownsCellFocusNode_(!args_.cellFocusNode) {
@@ -66,7 +67,10 @@ GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(GlobalEditableTable
     editor_ = new GlobalTextFieldWidget({
         .initialValue = effectiveValue_,
         // The keypad Enter, which the field takes itself; the main Enter is taken below.
-        .onSubmitted = [this](const QString &) { if (editMode_) disableEditMode(); },
+        .onSubmitted =
+            [this](const QString &) {
+                if (editMode_) disableEditMode();
+            },
         .onChanged = [this](const QString &text) { onEditorChanged(text); },
         .onFocusChanged = [this](bool f) { onEditorFocusChanged(f); },
         .inputFormatters = args_.inputFormatters,
@@ -86,7 +90,8 @@ GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(GlobalEditableTable
     KeyRouter::instance().setKeyHandler(this, [this](QKeyEvent *event) {
         QWidget *focused = QApplication::focusWidget();
         if (focused == display_) {
-            if (!isEnterAny(*event) || KeyCombination::of(*event).modifiers != Qt::NoModifier || !args_.editable)
+            if (!isEnterAny(*event) || KeyCombination::of(*event).modifiers != Qt::NoModifier ||
+                !args_.editable)
                 return KeyResult::ignored;
             if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) enableEditMode();
             return KeyResult::handled;
@@ -101,7 +106,8 @@ GlobalEditableTableCellWidget::GlobalEditableTableCellWidget(GlobalEditableTable
         if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) return KeyResult::ignored;
         const int length = int(editor_->text().size());
         const auto [base, extent] = editor_->selection();
-        if (length == 0 || std::min(base, extent) != 0 || std::max(base, extent) != length) return KeyResult::ignored;
+        if (length == 0 || std::min(base, extent) != 0 || std::max(base, extent) != length)
+            return KeyResult::ignored;
         const int caret = event->key() == Qt::Key_Left ? 0 : length;
         editor_->setSelection(caret, caret);
         return KeyResult::handled;
@@ -174,7 +180,11 @@ void GlobalEditableTableCellWidget::setValue(const QString &value) {
     displayHolder_->layout()->addWidget(buildDisplay());
     QPointer<GlobalEditableTableCellWidget> self(this);
     QMetaObject::invokeMethod(
-        this, [self] { if (self) self->editor_->setText(self->initialEditableValue()); }, Qt::QueuedConnection);
+        this,
+        [self] {
+            if (self) self->editor_->setText(self->initialEditableValue());
+        },
+        Qt::QueuedConnection);
 }
 
 void GlobalEditableTableCellWidget::setEditOnFocus(bool editOnFocus) {
@@ -230,7 +240,11 @@ void GlobalEditableTableCellWidget::setError(std::optional<QString> error) {
     if (std::exchange(bubblePending_, true)) return;
     QPointer<GlobalEditableTableCellWidget> self(this);
     QMetaObject::invokeMethod(
-        this, [self] { if (self) self->syncBubble(); }, Qt::QueuedConnection);
+        this,
+        [self] {
+            if (self) self->syncBubble();
+        },
+        Qt::QueuedConnection);
 }
 
 void GlobalEditableTableCellWidget::syncBubble() {
@@ -250,8 +264,8 @@ void GlobalEditableTableCellWidget::removeBubble() {
 
 // --- GlobalEditableAmountTableCellWidget ---
 
-GlobalEditableAmountTableCellWidget::GlobalEditableAmountTableCellWidget(GlobalEditableAmountTableCellArgs args,
-                                                                         QWidget *parent)
+GlobalEditableAmountTableCellWidget::GlobalEditableAmountTableCellWidget(
+    GlobalEditableAmountTableCellArgs args, QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -259,8 +273,14 @@ GlobalEditableAmountTableCellWidget::GlobalEditableAmountTableCellWidget(GlobalE
     inner_ = new GlobalEditableTableCellWidget({
         .autofocus = args_.autofocus,
         .value = valueText(args_.value),
-        .onCommit = [this](const QString &text) { if (args_.onSubmit) args_.onSubmit(apiDecimalValue(text)); },
-        .onChanged = [this](const QString &text) { if (args_.onChanged) args_.onChanged(apiDecimalValue(text)); },
+        .onCommit =
+            [this](const QString &text) {
+                if (args_.onSubmit) args_.onSubmit(apiDecimalValue(text));
+            },
+        .onChanged =
+            [this](const QString &text) {
+                if (args_.onChanged) args_.onChanged(apiDecimalValue(text));
+            },
         .afterCommit = args_.afterCommit,
         .validator = [this](const QString &text) { return validate(text); },
         .inputFormatters = {NumberInputFormatter{true, multiplies, args_.allowPercentage, false}},
@@ -286,7 +306,8 @@ void GlobalEditableAmountTableCellWidget::setValue(qint64 value) {
 
 QString GlobalEditableAmountTableCellWidget::valueText(qint64 value) const {
     const Price price = Price::fromInt(value);
-    return args_.type == GlobalEditableAmountTableCellWidgetType::amount ? price.displayable() : price.displayableRaw();
+    return args_.type == GlobalEditableAmountTableCellWidgetType::amount ? price.displayable()
+                                                                         : price.displayableRaw();
 }
 
 qint64 GlobalEditableAmountTableCellWidget::apiDecimalValue(const QString &text) const {
@@ -298,7 +319,8 @@ qint64 GlobalEditableAmountTableCellWidget::apiDecimalValue(const QString &text)
     }
     if (args_.allowPercentage && text.endsWith(u'%')) {
         QString number = text.chopped(1);
-        number.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
+        number.remove(
+            QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
         const double p = readDecimal(number).value_or(0);
         const Price current = Price::fromInt(args_.value);
         return (p >= 0 ? current.percentageOf(p) : current.subtractPercentage(-p)).asIntApiValue();
@@ -315,13 +337,15 @@ std::optional<QString> GlobalEditableAmountTableCellWidget::validate(const QStri
     const bool multiplies = args_.multiplier.has_value();
     if (args_.type == GlobalEditableAmountTableCellWidgetType::quantity)
         return FormValidator::ensureQuantity(
-            text, args_.allowZero, {.allowMultiplyCharacter = multiplies, .allowNegative = args_.allowNegative});
+            text, args_.allowZero,
+            {.allowMultiplyCharacter = multiplies, .allowNegative = args_.allowNegative});
     QString checked = text;
     if (args_.allowPercentage && text.endsWith(u'%')) {
-        if (std::optional<QString> error = FormValidator::ensureAmount(
-                text, {.allowNegative = true, .allowPercentageCharacter = true}))
+        if (std::optional<QString> error =
+                FormValidator::ensureAmount(text, {.allowNegative = true, .allowPercentageCharacter = true}))
             return error;
-        if (std::optional<QString> amount = percentageInputToAmountString(text, args_.value, false)) checked = *amount;
+        if (std::optional<QString> amount = percentageInputToAmountString(text, args_.value, false))
+            checked = *amount;
     }
     // An empty text is an error whether the cell is required or not.
     return FormValidator::ensureAmount(checked, {.allowDecimal = true,

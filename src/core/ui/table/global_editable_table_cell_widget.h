@@ -133,7 +133,8 @@ struct GlobalEditableAmountTableCellArgs {
 class GlobalEditableAmountTableCellWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit GlobalEditableAmountTableCellWidget(GlobalEditableAmountTableCellArgs args, QWidget *parent = nullptr);
+    explicit GlobalEditableAmountTableCellWidget(GlobalEditableAmountTableCellArgs args,
+                                                 QWidget *parent = nullptr);
 
     void enableEditMode();
     void setValue(qint64 value);

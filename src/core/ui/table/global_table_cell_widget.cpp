@@ -94,15 +94,17 @@ GlobalCellTextWidget::GlobalCellTextWidget(QString text, std::optional<TextStyle
 
 // --- GlobalFocusableTableCellWidget ---
 
-GlobalFocusableTableCellWidget::GlobalFocusableTableCellWidget(GlobalFocusableTableCellArgs args, QWidget *parent)
+GlobalFocusableTableCellWidget::GlobalFocusableTableCellWidget(GlobalFocusableTableCellArgs args,
+                                                               QWidget *parent)
     : QWidget(parent), args_(std::move(args)),
       focusNode_(args_.focusNode ? args_.focusNode : new FocusNode(this)), ownsFocusNode_(!args_.focusNode) {
     if (ownsFocusNode_) focusNode_->setObjectName(args_.focusLabel);
     setFocusPolicy(args_.canRequestFocus ? Qt::StrongFocus : Qt::NoFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cell_ = new GlobalTableCellWidget(
-        {.alignment = args_.alignment, .padding = args_.padding, .content = std::exchange(args_.content, nullptr)});
+    cell_ = new GlobalTableCellWidget({.alignment = args_.alignment,
+                                       .padding = args_.padding,
+                                       .content = std::exchange(args_.content, nullptr)});
     layout->addWidget(cell_);
 
     focusNode_->attach(this);
@@ -167,7 +169,10 @@ void GlobalFocusableTableCellWidget::showEvent(QShowEvent *event) {
     if (std::exchange(shownOnce_, true) || !args_.autofocus || !args_.canRequestFocus) return;
     QPointer<GlobalFocusableTableCellWidget> self(this);
     QMetaObject::invokeMethod(
-        this, [self] { if (self && self->isVisible()) self->setFocus(Qt::OtherFocusReason); },
+        this,
+        [self] {
+            if (self && self->isVisible()) self->setFocus(Qt::OtherFocusReason);
+        },
         Qt::QueuedConnection);
 }
 
@@ -200,7 +205,8 @@ TableIconButtonCell::TableIconButtonCell(char32_t symbol, double borderWidth, bo
     icon_->setAlignment(Qt::AlignCenter);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cell_ = new GlobalTableCellWidget({.alignment = Qt::AlignCenter, .borderWidth = borderWidth, .content = icon_});
+    cell_ = new GlobalTableCellWidget(
+        {.alignment = Qt::AlignCenter, .borderWidth = borderWidth, .content = icon_});
     layout->addWidget(cell_);
     KeyRouter::instance().setKeyHandler(this, [this](QKeyEvent *event) {
         if (!takesEnter() || !isOwnEnter(this, event)) return KeyResult::ignored;
@@ -296,7 +302,10 @@ void GlobalPrintButtonCellWidget::showEvent(QShowEvent *event) {
     if (std::exchange(shownOnce_, true) || !autofocus_) return;
     QPointer<GlobalPrintButtonCellWidget> self(this);
     QMetaObject::invokeMethod(
-        this, [self] { if (self && self->isVisible()) self->setFocus(Qt::OtherFocusReason); },
+        this,
+        [self] {
+            if (self && self->isVisible()) self->setFocus(Qt::OtherFocusReason);
+        },
         Qt::QueuedConnection);
 }
 

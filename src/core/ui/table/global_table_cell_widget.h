@@ -142,8 +142,8 @@ public:
     GlobalTableCellWidget *cell() const { return cell_; }
 
 protected:
-    TableIconButtonCell(char32_t symbol, double borderWidth, bool highlighted, std::function<void()> onActivate,
-                        QWidget *parent);
+    TableIconButtonCell(char32_t symbol, double borderWidth, bool highlighted,
+                        std::function<void()> onActivate, QWidget *parent);
     // Whether a click or Enter runs the action now; false lets Enter pass on.
     virtual bool acceptsClick() const = 0;
     virtual bool takesEnter() const = 0;

@@ -55,7 +55,8 @@ void GlobalTableWidget::setRows(QList<QWidget *> rows) {
     }
     rows_ = std::move(rows);
     // Before the closing stretch, in the given order.
-    for (qsizetype i = 0; i < rows_.size(); ++i) rowsLayout_->insertWidget(int(i), rows_[i]);
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        rowsLayout_->insertWidget(int(i), rows_[i]);
 }
 
 } // namespace palvik
