@@ -39,6 +39,7 @@ inline constexpr char32_t warning = 0xE002;
 inline constexpr char32_t moreVertical = 0xE5D4;
 inline constexpr char32_t deleteOutline = 0xE92E;
 inline constexpr char32_t editOutline = 0xE3C9;
+inline constexpr char32_t print = 0xE8AD;
 inline constexpr char32_t barcodeScanner = 0xF206;
 inline constexpr char32_t search = 0xE8B6;
 inline constexpr char32_t calendarToday = 0xE935;

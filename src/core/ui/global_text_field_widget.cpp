@@ -416,6 +416,11 @@ void GlobalTextFieldWidget::refreshTexts() {
     update();
 }
 
+void GlobalTextFieldWidget::setFocusedBorder(const std::optional<QColor> &color) {
+    args_.focusedBorder = color;
+    update();
+}
+
 void GlobalTextFieldWidget::paintEvent(QPaintEvent *) {
     const ColorTheme &colors = currentColorTheme();
     QPainter p(this);

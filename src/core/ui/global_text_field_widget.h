@@ -126,6 +126,8 @@ public:
     void setReadOnly(bool readOnly);
     // The fill drawn behind the input; none draws none.
     void setFillColor(const std::optional<QColor> &color);
+    // The border while focused; the theme's when none.
+    void setFocusedBorder(const std::optional<QColor> &color);
     // The validation a form would run, without showing it.
     std::optional<QString> validationError(const QString &text) const;
 

@@ -26,6 +26,8 @@ void GlobalTableHeaderWidget::paintEvent(QPaintEvent *) {
     constexpr double radius = 6;
     const QRectF r = rect();
     QPainterPath band;
+    // Winding: the square lower half adds to the rounded shape instead of cutting it out.
+    band.setFillRule(Qt::WindingFill);
     band.addRoundedRect(r, radius, radius);
     band.addRect(r.adjusted(0, r.height() / 2, 0, 0));
     QPainter p(this);
