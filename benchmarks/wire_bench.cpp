@@ -1,4 +1,4 @@
-// The cost of the wire: parsing a 1 MB answer (plain and ordered JSON trees), reading it into
+// The cost of the wire: parsing a 1 MB answer (plain, ordered and wire JSON trees), reading it into
 // its record, writing the record back as a request body, and one device call through the real
 // stack with the HTTP log on and paused. The answers are made from the schema declarations at
 // build time (make_pages.py). Run by hand: build/release/benchmarks/bench_wire.
@@ -68,6 +68,13 @@ void BM_ParseOrdered(benchmark::State &state) {
     const QByteArray &page = pageOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(nlohmann::ordered_json::parse(page.constBegin(), page.constEnd()));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
+// The wire tree as the readers get it (ordered, each object made at its size).
+void BM_ParseWireTree(benchmark::State &state) {
+    const QByteArray &page = pageOf(state);
+    for (auto _ : state) benchmark::DoNotOptimize(api::detail::parseJson(page.constBegin(), page.constEnd()));
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 
@@ -157,6 +164,7 @@ void BM_DeviceCall(benchmark::State &state) {
 
 BENCHMARK(BM_ParsePlain)->ArgName("products")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseOrdered)->ArgName("products")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWireTree)->ArgName("products")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BodyToRecord)->ArgName("products")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordToBody)->ArgName("products")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeviceCall)->ArgNames({"orders", "log"})->Args({4, 0})->Args({4, 1})->Unit(benchmark::kMillisecond);

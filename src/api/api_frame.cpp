@@ -88,7 +88,7 @@ api::Json omitNullValuesButKeepSome(const api::Json &object, const QStringList &
     return cleanObject(object, &keepKeys);
 }
 
-QString jsonText(const api::Json &value) { return QString::fromStdString(value.dump()); }
+QString jsonText(const api::Json &value) { return QString::fromStdString(api::detail::dumpJson(value)); }
 
 QUrl apiUrl(const QString &path, const QueryBuilder &query) {
     QString text = ApiConfig::instance().getBaseUrl() + path;

@@ -434,3 +434,16 @@ TEST(SchemaJsonParsing, FailsAsTheDomParserAtTheSameByte) {
         }
     }
 }
+
+TEST(SchemaJsonParsing, CompactTextIsDumpsToTheByte) {
+    Json tree = Json::parse(R"({"plain":"abc","esc":"q\"b\\s\/n\nt\tc\u0001\u001f","del":"\u007f",)"
+                            R"("utf":"\u00e5\u20ac\ud83d\ude00","e":{},"l":[],"n":[null,true,false],)"
+                            R"("i":-9223372036854775808,"u":18446744073709551615,"r":[1.5,-0.0,1e300,59.913868,0.1],)"
+                            R"("k\"ey":{"nested":[{"x":"y"}]}})");
+    EXPECT_EQ(palvik::api::detail::dumpJson(tree), tree.dump());
+    EXPECT_EQ(palvik::api::detail::dumpJson(Json("top")), Json("top").dump());
+    // Bytes that are no UTF-8 fail as in dump().
+    tree["bad"] = std::string("x\xff");
+    EXPECT_THROW(tree.dump(), Json::type_error);
+    EXPECT_THROW(palvik::api::detail::dumpJson(tree), Json::type_error);
+}

@@ -246,6 +246,9 @@ QString compactText(const Json &json);
 // key given twice keeps its first place and its last value), with each object made once at its
 // final size. Fails with Json::parse_error.
 Json parseJson(const char *first, const char *last);
+// The compact text of json, byte for byte as json.dump() writes it and failing as it does;
+// texts of plain ASCII are copied as they are instead of being checked byte by byte.
+std::string dumpJson(const Json &json);
 
 // Masking raw bodies: a secret key's non-null value becomes "***"; nested records are masked by
 // their own schema's maskSecrets.

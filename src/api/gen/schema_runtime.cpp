@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -386,6 +387,84 @@ Json parseJson(const char *first, const char *last) {
     TreeBuilder builder;
     Json::sax_parse(first, last, &builder, nlohmann::detail::input_format_t::json, true);
     return builder.take();
+}
+
+namespace {
+
+// A text that dump() writes as it is between its quotes: ASCII without quote, backslash or
+// control characters.
+bool writtenAsItIs(const std::string &text) {
+    for (const unsigned char c : text)
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+    return true;
+}
+
+void appendText(std::string &out, const std::string &text) {
+    if (writtenAsItIs(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(); // escapes and UTF-8 checks as dump() does
+    }
+}
+
+void appendJson(std::string &out, const Json &json) {
+    switch (json.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto &member : json.get_ref<const Json::object_t &>()) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendText(out, member.first);
+            out += ':';
+            appendJson(out, member.second);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        bool first = true;
+        for (const Json &element : json.get_ref<const Json::array_t &>()) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendJson(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::string:
+        appendText(out, json.get_ref<const std::string &>());
+        return;
+    case Json::value_t::boolean:
+        out += json.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::null:
+        out += "null";
+        return;
+    case Json::value_t::number_integer:
+        out += std::to_string(json.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        out += std::to_string(json.get<std::uint64_t>());
+        return;
+    default: // reals and the rest in dump()'s own forms
+        out += json.dump();
+        return;
+    }
+}
+
+} // namespace
+
+std::string dumpJson(const Json &json) {
+    std::string out;
+    appendJson(out, json);
+    return out;
 }
 
 void maskKey(Json &json, const char *key) {
