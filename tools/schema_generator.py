@@ -596,7 +596,8 @@ def emit_source(model, source):
             for f in live:
                 out.append(f"    x.{f.cpp} = {reader_line(f)};\n")
             out.append("    return x;\n}\n")
-        out.append(f"\nJson {n}::writeJson(bool maskSecrets) const {{\n    detail::Writer w(maskSecrets);\n")
+        out.append(f"\nJson {n}::writeJson(bool maskSecrets) const {{\n"
+                   f"    detail::Writer w(maskSecrets, {len(d.fields)});\n")
         for f in d.fields:
             out.append(f"    {writer_line(f)}\n")
         out.append("    return w.take();\n}\n")

@@ -8,20 +8,44 @@ namespace palvik {
 
 namespace {
 
-api::Json cleanObject(const api::Json &object, const QStringList *keepKeys) {
+// Cleans a copy (J = const api::Json &) or takes the values over (J = api::Json). The source
+// keys are unique, so members are appended without a search, into an object of the source's size.
+template <class J> api::Json cleanValue(J &&value, const QStringList *keepKeys);
+
+template <class J> api::Json cleanObject(J &&object, const QStringList *keepKeys) {
     api::Json out = api::Json::object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const api::Json &value = it.value();
+    if (object.is_null()) return out;
+    auto &members = out.get_ref<api::Json::object_t &>();
+    members.reserve(object.size());
+    using Members = std::conditional_t<std::is_const_v<std::remove_reference_t<J>>, const api::Json::object_t &,
+                                       api::Json::object_t &>;
+    for (auto &member : object.template get_ref<Members>()) {
+        auto &value = member.second;
         if (value.is_null()) {
-            if (keepKeys && keepKeys->contains(QString::fromStdString(it.key()))) out[it.key()] = nullptr;
+            if (keepKeys && keepKeys->contains(QString::fromStdString(member.first)))
+                members.emplace_back(member.first, nullptr);
             continue;
         }
         if (value.is_object())
-            out[it.key()] = cleanObject(value, keepKeys);
+            members.emplace_back(member.first, cleanObject(std::forward<J>(value), keepKeys));
         else if (value.is_array())
-            out[it.key()] = omitListNullValues(value);
+            members.emplace_back(member.first, cleanValue(std::forward<J>(value), nullptr));
         else
-            out[it.key()] = value;
+            members.emplace_back(member.first, std::forward<J>(value));
+    }
+    return out;
+}
+
+// omitListNullValues: objects cleaned, lists cleaned with their null elements dropped.
+template <class J> api::Json cleanValue(J &&value, const QStringList *keepKeys) {
+    if (value.is_object()) return cleanObject(std::forward<J>(value), keepKeys);
+    if (!value.is_array()) return std::forward<J>(value);
+    api::Json out = api::Json::array();
+    auto &elements = out.get_ref<api::Json::array_t &>();
+    elements.reserve(value.size());
+    for (auto &element : value) {
+        api::Json cleaned = cleanValue(std::forward<J>(element), keepKeys);
+        if (!cleaned.is_null()) elements.push_back(std::move(cleaned));
     }
     return out;
 }
@@ -56,23 +80,15 @@ void checkResponse(const HttpResponse &response) {
 }
 
 api::Json omitNullValues(const api::Json &object) { return cleanObject(object, nullptr); }
+api::Json omitNullValues(api::Json &&object) { return cleanObject(std::move(object), nullptr); }
 
-api::Json omitListNullValues(const api::Json &value) {
-    if (value.is_object()) return omitNullValues(value);
-    if (!value.is_array()) return value;
-    api::Json out = api::Json::array();
-    for (const api::Json &element : value) {
-        api::Json cleaned = omitListNullValues(element);
-        if (!cleaned.is_null()) out.push_back(std::move(cleaned));
-    }
-    return out;
-}
+api::Json omitListNullValues(const api::Json &value) { return cleanValue(value, nullptr); }
 
 api::Json omitNullValuesButKeepSome(const api::Json &object, const QStringList &keepKeys) {
     return cleanObject(object, &keepKeys);
 }
 
-QString jsonText(const api::Json &value) { return QString::fromStdString(value.dump()); }
+QString jsonText(const api::Json &value) { return QString::fromStdString(api::detail::dumpJson(value)); }
 
 QUrl apiUrl(const QString &path, const QueryBuilder &query) {
     QString text = ApiConfig::instance().getBaseUrl() + path;
@@ -81,9 +97,13 @@ QUrl apiUrl(const QString &path, const QueryBuilder &query) {
 }
 
 api::Json decodeJsonBody(const HttpResponse &response) {
-    const QByteArray bytes = response.bodyText().toUtf8();
+    // Valid UTF-8 without a byte order mark reads the same as its decoded and re-encoded text,
+    // so it is parsed as it came.
+    const bool asItCame = decodesAsUtf8(response.headers.value(QStringLiteral("content-type"))) &&
+                          !response.body.startsWith("\xEF\xBB\xBF") && QByteArrayView(response.body).isValidUtf8();
+    const QByteArray bytes = asItCame ? response.body : response.bodyText().toUtf8();
     try {
-        return api::Json::parse(bytes.constBegin(), bytes.constEnd());
+        return api::detail::parseJson(bytes.constBegin(), bytes.constEnd());
     } catch (const api::Json::parse_error &e) {
         // The parser's own text quotes what it read last, which may be part of a token: say
         // where the body went wrong, never what it held.

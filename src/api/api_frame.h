@@ -23,6 +23,8 @@ void checkResponse(const HttpResponse &response);
 // Nulls removed at every depth, from objects and from lists; empty objects and lists, empty
 // texts, zeros and false stay.
 api::Json omitNullValues(const api::Json &object);
+// The same, taking the values over from a tree that is no longer needed.
+api::Json omitNullValues(api::Json &&object);
 api::Json omitListNullValues(const api::Json &value);
 // As omitNullValues, but null members named in keepKeys stay, in the object and in objects
 // nested in it through objects (objects inside lists are cleaned plainly).

@@ -1,8 +1,8 @@
 // DateTime conversions: Qt's date-time, calendar fields and the ISO 8601 texts of the wire.
 #include "core/date_time.h"
+#include "core/date_time_utf8.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace palvik {
@@ -101,53 +101,200 @@ std::optional<DateTime> DateTime::fromFields(const Fields &f, bool isUtc) {
     return fromMicrosecondsSinceEpoch(local.toMSecsSinceEpoch() * 1000 + f.microsecond % 1000, false);
 }
 
-std::optional<DateTime> DateTime::parseIso8601(QStringView text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
-    const auto m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    Fields f;
-    f.year = m.capturedView(1).toInt();
-    f.month = m.capturedView(2).toInt();
-    f.day = m.capturedView(3).toInt();
-    f.hour = m.capturedView(4).isEmpty() ? 0 : m.capturedView(4).toInt();
-    f.minute = m.capturedView(5).isEmpty() ? 0 : m.capturedView(5).toInt();
-    f.second = m.capturedView(6).isEmpty() ? 0 : m.capturedView(6).toInt();
-    // Microseconds are the first six digits of the fraction; further digits are dropped.
-    const QString fraction = m.captured(7).left(6).leftJustified(6, u'0');
-    f.microsecond = m.capturedView(7).isEmpty() ? 0 : fraction.toInt();
-    const bool zoned = !m.capturedView(8).isEmpty();
-    auto value = fromFields(f, zoned);
-    if (!value || !zoned)
-        return value;
-    if (!m.capturedView(9).isEmpty()) {
-        const int hours = m.capturedView(10).toInt();
-        const int minutes = m.capturedView(11).isEmpty() ? 0 : m.capturedView(11).toInt();
-        if (hours > 23 || minutes > 59)
-            return std::nullopt;
-        const qint64 offset = (hours * 60LL + minutes) * 60000000LL;
-        // 14:30+02:00 is 12:30 UTC.
-        return value->addMicroseconds(m.capturedView(9) == u"+" ? -offset : offset);
+namespace {
+
+// What the ISO 8601 form matched: the fields as written, before any range check.
+struct IsoParts {
+    DateTime::Fields fields;
+    bool zoned = false;
+    int offsetSign = 0; // +1, -1, or 0 for "Z"
+    int offsetHours = 0;
+    int offsetMinutes = 0;
+};
+
+// Matches, character for character and with the same choices, the form
+//   [+-]?Y{4,6} -? MM -? DD ( [ T] hh (:? mm (:? ss ([.,] fraction)?)?)? ( ?[zZ] | ?[+-]HH(:?MM)?)? )?
+// where only ASCII digits count; the text may end in one newline. The year is as long as the
+// rest allows, longest first; every later part is fixed, so no other choice can match.
+template <class Ch> class IsoMatcher {
+public:
+    IsoMatcher(const Ch *text, std::size_t size) : p_(text), n_(size) {
+        if (n_ && p_[n_ - 1] == Ch('\n'))
+            --n_;
     }
-    return value;
+
+    bool match(IsoParts &out) const {
+        std::size_t signLength = 0;
+        int sign = 1;
+        if (n_ && (p_[0] == Ch('+') || p_[0] == Ch('-'))) {
+            sign = p_[0] == Ch('-') ? -1 : 1;
+            signLength = 1;
+        }
+        std::size_t run = 0;
+        while (run < 6 && digit(signLength + run))
+            ++run;
+        for (std::size_t yearLength = run; yearLength >= 4; --yearLength) {
+            IsoParts parts;
+            parts.fields.year = sign * number(signLength, yearLength);
+            if (matchAfterYear(signLength + yearLength, parts)) {
+                out = parts;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool digit(std::size_t i) const { return i < n_ && p_[i] >= Ch('0') && p_[i] <= Ch('9'); }
+    bool is(std::size_t i, char c) const { return i < n_ && p_[i] == Ch(c); }
+    int number(std::size_t i, std::size_t length) const {
+        int v = 0;
+        for (std::size_t k = 0; k < length; ++k)
+            v = v * 10 + int(p_[i + k] - Ch('0'));
+        return v;
+    }
+    bool twoDigitsAt(std::size_t i) const { return digit(i) && digit(i + 1); }
+    // ":?dd" at i: moves i past it.
+    bool colonAndTwo(std::size_t &i, int &value) const {
+        const std::size_t j = is(i, ':') ? i + 1 : i;
+        if (!twoDigitsAt(j))
+            return false;
+        value = number(j, 2);
+        i = j + 2;
+        return true;
+    }
+
+    bool matchAfterYear(std::size_t i, IsoParts &parts) const {
+        DateTime::Fields &f = parts.fields;
+        if (is(i, '-'))
+            ++i;
+        if (!twoDigitsAt(i))
+            return false;
+        f.month = number(i, 2);
+        i += 2;
+        if (is(i, '-'))
+            ++i;
+        if (!twoDigitsAt(i))
+            return false;
+        f.day = number(i, 2);
+        i += 2;
+        if (i == n_)
+            return true;
+        if (!is(i, ' ') && !is(i, 'T'))
+            return false;
+        ++i;
+        if (!twoDigitsAt(i))
+            return false;
+        f.hour = number(i, 2);
+        i += 2;
+        if (colonAndTwo(i, f.minute) && colonAndTwo(i, f.second) && (is(i, '.') || is(i, ',')) &&
+            digit(i + 1)) {
+            // Microseconds are the first six digits of the fraction; further digits are dropped.
+            std::size_t j = i + 1;
+            int micro = 0;
+            int taken = 0;
+            for (; digit(j); ++j)
+                if (taken < 6) {
+                    micro = micro * 10 + int(p_[j] - Ch('0'));
+                    ++taken;
+                }
+            for (; taken < 6; ++taken)
+                micro *= 10;
+            f.microsecond = micro;
+            i = j;
+        }
+        std::size_t z = is(i, ' ') ? i + 1 : i;
+        if (is(z, 'z') || is(z, 'Z')) {
+            parts.zoned = true;
+            i = z + 1;
+        } else if ((is(z, '+') || is(z, '-')) && twoDigitsAt(z + 1)) {
+            parts.zoned = true;
+            parts.offsetSign = is(z, '+') ? 1 : -1;
+            parts.offsetHours = number(z + 1, 2);
+            i = z + 3;
+            colonAndTwo(i, parts.offsetMinutes);
+        }
+        return i == n_;
+    }
+
+    const Ch *p_;
+    std::size_t n_;
+};
+
+std::optional<DateTime> fromIsoParts(const IsoParts &parts) {
+    auto value = DateTime::fromFields(parts.fields, parts.zoned);
+    if (!value || !parts.offsetSign)
+        return value;
+    if (parts.offsetHours > 23 || parts.offsetMinutes > 59)
+        return std::nullopt;
+    const qint64 offset = (parts.offsetHours * 60LL + parts.offsetMinutes) * 60000000LL;
+    // 14:30+02:00 is 12:30 UTC.
+    return value->addMicroseconds(parts.offsetSign > 0 ? -offset : offset);
 }
 
-QString DateTime::toIso8601() const {
-    const Fields f = fields();
-    QString year = (f.year >= 0 && f.year <= 9999)
-                       ? QString::number(f.year).rightJustified(4, u'0')
-                       : QString(f.year < 0 ? u'-' : u'+') + QString::number(qAbs(f.year)).rightJustified(6, u'0');
-    QString out = year + u'-' + twoDigits(f.month) + u'-' + twoDigits(f.day) + u'T' + twoDigits(f.hour) + u':' +
-                  twoDigits(f.minute) + u':' + twoDigits(f.second) + u'.' +
-                  QString::number(f.microsecond / 1000).rightJustified(3, u'0');
-    if (f.microsecond % 1000 != 0)
-        out += QString::number(f.microsecond % 1000).rightJustified(3, u'0');
-    if (utc_)
-        out += u'Z';
+template <class Ch> std::optional<DateTime> parseIsoText(const Ch *text, std::size_t size) {
+    IsoParts parts;
+    if (!IsoMatcher<Ch>(text, size).match(parts))
+        return std::nullopt;
+    return fromIsoParts(parts);
+}
+
+// Writes v in at least width digits, zero-padded.
+char *putNumber(char *out, int v, int width) {
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    for (int k = count; k < width; ++k)
+        *out++ = '0';
+    while (count)
+        *out++ = digits[--count];
     return out;
 }
+
+} // namespace
+
+std::optional<DateTime> DateTime::parseIso8601(QStringView text) {
+    return parseIsoText(text.utf16(), std::size_t(text.size()));
+}
+
+std::optional<DateTime> parseIso8601Utf8(std::string_view text) {
+    // Outside ASCII nothing matches, so the UTF-8 bytes can be matched as they are.
+    return parseIsoText(text.data(), text.size());
+}
+
+std::string toIso8601Utf8(const DateTime &value) {
+    const DateTime::Fields f = value.fields();
+    char buffer[40];
+    char *out = buffer;
+    if (f.year >= 0 && f.year <= 9999) {
+        out = putNumber(out, f.year, 4);
+    } else {
+        *out++ = f.year < 0 ? '-' : '+';
+        out = putNumber(out, qAbs(f.year), 6);
+    }
+    *out++ = '-';
+    out = putNumber(out, f.month, 2);
+    *out++ = '-';
+    out = putNumber(out, f.day, 2);
+    *out++ = 'T';
+    out = putNumber(out, f.hour, 2);
+    *out++ = ':';
+    out = putNumber(out, f.minute, 2);
+    *out++ = ':';
+    out = putNumber(out, f.second, 2);
+    *out++ = '.';
+    out = putNumber(out, f.microsecond / 1000, 3);
+    if (f.microsecond % 1000 != 0)
+        out = putNumber(out, f.microsecond % 1000, 3);
+    if (value.isUtc())
+        *out++ = 'Z';
+    return std::string(buffer, out);
+}
+
+QString DateTime::toIso8601() const { return QString::fromStdString(toIso8601Utf8(*this)); }
 
 QString DateTime::toDateString() const {
     const Fields f = fields();

@@ -41,6 +41,11 @@ struct HTTPLogEntry {
     std::optional<qint64> durationMs;
     std::optional<ApiSpecOperationDetails> apiOperationDetails;
     std::optional<int> groupCount;
+    // Text bodies as they came, not yet masked: the logger keeps them so that masking is not
+    // done on the request's path, and HTTPLogRepository masks them into requestBody and
+    // responseBody before the entry is read.
+    std::optional<QString> unmaskedRequestBody;
+    std::optional<QString> unmaskedResponseBody;
 
     std::optional<DateTime> endTimestamp() const;
     // Decoded, one value per name (the last one), in order of first appearance.

@@ -59,6 +59,12 @@ void HTTPLogRepository::add(const HTTPLogEntry &entry) {
     notifyLater();
 }
 
+const QList<HTTPLogEntry> &HTTPLogRepository::entries() const {
+    for (HTTPLogEntry &e : entries_)
+        maskPendingBodies(e);
+    return entries_;
+}
+
 void HTTPLogRepository::clear() {
     entries_.clear();
     notifyLater();
@@ -67,7 +73,7 @@ void HTTPLogRepository::clear() {
 QList<HTTPLogEntry> HTTPLogRepository::search(const QString &query, const HTTPLogFilter &filter) const {
     QList<HTTPLogEntry> out;
     const QString needle = query.trimmed().toLower();
-    for (const HTTPLogEntry &e : entries_) {
+    for (HTTPLogEntry &e : entries_) {
         if (!filter.methods.isEmpty() && !filter.methods.contains(e.method)) continue;
         if (!filter.statusCodes.isEmpty()) {
             const auto bucket = e.statusCodeBucket();
@@ -78,6 +84,7 @@ QList<HTTPLogEntry> HTTPLogRepository::search(const QString &query, const HTTPLo
                 e.apiOperationDetails && e.apiOperationDetails->summary.toLower().contains(needle);
             if (!inSummary && !e.url.toString(QUrl::FullyEncoded).toLower().contains(needle)) continue;
         }
+        maskPendingBodies(e);
         out.append(e);
     }
     return out;

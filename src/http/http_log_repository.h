@@ -28,7 +28,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    const QList<HTTPLogEntry> &entries() const { return entries_; }
+    // Entries are masked as they are read (see HTTPLogEntry's unmasked bodies).
+    const QList<HTTPLogEntry> &entries() const;
 
     void add(const HTTPLogEntry &entry);
     void clear();
@@ -44,7 +45,8 @@ private:
     void notifyLater();
 
     bool enabled_ = true;
-    QList<HTTPLogEntry> entries_;
+    // Mutable: reading an entry masks its bodies once, in place.
+    mutable QList<HTTPLogEntry> entries_;
     std::optional<ApiSpecDetails> apiSpec_;
 };
 

@@ -87,12 +87,17 @@ void HTTPLoggerMiddleware::record(const RequestData &request, const ResponseData
         entry.method = request.method;
         entry.url = sanitizeUrl(request.url);
         entry.requestHeaders = redactHeaders(request.headers);
-        entry.requestBody = processBody(request.body, request.url);
+        // The bodies are masked when the entry is first read, not here on the request's path.
+        PreparedLogBody requestBody = prepareBody(request.body, request.url);
+        entry.requestBody = std::move(requestBody.body);
+        entry.unmaskedRequestBody = std::move(requestBody.unmasked);
         if (start) entry.durationMs = end.differenceMicroseconds(*start) / 1000;
         if (response) {
             entry.statusCode = response->statusCode;
             entry.responseHeaders = redactHeaders(response->headers);
-            entry.responseBody = processBody(response->body, request.url);
+            PreparedLogBody responseBody = prepareBody(response->body, request.url);
+            entry.responseBody = std::move(responseBody.body);
+            entry.unmaskedResponseBody = std::move(responseBody.unmasked);
         } else {
             // The error's text may quote the address; quote the masked one.
             QString text = failureText(error);

@@ -83,6 +83,10 @@ QString decodeBody(const QByteArray &bytes, const std::optional<QString> &conten
     return decoder.decode(bytes);
 }
 
+bool decodesAsUtf8(const std::optional<QString> &contentType) {
+    return encodingFor(contentType) == QStringConverter::Utf8;
+}
+
 QByteArray encodeBody(const QString &text, const std::optional<QString> &contentType) {
     QStringEncoder encoder(encodingFor(contentType));
     return encoder.encode(text);

@@ -86,5 +86,7 @@ struct HttpResponse {
 // The decoding rule of response bodies, and its inverse.
 QString decodeBody(const QByteArray &bytes, const std::optional<QString> &contentType);
 QByteArray encodeBody(const QString &text, const std::optional<QString> &contentType);
+// Whether decodeBody reads bodies of this content type as UTF-8.
+bool decodesAsUtf8(const std::optional<QString> &contentType);
 
 } // namespace palvik

@@ -171,23 +171,78 @@ QUrl maskSecretPathSegments(const QUrl &uri, const QString &pathTemplate) {
     return out;
 }
 
-std::optional<HTTPLogBody> processBody(const QString &body, const QUrl &uri) {
-    if (body.isEmpty()) return std::nullopt;
-    if (urlCarriesSecretValues(uri)) return HTTPLogBody::plain(kMask);
+namespace {
+
+// The UTF-8 length of a text without encoding it; a lone surrogate leaves it to the encoder.
+qsizetype utf8Size(const QString &text) {
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < 0x80) {
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return text.toUtf8().size();
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+PreparedLogBody prepareBody(const QString &body, const QUrl &uri) {
+    if (body.isEmpty()) return {};
+    if (urlCarriesSecretValues(uri)) return {HTTPLogBody::plain(kMask), std::nullopt};
+    const qsizetype bytes = utf8Size(body);
+    if (bytes > kMaxLoggedBodyBytes) return {tooLarge(bytes), std::nullopt};
+    return {std::nullopt, body};
+}
+
+PreparedLogBody prepareBody(const RequestBody &body, const QUrl &uri) {
+    if (const auto *text = std::get_if<QString>(&body)) return prepareBody(*text, uri);
+    if (const auto *bytes = std::get_if<QByteArray>(&body)) {
+        if (urlCarriesSecretValues(uri)) return {HTTPLogBody::plain(kMask), std::nullopt};
+        return {HTTPLogBody::plain(QStringLiteral("<binary: %1 bytes>").arg(bytes->size())), std::nullopt};
+    }
+    return {};
+}
+
+HTTPLogBody maskBody(const QString &body) {
     const QByteArray bytes = body.toUtf8();
-    if (bytes.size() > kMaxLoggedBodyBytes) return tooLarge(bytes.size());
     const auto json = api::Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (json.is_discarded()) return HTTPLogBody::plain(maskUrlPasswords(body));
     return asJsonBody(sanitizeJson(json));
 }
 
-std::optional<HTTPLogBody> processBody(const RequestBody &body, const QUrl &uri) {
-    if (const auto *text = std::get_if<QString>(&body)) return processBody(*text, uri);
-    if (const auto *bytes = std::get_if<QByteArray>(&body)) {
-        if (urlCarriesSecretValues(uri)) return HTTPLogBody::plain(kMask);
-        return HTTPLogBody::plain(QStringLiteral("<binary: %1 bytes>").arg(bytes->size()));
+void maskPendingBodies(HTTPLogEntry &entry) {
+    if (entry.unmaskedRequestBody) {
+        entry.requestBody = maskBody(*entry.unmaskedRequestBody);
+        entry.unmaskedRequestBody.reset();
     }
-    return std::nullopt;
+    if (entry.unmaskedResponseBody) {
+        entry.responseBody = maskBody(*entry.unmaskedResponseBody);
+        entry.unmaskedResponseBody.reset();
+    }
+}
+
+std::optional<HTTPLogBody> processBody(const QString &body, const QUrl &uri) {
+    PreparedLogBody prepared = prepareBody(body, uri);
+    if (prepared.unmasked) return maskBody(*prepared.unmasked);
+    return prepared.body;
+}
+
+std::optional<HTTPLogBody> processBody(const RequestBody &body, const QUrl &uri) {
+    PreparedLogBody prepared = prepareBody(body, uri);
+    if (prepared.unmasked) return maskBody(*prepared.unmasked);
+    return prepared.body;
 }
 
 } // namespace palvik

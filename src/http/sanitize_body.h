@@ -29,4 +29,17 @@ QString maskUrlPasswords(QString text);
 std::optional<HTTPLogBody> processBody(const RequestBody &body, const QUrl &uri);
 std::optional<HTTPLogBody> processBody(const QString &body, const QUrl &uri);
 
+// processBody in two steps. The first, on the request's path, settles what needs no reading of
+// the body (absent, secret address, too large, binary) and otherwise keeps the text as it is;
+// the second reads and masks that text when the entry is first looked at.
+struct PreparedLogBody {
+    std::optional<HTTPLogBody> body;
+    std::optional<QString> unmasked;
+};
+PreparedLogBody prepareBody(const RequestBody &body, const QUrl &uri);
+PreparedLogBody prepareBody(const QString &body, const QUrl &uri);
+HTTPLogBody maskBody(const QString &body);
+// Moves the entry's unmasked bodies, masked, into requestBody and responseBody.
+void maskPendingBodies(HTTPLogEntry &entry);
+
 } // namespace palvik

@@ -77,6 +77,29 @@ TEST(ApiFrame, NullRemoval) {
         json(R"({"x":{"checked":null},"l":[{}]})"));
     EXPECT_EQ(jsonText(omitNullValuesButKeepSome(json(R"({"readyAtEstimate":null})"), {"readyAtEstimate"})),
               R"({"readyAtEstimate":null})");
+    // A kept tree is copied and left as it was; a temporary one is taken over: same result.
+    const api::Json kept = json(R"({"z":"t","a":null,"m":[{"q":null,"p":"s"},null,[null,"u"]]})");
+    const std::string before = kept.dump();
+    EXPECT_EQ(jsonText(omitNullValues(kept)), R"({"z":"t","m":[{"p":"s"},["u"]]})");
+    EXPECT_EQ(kept.dump(), before);
+    EXPECT_EQ(jsonText(omitNullValues(api::Json(kept))), R"({"z":"t","m":[{"p":"s"},["u"]]})");
+}
+
+TEST(ApiFrame, AnswerBodiesDecodeByTheirCharset) {
+    const auto decoded = [](QByteArray body, const char *contentType) {
+        HttpResponse r;
+        r.statusCode = 200;
+        r.headers.set(QStringLiteral("Content-Type"), QString::fromLatin1(contentType));
+        r.body = std::move(body);
+        return decodeJsonBody(r);
+    };
+    EXPECT_EQ(decoded("{\"a\":\"\xC3\xA5\"}", "application/json")["a"], "\xC3\xA5");
+    // A byte order mark is dropped; bytes that are no UTF-8 read as replacement characters.
+    EXPECT_EQ(decoded("\xEF\xBB\xBF{\"a\":1}", "application/json")["a"], 1);
+    EXPECT_EQ(decoded("{\"a\":\"x\xFFy\"}", "application/json")["a"], "x\xEF\xBF\xBDy");
+    // Latin-1 by its charset.
+    EXPECT_EQ(decoded("{\"a\":\"\xE5\"}", "application/json; charset=iso-8859-1")["a"], "\xC3\xA5");
+    EXPECT_THROW(decoded("{\"a\":", "application/json"), FormatException);
 }
 
 TEST(ApiFrame, DateTimeQueryForms) {

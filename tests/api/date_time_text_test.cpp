@@ -1,8 +1,10 @@
 // ISO 8601 texts of DateTime as the backend sends and takes them, and the date-only form.
 // Runs with TZ=Europe/Oslo (ctest preset), so local values differ from UTC ones.
 #include "core/date_time.h"
+#include "core/date_time_utf8.h"
 #include "support/printers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using palvik::DateTime;
@@ -108,4 +110,54 @@ TEST(DateTimeText, KindIsPartOfEqualityAndHash) {
     EXPECT_NE(utc, utc.toLocal());
     EXPECT_EQ(utc, utc.toLocal().toUtc());
     EXPECT_NE(qHash(utc), qHash(utc.toLocal()));
+}
+
+namespace {
+
+// The grammar as a regular expression, the reference the hand-written parser must agree with.
+std::optional<DateTime> parseByPattern(const QString &text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    DateTime::Fields f;
+    f.year = m.capturedView(1).toInt();
+    f.month = m.capturedView(2).toInt();
+    f.day = m.capturedView(3).toInt();
+    f.hour = m.capturedView(4).toInt();
+    f.minute = m.capturedView(5).toInt();
+    f.second = m.capturedView(6).toInt();
+    f.microsecond = m.capturedView(7).isEmpty() ? 0 : m.captured(7).left(6).leftJustified(6, u'0').toInt();
+    const bool zoned = !m.capturedView(8).isEmpty();
+    auto value = DateTime::fromFields(f, zoned);
+    if (!value || m.capturedView(9).isEmpty()) return value;
+    const int hours = m.capturedView(10).toInt();
+    const int minutes = m.capturedView(11).toInt();
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    const qint64 offset = (hours * 60LL + minutes) * 60000000LL;
+    return value->addMicroseconds(m.capturedView(9) == u"+" ? -offset : offset);
+}
+
+} // namespace
+
+TEST(DateTimeText, ParsersAgreeWithTheGrammarOnEdgeForms) {
+    for (const char *text :
+         {"20240305", "20240305T1430", "20240305T143000.25+0200", "2024-0305", "202403-05", "2024030512",
+          "+2024-03-05", "-0044-03-15T12:00Z", "+202403-05-06", "12345-01-02", "1234567-01-02", "024-03-05",
+          "2024-03-05T14", "2024-03-05T14Z", "2024-03-05T14:30:00,5Z", "2024-03-05T14:30:00 Z",
+          "2024-03-05T14:30:00 +01", "2024-03-05T14:30:00+0", "2024-03-05T14:30:00+01:3", "2024-03-05T14:3",
+          "2024-03-05T14:30:0", "2024-03-05T1430:00", "2024-03-05Z", "2024-03-05 ", "2024-03-05\n",
+          "2024-03-05T14:30:00Z\n", "2024-03-05T14:30:00Z\n\n", "2024-03-05T14:30:00.", "2024-03-05t14:30",
+          "2024-03-05T14:30:00+23:59", "2024-03-05T14:30:00-24:00", "2024-03-05T14:30:00+02:60",
+          "2024-03-05T14:30:00.0000001", "2024-03-05T14:30:00Zx", "2024-03-05T14:30:00+02:00:00",
+          "2024--03-05", "2024-03--05"}) {
+        const QString qtext = QString::fromLatin1(text);
+        const auto expected = parseByPattern(qtext);
+        EXPECT_EQ(DateTime::parseIso8601(qtext), expected) << text;
+        EXPECT_EQ(palvik::parseIso8601Utf8(text), expected) << text;
+    }
+    // Digits outside ASCII are no digits, in either form.
+    EXPECT_FALSE(palvik::parseIso8601Utf8("２０２４-03-05").has_value());
+    EXPECT_FALSE(palvik::parseIso8601Utf8("2024-03-05T14:30:00.\xd9\xa1Z").has_value());
 }

@@ -71,6 +71,25 @@ TEST_F(HTTPLoggerMiddlewareTest, RecordsMaskedResponseWithTimes) {
     EXPECT_EQ(entries().size(), 1);
 }
 
+TEST_F(HTTPLoggerMiddlewareTest, BodiesAreMaskedWhenTheEntryIsRead) {
+    RequestData r = request(3);
+    r.body = QStringLiteral(R"({"password":"pw","token":"t-1","pan":"4111111111111111","note":"kept"})");
+    runTask(logger.interceptRequest(r));
+    runTask(logger.interceptResponse(
+        r, response(200, QStringLiteral(R"([{"pan":"4111111111111111","Token":"t-2"},"<p>"])"))));
+    // Searching is how the developer tools read the log: what they get is masked.
+    const QList<HTTPLogEntry> found = HTTPLogRepository::instance().search(QString(), {});
+    ASSERT_EQ(found.size(), 1);
+    for (const HTTPLogEntry &e : {found[0], entries()[0]}) {
+        ASSERT_TRUE(e.requestBody && e.responseBody);
+        EXPECT_EQ(e.requestBody->kind, HTTPLogBody::Kind::Json);
+        EXPECT_EQ(e.requestBody->text,
+                  QStringLiteral(R"({"password":"******","token":"******","pan":"******","note":"kept"})"));
+        EXPECT_EQ(e.responseBody->text, QStringLiteral(R"([{"pan":"******","Token":"******"},"<p>"])"));
+        EXPECT_FALSE(e.unmaskedRequestBody || e.unmaskedResponseBody);
+    }
+}
+
 TEST_F(HTTPLoggerMiddlewareTest, FailureBeforeRequestHasNoDuration) {
     const RequestData r = request(7);
     runTask(logger.interceptFailure(

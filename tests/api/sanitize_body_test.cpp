@@ -78,6 +78,19 @@ TEST(SanitizeBodyTest, LargeBodiesSummarisedByUtf8Bytes) {
     // Characters outside ASCII count their UTF-8 bytes.
     EXPECT_EQ(logged(QString(kMaxLoggedBodyBytes, QChar(0xE4))),
               QStringLiteral("<body too large to log: 524288 bytes>"));
+    // Counted as the encoder counts them: three-byte characters, pairs of four, lone halves.
+    const struct {
+        QString text;
+        qsizetype repeat;
+    } counted[] = {
+        {QString(QChar(0x20AC)), kMaxLoggedBodyBytes / 3 + 1},
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), kMaxLoggedBodyBytes / 4 + 1},
+        {QString(QChar(0xD83D)) + u'a', kMaxLoggedBodyBytes / 2 + 1},
+    };
+    for (const auto &c : counted) {
+        const QString text = c.text.repeated(c.repeat);
+        EXPECT_EQ(logged(text), QStringLiteral("<body too large to log: %1 bytes>").arg(text.toUtf8().size()));
+    }
 }
 
 TEST(SanitizeBodyTest, AddressSecretsMasked) {

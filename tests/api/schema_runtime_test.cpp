@@ -3,6 +3,7 @@
 // masking of secrets.
 #include "api/gen/common_schemas.h"
 #include "api/gen/probe_schemas.h"
+#include "api/gen/schema_json.h"
 #include "support/printers.h"
 
 #include <functional>
@@ -369,4 +370,80 @@ TEST(Paging, ReadsWritesAndFails) {
         }
     }
     EXPECT_EQ((Paging{1, 30, 2}).toString(), u"{\"pageNumber\":1,\"pageSize\":30,\"totalCount\":2}");
+}
+
+TEST(SchemaReading, KeysInAnyOrderReadAlike) {
+    const ProbeRecordSchema inOrder = read(fullProbe());
+    // Reversed, and with unlisted keys between them: every key is still found once.
+    Json reversed = Json::object();
+    const Json full = fullProbe();
+    std::vector<std::pair<std::string, Json>> members;
+    for (auto it = full.begin(); it != full.end(); ++it) members.emplace_back(it.key(), it.value());
+    int n = 0;
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        reversed[it->first] = it->second;
+        reversed["unlisted" + std::to_string(n++)] = it->second;
+    }
+    EXPECT_EQ(read(reversed), inOrder);
+    // Rotated: the reader starts where the first key is found and wraps around.
+    Json rotated = Json::object();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto &m = members[(i + 7) % members.size()];
+        rotated[m.first] = m.second;
+    }
+    EXPECT_EQ(read(rotated), inOrder);
+}
+
+TEST(SchemaJsonParsing, SameTreeAsTheDomParser) {
+    for (const char *text : {
+             R"({"b":1,"a":{"z":[1,2.5,-3,18446744073709551615,true,null,"x"],"y":{}},"c":[]})",
+             R"([{"k":1},{"k":2,"k":3,"j":4},[[]],"\u00e5\ud83d\ude00"])",
+             R"({"d":1,"e":2,"d":{"x":1},"f":3,"e":null})", // repeated keys: first place, last value
+             R"("just a text")", R"(  42  )", R"(1e308)", R"(-0.0)",
+         }) {
+        const Json expected = Json::parse(text);
+        const std::string s(text);
+        const Json parsed = palvik::api::detail::parseJson(s.data(), s.data() + s.size());
+        EXPECT_EQ(parsed, expected) << text;
+        EXPECT_EQ(parsed.dump(), expected.dump()) << text; // key order too
+    }
+    // Many keys, one repeated far apart.
+    std::string wide = "{";
+    for (int i = 0; i < 300; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += "\"k17\":\"again\"}";
+    const Json parsed = palvik::api::detail::parseJson(wide.data(), wide.data() + wide.size());
+    EXPECT_EQ(parsed.dump(), Json::parse(wide).dump());
+    EXPECT_EQ(parsed.size(), 300u);
+}
+
+TEST(SchemaJsonParsing, FailsAsTheDomParserAtTheSameByte) {
+    for (const char *text : {"", "{", R"({"a":1,})", R"({"a" 1})", "[1,2", R"({"a":1} x)", "\xff"}) {
+        const std::string s(text);
+        std::size_t expectedByte = 0;
+        try {
+            (void)Json::parse(s);
+            ADD_FAILURE() << "the DOM parser took " << text;
+        } catch (const Json::parse_error &e) {
+            expectedByte = e.byte;
+        }
+        try {
+            (void)palvik::api::detail::parseJson(s.data(), s.data() + s.size());
+            ADD_FAILURE() << "took " << text;
+        } catch (const Json::parse_error &e) {
+            EXPECT_EQ(e.byte, expectedByte) << text;
+        }
+    }
+}
+
+TEST(SchemaJsonParsing, CompactTextIsDumpsToTheByte) {
+    Json tree = Json::parse(R"({"plain":"abc","esc":"q\"b\\s\/n\nt\tc\u0001\u001f","del":"\u007f",)"
+                            R"("utf":"\u00e5\u20ac\ud83d\ude00","e":{},"l":[],"n":[null,true,false],)"
+                            R"("i":-9223372036854775808,"u":18446744073709551615,"r":[1.5,-0.0,1e300,59.913868,0.1],)"
+                            R"("k\"ey":{"nested":[{"x":"y"}]}})");
+    EXPECT_EQ(palvik::api::detail::dumpJson(tree), tree.dump());
+    EXPECT_EQ(palvik::api::detail::dumpJson(Json("top")), Json("top").dump());
+    // Bytes that are no UTF-8 fail as in dump().
+    tree["bad"] = std::string("x\xff");
+    EXPECT_THROW(tree.dump(), Json::type_error);
+    EXPECT_THROW(palvik::api::detail::dumpJson(tree), Json::type_error);
 }

@@ -112,6 +112,9 @@ private:
 
     const Json &json_;
     const char *schema_;
+    // Where the next key is looked for first: readers ask for the keys in table order, which is
+    // the order in which the backend writes them, so each lookup is usually one comparison.
+    mutable std::size_t cursor_ = 0;
 };
 
 // Enumerations: matching by exact JSON value, the unknown member 0 for everything else.
@@ -147,6 +150,7 @@ template <class E> Json enumToJson(E value) {
 // it out of a list, any other fails to write it.
 template <class E> Json enumListToJson(const QList<E> &values) {
     Json out = Json::array();
+    out.template get_ref<Json::array_t &>().reserve(std::size_t(values.size()));
     for (E value : values) {
         if (enumIndex(value) == 0) {
             if constexpr (EnumInfo<E>::listsSkipUnknown)
@@ -178,8 +182,10 @@ template <class T> Json toWire(const T &value, bool mask) {
         return value->writeJson(mask);
     } else if constexpr (IsList<T>::value) {
         Json out = Json::array();
+        auto &elements = out.template get_ref<Json::array_t &>();
+        elements.reserve(std::size_t(value.size()));
         for (const auto &element : value)
-            out.push_back(toWire(element, mask));
+            elements.push_back(toWire(element, mask));
         return out;
     } else if constexpr (std::is_same_v<T, QString>) {
         return Json(value.toStdString());
@@ -201,8 +207,10 @@ template <class T> Json dateToWire(const T &value) {
         return value ? dateToWire(*value) : Json();
     } else if constexpr (IsList<T>::value) {
         Json out = Json::array();
+        auto &elements = out.template get_ref<Json::array_t &>();
+        elements.reserve(std::size_t(value.size()));
         for (const auto &element : value)
-            out.push_back(dateToWire(element));
+            elements.push_back(dateToWire(element));
         return out;
     } else {
         return Json(value.toDateString().toStdString());
@@ -211,7 +219,8 @@ template <class T> Json dateToWire(const T &value) {
 
 class Writer {
 public:
-    explicit Writer(bool maskSecrets);
+    // keys: how many the record writes, so its object is made once at its size.
+    Writer(bool maskSecrets, std::size_t keys);
 
     void putJson(const char *key, Json value);
     void putJson(const char *key, Json value, SecretTag);
@@ -232,6 +241,14 @@ private:
 };
 
 QString compactText(const Json &json);
+
+// Decodes JSON text into the wire tree: the same tree, key order and errors as Json::parse (a
+// key given twice keeps its first place and its last value), with each object made once at its
+// final size. Fails with Json::parse_error.
+Json parseJson(const char *first, const char *last);
+// The compact text of json, byte for byte as json.dump() writes it and failing as it does;
+// texts of plain ASCII are copied as they are instead of being checked byte by byte.
+std::string dumpJson(const Json &json);
 
 // Masking raw bodies: a secret key's non-null value becomes "***"; nested records are masked by
 // their own schema's maskSecrets.

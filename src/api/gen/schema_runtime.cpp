@@ -2,7 +2,13 @@
 // objects of `map` keys, hashes, masks and the reading and writing errors.
 #include "api/gen/schema_json.h"
 
+#include "core/date_time_utf8.h"
+
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace palvik::api {
 
@@ -172,12 +178,14 @@ bool boolValue(const Json &value) {
 }
 
 DateTime dateTimeValue(const Json &value) {
-    const QString text = stringValue(value);
-    const auto parsed = DateTime::parseIso8601(text);
+    if (!value.is_string())
+        failType("a string", value);
+    const std::string &text = value.get_ref<const std::string &>();
+    const auto parsed = parseIso8601Utf8(text);
     if (!parsed)
         SchemaReadError::raise(SchemaReadError::Kind::format,
                                QStringLiteral("a text of %1 characters that is not an ISO 8601 date or date-time")
-                                   .arg(text.size()));
+                                   .arg(QString::fromStdString(text).size()));
     return *parsed;
 }
 
@@ -198,8 +206,21 @@ Reader::Reader(const Json &json, const char *schema) : json_(json), schema_(sche
 }
 
 const Json &Reader::lookup(const char *key) const {
-    const auto it = json_.find(key);
-    return it == json_.end() ? nullJson() : *it;
+    const auto &object = json_.get_ref<const Json::object_t &>();
+    const std::size_t count = object.size();
+    const std::string_view wanted(key);
+    const auto first = object.begin();
+    // From the cursor to the end, then from the start: keys are unique, so the first match is
+    // the one find() would give.
+    for (std::size_t i = 0, at = cursor_; i < count; ++i, ++at) {
+        if (at >= count)
+            at = 0;
+        if (std::string_view((first + std::ptrdiff_t(at))->first) == wanted) {
+            cursor_ = at + 1;
+            return (first + std::ptrdiff_t(at))->second;
+        }
+    }
+    return nullJson();
 }
 
 int matchEnumText(const std::string &text, const EnumMember *members, int count) {
@@ -226,9 +247,11 @@ void failUnknownInList(const char *typeName) {
                                .arg(QLatin1String(typeName)));
 }
 
-Json dateTimeToJson(const DateTime &value) { return Json(value.toIso8601().toStdString()); }
+Json dateTimeToJson(const DateTime &value) { return Json(toIso8601Utf8(value)); }
 
-Writer::Writer(bool maskSecrets) : out_(Json::object()), mask_(maskSecrets) {}
+Writer::Writer(bool maskSecrets, std::size_t keys) : out_(Json::object()), mask_(maskSecrets) {
+    out_.get_ref<Json::object_t &>().reserve(keys);
+}
 
 void Writer::putJson(const char *key, Json value) {
     // Generated writers add each key once, so appending keeps table order without a search.
@@ -243,6 +266,205 @@ void Writer::putJson(const char *key, Json value, SecretTag tag) {
 
 QString compactText(const Json &json) {
     return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+namespace {
+
+// SAX events into the wire tree. Values wait on one stack and keys on another until their
+// object or list ends; then the container is made at its size and the values moved in. The
+// DOM parser of ordered_json instead grows each object one key at a time, searching it for
+// the key first.
+class TreeBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return push(Json()); }
+    bool boolean(bool value) { return push(Json(value)); }
+    bool number_integer(number_integer_t value) { return push(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return push(Json(value)); }
+    bool number_float(number_float_t value, const string_t &) { return push(Json(value)); }
+    bool string(string_t &value) { return push(Json(std::move(value))); }
+    bool binary(binary_t &value) { return push(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        frames_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
+    bool key(string_t &key) {
+        keys_.push_back(std::move(key));
+        return true;
+    }
+    bool end_object() {
+        const Frame frame = frames_.back();
+        frames_.pop_back();
+        const std::size_t count = values_.size() - frame.values;
+        Json object(Json::value_t::object);
+        auto &members = object.get_ref<Json::object_t &>();
+        members.reserve(count);
+        const bool unique = count < 2 || !hasRepeatedKey(frame.keys, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string &key = keys_[frame.keys + i];
+            Json &value = values_[frame.values + i];
+            if (!unique) {
+                // As the DOM parser: a repeated key keeps its first place and takes the new value.
+                const auto it = members.find(key);
+                if (it != members.end()) {
+                    it->second = std::move(value);
+                    continue;
+                }
+            }
+            members.emplace_back(std::move(key), std::move(value));
+        }
+        keys_.resize(frame.keys);
+        values_.resize(frame.values);
+        return push(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        frames_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
+    bool end_array() {
+        const Frame frame = frames_.back();
+        frames_.pop_back();
+        Json array(Json::value_t::array);
+        auto &elements = array.get_ref<Json::array_t &>();
+        elements.reserve(values_.size() - frame.values);
+        for (std::size_t i = frame.values; i < values_.size(); ++i)
+            elements.push_back(std::move(values_[i]));
+        values_.resize(frame.values);
+        return push(std::move(array));
+    }
+    template <class Exception> bool parse_error(std::size_t, const std::string &, const Exception &error) {
+        throw error;
+    }
+
+    Json take() { return std::move(values_.front()); }
+
+private:
+    struct Frame {
+        std::size_t values;
+        std::size_t keys;
+    };
+
+    bool push(Json value) {
+        values_.push_back(std::move(value));
+        return true;
+    }
+
+    // Whether two of the count keys from first are equal: an open-addressing table of their
+    // hashes, the keys compared only when the hashes meet.
+    bool hasRepeatedKey(std::size_t first, std::size_t count) {
+        std::size_t size = 16;
+        while (size < count * 2)
+            size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string &key = keys_[first + i];
+            std::size_t slot = std::hash<std::string_view>()(key) & (size - 1);
+            while (const std::uint32_t taken = slots_[slot]) {
+                if (keys_[first + taken - 1] == key)
+                    return true;
+                slot = (slot + 1) & (size - 1);
+            }
+            slots_[slot] = std::uint32_t(i + 1);
+        }
+        return false;
+    }
+
+    std::vector<Json> values_;
+    std::vector<std::string> keys_;
+    std::vector<Frame> frames_;
+    std::vector<std::uint32_t> slots_;
+};
+
+} // namespace
+
+Json parseJson(const char *first, const char *last) {
+    TreeBuilder builder;
+    Json::sax_parse(first, last, &builder, nlohmann::detail::input_format_t::json, true);
+    return builder.take();
+}
+
+namespace {
+
+// A text that dump() writes as it is between its quotes: ASCII without quote, backslash or
+// control characters.
+bool writtenAsItIs(const std::string &text) {
+    for (const unsigned char c : text)
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+    return true;
+}
+
+void appendText(std::string &out, const std::string &text) {
+    if (writtenAsItIs(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(); // escapes and UTF-8 checks as dump() does
+    }
+}
+
+void appendJson(std::string &out, const Json &json) {
+    switch (json.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto &member : json.get_ref<const Json::object_t &>()) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendText(out, member.first);
+            out += ':';
+            appendJson(out, member.second);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        bool first = true;
+        for (const Json &element : json.get_ref<const Json::array_t &>()) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendJson(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::string:
+        appendText(out, json.get_ref<const std::string &>());
+        return;
+    case Json::value_t::boolean:
+        out += json.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::null:
+        out += "null";
+        return;
+    case Json::value_t::number_integer:
+        out += std::to_string(json.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        out += std::to_string(json.get<std::uint64_t>());
+        return;
+    default: // reals and the rest in dump()'s own forms
+        out += json.dump();
+        return;
+    }
+}
+
+} // namespace
+
+std::string dumpJson(const Json &json) {
+    std::string out;
+    appendJson(out, json);
+    return out;
 }
 
 void maskKey(Json &json, const char *key) {
