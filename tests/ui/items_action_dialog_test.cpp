@@ -3,6 +3,7 @@
 #include "core/focus/focus_node.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_error_widget.h"
+#include "core/ui/global_overlay_entry.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/global_working_indicator_widget.h"
 #include "core/ui/items_action/global_items_action_dialog.h"
@@ -236,6 +237,92 @@ TEST_F(ItemsActionDialogTest, WhileReadingOrAfterAnErrorOnlyTheStatusShowsAndThe
     cubit->setInitStatus(AsyncState<>::complete());
     settle();
     EXPECT_NE(d->focusManager(), nullptr);
+}
+
+} // namespace
+
+#include "core/ui/global_checkbox_list_tile_widget.h"
+#include "core/ui/global_choice_row.h"
+#include "core/ui/items_action/global_items_action_dialog_top_widget.h"
+#include "core/ui/list/global_list_item_number_field_widget.h"
+
+namespace {
+
+TEST_F(ItemsActionDialogTest, HeaderHintsAndTheRowLooks) {
+    auto *cubit = new PickCubit({line("a", 100), line("h"), line("n", 0, false), line("f", 0, true, true), line("q")});
+    QPointer<GlobalItemsActionDialogTopWidget> top;
+    QPointer<GlobalItemsActionDialogSelectionShortcutHintsWidget> hints;
+    QPointer<GlobalListItemNumberFieldWidget> quantity;
+    GlobalItemsActionDialogArgs args;
+    args.topBuilder = [&, cubit](QWidget *context) -> QWidget * {
+        auto *focus = static_cast<GlobalItemsActionDialog *>(context)->focusManager();
+        top = GlobalItemsActionDialogTopWidget::saleOrder(
+            QStringLiteral("Kari Nordmann"), QStringLiteral("1001"),
+            {.hideFinished = GlobalItemsActionDialogHideFinished{
+                 .label = QStringLiteral("Hide %1 handed out line").arg(cubit->state().finishedItemsCount()),
+                 .isVisible = cubit->state().finishedItemsCount() > 0,
+                 .value = cubit->state().hideFinishedItems,
+                 .count = cubit->state().finishedItemsCount(),
+                 .onToggle = [cubit] { cubit->onToggleHideAllFinishedItems(); },
+                 .focusNode = focus->hideFinishedFocusNode(),
+                 .onFocused = [focus] { focus->onNoneFocused(); }},
+             .internalNote = QStringLiteral("Paid in advance"),
+             .note = QStringLiteral("Ring at the back door"),
+             .stateChip = new QLabel(QStringLiteral("In progress"))});
+        return top;
+    };
+    args.childBuilder = [&, cubit](QWidget *, GlobalItemsActionDialogFocusManager *f) -> QWidget * {
+        auto *list = new QWidget;
+        auto *column = new QVBoxLayout(list);
+        column->addWidget(new PickRows(cubit, f));
+        quantity = new GlobalListItemNumberFieldWidget({.value = 100});
+        column->addWidget(quantity);
+        auto rebuildHints = [&, column, f] {
+            delete hints.data();
+            hints = new GlobalItemsActionDialogSelectionShortcutHintsWidget(f->focusedItem().item.get());
+            column->addWidget(hints);
+        };
+        QObject::connect(f, &GlobalItemsActionDialogFocusManager::changed, list, rebuildHints);
+        rebuildHints();
+        return list;
+    };
+    auto *d = open(cubit, args);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->boxTexts(), (QStringList{"Order 1001", "Customer Kari Nordmann"}));
+    ASSERT_NE(top->hideFinishedBox(), nullptr);
+    EXPECT_EQ(focusedRow(d), QStringLiteral("a"));
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(hints->hintTexts().size(), 2);
+
+    auto rows = d->findChildren<GlobalItemsActionDialogActionItemWidget *>();
+    auto rowOf = [&](const char *uid) {
+        for (auto *r : rows)
+            if (r->objectName() == QLatin1String(uid)) return r->row();
+        return static_cast<GlobalListItem *>(nullptr);
+    };
+    EXPECT_EQ(rowOf("a")->background().rgba(), GlobalItemsActionDialogActionItemWidget::selectedColorDefault);
+    EXPECT_EQ(rowOf("h")->background().rgba(), GlobalItemsActionDialogActionItemWidget::highlightColor);
+    EXPECT_FALSE(rowOf("n")->selectionBox()->isVisible());
+
+    // A field strip under the list.
+    quantity->input()->setFocus();
+    settle();
+    tap(Qt::Key_Backspace);
+    tap(Qt::Key_Backspace);
+    settle();
+    EXPECT_NE(quantity->errorStrip(), nullptr);
+    saveScreenshot(root.window, QStringLiteral("items_action_dialog_header"));
+
+    // The hide-finished box: focusing it clears the line, so only "Mark all" is hinted.
+    top->hideFinishedBox()->row()->setFocus();
+    settle();
+    EXPECT_EQ(d->focusManager()->focusedItem().type, GlobalItemsActionDialogFocusType::none);
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(hints->hintTexts().size(), 1);
+    tap(Qt::Key_Space);
+    tap(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(cubit->state().hideFinishedItems);
 }
 
 } // namespace
