@@ -1,7 +1,7 @@
 // The items action holder: derived lists, toggling one line and all lines, refusals and a
 // toggle made while another waits.
-#include "items_action_fakes.h"
 #include "data/models/order/order_item.h"
+#include "items_action_fakes.h"
 #include "support/run_task.h"
 #include "ui_fixture.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 std::vector<bool> selection(const PickCubit &c) {
     std::vector<bool> out;
-    for (const PickLine &l : c.state().allItems) out.push_back(l.isSelected());
+    for (const PickLine &l : c.state().allItems)
+        out.push_back(l.isSelected());
     return out;
 }
 

@@ -82,7 +82,8 @@ protected:
             };
         if (!args.selectedActionsBuilder)
             args.selectedActionsBuilder = [](QWidget *, std::function<void()> submit) {
-                return QList<QWidget *>{new GlobalButtonPrimary({.label = QStringLiteral("Hand out"), .onPressed = submit})};
+                return QList<QWidget *>{
+                    new GlobalButtonPrimary({.label = QStringLiteral("Hand out"), .onPressed = submit})};
             };
         auto *dialog = new GlobalItemsActionDialog(cubit, std::move(args));
         GlobalDialog::push(root.pageField, dialog);
@@ -167,7 +168,8 @@ TEST_F(ItemsActionDialogTest, NewStatesKeepTheNodesOfStayingLines) {
     EXPECT_EQ(d->focusManager()->getItemFocusNode("b"), b);
     EXPECT_EQ(d->focusManager()->getItemFocusNode("c"), c);
     QStringList uids;
-    for (auto &[uid, node] : d->focusManager()->itemFocusNodes()) uids << uid;
+    for (auto &[uid, node] : d->focusManager()->itemFocusNodes())
+        uids << uid;
     EXPECT_EQ(uids, (QStringList{"b", "c", "d"}));
     EXPECT_EQ(b->objectName(), QStringLiteral("b item focus"));
 }
@@ -177,9 +179,9 @@ TEST_F(ItemsActionDialogTest, CtrlEnterSubmitsWithoutSelectionAfterTheChecks) {
     bool allow = false;
     int checks = 0;
     auto *d = open(cubit, {.validateSubmit = [&](QWidget *) {
-                               ++checks;
-                               return allow;
-                           }});
+                       ++checks;
+                       return allow;
+                   }});
     tap(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(cubit->submits, 0);
@@ -199,8 +201,8 @@ TEST_F(ItemsActionDialogTest, CtrlEnterSubmitsWithoutSelectionAfterTheChecks) {
 TEST_F(ItemsActionDialogTest, AnInvalidFieldStopsTheSubmit) {
     auto *cubit = new PickCubit({line("a")});
     auto *d = open(cubit, {.childBuilder = [](QWidget *, GlobalItemsActionDialogFocusManager *) -> QWidget * {
-                               return new GlobalTextFieldWidget({.autofocus = true, .required = true});
-                           }});
+                       return new GlobalTextFieldWidget({.autofocus = true, .required = true});
+                   }});
     d->submit();
     EXPECT_EQ(cubit->submits, 0);
 }
@@ -249,7 +251,8 @@ TEST_F(ItemsActionDialogTest, WhileReadingOrAfterAnErrorOnlyTheStatusShowsAndThe
 namespace {
 
 TEST_F(ItemsActionDialogTest, HeaderHintsAndTheRowLooks) {
-    auto *cubit = new PickCubit({line("a", 100), line("h"), line("n", 0, false), line("f", 0, true, true), line("q")});
+    auto *cubit =
+        new PickCubit({line("a", 100), line("h"), line("n", 0, false), line("f", 0, true, true), line("q")});
     QPointer<GlobalItemsActionDialogTopWidget> top;
     QPointer<GlobalItemsActionDialogSelectionShortcutHintsWidget> hints;
     QPointer<GlobalListItemNumberFieldWidget> quantity;
@@ -323,6 +326,36 @@ TEST_F(ItemsActionDialogTest, HeaderHintsAndTheRowLooks) {
     tap(Qt::Key_Return);
     settle();
     EXPECT_TRUE(cubit->state().hideFinishedItems);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemsActionDialogTest, ALastLineNeedingMoreInputMovesDownAndArrowUpLeavesTheActions) {
+    PickLine serials = line("s");
+    serials.item.needsSerials = true;
+    auto *cubit = new PickCubit({line("a", 100), serials, line("n", 0, false)});
+    auto *d = open(cubit);
+    d->focusManager()->getItemFocusNode("s")->requestFocus();
+    settle();
+    tap(Qt::Key_Space);
+    settle();
+    clock.advance(50);
+    settle();
+    EXPECT_TRUE(cubit->state().getItem("s")->isSelected());
+    EXPECT_EQ(focusedRow(d), QStringLiteral("n"));
+
+    // With no line recorded, a selection sends the focus to the actions.
+    d->focusManager()->onNoneFocused();
+    d->focusManager()->onFocusNext(d);
+    clock.advance(20);
+    settle();
+    QWidget *action = d->selectedActions()->actions().front();
+    ASSERT_TRUE(action->hasFocus());
+    tap(Qt::Key_Up);
+    settle();
+    EXPECT_EQ(focusedRow(d), QStringLiteral("n"));
 }
 
 } // namespace

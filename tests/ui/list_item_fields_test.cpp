@@ -32,21 +32,23 @@ protected:
         settle();
     }
     void clearField() {
-        for (int i = 0; i < 8; ++i) tap(Qt::Key_Backspace);
+        for (int i = 0; i < 8; ++i)
+            tap(Qt::Key_Backspace);
         settle();
     }
     QPointer<QWidget> panel;
     QString stripText(GlobalListItemNumberFieldWidget *f) {
         if (!f->errorStrip()) return {};
         QStringList texts;
-        for (QLabel *l : f->errorStrip()->findChildren<QLabel *>()) texts << l->text();
+        for (QLabel *l : f->errorStrip()->findChildren<QLabel *>())
+            texts << l->text();
         return texts.join(u'|');
     }
 };
 
 TEST_F(ListItemFieldsTest, NumberFieldShowsHundredthsAsTheyAreRead) {
-    const std::pair<qint64, const char *> cases[] = {
-        {300, "3"}, {150, "1,5"}, {5, "0,05"}, {125, "1,25"}, {0, "0"}, {-250, "-2,5"}};
+    const std::pair<qint64, const char *> cases[] = {{300, "3"},    {150, "1,5"}, {5, "0,05"},
+                                                     {125, "1,25"}, {0, "0"},     {-250, "-2,5"}};
     for (const auto &[value, text] : cases) {
         GlobalListItemNumberFieldWidget field({.value = value});
         EXPECT_EQ(field.text(), QString::fromLatin1(text)) << value;
@@ -153,12 +155,19 @@ TEST_F(ListItemFieldsTest, EditableNoteColoursLabelsAndEmptyNotes) {
     };
     auto edit = [] {};
     const Case cases[] = {
-        {{.note = QStringLiteral("Ring at the back door"), .isInternal = false, .onEdit = edit,
+        {{.note = QStringLiteral("Ring at the back door"),
+          .isInternal = false,
+          .onEdit = edit,
           .title = QStringLiteral("Visible")},
-         0xFF8F6600, QStringLiteral("Edit")},
+         0xFF8F6600,
+         QStringLiteral("Edit")},
         {{.note = QStringLiteral("Paid in advance"), .isInternal = true}, 0xFF9B7200, std::nullopt},
-        {{.note = QString(), .isInternal = true, .onEdit = edit}, 0xFF9B7200, QStringLiteral("Internal note")},
-        {{.note = QString(), .isInternal = false, .onEdit = edit}, 0xFF8F6600, QStringLiteral("Visible note")},
+        {{.note = QString(), .isInternal = true, .onEdit = edit},
+         0xFF9B7200,
+         QStringLiteral("Internal note")},
+        {{.note = QString(), .isInternal = false, .onEdit = edit},
+         0xFF8F6600,
+         QStringLiteral("Visible note")},
     };
     QList<QWidget *> shown;
     for (const Case &c : cases) {

@@ -23,9 +23,10 @@ GlobalEditableNoteWidget::GlobalEditableNoteWidget(GlobalEditableNoteArgs args, 
     : QWidget(parent), args_(std::move(args)) {
     const QColor accentColor = accent();
     auto makeEdit = [this] {
-        edit_ = new GlobalButtonText({.label = noteButtonLabel(), .icon = Icons::editOutline, .onPressed = [this] {
-                                          if (args_.onEdit) args_.onEdit();
-                                      }});
+        edit_ = new GlobalButtonText(
+            {.label = noteButtonLabel(), .icon = Icons::editOutline, .onPressed = [this] {
+                 if (args_.onEdit) args_.onEdit();
+             }});
         return edit_;
     };
     auto *outer = new QHBoxLayout(this);

@@ -60,7 +60,8 @@ GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedAct
     row->setContentsMargins(0, 12, 0, 12);
     row->setSpacing(12);
     row->addStretch(1);
-    for (QWidget *a : actions_) row->addWidget(a);
+    for (QWidget *a : actions_)
+        row->addWidget(a);
     row->addStretch(1);
     // Arrow Up leaves the row: up, then left, back into the list.
     KeyRouter::instance().bind(this, {Qt::Key_Up}, [this] {
@@ -162,8 +163,10 @@ void GlobalItemsActionDialog::buildWorkingArea() {
     content_->layout()->addWidget(area_);
 
     KeyRouter &keys = KeyRouter::instance();
-    keys.bindAction(area_, {Qt::Key_Return, Qt::ControlModifier}, [this] { submit(); }, {.includeRepeats = false});
-    keys.bindAction(area_, {Qt::Key_Enter, Qt::ControlModifier}, [this] { submit(); }, {.includeRepeats = false});
+    keys.bindAction(area_, {Qt::Key_Return, Qt::ControlModifier}, [this] { submit(); },
+                    {.includeRepeats = false});
+    keys.bindAction(area_, {Qt::Key_Enter, Qt::ControlModifier}, [this] { submit(); },
+                    {.includeRepeats = false});
     keys.bindAction(area_, {Qt::Key_A, Qt::ControlModifier}, [this] { cubit_->onItemSelectionToggledAll(); },
                     {.includeRepeats = false});
     area_->show();
@@ -188,11 +191,11 @@ void GlobalItemsActionDialog::refreshSections() {
             GlobalItemsActionDialogSelectedActionsWidget *made = nullptr;
             if (any) {
                 QList<QWidget *> buttons = args_.selectedActionsBuilder(this, submitFn);
-                if (!buttons.isEmpty() && focus_) focus_->selectedActionInitialFocusNode()->attach(buttons.front());
-                made = new GlobalItemsActionDialogSelectedActionsWidget(
-                    buttons, [f = focus_] {
-                        if (f) f->onNoneFocused();
-                    });
+                if (!buttons.isEmpty() && focus_)
+                    focus_->selectedActionInitialFocusNode()->attach(buttons.front());
+                made = new GlobalItemsActionDialogSelectedActionsWidget(buttons, [f = focus_] {
+                    if (f) f->onNoneFocused();
+                });
             }
             replaceIn(leftColumn, actions_, made, 1);
         }

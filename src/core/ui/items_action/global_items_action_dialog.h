@@ -35,7 +35,8 @@ struct GlobalItemsActionDialogArgs {
     // Called instead of closing (Escape, F1, the close button).
     std::function<void()> onClose;
     // Without it: a manager without right-side section, given the lines through init.
-    std::function<GlobalItemsActionDialogFocusManager *(QWidget *context, const Lines &lines)> createFocusManager;
+    std::function<GlobalItemsActionDialogFocusManager *(QWidget *context, const Lines &lines)>
+        createFocusManager;
     // The header, made anew for every state.
     std::function<QWidget *(QWidget *context)> topBuilder;
     // The list (table header, rows, hints), made once per working area; it follows the holder

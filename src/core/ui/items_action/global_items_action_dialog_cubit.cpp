@@ -5,7 +5,8 @@
 
 namespace palvik {
 
-QCoro::Task<SerialnumberInputResult> GlobalItemsActionDialogCubitCore::requestSerialnumber(SerialnumberItem item) {
+QCoro::Task<SerialnumberInputResult>
+GlobalItemsActionDialogCubitCore::requestSerialnumber(SerialnumberItem item) {
     SerialnumberInputService *service = ItemsActionServices::serialnumberInput();
     if (!service) co_return SerialnumberInputResult{};
     co_return co_await service->requestInput(item);

@@ -55,13 +55,13 @@ protected:
 // A line over a business object and the action's input for it; both take part in equality.
 // A line kind derives from it, answers the members above, gives copyWith(Input) and defaults
 // its own operator==.
-template <typename T, typename Input>
-struct GlobalItemsActionItem : GlobalItemsActionLine {
+template <typename T, typename Input> struct GlobalItemsActionItem : GlobalItemsActionLine {
     using ItemType = T;
     using InputType = Input;
 
     GlobalItemsActionItem() = default;
-    GlobalItemsActionItem(T item, Input inputDetails) : item(std::move(item)), inputDetails(std::move(inputDetails)) {}
+    GlobalItemsActionItem(T item, Input inputDetails)
+        : item(std::move(item)), inputDetails(std::move(inputDetails)) {}
 
     T item;
     Input inputDetails;
@@ -71,8 +71,7 @@ struct GlobalItemsActionItem : GlobalItemsActionLine {
 
 // The fields every dialog state starts with; a dialog's state derives from it, adds its own
 // fields and defaults operator==. The lists are computed anew on every read.
-template <typename Line>
-struct GlobalItemsActionDialogState {
+template <typename Line> struct GlobalItemsActionDialogState {
     using LineType = Line;
 
     AsyncState<> initStatus;
@@ -121,8 +120,7 @@ struct GlobalItemsActionDialogState {
     bool operator==(const GlobalItemsActionDialogState &) const = default;
 
 private:
-    template <typename Pred>
-    std::vector<Line> filter(Pred pred) const {
+    template <typename Pred> std::vector<Line> filter(Pred pred) const {
         std::vector<Line> out;
         for (const Line &l : allItems)
             if (pred(l)) out.push_back(l);
@@ -190,7 +188,8 @@ public:
     int finishedItemsCount() const override { return this->state().finishedItemsCount(); }
     std::vector<std::shared_ptr<const GlobalItemsActionLine>> unfinishedLines() const override {
         std::vector<std::shared_ptr<const GlobalItemsActionLine>> out;
-        for (const Line &l : this->state().unfinishedItems()) out.push_back(std::make_shared<Line>(l));
+        for (const Line &l : this->state().unfinishedItems())
+            out.push_back(std::make_shared<Line>(l));
         return out;
     }
     bool isLastSelectableLine(const GlobalItemsActionLine &line) const override {

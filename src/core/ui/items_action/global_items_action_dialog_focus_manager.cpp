@@ -11,7 +11,8 @@
 
 namespace palvik {
 
-GlobalItemsActionDialogFocusManager::GlobalItemsActionDialogFocusManager(bool hasRightSideSection, QObject *parent)
+GlobalItemsActionDialogFocusManager::GlobalItemsActionDialogFocusManager(bool hasRightSideSection,
+                                                                         QObject *parent)
     : QObject(parent), hasRightSideSection_(hasRightSideSection) {}
 
 GlobalItemsActionDialogFocusManager::~GlobalItemsActionDialogFocusManager() {
@@ -32,13 +33,15 @@ void GlobalItemsActionDialogFocusManager::init(const Lines &lines) {
     hideFinished_ = new FocusNode(this);
     selectedAction_ = new FocusNode(this);
     rightSide_ = new FocusNode(this);
-    for (const auto &line : lines) nodes_.emplace_back(line->itemUid(), makeItemNode(line->itemUid()));
+    for (const auto &line : lines)
+        nodes_.emplace_back(line->itemUid(), makeItemNode(line->itemUid()));
     focusFirstItem();
 }
 
 void GlobalItemsActionDialogFocusManager::updateItems(const Lines &lines) {
     QSet<QString> uids;
-    for (const auto &line : lines) uids.insert(line->itemUid());
+    for (const auto &line : lines)
+        uids.insert(line->itemUid());
     for (auto it = nodes_.begin(); it != nodes_.end();) {
         if (uids.contains(it->first)) {
             ++it;
@@ -49,7 +52,8 @@ void GlobalItemsActionDialogFocusManager::updateItems(const Lines &lines) {
         it = nodes_.erase(it);
     }
     for (const auto &line : lines)
-        if (!getItemFocusNode(line->itemUid())) nodes_.emplace_back(line->itemUid(), makeItemNode(line->itemUid()));
+        if (!getItemFocusNode(line->itemUid()))
+            nodes_.emplace_back(line->itemUid(), makeItemNode(line->itemUid()));
 }
 
 void GlobalItemsActionDialogFocusManager::focusFirstItem() {
@@ -91,8 +95,9 @@ void GlobalItemsActionDialogFocusManager::onNoneFocused() {
 void GlobalItemsActionDialogFocusManager::onFocusNext(QWidget *context) {
     GlobalItemsActionDialogCubitCore *cubit = GlobalItemsActionDialogCubitCore::of(context);
     const auto &line = focusedItem_.item;
-    const bool toActions = cubit && cubit->isAnySelected() &&
-                           (!line || (cubit->isLastSelectableLine(*line) && !line->requiresAdditionalInformation()));
+    const bool toActions =
+        cubit && cubit->isAnySelected() &&
+        (!line || (cubit->isLastSelectableLine(*line) && !line->requiresAdditionalInformation()));
     if (toActions) {
         // The actions are shown from the first selection on; they are in place by then.
         (hasRightSideSection_ ? rightSide_ : selectedAction_)->requestFocusDelayed(20);

@@ -25,7 +25,8 @@ namespace {
 bool notBlank(const std::optional<QString> &s) { return s && !s->trimmed().isEmpty(); }
 
 // A box in the surface colour holding the label, a blank and the value in semi-bold.
-QWidget *valueBox(const QString &label, const QString &value, bool copyable, const QList<QWidget *> &suffixes = {}) {
+QWidget *valueBox(const QString &label, const QString &value, bool copyable,
+                  const QList<QWidget *> &suffixes = {}) {
     auto *box = new QWidget;
     box->setAutoFillBackground(true);
     QPalette p = box->palette();
@@ -33,10 +34,12 @@ QWidget *valueBox(const QString &label, const QString &value, bool copyable, con
     box->setPalette(p);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 8, 12, 8);
-    RichTextBuilder text{.spans = {SimpleRichTextX::normal(label),
-                                   copyable ? SimpleRichTextX::semiBoldCopyable(value) : SimpleRichTextX::semiBold(value)}};
+    RichTextBuilder text{
+        .spans = {SimpleRichTextX::normal(label),
+                  copyable ? SimpleRichTextX::semiBoldCopyable(value) : SimpleRichTextX::semiBold(value)}};
     row->addWidget(text.build());
-    for (QWidget *s : suffixes) row->addWidget(s);
+    for (QWidget *s : suffixes)
+        row->addWidget(s);
     return box;
 }
 
@@ -49,7 +52,8 @@ QWidget *hideFinishedTile(const GlobalItemsActionDialogHideFinished &h, GlobalCh
     } else {
         if (at > 0) spans << SimpleRichTextX::normal(h.label.left(at));
         spans << SimpleRichTextX::bold(count);
-        if (at + count.size() < h.label.size()) spans << SimpleRichTextX::normal(h.label.mid(at + count.size()));
+        if (at + count.size() < h.label.size())
+            spans << SimpleRichTextX::normal(h.label.mid(at + count.size()));
     }
     RichTextBuilder title{.spans = spans, .addSpaces = false};
     auto onFocused = h.onFocused;
@@ -67,18 +71,17 @@ QWidget *hideFinishedTile(const GlobalItemsActionDialogHideFinished &h, GlobalCh
                                                        },
                                                    .title = title.build()});
     if (h.focusNode) h.focusNode->attach(tile->row());
-    KeyRouter::instance().bindAction(tile->row(), {Qt::Key_Down}, [tile] {
-        moveFocusInOrder(tile->row(), true);
-    });
+    KeyRouter::instance().bindAction(tile->row(), {Qt::Key_Down},
+                                     [tile] { moveFocusInOrder(tile->row(), true); });
     *made = tile;
     return tile;
 }
 
 } // namespace
 
-GlobalItemsActionDialogTopWidget *GlobalItemsActionDialogTopWidget::saleOrder(const QString &customerName,
-                                                                             const QString &orderNumber,
-                                                                             GlobalItemsActionDialogSaleOrderArgs args) {
+GlobalItemsActionDialogTopWidget *
+GlobalItemsActionDialogTopWidget::saleOrder(const QString &customerName, const QString &orderNumber,
+                                            GlobalItemsActionDialogSaleOrderArgs args) {
     const AppLocalizations &t = AppLocalizations::current();
     return new GlobalItemsActionDialogTopWidget({.numberLabel = t.order(),
                                                  .number = orderNumber,
@@ -111,10 +114,11 @@ GlobalItemsActionDialogTopWidget::GlobalItemsActionDialogTopWidget(Parts parts) 
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(8);
     if (notBlank(parts.note))
-        column->addWidget(new GlobalEditableNoteWidget({.note = *parts.note, .isInternal = false, .title = t.visible()}));
-    if (notBlank(parts.internalNote))
         column->addWidget(
-            new GlobalEditableNoteWidget({.note = *parts.internalNote, .isInternal = true, .title = t.internalNeuter()}));
+            new GlobalEditableNoteWidget({.note = *parts.note, .isInternal = false, .title = t.visible()}));
+    if (notBlank(parts.internalNote))
+        column->addWidget(new GlobalEditableNoteWidget(
+            {.note = *parts.internalNote, .isInternal = true, .title = t.internalNeuter()}));
     if (parts.information) {
         QLabel *text = plainLabel(*parts.information);
         text->setWordWrap(true);
@@ -136,7 +140,8 @@ GlobalItemsActionDialogTopWidget::GlobalItemsActionDialogTopWidget(Parts parts) 
     }
     row->addStretch(1);
     if (parts.stateChip) row->addWidget(parts.stateChip);
-    if (parts.hideFinished && parts.hideFinished->isVisible) row->addWidget(hideFinishedTile(*parts.hideFinished, &hideBox_));
+    if (parts.hideFinished && parts.hideFinished->isVisible)
+        row->addWidget(hideFinishedTile(*parts.hideFinished, &hideBox_));
     column->addLayout(row);
 }
 
@@ -159,7 +164,8 @@ GlobalItemsActionDialogSelectionShortcutHintsWidget::GlobalItemsActionDialogSele
 
 QStringList GlobalItemsActionDialogSelectionShortcutHintsWidget::hintTexts() const {
     QStringList out;
-    for (auto *h : findChildren<GlobalShortcutHintTextWidget *>()) out << h->text();
+    for (auto *h : findChildren<GlobalShortcutHintTextWidget *>())
+        out << h->text();
     return out;
 }
 

@@ -44,11 +44,13 @@ struct GlobalItemsActionDialogPurchaseOrderArgs {
 class GlobalItemsActionDialogTopWidget : public QWidget {
     Q_OBJECT
 public:
-    static GlobalItemsActionDialogTopWidget *saleOrder(const QString &customerName, const QString &orderNumber,
+    static GlobalItemsActionDialogTopWidget *saleOrder(const QString &customerName,
+                                                       const QString &orderNumber,
                                                        GlobalItemsActionDialogSaleOrderArgs args = {});
-    static GlobalItemsActionDialogTopWidget *purchaseOrder(std::optional<GlobalItemsActionDialogHideFinished> hideFinished,
-                                                           const QString &purchaseNumber, const QString &supplierName,
-                                                           GlobalItemsActionDialogPurchaseOrderArgs args = {});
+    static GlobalItemsActionDialogTopWidget *
+    purchaseOrder(std::optional<GlobalItemsActionDialogHideFinished> hideFinished,
+                  const QString &purchaseNumber, const QString &supplierName,
+                  GlobalItemsActionDialogPurchaseOrderArgs args = {});
 
     GlobalCheckboxListTileWidget *hideFinishedBox() const { return hideBox_; }
     // The texts of the boxes of the row, in order ("Order 1001", "Customer Kari Nordmann").

@@ -14,13 +14,16 @@
 
 namespace palvik {
 
-QString GlobalListItemNumberFieldWidget::format(qint64 value) { return intFromApiDecimalValueToString(value); }
+QString GlobalListItemNumberFieldWidget::format(qint64 value) {
+    return intFromApiDecimalValueToString(value);
+}
 
 qint64 GlobalListItemNumberFieldWidget::read(const QString &text) {
     return parseStringToApiDecimalValueOrNull(text).value_or(0);
 }
 
-GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(GlobalListItemNumberFieldArgs args, QWidget *parent)
+GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(GlobalListItemNumberFieldArgs args,
+                                                                 QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     GlobalAmountTextFieldArgs a;
     a.initialValue = format(args_.value);
@@ -94,7 +97,8 @@ void GlobalListItemNumberFieldWidget::setError(const std::optional<QString> &err
     if (error == error_) return;
     error_ = error;
     // Placed after the current layout pass, where the field stands by then.
-    QMetaObject::invokeMethod(this, [this] { placeStrip(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { placeStrip(); }, Qt::QueuedConnection);
 }
 
 void GlobalListItemNumberFieldWidget::placeStrip() {

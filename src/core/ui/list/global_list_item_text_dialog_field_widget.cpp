@@ -26,8 +26,8 @@ QString GlobalListItemTextDialogFieldWidget::textInOneLine(const QString &text) 
     return one;
 }
 
-GlobalListItemTextDialogFieldWidget::GlobalListItemTextDialogFieldWidget(GlobalListItemTextDialogFieldArgs args,
-                                                                         QWidget *parent)
+GlobalListItemTextDialogFieldWidget::GlobalListItemTextDialogFieldWidget(
+    GlobalListItemTextDialogFieldArgs args, QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     const ColorTheme &colors = currentColorTheme();
     GlobalTextFieldArgs f;
@@ -74,8 +74,8 @@ void GlobalListItemTextDialogFieldWidget::edit() {
     if (editing_) return;
     editing_ = true;
     [](QPointer<GlobalListItemTextDialogFieldWidget> self) -> QCoro::Task<> {
-        const auto result = co_await GlobalTextareaDialog::open(
-            self, AppLocalizations::current().note(), {.initialValue = self->args_.text});
+        const auto result = co_await GlobalTextareaDialog::open(self, AppLocalizations::current().note(),
+                                                                {.initialValue = self->args_.text});
         if (!self) co_return;
         self->editing_ = false;
         if (!result || !result->hasChanged) co_return;

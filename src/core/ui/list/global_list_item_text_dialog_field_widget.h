@@ -17,7 +17,8 @@ struct GlobalListItemTextDialogFieldArgs {
 class GlobalListItemTextDialogFieldWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit GlobalListItemTextDialogFieldWidget(GlobalListItemTextDialogFieldArgs args, QWidget *parent = nullptr);
+    explicit GlobalListItemTextDialogFieldWidget(GlobalListItemTextDialogFieldArgs args,
+                                                 QWidget *parent = nullptr);
 
     // Line breaks become blanks.
     static QString textInOneLine(const QString &text);
