@@ -72,6 +72,8 @@ GlobalTextFieldArgs amountFieldArgs(GlobalAmountTextFieldArgs a) {
         .enabled = a.enabled,
         .leaveOnArrowLeft = a.leaveOnArrowLeft,
         .leaveOnArrowRight = a.leaveOnArrowRight,
+        .fillColor = a.fillColor,
+        .hideErrorLine = a.hideErrorLine,
     };
 }
 

@@ -45,6 +45,8 @@ struct GlobalAmountTextFieldArgs {
     std::optional<double> minAmount;
     std::optional<double> maxAmount;
     TextInputAction textInputAction = TextInputAction::none;
+    std::optional<QColor> fillColor;
+    bool hideErrorLine = false;
     // Runs only after the amount check found nothing.
     std::function<std::optional<QString>(const QString &)> validator;
 };

@@ -412,7 +412,7 @@ void GlobalTextFieldWidget::refreshTexts() {
         below_->setText(helperShown());
         below_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.secondaryText.name()));
     }
-    below_->setVisible(!below_->text().isEmpty());
+    below_->setVisible(!below_->text().isEmpty() && !args_.hideErrorLine);
     update();
 }
 

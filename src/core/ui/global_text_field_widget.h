@@ -91,6 +91,8 @@ struct GlobalTextFieldArgs {
     bool borderless = false;
     // The bordered box is this wide, at the left; the label and the texts under it may run wider.
     std::optional<int> frameWidth;
+    // The line under the field never shows (the field reports its error elsewhere).
+    bool hideErrorLine = false;
 };
 
 class GlobalTextFieldWidget : public QWidget, public GlobalFormField {
