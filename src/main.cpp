@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/orders/utils/order_reservation_info_spans.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
 #include "http/http_log_repository.h"
@@ -196,6 +197,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     std::unique_ptr<ApiClients> clients = ApiClients::create();
     auto repositories = std::make_unique<Repositories>(*clients);
     installClientModelSeams();
+    installOrderReservationInfoSpans();
     parts.scope = new AppScope(device, std::move(clients), std::move(repositories), parts.window.get());
     parts.scope->setAutoUpdater(updater);
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
