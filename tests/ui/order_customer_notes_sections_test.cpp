@@ -18,6 +18,16 @@ namespace {
 
 class OrderCustomerNotesSectionsTest : public KitPanelTest {};
 
+struct RecordingOpener : OrderCustomerOpener {
+    RecordingOpener() { OrderCustomerOpener::install(this); }
+    ~RecordingOpener() override { OrderCustomerOpener::install(nullptr); }
+    void openGuestAddress(QWidget *, const OrderAddress &address, const QString &title) override {
+        calls.append("guest:" + address.city + ":" + title);
+    }
+    void openCustomerInfo(QWidget *, const QString &uid) override { calls.append("customer:" + uid); }
+    QStringList calls;
+};
+
 OrderAddress address(const QString &name) {
     OrderAddress a;
     a.displayName = name;
@@ -70,6 +80,14 @@ TEST_F(OrderCustomerNotesSectionsTest, GuestRegisteredAndNoCustomer) {
     BannerWidget *banner = GlobalBanner::instance().currentBanner();
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->text(), "Address copied");
+
+    RecordingOpener opener;
+    for (GlobalOrderCustomerSectionWidget *section : {guest, registered}) {
+        QWidget *open = section->openButton();
+        ASSERT_NE(open, nullptr);
+        clickAt(open, {open->width() / 2, open->height() / 2});
+    }
+    EXPECT_EQ(opener.calls, (QStringList{"guest:Oslo:Kari", "customer:c1"}));
 }
 
 TEST_F(OrderCustomerNotesSectionsTest, NotesBoxesFollowWhatIsThereAndWhetherItCanBeEdited) {

@@ -2,6 +2,7 @@
 #include "core/ui/orders/global_order_customer_section_widget.h"
 
 #include "core/color_theme.h"
+#include "core/ui/global_button_icon.h"
 #include "core/ui/global_button_text.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_editable_note_widget.h"
@@ -9,6 +10,7 @@
 #include "core/ui/rich_text_builder.h"
 #include "l10n/app_localizations.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -41,7 +43,15 @@ QLabel *copyableText(const QString &shown, const QString &feedback, const QStrin
     return label;
 }
 
+OrderCustomerOpener *&installedOpener() {
+    static OrderCustomerOpener *opener = nullptr;
+    return opener;
+}
+
 } // namespace
+
+OrderCustomerOpener *OrderCustomerOpener::current() { return installedOpener(); }
+void OrderCustomerOpener::install(OrderCustomerOpener *opener) { installedOpener() = opener; }
 
 OrderGuestCustomerChip::OrderGuestCustomerChip(bool dense, QWidget *parent)
     : GlobalChipWidget({.backgroundColor = QColor(0xFFFCD7AE),
@@ -77,7 +87,21 @@ GlobalOrderCustomerSectionWidget::GlobalOrderCustomerSectionWidget(
     column->setContentsMargins(4, 0, 4, 0);
     if (!customerUid.isEmpty() || guest) {
         const QString name = nameOf(address, contact);
-        column->addWidget(copyableText(name, l10n.copiedFeedbackText(l10n.name())));
+        auto *nameRow = new QHBoxLayout;
+        nameRow->addWidget(copyableText(name, l10n.copiedFeedbackText(l10n.name())), 0);
+        auto *open = new GlobalButtonIcon({.icon = 0xE89E, // open in new window
+                                           .onPressed = [this, customerUid, address, name] {
+                                               OrderCustomerOpener *opener = OrderCustomerOpener::current();
+                                               if (!opener) return;
+                                               if (customerUid.isEmpty())
+                                                   opener->openGuestAddress(this, address, name);
+                                               else
+                                                   opener->openCustomerInfo(this, customerUid);
+                                           }});
+        openButton_ = open;
+        nameRow->addWidget(open, 0);
+        nameRow->addStretch(1);
+        column->addLayout(nameRow);
         const QString mobile = mobileOf(address, contact);
         if (!mobile.isEmpty())
             column->addWidget(copyableText(mobile, l10n.copiedFeedbackText(l10n.mobile())));

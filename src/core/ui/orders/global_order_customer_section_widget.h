@@ -14,6 +14,19 @@ class QLabel;
 
 namespace palvik {
 
+// Opens the customer behind the section's name: the customers screens install it at start-up.
+class OrderCustomerOpener {
+public:
+    virtual ~OrderCustomerOpener() = default;
+    // The guest's address form, read-only, titled with the name.
+    virtual void openGuestAddress(QWidget *from, const OrderAddress &address, const QString &title) = 0;
+    virtual void openCustomerInfo(QWidget *from, const QString &customerUid) = 0;
+
+    // The installed opener, or nullptr; the caller keeps ownership.
+    static OrderCustomerOpener *current();
+    static void install(OrderCustomerOpener *opener);
+};
+
 class OrderGuestCustomerChip : public GlobalChipWidget {
     Q_OBJECT
 public:
@@ -35,12 +48,14 @@ public:
 
     // Null when not shown.
     OrderGuestCustomerChip *guestChip() const { return guestChip_; }
+    QWidget *openButton() const { return openButton_; }
     // The texts of the content, top to bottom.
     QStringList texts() const;
 
 private:
     OrderGuestCustomerChip *guestChip_ = nullptr;
     QWidget *content_ = nullptr;
+    QWidget *openButton_ = nullptr;
 };
 
 } // namespace palvik
