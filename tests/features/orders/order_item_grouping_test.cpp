@@ -103,17 +103,23 @@ TEST(OrderItemGrouping, SettledModeGroupsDeliveriesOnlyWhenReadAndKeepsGiftCards
     giftcard.productType = ProductTypeENUM::teskalgiftcard;
     OrderItem nonPhysical = line("nonPhysical", 3);
     nonPhysical.productType = ProductTypeENUM::nonPhysical;
+    OrderItem fullyCredited = line("fullyCredited", 6);
+    fullyCredited.quantityCredited = 100;
     const QList<OrderItem> items{
         inDelivery(line("shipped", 1), "d1"),
+        fullyCredited,
+        line("delivered", 7, 100, 100),
         giftcard,
         nonPhysical,
         line("zero", 4, 0, 0),
         line("open", 5, 100, 30),
     };
-    EXPECT_EQ(describe(groupOrderItems(std::nullopt, items, Mode::settled)),
-              "deliveredFromStore(giftcard,nonPhysical,zero) toBeCollected(shipped,open)");
+    EXPECT_EQ(
+        describe(groupOrderItems(std::nullopt, items, Mode::settled)),
+        "deliveredFromStore(giftcard,nonPhysical,zero,fullyCredited,delivered) toBeCollected(shipped,open)");
     EXPECT_EQ(describe(groupOrderItems(QSet<QString>{"d1"}, items, Mode::settled)),
-              "deliveredFromStore(giftcard,nonPhysical,zero) toBeCollected(open) delivery:d1(shipped)");
+              "deliveredFromStore(giftcard,nonPhysical,zero,fullyCredited,delivered) toBeCollected(open) "
+              "delivery:d1(shipped)");
     // Ordered 0 with nothing delivered is not handed out while the order is open.
     EXPECT_EQ(describe(groupOrderItems(std::nullopt, {line("zero", 1, 0, 0)}, Mode::open)),
               "deliverAtPayment(zero)");
