@@ -1,7 +1,9 @@
 // The main menu tree, its page map, search index and search.
 #include "app/app_menu_items.h"
 
+#include "app/app_page_cubit.h"
 #include "app/app_scope.h"
+#include "app/page_not_available_dialog.h"
 #include "app/app_view_registry.h"
 #include "app/device_manager.h"
 #include "app/log_out/log_out_cubit.h"
@@ -144,7 +146,8 @@ AppMenuItem AppMenuItem::folder(QList<AppMenuItem> children, QString title, Buil
 
 AppMenuItem AppMenuItem::unavailablePage(QString title) {
     QString notActive = AppLocalizations::current().mainMenuExtensionNotActiveText();
-    return button(registeredDialog("PageNotAvailableDialog", title), title, [notActive](QWidget *) {
+    return button([title](QWidget *context) { PageNotAvailableDialog::open(context, title); }, title,
+                  [notActive](QWidget *) {
         auto *label = new QLabel(notActive);
         label->setTextFormat(Qt::PlainText);
         return label;
@@ -319,7 +322,7 @@ QCoro::Task<> AppMenuItems::onToggleTouchMode(QWidget *context) {
     co_await device.toggleTouchMode();
     if (!view) co_return;
     if (device.currentOnboardingData().touchMode) scope->appSettingsCubit().changeThemeToTeskalDefault();
-    // The page state holder takes the new flag once it exists in the scope.
+    scope->appPageCubit().onActivePageChanged(std::nullopt);
 }
 
 } // namespace palvik
