@@ -2,6 +2,7 @@
 // page-not-available dialog and the empty root navigator report.
 #include "app/app_menu_items.h"
 #include "app/app_page_cubit.h"
+#include "app/app_page_widget.h"
 #include "app/empty_navigator_observer.h"
 #include "app/page_not_available_dialog.h"
 #include "app/scope_fixture.h"
@@ -12,6 +13,7 @@
 #include "support/screenshot.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -164,6 +166,21 @@ TEST_F(AppPageTest, EmptyRootNavigatorIsReportedOnceUnlessAPushFollowsInTheSameF
     host->push(new QLabel("four"), {.name = "Next"});
     QTest::qWait(20);
     EXPECT_EQ(reporter.reports().size(), before + 1);
+}
+
+TEST_F(AppPageTest, EscapeOnAMenuPageOpensTheMainMenuButNotWithControlHeld) {
+    auto *field = new QLineEdit;
+    host->setPage(new AppPageWidget(field));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(host->topRoute(), nullptr);
+
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() != nullptr; }, 2000));
+    EXPECT_EQ(host->topRoute()->name(), "AppMainMenuDialog");
 }
 
 } // namespace
