@@ -3,16 +3,19 @@
 #include "app/app_menu_items.h"
 #include "app/app_page_cubit.h"
 #include "app/app_page_widget.h"
+#include "app/bottom_nav_bar_tab_widget.h"
 #include "app/empty_navigator_observer.h"
 #include "app/page_not_available_dialog.h"
 #include "app/scope_fixture.h"
 #include "core/banners/banner_widget.h"
+#include "core/focus/focus_search.h"
 #include "core/ui/dialog/global_dialog.h"
 #include "support/recording_crash_reporter.h"
 #include "support/run_task.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -181,6 +184,42 @@ TEST_F(AppPageTest, EscapeOnAMenuPageOpensTheMainMenuButNotWithControlHeld) {
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() != nullptr; }, 2000));
     EXPECT_EQ(host->topRoute()->name(), "AppMainMenuDialog");
+}
+
+TEST_F(AppPageTest, BottomTabsFollowTheActiveInputFocusAndArrows) {
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    int taps = 0;
+    QList<BottomNavBarTabWidget *> tabs;
+    for (int i = 0; i < 3; ++i) {
+        tabs << new BottomNavBarTabWidget(QString("Tab %1").arg(i), i == 0, [&taps] { ++taps; });
+        row->addWidget(tabs.last());
+    }
+    setFocusArea(bar); // the bar's one focus scope
+    host->setPage(bar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs[0]->hasFocus(); }, 2000));
+    EXPECT_EQ(tabs[0]->size(), QSize(136, 50));
+    EXPECT_TRUE(tabs[0]->hasFocusFlag());
+    EXPECT_GT(tabs[0]->indicatorOpacity(), 0.0);
+
+    tabs[0]->setActive(false);
+    tabs[2]->setActive(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs[2]->hasFocus(); }, 2000));
+    EXPECT_TRUE(tabs[2]->hasFocusFlag());
+    EXPECT_FALSE(tabs[0]->hasFocusFlag());
+    EXPECT_EQ(tabs[0]->indicatorOpacity(), 0.0);
+
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs[1]->hasFocus(); }, 2000));
+    EXPECT_TRUE(tabs[1]->hasFocusFlag());
+    EXPECT_FALSE(tabs[2]->hasFocusFlag());
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs[2]->hasFocus(); }, 2000));
+    QTest::keyClick(QApplication::focusWindow(), Qt::Key_Right); // past the last: what follows in the scope
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs[0]->hasFocus(); }, 2000));
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tabs[1]->mapTo(window.get(), QPoint(10, 10)));
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
