@@ -80,8 +80,10 @@ TEST_F(AppPageTest, InitReadsHandlingsAndOpensTheSaleOnlyOnATillOrInTouchMode) {
         if (c.opensSale) {
             ASSERT_TRUE(pages.state().activePage);
             EXPECT_EQ(pages.state().activePage->pageValue, AppPageENUM::sale);
-            std::unique_ptr<QWidget> view(pages.state().activePage->builder(window.get()));
+            QWidget *view = pages.state().activePage->builder(window.get());
             EXPECT_EQ(view->objectName(), c.touch ? "TouchModeView" : "SaleKeyboardModeView");
+            host->setPage(view);
+            if (!c.touch) saveScreenshot(window.get(), "placeholder_page");
         } else {
             EXPECT_FALSE(pages.state().activePage);
         }
