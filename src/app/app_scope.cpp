@@ -4,6 +4,7 @@
 #include "api/api_clients.h"
 #include "api/api_config.h"
 #include "app/app_cubit.h"
+#include "app/app_page_cubit.h"
 #include "app/log_out/log_out_cubit.h"
 #include "app/settings/app_settings_cubit.h"
 #include "auth/auth_cubit.h"
@@ -32,6 +33,7 @@ AppScope::~AppScope() {
     closeAndDelete(appCubit_);
     closeAndDelete(saleCubit_);
     closeAndDelete(appSettingsCubit_);
+    closeAndDelete(appPageCubit_);
 }
 
 AppScope *AppScope::of(const QObject *object) { return findAbove<AppScope>(object); }
@@ -73,6 +75,11 @@ AppCubit &AppScope::appCubit() {
 AppSettingsCubit &AppScope::appSettingsCubit() {
     if (!appSettingsCubit_) appSettingsCubit_ = new AppSettingsCubit(device_, this);
     return *appSettingsCubit_;
+}
+
+AppPageCubit &AppScope::appPageCubit() {
+    if (!appPageCubit_) appPageCubit_ = new AppPageCubit(repositories_->handlingRepository(), device_, this);
+    return *appPageCubit_;
 }
 
 } // namespace palvik

@@ -13,6 +13,7 @@ class ApiConfig;
 struct ApiClients;
 class AppCubit;
 class AppSettingsCubit;
+class AppPageCubit;
 class AutoUpdater;
 class AuthCubit;
 class LogOutCubit;
@@ -47,6 +48,7 @@ public:
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
+    AppPageCubit &appPageCubit();
     // The host's update check that start-up set up; nullptr when none was given.
     AutoUpdater *autoUpdater() const { return autoUpdater_; }
     void setAutoUpdater(AutoUpdater *updater) { autoUpdater_ = updater; }
@@ -60,6 +62,7 @@ private:
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;
+    QPointer<AppPageCubit> appPageCubit_;
     AutoUpdater *autoUpdater_ = nullptr;
 };
 
