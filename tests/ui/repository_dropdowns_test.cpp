@@ -1,0 +1,192 @@
+// The repository-backed drop-downs against a stand-in backend: warehouse access with stock,
+// de-duplication and exclusion, reasons by code as text, tills and a failed read.
+#include "core/ui/dropdowns/future_till_dropdown_widget.h"
+#include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
+#include "core/ui/dropdowns/reason_dropdown_widget.h"
+#include "core/ui/dropdowns/warehouse_info.h"
+#include "data/models/stock/stock.h"
+#include "data/repository/reasons_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/till_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "kit_panel.h"
+#include "support/backend_fakes.h"
+#include "support/screenshot.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+QByteArray page(const QStringList &items) {
+    return QStringLiteral(R"({"items":[%1],"paging":{"pageNumber":1,"pageSize":50,"totalCount":%2}})")
+        .arg(items.join(QLatin1Char(',')))
+        .arg(items.size())
+        .toUtf8();
+}
+
+QString access(const char *warehouseUid, const char *name, const char *role, const char *store = "store-1") {
+    return QStringLiteral(R"({"role":"%3","storeUid":"%4","storeName":"Main","warehouseUid":"%1",)"
+                          R"("warehouseName":"%2","warehouseAccessUid":"a-%1-%3"})")
+        .arg(QLatin1String(warehouseUid), QLatin1String(name), QLatin1String(role), QLatin1String(store));
+}
+
+QString stockLine(const char *warehouseUid, int quantity) {
+    return QStringLiteral(R"({"locationLabel":"","maxStockLevel":0,"minStockLevel":0,"quantityReserved":0,)"
+                          R"("quantityStock":%2,"storeUid":"store-1","storeName":"Main","warehouseUid":"%1",)"
+                          R"("warehouseName":"W"})")
+        .arg(QLatin1String(warehouseUid))
+        .arg(quantity);
+}
+
+class RepositoryDropdownTest : public KitPanelTest {
+protected:
+    void SetUp() override {
+        KitPanelTest::SetUp();
+        device.url = server.baseUrl();
+        DeviceContext::install(&device);
+        NetworkStatus::install(&network);
+        TokenRefreshNotifier::instance().resetForTesting();
+        TokenRefreshNotifier::instance().init();
+        CertificateWarmUp::instance().resetForTesting();
+        clients = ApiClients::create();
+    }
+    void TearDown() override {
+        KitPanelTest::TearDown();
+        clients.reset();
+        DeviceContext::install(nullptr);
+        NetworkStatus::install(nullptr);
+        TokenRefreshNotifier::instance().resetForTesting();
+    }
+    QStringList trailingTexts(GlobalDropDownButtonCore *drop) {
+        drop->openMenu();
+        settle();
+        QStringList texts;
+        for (QLabel *label : drop->menu()->findChildren<QLabel *>())
+            if (label->text().endsWith(QStringLiteral("in stock"))) texts << label->text();
+        return texts;
+    }
+
+    StandInServer server;
+    FakeDeviceContext device;
+    FakeNetworkStatus network;
+    std::unique_ptr<ApiClients> clients;
+};
+
+TEST_F(RepositoryDropdownTest, WarehouseAccessKeepsTheFirstOfEachWarehouseAndSumsItsStock) {
+    server.setResponder([](const RecordedRequest &r) {
+        if (r.method == "GET")
+            return ScriptedAnswer::json(200, page({access("w1", "Back room", "RESERVE"), access("w1", "Other", "MOVE"),
+                                                   access("w2", "Shop floor", "RESERVE"),
+                                                   access("w3", "Excluded", "RESERVE")}));
+        return ScriptedAnswer::json(
+            200, page({QStringLiteral(R"({"productUid":"p-1","productName":"P","productSku":"S",)"
+                                      R"("totalQuantityReserved":0,"totalQuantityStock":400,"warehouseStockDetails":[%1,%2]})")
+                           .arg(stockLine("w1", 150), stockLine("w1", 250))}));
+    });
+    WarehouseRepository warehouses(*clients->coreApi);
+    StockRepository stock(*clients->coreApi);
+    auto *dropdown = new FutureWarehouseAccessDropdownWidget(
+        warehouses, stock,
+        {.storeUid = QStringLiteral("store-1"),
+         .role = WarehouseAccessRoleENUM::reserve,
+         .productUid = QStringLiteral("p-1"),
+         .excludedWarehouseUid = QStringLiteral("w3"),
+         .selectedWarehouseUid = QStringLiteral("w1")});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(server.requests().at(0).path.contains(QStringLiteral("store-1")));
+    EXPECT_TRUE(server.requests().at(0).query.contains(QStringLiteral("warehouseRole=RESERVE")));
+    EXPECT_TRUE(server.requests().at(1).body.contains(R"("productUids":["p-1"])"));
+    EXPECT_TRUE(server.requests().at(1).body.contains(R"("warehouseUids":["w1","w2"])"));
+    auto *drop = dropdown->dropDown();
+    EXPECT_EQ(drop->face()->text(), QStringLiteral("Back room"));
+    EXPECT_EQ(drop->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
+    EXPECT_EQ(trailingTexts(drop), (QStringList{QStringLiteral("4 in stock"), QStringLiteral("0 in stock")}));
+    saveScreenshot(dropdown, QStringLiteral("warehouse_access_dropdown_open"));
+}
+
+TEST_F(RepositoryDropdownTest, DuplicatesAndAnEmptyExclusion) {
+    const QList<WarehouseAccess> entries = [] {
+        WarehouseAccess a{WarehouseAccessRoleENUM::reserve, "s", "S", "w1", "First", "x1"};
+        WarehouseAccess b{WarehouseAccessRoleENUM::move, "s", "S", "w1", "Second", "x2"};
+        WarehouseAccess c{WarehouseAccessRoleENUM::reserve, "s", "S", "w2", "Third", "x3"};
+        return QList<WarehouseAccess>{a, a, b, c};
+    }();
+    const QList<WarehouseAccess> kept = FutureWarehouseAccessDropdownWidget::uniqueWarehouses(entries);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.at(0).warehouseName, QStringLiteral("First"));
+    EXPECT_EQ(kept.at(1).warehouseName, QStringLiteral("Third"));
+
+    server.setFallback(ScriptedAnswer::json(200, page({access("w1", "A", "RESERVE"), access("w2", "B", "RESERVE")})));
+    WarehouseRepository warehouses(*clients->coreApi);
+    StockRepository stock(*clients->coreApi);
+    auto *dropdown = new FutureWarehouseAccessDropdownWidget(
+        warehouses, stock, {.storeUid = QStringLiteral("store-1"), .excludedWarehouseUid = QString()});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    // No product: no stock read and no trailing text.
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(dropdown->dropDown()->value(), std::nullopt);
+    EXPECT_TRUE(trailingTexts(dropdown->dropDown()).isEmpty());
+}
+
+TEST_F(RepositoryDropdownTest, AFailedReadSaysSo) {
+    server.setFallback(ScriptedAnswer::json(500, "{}"));
+    TillRepository tills(*clients->coreApi);
+    auto *dropdown = new FutureTillDropdownWidget(tills, {.storeUid = QStringLiteral("store-1")});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->findChild<QLabel *>(QStringLiteral("dropdownLoadFailed")); }, 5000));
+    EXPECT_EQ(dropdown->findChild<QLabel *>(QStringLiteral("dropdownLoadFailed"))->text(),
+              QStringLiteral("Something went wrong"));
+    EXPECT_EQ(dropdown->dropDown(), nullptr);
+}
+
+TEST_F(RepositoryDropdownTest, TillsReadAsNameAndNumber) {
+    Till till;
+    till.name = QStringLiteral("Front");
+    till.tillNumber = 2;
+    EXPECT_EQ(FutureTillDropdownWidget::tillLabel(till), QStringLiteral("Front (2)"));
+}
+
+TEST_F(RepositoryDropdownTest, ReasonsAreListedByCodeAsText) {
+    auto reason = [](const char *code) { return Reason{QLatin1String(code), QStringLiteral("R") + QLatin1String(code), false}; };
+    auto *dropdown = new ReasonDropdownWidget({.items = {reason("2"), reason("10"), reason("A")},
+                                               .reasonType = ReasonTypeENUM::return_,
+                                               .selectedReasonCode = QStringLiteral("2")});
+    show({dropdown});
+    EXPECT_EQ(dropdown->face()->text(), QStringLiteral("R2"));
+    EXPECT_EQ(dropdown->face()->floatingLabel(), QStringLiteral("Return reason *"));
+    dropdown->openMenu();
+    settle();
+    QStringList shown;
+    for (QLabel *label : dropdown->menu()->findChildren<QLabel *>())
+        if (label->text().startsWith(QLatin1Char('R')) && label->text().size() <= 3) shown << label->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("R10"), QStringLiteral("R2"), QStringLiteral("RA")}));
+    saveScreenshot(dropdown, QStringLiteral("reason_dropdown_open"));
+    EXPECT_EQ(reasonTypeLabel(ReasonTypeENUM::rma), QStringLiteral("RMA-reason"));
+    EXPECT_EQ(reasonTypeLabel(ReasonTypeENUM::unknown), QString());
+}
+
+TEST_F(RepositoryDropdownTest, TheReasonReadAsksSortedByCodeOnce) {
+    server.setFallback(ScriptedAnswer::json(200, page({})));
+    ReasonsRepository reasons(*clients->coreApi);
+    auto *dropdown = new FutureReasonDropdownWidget(reasons, QStringLiteral("tenant-1"), {.reasonType = ReasonTypeENUM::rma});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().query.contains(QStringLiteral("sortBy=code")));
+}
+
+TEST(WarehouseInfoTest, TakesNameAndUidFromAStockLine) {
+    WarehouseStockDetails line;
+    line.warehouseName = QStringLiteral("Back room");
+    line.warehouseUid = QStringLiteral("w1");
+    EXPECT_EQ(WarehouseInfo::fromWarehouseStockDetails(line), (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
+}
+
+} // namespace
