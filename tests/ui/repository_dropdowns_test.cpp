@@ -1,6 +1,12 @@
 // The repository-backed drop-downs against a stand-in backend: warehouse access with stock,
 // de-duplication and exclusion, reasons by code as text, tills and a failed read.
+#include "api/gen/store_list_response.h"
+#include "api/gen/store_response_schema.h"
+#include "core/ui/dropdowns/future_store_dropdown_widget.h"
 #include "core/ui/dropdowns/future_till_dropdown_widget.h"
+#include "core/user_manager.h"
+#include "data/models/auth/tenant_user.h"
+#include "data/repository/store_repository.h"
 #include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
 #include "core/ui/dropdowns/warehouse_info.h"
@@ -180,6 +186,79 @@ TEST_F(RepositoryDropdownTest, TheReasonReadAsksSortedByCodeOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(server.requests().first().query.contains(QStringLiteral("sortBy=code")));
+}
+
+// Stores s0 to s2; the user holds backoffice access to s1 only, no tenant admin and no rights.
+class StoreDropdownTest : public RepositoryDropdownTest {
+protected:
+    void SetUp() override {
+        RepositoryDropdownTest::SetUp();
+        nlohmann::json page = pageAnswer<api::StoreListResponse, api::StoreResponseSchema>(3, "storeUid", "s");
+        for (int i = 0; i < 3; ++i) page["items"][i]["name"] = "Store " + std::to_string(i);
+        server.setFallback(ScriptedAnswer::json(200, QByteArray::fromStdString(page.dump())));
+        auto tenantUser = std::make_shared<TenantUser>();
+        tenantUser->role = TenantRoleENUM::access;
+        TenantUserStoreAccess grant;
+        grant.storeUid = QStringLiteral("s1");
+        grant.role = StoreRoleENUM::backoffice;
+        tenantUser->storeAccess = {grant};
+        TeskalUser user;
+        user.tenantUid = QStringLiteral("user-tenant");
+        user.tenantUser = tenantUser;
+        UserManager::instance().setUser(user);
+        stores = std::make_unique<StoreRepository>(*clients->coreApi);
+    }
+    void TearDown() override {
+        UserManager::instance().clearUser();
+        stores.reset();
+        RepositoryDropdownTest::TearDown();
+    }
+    QStringList shownStores(FutureStoreDropdownWidget *dropdown) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+        QStringList names;
+        dropdown->dropDown()->openMenu();
+        settle();
+        for (QLabel *label : dropdown->dropDown()->menu()->findChildren<QLabel *>())
+            if (label->text().startsWith(QStringLiteral("Store "))) names << label->text();
+        dropdown->dropDown()->closeMenu();
+        settle();
+        return names;
+    }
+    std::unique_ptr<StoreRepository> stores;
+};
+
+TEST_F(StoreDropdownTest, TheRoleFilterShowsOnlyTheGrantedStore) {
+    auto *filtered = new FutureStoreDropdownWidget(
+        *stores, {.requiredStoreRoles = {StoreRoleENUM::backoffice, StoreRoleENUM::admin}});
+    show({filtered});
+    EXPECT_EQ(shownStores(filtered), QStringList{QStringLiteral("Store 1")});
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().path.contains(QStringLiteral("user-tenant")));
+    EXPECT_TRUE(server.requests().first().query.contains(QStringLiteral("storeOrganizationUid=organization-1")));
+
+    auto *unfiltered = new FutureStoreDropdownWidget(*stores, {});
+    show({unfiltered});
+    EXPECT_EQ(shownStores(unfiltered).size(), 3);
+}
+
+TEST_F(StoreDropdownTest, ANewSelectedStoreRebuildsWithoutReadingAgain) {
+    QList<QString> initial;
+    auto *dropdown = new FutureStoreDropdownWidget(
+        *stores, {.selectedStoreUid = QStringLiteral("s0"),
+                 .onInitialStore = [&](const Store &store) { initial << store.storeUid; },
+                 .isRequired = true});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    EXPECT_EQ(dropdown->dropDown()->face()->text(), QStringLiteral("Store 0"));
+    EXPECT_EQ(dropdown->dropDown()->face()->floatingLabel(), QStringLiteral("Select store *"));
+    saveScreenshot(dropdown, QStringLiteral("store_dropdown"));
+    dropdown->setSelectedStoreUid(QStringLiteral("s2"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dropdown->dropDown() && dropdown->dropDown()->face()->text() == QStringLiteral("Store 2"); },
+        5000));
+    settle();
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(initial, QList<QString>{QStringLiteral("s0")});
 }
 
 TEST(WarehouseInfoTest, TakesNameAndUidFromAStockLine) {
