@@ -6,7 +6,7 @@
 #include "core/ui/global_error_widget.h"
 #include "data/repository/customer_group_repository.h"
 #include "kit_panel.h"
-#include "support/backend_fakes.h"
+#include "kit_backend.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
@@ -106,26 +106,15 @@ class CustomerGroupMultiSelectTest : public MultiSelectTest {
 protected:
     void SetUp() override {
         MultiSelectTest::SetUp();
-        device.url = server.baseUrl();
-        DeviceContext::install(&device);
-        NetworkStatus::install(&network);
-        TokenRefreshNotifier::instance().resetForTesting();
-        TokenRefreshNotifier::instance().init();
-        CertificateWarmUp::instance().resetForTesting();
-        clients = ApiClients::create();
+        backend.install();
     }
     void TearDown() override {
         MultiSelectTest::TearDown();
-        clients.reset();
-        DeviceContext::install(nullptr);
-        NetworkStatus::install(nullptr);
-        TokenRefreshNotifier::instance().resetForTesting();
+        backend.uninstall();
     }
 
-    StandInServer server;
-    FakeDeviceContext device;
-    FakeNetworkStatus network;
-    std::unique_ptr<ApiClients> clients;
+    KitBackend backend;
+    StandInServer &server = backend.server;
 };
 
 TEST_F(CustomerGroupMultiSelectTest, ReadsTheGroupsOnceByName) {
@@ -133,7 +122,7 @@ TEST_F(CustomerGroupMultiSelectTest, ReadsTheGroupsOnceByName) {
         200, R"({"items":[{"customerGroupUid":"g1","name":"Gold","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"},)"
              R"({"customerGroupUid":"g2","name":"Staff","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"}],)"
              R"("paging":{"pageNumber":1,"pageSize":2,"totalCount":2}})"));
-    CustomerGroupRepository groups(*clients->coreApi);
+    CustomerGroupRepository groups(backend.api());
     auto *widget = new FutureCustomerGroupMultiselectDropdownWidget(groups, {.selectedCustomerGroupUids = {"g2"}});
     show({widget});
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget->dropDown() != nullptr; }, 5000));
@@ -146,7 +135,7 @@ TEST_F(CustomerGroupMultiSelectTest, ReadsTheGroupsOnceByName) {
 
 TEST_F(CustomerGroupMultiSelectTest, AFailedReadShowsTheErrorView) {
     server.setFallback(ScriptedAnswer::json(500, "{}"));
-    CustomerGroupRepository groups(*clients->coreApi);
+    CustomerGroupRepository groups(backend.api());
     auto *widget = new FutureCustomerGroupMultiselectDropdownWidget(groups, {});
     show({widget});
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget->findChild<GlobalErrorWidget *>() != nullptr; }, 5000));

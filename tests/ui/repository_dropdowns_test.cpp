@@ -16,7 +16,7 @@
 #include "data/repository/till_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "kit_panel.h"
-#include "support/backend_fakes.h"
+#include "kit_backend.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
@@ -52,20 +52,11 @@ class RepositoryDropdownTest : public KitPanelTest {
 protected:
     void SetUp() override {
         KitPanelTest::SetUp();
-        device.url = server.baseUrl();
-        DeviceContext::install(&device);
-        NetworkStatus::install(&network);
-        TokenRefreshNotifier::instance().resetForTesting();
-        TokenRefreshNotifier::instance().init();
-        CertificateWarmUp::instance().resetForTesting();
-        clients = ApiClients::create();
+        backend.install();
     }
     void TearDown() override {
         KitPanelTest::TearDown();
-        clients.reset();
-        DeviceContext::install(nullptr);
-        NetworkStatus::install(nullptr);
-        TokenRefreshNotifier::instance().resetForTesting();
+        backend.uninstall();
     }
     QStringList trailingTexts(GlobalDropDownButtonCore *drop) {
         drop->openMenu();
@@ -76,10 +67,8 @@ protected:
         return texts;
     }
 
-    StandInServer server;
-    FakeDeviceContext device;
-    FakeNetworkStatus network;
-    std::unique_ptr<ApiClients> clients;
+    KitBackend backend;
+    StandInServer &server = backend.server;
 };
 
 TEST_F(RepositoryDropdownTest, WarehouseAccessKeepsTheFirstOfEachWarehouseAndSumsItsStock) {
@@ -93,8 +82,8 @@ TEST_F(RepositoryDropdownTest, WarehouseAccessKeepsTheFirstOfEachWarehouseAndSum
                                       R"("totalQuantityReserved":0,"totalQuantityStock":400,"warehouseStockDetails":[%1,%2]})")
                            .arg(stockLine("w1", 150), stockLine("w1", 250))}));
     });
-    WarehouseRepository warehouses(*clients->coreApi);
-    StockRepository stock(*clients->coreApi);
+    WarehouseRepository warehouses(backend.api());
+    StockRepository stock(backend.api());
     auto *dropdown = new FutureWarehouseAccessDropdownWidget(
         warehouses, stock,
         {.storeUid = QStringLiteral("store-1"),
@@ -129,8 +118,8 @@ TEST_F(RepositoryDropdownTest, DuplicatesAndAnEmptyExclusion) {
     EXPECT_EQ(kept.at(1).warehouseName, QStringLiteral("Third"));
 
     server.setFallback(ScriptedAnswer::json(200, page({access("w1", "A", "RESERVE"), access("w2", "B", "RESERVE")})));
-    WarehouseRepository warehouses(*clients->coreApi);
-    StockRepository stock(*clients->coreApi);
+    WarehouseRepository warehouses(backend.api());
+    StockRepository stock(backend.api());
     auto *dropdown = new FutureWarehouseAccessDropdownWidget(
         warehouses, stock, {.storeUid = QStringLiteral("store-1"), .excludedWarehouseUid = QString()});
     show({dropdown});
@@ -143,7 +132,7 @@ TEST_F(RepositoryDropdownTest, DuplicatesAndAnEmptyExclusion) {
 
 TEST_F(RepositoryDropdownTest, AFailedReadSaysSo) {
     server.setFallback(ScriptedAnswer::json(500, "{}"));
-    TillRepository tills(*clients->coreApi);
+    TillRepository tills(backend.api());
     auto *dropdown = new FutureTillDropdownWidget(tills, {.storeUid = QStringLiteral("store-1")});
     show({dropdown});
     ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->findChild<QLabel *>(QStringLiteral("dropdownLoadFailed")); }, 5000));
@@ -180,7 +169,7 @@ TEST_F(RepositoryDropdownTest, ReasonsAreListedByCodeAsText) {
 
 TEST_F(RepositoryDropdownTest, TheReasonReadAsksSortedByCodeOnce) {
     server.setFallback(ScriptedAnswer::json(200, page({})));
-    ReasonsRepository reasons(*clients->coreApi);
+    ReasonsRepository reasons(backend.api());
     auto *dropdown = new FutureReasonDropdownWidget(reasons, QStringLiteral("tenant-1"), {.reasonType = ReasonTypeENUM::rma});
     show({dropdown});
     ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
@@ -206,7 +195,7 @@ protected:
         user.tenantUid = QStringLiteral("user-tenant");
         user.tenantUser = tenantUser;
         UserManager::instance().setUser(user);
-        stores = std::make_unique<StoreRepository>(*clients->coreApi);
+        stores = std::make_unique<StoreRepository>(backend.api());
     }
     void TearDown() override {
         UserManager::instance().clearUser();
