@@ -9,6 +9,8 @@
 #include "data/repository/store_repository.h"
 #include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
+#include "core/ui/dropdowns/store_address_dropdown_widget.h"
+#include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
 #include "core/ui/dropdowns/warehouse_info.h"
 #include "data/models/stock/stock.h"
 #include "data/repository/reasons_repository.h"
@@ -248,6 +250,48 @@ TEST_F(StoreDropdownTest, ANewSelectedStoreRebuildsWithoutReadingAgain) {
     settle();
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(initial, QList<QString>{QStringLiteral("s0")});
+}
+
+TEST_F(RepositoryDropdownTest, StockLinesShowTheirStockOnlyForAStockProduct) {
+    WarehouseStockDetails line;
+    line.storeUid = QStringLiteral("store-1"); // the device's store: the warehouse name alone
+    line.warehouseUid = QStringLiteral("w1");
+    line.warehouseName = QStringLiteral("Back room");
+    line.quantityStock = 250;
+    std::optional<WarehouseInfo> chosen;
+    auto *info = new WarehouseInfoDropdownWidget(
+        {.items = {line}, .onChanged = [&](const std::optional<WarehouseInfo> &i) { chosen = i; }});
+    auto *withStock = new WarehouseWithStockDetailsDropdown(
+        {.items = {line}, .selectedWarehouseUid = QStringLiteral("w1"), .productUid = QStringLiteral("p")});
+    auto *service = new WarehouseWithStockDetailsDropdown({.items = {line},
+                                                           .selectedWarehouseUid = QStringLiteral("w1"),
+                                                           .productUid = QStringLiteral("p"),
+                                                           .productType = ProductTypeENUM::noStock});
+    show({info, withStock, service});
+    EXPECT_EQ(withStock->face()->text(), QStringLiteral("Back room"));
+    ASSERT_NE(qobject_cast<QLabel *>(withStock->face()->trailing()), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(withStock->face()->trailing())->text(), QStringLiteral("2,5 in stock"));
+    EXPECT_EQ(service->face()->trailing(), nullptr);
+    EXPECT_EQ(withStock->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
+    info->openMenu();
+    settle();
+    QLabel *row = nullptr;
+    for (QLabel *label : info->menu()->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Back room")) row = label;
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->parentWidget(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(chosen, (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
+}
+
+TEST(StoreAddressLabelTest, JoinsTheNonEmptyParts) {
+    StoreAddress address;
+    address.address = QStringLiteral("Main street 1");
+    address.postalCode = QStringLiteral("0150");
+    address.city = QStringLiteral("Oslo");
+    EXPECT_EQ(StoreAddressDropdownWidget::addressLabel(address), QStringLiteral("Main street 1, 0150, Oslo"));
+    address.companyName = QStringLiteral("Acme");
+    EXPECT_EQ(StoreAddressDropdownWidget::addressLabel(address), QStringLiteral("Acme, Main street 1, 0150, Oslo"));
 }
 
 TEST(WarehouseInfoTest, TakesNameAndUidFromAStockLine) {
