@@ -10,6 +10,8 @@
 #include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
 #include "core/ui/dropdowns/store_address_dropdown_widget.h"
+#include "core/ui/dropdowns/supplier_dropdown_widget.h"
+#include "data/repository/supplier_repository.h"
 #include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
 #include "core/ui/dropdowns/warehouse_info.h"
 #include "data/models/stock/stock.h"
@@ -282,6 +284,22 @@ TEST_F(RepositoryDropdownTest, StockLinesShowTheirStockOnlyForAStockProduct) {
     QTest::mouseClick(row->parentWidget(), Qt::LeftButton);
     settle();
     EXPECT_EQ(chosen, (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
+}
+
+TEST_F(RepositoryDropdownTest, SuppliersAreReadOnceForTheUsersTenantWithoutPaging) {
+    server.setFallback(ScriptedAnswer::json(200, page({})));
+    TeskalUser user;
+    user.tenantUid = QStringLiteral("user-tenant");
+    UserManager::instance().setUser(user);
+    SupplierRepository suppliers(backend.api());
+    auto *dropdown = new FutureSupplierDropdownWidget(suppliers, {.isRequired = true});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    UserManager::instance().clearUser();
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().path.contains(QStringLiteral("user-tenant")));
+    EXPECT_TRUE(server.requests().first().query.isEmpty()) << server.requests().first().query.toStdString();
+    EXPECT_EQ(dropdown->dropDown()->value(), std::nullopt);
 }
 
 TEST(StoreAddressLabelTest, JoinsTheNonEmptyParts) {
