@@ -1,5 +1,6 @@
 // The multi-select: chips in tick order over one list object, the menu staying open, the search
 // bar from five entries, the focus row, and the customer group feed against a stand-in.
+#include "core/ui/dropdowns/future_customer_group_dropdown_widget.h"
 #include "core/ui/dropdowns/multi_select_dropdown_widget.h"
 #include "core/ui/global_checkbox_list_tile_widget.h"
 #include "core/ui/global_choice_row.h"
@@ -102,6 +103,10 @@ TEST_F(MultiSelectTest, FocusGoesToTheFirstTickedRowOrTheSearchField) {
     EXPECT_TRUE(five->searchField()->text().isEmpty());
 }
 
+const QByteArray groupsPage = R"({"items":[{"customerGroupUid":"g1","name":"Gold","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"},)"
+             R"({"customerGroupUid":"g2","name":"Staff","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"}],)"
+             R"("paging":{"pageNumber":1,"pageSize":2,"totalCount":2}})";
+
 class CustomerGroupMultiSelectTest : public MultiSelectTest {
 protected:
     void SetUp() override {
@@ -118,10 +123,7 @@ protected:
 };
 
 TEST_F(CustomerGroupMultiSelectTest, ReadsTheGroupsOnceByName) {
-    server.setFallback(ScriptedAnswer::json(
-        200, R"({"items":[{"customerGroupUid":"g1","name":"Gold","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"},)"
-             R"({"customerGroupUid":"g2","name":"Staff","createdBy":"u","createdAt":"2024-01-01T00:00:00Z","lastModifiedBy":"u","lastModifiedAt":"2024-01-01T00:00:00Z"}],)"
-             R"("paging":{"pageNumber":1,"pageSize":2,"totalCount":2}})"));
+    server.setFallback(ScriptedAnswer::json(200, groupsPage));
     CustomerGroupRepository groups(backend.api());
     auto *widget = new FutureCustomerGroupMultiselectDropdownWidget(groups, {.selectedCustomerGroupUids = {"g2"}});
     show({widget});
@@ -131,6 +133,16 @@ TEST_F(CustomerGroupMultiSelectTest, ReadsTheGroupsOnceByName) {
     EXPECT_TRUE(server.requests().first().path.contains(QStringLiteral("tenant-1")));
     EXPECT_EQ(server.requests().first().query, QStringLiteral("sortBy=name"));
     EXPECT_EQ(widget->dropDown()->faceTexts(), QStringList{"Staff"});
+}
+
+TEST_F(CustomerGroupMultiSelectTest, TheSingleChoiceReadsTheSameWayAndPicksTheGivenGroup) {
+    server.setFallback(ScriptedAnswer::json(200, groupsPage));
+    CustomerGroupRepository groups(backend.api());
+    auto *dropdown = new FutureCustomerGroupDropdownWidget(groups, {.selectedCustomerGroupUid = QStringLiteral("g1")});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    EXPECT_EQ(server.requests().first().query, QStringLiteral("sortBy=name"));
+    EXPECT_EQ(dropdown->dropDown()->face()->text(), QStringLiteral("Gold"));
 }
 
 TEST_F(CustomerGroupMultiSelectTest, AFailedReadShowsTheErrorView) {
