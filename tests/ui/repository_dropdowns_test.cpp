@@ -10,6 +10,7 @@
 #include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
 #include "core/ui/dropdowns/store_address_dropdown_widget.h"
+#include "core/ui/dropdowns/store_dropdown_widget.h"
 #include "core/ui/dropdowns/supplier_dropdown_widget.h"
 #include "data/repository/supplier_repository.h"
 #include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
@@ -300,6 +301,27 @@ TEST_F(RepositoryDropdownTest, SuppliersAreReadOnceForTheUsersTenantWithoutPagin
     EXPECT_TRUE(server.requests().first().path.contains(QStringLiteral("user-tenant")));
     EXPECT_TRUE(server.requests().first().query.isEmpty()) << server.requests().first().query.toStdString();
     EXPECT_EQ(dropdown->dropDown()->value(), std::nullopt);
+}
+
+TEST_F(RepositoryDropdownTest, UnavailableStoresAreLeftOut) {
+    auto store = [](const char *uid) {
+        Store s;
+        s.storeUid = QLatin1String(uid);
+        s.name = QStringLiteral("Store ") + QLatin1String(uid);
+        return s;
+    };
+    auto *dropdown = new StoreDropdownWidget({.items = {store("a"), store("b")},
+                                              .selectedStoreUid = QStringLiteral("a"),
+                                              .unavailableStoreUids = {QStringLiteral("a")},
+                                              .label = QStringLiteral("To store")});
+    show({dropdown});
+    EXPECT_EQ(dropdown->value(), std::nullopt);
+    dropdown->openMenu();
+    settle();
+    QStringList shown;
+    for (QLabel *label : dropdown->menu()->findChildren<QLabel *>())
+        if (label->text().startsWith(QStringLiteral("Store "))) shown << label->text();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Store b")});
 }
 
 TEST(StoreAddressLabelTest, JoinsTheNonEmptyParts) {
