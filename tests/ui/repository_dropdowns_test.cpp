@@ -11,6 +11,7 @@
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
 #include "core/ui/dropdowns/store_address_dropdown_widget.h"
 #include "core/ui/dropdowns/store_dropdown_widget.h"
+#include "core/ui/dropdowns/warehouse_access_dropdown_widget.h"
 #include "core/ui/dropdowns/supplier_dropdown_widget.h"
 #include "data/repository/supplier_repository.h"
 #include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
@@ -322,6 +323,16 @@ TEST_F(RepositoryDropdownTest, UnavailableStoresAreLeftOut) {
     for (QLabel *label : dropdown->menu()->findChildren<QLabel *>())
         if (label->text().startsWith(QStringLiteral("Store "))) shown << label->text();
     EXPECT_EQ(shown, QStringList{QStringLiteral("Store b")});
+}
+
+TEST_F(RepositoryDropdownTest, AGivenAccessListPicksTheSelectedWarehouse) {
+    WarehouseAccess a{WarehouseAccessRoleENUM::move, "s", "S", "w1", "First", "x1"};
+    WarehouseAccess b{WarehouseAccessRoleENUM::move, "s", "S", "w2", "Second", "x2"};
+    auto *dropdown = new WarehouseAccessDropdownWidget(
+        {.items = {a, b}, .selectedWarehouseUid = QStringLiteral("w2"), .width = 220});
+    show({dropdown});
+    EXPECT_EQ(dropdown->value(), b);
+    EXPECT_EQ(dropdown->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
 }
 
 TEST(StoreAddressLabelTest, JoinsTheNonEmptyParts) {
