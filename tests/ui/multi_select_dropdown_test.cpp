@@ -80,8 +80,9 @@ TEST_F(MultiSelectTest, FocusGoesToTheFirstTickedRowOrTheSearchField) {
     four->openMenu();
     settle();
     EXPECT_EQ(four->searchField(), nullptr);
-    QTest::qWait(MultiSelectDropdownCore::focusDelayMs + 50);
-    EXPECT_EQ(QApplication::focusWidget(), rows(four).at(2)->row());
+    // The focus moves after the delay; wait for it rather than a fixed time, which a loaded
+    // machine may overrun.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == rows(four).at(2)->row(); }, 3000));
     four->closeMenu();
     settle();
 
@@ -89,8 +90,7 @@ TEST_F(MultiSelectTest, FocusGoesToTheFirstTickedRowOrTheSearchField) {
     five->openMenu();
     settle();
     ASSERT_NE(five->searchField(), nullptr);
-    QTest::qWait(MultiSelectDropdownCore::focusDelayMs + 50);
-    EXPECT_EQ(QApplication::focusWidget(), five->searchField());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == five->searchField(); }, 3000));
     five->searchField()->setText(QStringLiteral("AN"));
     QStringList visible;
     for (auto *row : rows(five))
