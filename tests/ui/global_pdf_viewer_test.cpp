@@ -45,9 +45,17 @@ QByteArray samplePdf() {
 // Waits until released, then answers as set.
 struct Gate {
     bool released = true;
+    int passed = 0;
     QCoro::Task<> pass() {
         while (!released)
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        ++passed;
+    }
+    // After release: true once the waiting call has gone through and its caller has gone on.
+    bool waitPassed(int count = 1) const {
+        const bool ok = QTest::qWaitFor([&] { return passed >= count; }, 5000);
+        QCoreApplication::processEvents();
+        return ok;
     }
 };
 
@@ -201,7 +209,7 @@ TEST_F(GlobalPdfViewerTest, APrintAnsweredAfterTheDialogClosedShowsNoBanner) {
     tap(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return closed; }));
     printer.gate.released = true;
-    QTest::qWait(20);
+    ASSERT_TRUE(printer.gate.waitPassed());
     EXPECT_EQ(GlobalBanner::instance().currentBanner(), nullptr);
 }
 
@@ -231,7 +239,7 @@ TEST_F(GlobalPdfViewerTest, DownloadByKeyOrButtonSavesTheBytesUnderTheFileName) 
     tap(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return closed; }));
     saver.gate.released = true;
-    QTest::qWait(20);
+    ASSERT_TRUE(saver.gate.waitPassed(saver.calls));
     EXPECT_EQ(GlobalBanner::instance().currentBanner(), nullptr);
 }
 

@@ -80,13 +80,17 @@ protected:
 };
 
 TEST_F(InfinitePaginationSearchTest, TypingSearchesTheCleanedTextOnceTheTypingPauses) {
+    DeveloperLogCapture log;
     server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(2, 2)); });
     search->onSearchInputChanged("a", false); // one letter: nothing at all
     EXPECT_FALSE(search->latestSearchRun());
 
     search->onSearchInputChanged(" AB ", false);
     clock.advance(199);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    // No fetch starts before the pause is over.
+    EXPECT_FALSE(DeveloperLogCapture::lines().contains(
+        "[InfinitePaginationSearchCubit] Search run #0 \"ab\" debounced execution starting"));
     EXPECT_TRUE(server.requests().isEmpty());
     clock.advance(1);
     waitFor(PaginatedSearchStatus::success);
@@ -102,7 +106,7 @@ TEST_F(InfinitePaginationSearchTest, TypingSearchesTheCleanedTextOnceTheTypingPa
     clock.advance(200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }, 5000));
     waitFor(PaginatedSearchStatus::success);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(bodyOf(1)["query"], "abc");
     const QList<SearchRun> &runs = search->searchRuns();
@@ -139,6 +143,7 @@ TEST_F(InfinitePaginationSearchTest, ANewerSearchClosesTheOlderRequestOnTheWire)
 }
 
 TEST_F(InfinitePaginationSearchTest, ClosingAbortsTheRequestAndNothingIsEmittedAfter) {
+    DeveloperLogCapture log;
     server.enqueue([] {
         ScriptedAnswer held = ScriptedAnswer::json(200, productPage(3, 3));
         held.held = true;
@@ -150,7 +155,11 @@ TEST_F(InfinitePaginationSearchTest, ClosingAbortsTheRequestAndNothingIsEmittedA
     search->listen(nullptr, [&](const auto &, const auto &) { ++changes; });
     search->close();
     server.releaseHeld();
-    QTest::qWait(50);
+    // The fetch in flight ends, aborted; nothing may reach the listener meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return DeveloperLogCapture::lines().contains("[InfinitePaginationSearchCubit] onFetchPage: 1 aborted"); },
+        5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(state().status, PaginatedSearchStatus::nextPageSearching);
 }
@@ -242,8 +251,10 @@ TEST_F(InfinitePaginationSearchTest, FilterChangesAreDebouncedAndKeepTheOldItems
 
     // An equal filter changes nothing and asks nothing.
     search->onFilterChanged(state().filter.with({"z"}));
+    const auto runsBefore = search->searchRuns().size();
     clock.advance(300);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(search->searchRuns().size(), runsBefore); // no fetch started
     EXPECT_EQ(server.requests().size(), 4);
 }
 
