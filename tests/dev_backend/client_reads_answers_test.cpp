@@ -8,7 +8,7 @@
 #include "data/repository/handling_repository.h"
 #include "data/repository/onboarding_repository.h"
 #include "data/repository/till_repository.h"
-#include "dev_backend.h"
+#include "dev_backend/dev_backend.h"
 #include "support/backend_fakes.h"
 #include "support/fake_time_source.h"
 #include "support/run_task.h"

@@ -1,6 +1,6 @@
 // The stand-in backend on its own: routing, recording, overrides, the link and sign-in script,
 // its token checks and their expiry on the fake clock, and both loopback addresses.
-#include "dev_backend.h"
+#include "dev_backend/dev_backend.h"
 #include "support/fake_time_source.h"
 
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
 // The default script of the stand-in backend: its routes, its records and its tokens.
-#include "dev_backend.h"
+#include "dev_backend/dev_backend.h"
 
 #include "api/gen/account_login_response.h"
 #include "api/gen/delivery_provider_list_response.h"

@@ -3,7 +3,7 @@
 // client makes up to the signed-in shell, with JWT-shaped tokens that expire on its clock.
 #pragma once
 
-#include "routed_server.h"
+#include "dev_backend/routed_server.h"
 
 #include <QObject>
 #include <QString>

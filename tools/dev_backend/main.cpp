@@ -1,6 +1,6 @@
 // palvik_dev_backend: the stand-in backend for running the program locally. Runs the default
 // script on loopback (port 3010 unless --port says otherwise) until it is stopped.
-#include "dev_backend.h"
+#include "dev_backend/dev_backend.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The routed server: listening on both loopback addresses, matching routes, recording.
-#include "routed_server.h"
+#include "dev_backend/routed_server.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -11,6 +11,10 @@
 namespace palvik::devbackend {
 
 namespace {
+
+QStringList segmentsOf(const QString &path) { return path.split(u'/', Qt::SkipEmptyParts); }
+
+} // namespace
 
 QByteArray methodText(QHttpServerRequest::Method method) {
     switch (method) {
@@ -28,24 +32,26 @@ QByteArray methodText(QHttpServerRequest::Method method) {
         return "OPTIONS";
     case QHttpServerRequest::Method::Patch:
         return "PATCH";
+    case QHttpServerRequest::Method::Connect:
+        return "CONNECT";
+    case QHttpServerRequest::Method::Trace:
+        return "TRACE";
     default:
         return "OTHER";
     }
 }
 
-QStringList segmentsOf(const QString &path) { return path.split(u'/', Qt::SkipEmptyParts); }
-
-} // namespace
+std::optional<QByteArray> findHeader(const RawHeaders &headers, const QByteArray &name) {
+    for (const auto &[n, v] : headers)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return std::nullopt;
+}
 
 QString BackendRequest::requestLine() const {
     return QString::fromLatin1(method) + u' ' + path + (query.isEmpty() ? QString() : u'?' + query);
 }
 
-std::optional<QByteArray> BackendRequest::header(const QByteArray &name) const {
-    for (const auto &[n, v] : headers)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
-    return std::nullopt;
-}
+std::optional<QByteArray> BackendRequest::header(const QByteArray &name) const { return findHeader(headers, name); }
 
 BackendAnswer BackendAnswer::json(int status, QByteArray body) { return BackendAnswer{status, std::move(body)}; }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,6 +19,11 @@
 namespace palvik::devbackend {
 
 using RawHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// The method as it stands on the request line ("GET"); "OTHER" for one without a name here.
+QByteArray methodText(QHttpServerRequest::Method method);
+// The first header of that name, in any case.
+std::optional<QByteArray> findHeader(const RawHeaders &headers, const QByteArray &name);
 
 struct BackendRequest {
     QByteArray method;
