@@ -1,7 +1,7 @@
 // palvik_development: the program a user starts; it runs the start-up sequence, shows the main
 // window and runs the loop.
-#include "app/network_manager.h"
 #include "main.h"
+#include "app/network_manager.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -28,7 +28,8 @@ int main(int argc, char **argv) {
     palvik::StartupOptions options;
     options.reachabilityChecker = configuredReachabilityChecker();
     // Start-up awaits its steps on the event loop; the window shows once it has run.
-    auto start = [](std::unique_ptr<palvik::Application> &into, palvik::StartupOptions options) -> QCoro::Task<> {
+    auto start = [](std::unique_ptr<palvik::Application> &into,
+                    palvik::StartupOptions options) -> QCoro::Task<> {
         into = co_await palvik::startApplication(std::move(options));
         into->window()->show();
     };

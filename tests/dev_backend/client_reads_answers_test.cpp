@@ -42,8 +42,8 @@ protected:
     // Links and signs in as the README says, keeping the tokens as the device context does.
     void linkAndSignIn() {
         OnboardingRepository onboarding(*clients->corePublicApi);
-        const DeviceLinkResponse link =
-            runTask(onboarding.linkPhysicalDevice(DeviceLinkRequest::create("demo", "1234", "test PC"), "DEVCODE1"));
+        const DeviceLinkResponse link = runTask(
+            onboarding.linkPhysicalDevice(DeviceLinkRequest::create("demo", "1234", "test PC"), "DEVCODE1"));
         device.device = link.token;
         device.refresh = link.refreshToken;
         AuthRepository auth(*clients->deviceApi);
@@ -129,7 +129,9 @@ TEST_F(ClientOverDevBackendTest, AnExpiredDeviceTokenIsRenewedWithTheDeviceIdent
 
 TEST_F(ClientOverDevBackendTest, AWrongPinReachesTheClientAsTheBackendsError) {
     OnboardingRepository onboarding(*clients->corePublicApi);
-    device.device = runTask(onboarding.linkPhysicalDevice(DeviceLinkRequest::create("demo", "1234", "PC"), "DEVCODE1")).token;
+    device.device =
+        runTask(onboarding.linkPhysicalDevice(DeviceLinkRequest::create("demo", "1234", "PC"), "DEVCODE1"))
+            .token;
     AuthRepository auth(*clients->deviceApi);
     const std::exception_ptr error = failureOf(auth.login("demo", "0000"));
     ASSERT_TRUE(holds<TeskalCoreApiException>(error));

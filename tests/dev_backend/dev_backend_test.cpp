@@ -21,7 +21,9 @@ struct Reply {
     int status = 0;
     Json body;
     QByteArray raw;
-    QString code() const { return body.is_object() ? QString::fromStdString(body.value("code", "")) : QString(); }
+    QString code() const {
+        return body.is_object() ? QString::fromStdString(body.value("code", "")) : QString();
+    }
 };
 
 // The fake clock's start, in seconds.
@@ -158,7 +160,8 @@ TEST_F(DevBackendTest, DeviceAndUserCallsWantTheirOwnTokens) {
     const Reply wrongPin = send("POST", "/account", R"({"userCode":"demo","password":"0000"})", device);
     EXPECT_EQ(wrongPin.status, 401);
     EXPECT_EQ(wrongPin.code(), "ErrWrongPin");
-    EXPECT_EQ(QString::fromStdString(wrongPin.body["message"].get<std::string>()), DevBackend::wrongPinMessage());
+    EXPECT_EQ(QString::fromStdString(wrongPin.body["message"].get<std::string>()),
+              DevBackend::wrongPinMessage());
     EXPECT_EQ(send("POST", "/account", R"({"userCode":"demo","password":"1234"})").status, 401);
 }
 
@@ -197,7 +200,8 @@ TEST_F(DevBackendTest, TokensExpireOnTheFakeClockAndTheDeviceTokenIsRenewedByThe
 
 TEST_F(DevBackendTest, AnswersOnBothLoopbackAddressesAndRecordsEveryRequestInOrder) {
     const QString device = link();
-    send("GET", "/device/users?sortBy=displayName&accountType=FULL%2CREGULAR", {}, device, backend.ipv6BaseUrl());
+    send("GET", "/device/users?sortBy=displayName&accountType=FULL%2CREGULAR", {}, device,
+         backend.ipv6BaseUrl());
     send("HEAD", "/");
 
     const QList<BackendRequest> &requests = backend.requests();

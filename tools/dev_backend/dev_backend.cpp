@@ -45,7 +45,8 @@ QString textMember(const Json &object, const char *key) {
 Json claimsOf(const QByteArray &token) {
     const QList<QByteArray> parts = token.split('.');
     if (parts.size() != 3) return Json::object();
-    const auto decoded = QByteArray::fromBase64Encoding(parts[1], base64Url | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(parts[1], base64Url | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return Json::object();
     Json claims = Json::parse(decoded.decoded.constBegin(), decoded.decoded.constEnd(), nullptr, false);
     return claims.is_object() ? claims : Json::object();
@@ -65,7 +66,8 @@ BackendAnswer unauthorized(const QString &message) {
 
 } // namespace
 
-DevBackend::DevBackend(DevBackendScript script, TimeSource *clock) : script_(std::move(script)), clock_(clock) {
+DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
+    : script_(std::move(script)), clock_(clock) {
     addRoutes();
 }
 
@@ -90,10 +92,11 @@ void DevBackend::refuseNextLink(int status, const QString &code, const QString &
 
 void DevBackend::refuseNextLogin() {
     // Still behind the device token check, as the real sign-in is.
-    server_.override("POST", QStringLiteral("/account"), [this](const BackendRequest &request, const PathParams &) {
-        if (auto refused = refusal(request, TokenKind::device)) return *refused;
-        return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), wrongPinMessage());
-    });
+    server_.override("POST", QStringLiteral("/account"),
+                     [this](const BackendRequest &request, const PathParams &) {
+                         if (auto refused = refusal(request, TokenKind::device)) return *refused;
+                         return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), wrongPinMessage());
+                     });
 }
 
 qint64 DevBackend::nowSeconds() const {
@@ -104,12 +107,13 @@ qint64 DevBackend::nowSeconds() const {
 QString DevBackend::issueToken(TokenKind kind, qint64 lifetimeSeconds) {
     const qint64 now = nowSeconds();
     const Json header = {{"alg", "none"}, {"typ", "JWT"}};
-    const Json claims = {{"iss", issuer},
-                         {"sub", (kind == TokenKind::device ? script_.deviceUid : script_.tenantUserUid).toStdString()},
-                         {"typ", kind == TokenKind::device ? "device" : "access"},
-                         {"jti", ++serial_},
-                         {"iat", now},
-                         {"exp", now + lifetimeSeconds}};
+    const Json claims = {
+        {"iss", issuer},
+        {"sub", (kind == TokenKind::device ? script_.deviceUid : script_.tenantUserUid).toStdString()},
+        {"typ", kind == TokenKind::device ? "device" : "access"},
+        {"jti", ++serial_},
+        {"iat", now},
+        {"exp", now + lifetimeSeconds}};
     // Signatures are never checked here; the part is there for the shape.
     const QByteArray token = QByteArray::fromStdString(header.dump()).toBase64(base64Url) + '.' +
                              QByteArray::fromStdString(claims.dump()).toBase64(base64Url) + '.' +
@@ -128,8 +132,9 @@ std::optional<BackendAnswer> DevBackend::refusal(const BackendRequest &request, 
     const char *const wanted = kind == TokenKind::device ? "device" : "access";
     if (claims.value("iss", std::string()) != issuer || claims.value("typ", std::string()) != wanted ||
         !claims.contains("exp") || !claims["exp"].is_number_integer())
-        return unauthorized(kind == TokenKind::device ? QStringLiteral("Not a device token of this backend")
-                                                      : QStringLiteral("Not an access token of this backend"));
+        return unauthorized(kind == TokenKind::device
+                                ? QStringLiteral("Not a device token of this backend")
+                                : QStringLiteral("Not an access token of this backend"));
     if (claims["exp"].get<qint64>() > nowSeconds()) return std::nullopt;
     if (kind == TokenKind::device)
         return BackendAnswer::error(401, QStringLiteral("RequestDeviceTokenRefresh"),
@@ -138,27 +143,29 @@ std::optional<BackendAnswer> DevBackend::refusal(const BackendRequest &request, 
 }
 
 void DevBackend::deviceRoute(QByteArray method, QString pattern, RouteHandler handler) {
-    server_.route(std::move(method), std::move(pattern),
-                  [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
-                      if (auto refused = refusal(request, TokenKind::device)) return *refused;
-                      return handler(request, params);
-                  });
+    server_.route(
+        std::move(method), std::move(pattern),
+        [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
+            if (auto refused = refusal(request, TokenKind::device)) return *refused;
+            return handler(request, params);
+        });
 }
 
 void DevBackend::userRoute(QByteArray method, QString pattern, RouteHandler handler) {
-    server_.route(std::move(method), std::move(pattern),
-                  [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
-                      if (auto refused = refusal(request, TokenKind::access)) return *refused;
-                      if (params.contains(QStringLiteral("tenantUid")) &&
-                          params.value(QStringLiteral("tenantUid")) != script_.tenantUid)
-                          return BackendAnswer::error(404, QStringLiteral("ErrTenantNotFound"),
-                                                      QStringLiteral("No such tenant"));
-                      if (params.contains(QStringLiteral("storeUid")) &&
-                          params.value(QStringLiteral("storeUid")) != script_.storeUid)
-                          return BackendAnswer::error(404, QStringLiteral("ErrStoreNotFound"),
-                                                      QStringLiteral("No such store"));
-                      return handler(request, params);
-                  });
+    server_.route(
+        std::move(method), std::move(pattern),
+        [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
+            if (auto refused = refusal(request, TokenKind::access)) return *refused;
+            if (params.contains(QStringLiteral("tenantUid")) &&
+                params.value(QStringLiteral("tenantUid")) != script_.tenantUid)
+                return BackendAnswer::error(404, QStringLiteral("ErrTenantNotFound"),
+                                            QStringLiteral("No such tenant"));
+            if (params.contains(QStringLiteral("storeUid")) &&
+                params.value(QStringLiteral("storeUid")) != script_.storeUid)
+                return BackendAnswer::error(404, QStringLiteral("ErrStoreNotFound"),
+                                            QStringLiteral("No such store"));
+            return handler(request, params);
+        });
 }
 
 void DevBackend::addRoutes() {
@@ -167,37 +174,41 @@ void DevBackend::addRoutes() {
         return BackendAnswer{200, {}};
     });
 
-    server_.route("POST", QStringLiteral("/device/{code}/link"), [this](const BackendRequest &request,
-                                                                        const PathParams &params) {
-        if (params.value(QStringLiteral("code")) != script_.deviceCode)
-            return BackendAnswer::error(404, QStringLiteral("ErrDeviceNotFound"),
-                                        QStringLiteral("No device has this code"));
-        const Json body = bodyObject(request);
-        if (textMember(body, "appId").isEmpty())
-            return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), QStringLiteral("appId is missing"));
-        if (textMember(body, "userCode") != script_.userCode || textMember(body, "password") != script_.pin)
-            return BackendAnswer::error(401, QStringLiteral("ErrWrongCredentials"), wrongLinkMessage());
-        api::DeviceLinkResponseSchema link;
-        link.expires = script_.deviceTokenSeconds;
-        link.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
-        link.refreshToken = QStringLiteral("dev-refresh-%1").arg(++serial_);
-        refreshTokens_ << link.refreshToken;
-        issued_ << link.refreshToken;
-        return ok(link);
-    });
+    server_.route("POST", QStringLiteral("/device/{code}/link"),
+                  [this](const BackendRequest &request, const PathParams &params) {
+                      if (params.value(QStringLiteral("code")) != script_.deviceCode)
+                          return BackendAnswer::error(404, QStringLiteral("ErrDeviceNotFound"),
+                                                      QStringLiteral("No device has this code"));
+                      const Json body = bodyObject(request);
+                      if (textMember(body, "appId").isEmpty())
+                          return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"),
+                                                      QStringLiteral("appId is missing"));
+                      if (textMember(body, "userCode") != script_.userCode ||
+                          textMember(body, "password") != script_.pin)
+                          return BackendAnswer::error(401, QStringLiteral("ErrWrongCredentials"),
+                                                      wrongLinkMessage());
+                      api::DeviceLinkResponseSchema link;
+                      link.expires = script_.deviceTokenSeconds;
+                      link.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
+                      link.refreshToken = QStringLiteral("dev-refresh-%1").arg(++serial_);
+                      refreshTokens_ << link.refreshToken;
+                      issued_ << link.refreshToken;
+                      return ok(link);
+                  });
 
-    server_.route("POST", QStringLiteral("/device/token"), [this](const BackendRequest &request, const PathParams &) {
-        const Json body = bodyObject(request);
-        const QString refreshToken = textMember(body, "refreshToken");
-        if (refreshToken.isEmpty() ||
-            (refreshToken != script_.deviceIdentifier && !refreshTokens_.contains(refreshToken)))
-            return unauthorized(QStringLiteral("Unknown refresh token"));
-        api::DeviceAuthorizationTokenResponse answer;
-        answer.expires = script_.deviceTokenSeconds;
-        answer.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
-        answer.token_type = QStringLiteral("Bearer");
-        return ok(answer);
-    });
+    server_.route(
+        "POST", QStringLiteral("/device/token"), [this](const BackendRequest &request, const PathParams &) {
+            const Json body = bodyObject(request);
+            const QString refreshToken = textMember(body, "refreshToken");
+            if (refreshToken.isEmpty() ||
+                (refreshToken != script_.deviceIdentifier && !refreshTokens_.contains(refreshToken)))
+                return unauthorized(QStringLiteral("Unknown refresh token"));
+            api::DeviceAuthorizationTokenResponse answer;
+            answer.expires = script_.deviceTokenSeconds;
+            answer.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
+            answer.token_type = QStringLiteral("Bearer");
+            return ok(answer);
+        });
 
     deviceRoute("GET", QStringLiteral("/device"), [this](const BackendRequest &, const PathParams &) {
         api::DeviceInfoResponseSchema device;
@@ -255,40 +266,42 @@ void DevBackend::addRoutes() {
         return ok(page);
     });
 
-    deviceRoute("POST", QStringLiteral("/account"), [this](const BackendRequest &request, const PathParams &) {
-        const Json body = bodyObject(request);
-        if (textMember(body, "userCode") != script_.userCode)
-            return BackendAnswer::error(401, QStringLiteral("ErrUserNotFound"), QStringLiteral("Unknown user code"));
-        if (textMember(body, "password") != script_.pin)
-            return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), wrongPinMessage());
-        api::AccountLoginResponse login;
-        login.accessToken = issueToken(TokenKind::access, script_.accessTokenSeconds);
-        api::TenantUserResponseSchema &user = login.tenantUser;
-        user.accountType = api::TenantAccountTypeENUM::full;
-        user.status = api::TenantUserStatusENUM::active;
-        user.tenantRole = api::TenantRoleENUM::admin;
-        user.tenantUid = script_.tenantUid;
-        user.tenantName = script_.tenantName;
-        user.tenantUserUid = script_.tenantUserUid;
-        user.userCode = script_.userCode;
-        user.displayName = script_.userDisplayName;
-        user.firstname = QStringLiteral("Demo");
-        user.lastname = QStringLiteral("User");
-        user.languageCode = QStringLiteral("en");
-        user.defaultStoreUid = script_.storeUid;
-        user.createdAt = recordTime;
-        user.lastAccessed = recordTime;
-        user.lastModifiedAt = recordTime;
-        const QList<QString> rights = {QStringLiteral("PAYMENT"), QStringLiteral("PURCHASE_ORDER"),
-                                       QStringLiteral("CUSTOMER_DELETE")};
-        user.permissions.tenant = rights;
-        api::StorePermissionResponseSchema inStore;
-        inStore.store.storeUid = script_.storeUid;
-        inStore.store.name = script_.storeName;
-        inStore.permissions = rights;
-        user.permissions.stores = {inStore};
-        return ok(login);
-    });
+    deviceRoute(
+        "POST", QStringLiteral("/account"), [this](const BackendRequest &request, const PathParams &) {
+            const Json body = bodyObject(request);
+            if (textMember(body, "userCode") != script_.userCode)
+                return BackendAnswer::error(401, QStringLiteral("ErrUserNotFound"),
+                                            QStringLiteral("Unknown user code"));
+            if (textMember(body, "password") != script_.pin)
+                return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), wrongPinMessage());
+            api::AccountLoginResponse login;
+            login.accessToken = issueToken(TokenKind::access, script_.accessTokenSeconds);
+            api::TenantUserResponseSchema &user = login.tenantUser;
+            user.accountType = api::TenantAccountTypeENUM::full;
+            user.status = api::TenantUserStatusENUM::active;
+            user.tenantRole = api::TenantRoleENUM::admin;
+            user.tenantUid = script_.tenantUid;
+            user.tenantName = script_.tenantName;
+            user.tenantUserUid = script_.tenantUserUid;
+            user.userCode = script_.userCode;
+            user.displayName = script_.userDisplayName;
+            user.firstname = QStringLiteral("Demo");
+            user.lastname = QStringLiteral("User");
+            user.languageCode = QStringLiteral("en");
+            user.defaultStoreUid = script_.storeUid;
+            user.createdAt = recordTime;
+            user.lastAccessed = recordTime;
+            user.lastModifiedAt = recordTime;
+            const QList<QString> rights = {QStringLiteral("PAYMENT"), QStringLiteral("PURCHASE_ORDER"),
+                                           QStringLiteral("CUSTOMER_DELETE")};
+            user.permissions.tenant = rights;
+            api::StorePermissionResponseSchema inStore;
+            inStore.store.storeUid = script_.storeUid;
+            inStore.store.name = script_.storeName;
+            inStore.permissions = rights;
+            user.permissions.stores = {inStore};
+            return ok(login);
+        });
 
     deviceRoute("GET", QStringLiteral("/health"), [](const BackendRequest &, const PathParams &) {
         api::HealthStatusResponse health;
@@ -301,29 +314,31 @@ void DevBackend::addRoutes() {
         return ok(health);
     });
 
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/handlings"), [](const BackendRequest &, const PathParams &) {
-        api::HandlingListResponse page;
-        const std::pair<const char *, const char *> handlings[] = {
-            {"Gift wrapping", "Wrap the goods before they are handed out"},
-            {"Assembly", "Assemble the product for the customer"},
-        };
-        int n = 0;
-        for (const auto &[name, description] : handlings) {
-            api::HandlingResponseSchema handling;
-            handling.handlingUid = QStringLiteral("dev-handling-%1").arg(++n);
-            handling.name = QString::fromUtf8(name);
-            handling.description = QString::fromUtf8(description);
-            handling.active = true;
-            handling.createdAt = recordTime;
-            handling.lastModifiedAt = recordTime;
-            page.items << handling;
-        }
-        page.paging = pagingOf(page.items.size());
-        return ok(page);
-    });
+    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/handlings"),
+              [](const BackendRequest &, const PathParams &) {
+                  api::HandlingListResponse page;
+                  const std::pair<const char *, const char *> handlings[] = {
+                      {"Gift wrapping", "Wrap the goods before they are handed out"},
+                      {"Assembly", "Assemble the product for the customer"},
+                  };
+                  int n = 0;
+                  for (const auto &[name, description] : handlings) {
+                      api::HandlingResponseSchema handling;
+                      handling.handlingUid = QStringLiteral("dev-handling-%1").arg(++n);
+                      handling.name = QString::fromUtf8(name);
+                      handling.description = QString::fromUtf8(description);
+                      handling.active = true;
+                      handling.createdAt = recordTime;
+                      handling.lastModifiedAt = recordTime;
+                      page.items << handling;
+                  }
+                  page.paging = pagingOf(page.items.size());
+                  return ok(page);
+              });
 
     const auto noTill = [](const BackendRequest &, const PathParams &) {
-        return BackendAnswer::error(404, QStringLiteral("ErrTillNotFound"), QStringLiteral("The device has no till"));
+        return BackendAnswer::error(404, QStringLiteral("ErrTillNotFound"),
+                                    QStringLiteral("The device has no till"));
     };
     userRoute("GET", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/till/status"), noTill);
     userRoute("GET", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/tills/{tillUid}/status"), noTill);

@@ -12,7 +12,8 @@ int main(int argc, char **argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in backend for running Palvik locally."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default 3010)."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on (default 3010)."),
                                         QStringLiteral("port"), QStringLiteral("3010"));
     parser.addOption(portOption);
     parser.process(app);
@@ -33,8 +34,8 @@ int main(int argc, char **argv) {
     }
     const auto &script = backend.script();
     out << "Stand-in backend at " << backend.baseUrl() << " (server address \"local\")\n"
-        << "  device code " << script.deviceCode << ", user code " << script.userCode << ", PIN " << script.pin
-        << Qt::endl;
+        << "  device code " << script.deviceCode << ", user code " << script.userCode << ", PIN "
+        << script.pin << Qt::endl;
     // Method, path and status only: headers and bodies carry tokens and PINs.
     QObject::connect(&backend.server(), &palvik::devbackend::RoutedServer::answered,
                      [&out](const palvik::devbackend::BackendRequest &request, int status) {

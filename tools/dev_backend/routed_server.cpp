@@ -51,9 +51,13 @@ QString BackendRequest::requestLine() const {
     return QString::fromLatin1(method) + u' ' + path + (query.isEmpty() ? QString() : u'?' + query);
 }
 
-std::optional<QByteArray> BackendRequest::header(const QByteArray &name) const { return findHeader(headers, name); }
+std::optional<QByteArray> BackendRequest::header(const QByteArray &name) const {
+    return findHeader(headers, name);
+}
 
-BackendAnswer BackendAnswer::json(int status, QByteArray body) { return BackendAnswer{status, std::move(body)}; }
+BackendAnswer BackendAnswer::json(int status, QByteArray body) {
+    return BackendAnswer{status, std::move(body)};
+}
 
 BackendAnswer BackendAnswer::error(int status, const QString &code, const QString &message) {
     const nlohmann::ordered_json body = {{"code", code.toStdString()}, {"message", message.toStdString()}};
@@ -102,7 +106,8 @@ void RoutedServer::route(QByteArray method, QString pattern, RouteHandler handle
 }
 
 void RoutedServer::override(QByteArray method, QString pattern, RouteHandler handler, int times) {
-    overrides_.insert(overrides_.begin(), Route{std::move(method), segmentsOf(pattern), std::move(handler), times});
+    overrides_.insert(overrides_.begin(),
+                      Route{std::move(method), segmentsOf(pattern), std::move(handler), times});
 }
 
 std::optional<PathParams> RoutedServer::match(const Route &route, const BackendRequest &request) {
