@@ -1,6 +1,8 @@
 // The stand-in backend.
 #include "support/stand_in_server.h"
 
+#include "dev_backend/routed_server.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTimer>
@@ -8,41 +10,12 @@
 
 namespace palvik::test {
 
-namespace {
-QByteArray methodText(QHttpServerRequest::Method method) {
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    case QHttpServerRequest::Method::Connect:
-        return "CONNECT";
-    case QHttpServerRequest::Method::Trace:
-        return "TRACE";
-    default:
-        return "OTHER";
-    }
-}
-} // namespace
-
 QString RecordedRequest::requestLine() const {
     return QString::fromLatin1(method) + u' ' + path + (query.isEmpty() ? QString() : u'?' + query);
 }
 
 std::optional<QByteArray> RecordedRequest::header(const QByteArray &name) const {
-    for (const auto &[n, v] : headers)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
-    return std::nullopt;
+    return devbackend::findHeader(headers, name);
 }
 
 int RecordedRequest::headerCount(const QByteArray &name) const {
@@ -68,7 +41,7 @@ ScriptedAnswer ScriptedAnswer::json(int status, QByteArray body) {
 StandInServer::StandInServer() {
     server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         RecordedRequest recorded;
-        recorded.method = methodText(request.method());
+        recorded.method = devbackend::methodText(request.method());
         recorded.path = request.url().path(QUrl::FullyEncoded);
         recorded.query = request.url().query(QUrl::FullyEncoded);
         recorded.headers = request.headers();

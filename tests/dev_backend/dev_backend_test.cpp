@@ -1,0 +1,256 @@
+// The stand-in backend on its own: routing, recording, overrides, the link and sign-in script,
+// its token checks and their expiry on the fake clock, and both loopback addresses.
+#include "dev_backend/dev_backend.h"
+#include "support/fake_time_source.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+using namespace palvik;
+using namespace palvik::devbackend;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Reply {
+    int status = 0;
+    Json body;
+    QByteArray raw;
+    QString code() const {
+        return body.is_object() ? QString::fromStdString(body.value("code", "")) : QString();
+    }
+};
+
+// The fake clock's start, in seconds.
+constexpr qint64 startSeconds = 1765789200;
+
+class DevBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(backend.listen());
+        network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    Reply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+               const QString &bearer = {}, const QString &base = {}) {
+        QNetworkRequest request(QUrl((base.isEmpty() ? backend.baseUrl() : base).chopped(3) + path));
+        if (!bearer.isEmpty()) request.setRawHeader("Authorization", "Bearer " + bearer.toLatin1());
+        if (!body.isEmpty()) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000)) << path.toStdString();
+        Reply out;
+        out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.raw = reply->readAll();
+        out.body = Json::parse(out.raw.constBegin(), out.raw.constEnd(), nullptr, false);
+        return out;
+    }
+
+    QByteArray linkBody(const QString &userCode = "demo", const QString &pin = "1234") {
+        const Json body = {{"appId", "app-1"},
+                           {"userCode", userCode.toStdString()},
+                           {"password", pin.toStdString()},
+                           {"systemInformation", "test"}};
+        return QByteArray::fromStdString(body.dump());
+    }
+    QString link() {
+        const Reply reply = send("POST", "/device/DEVCODE1/link", linkBody());
+        EXPECT_EQ(reply.status, 200) << reply.raw.toStdString();
+        return QString::fromStdString(reply.body.value("token", ""));
+    }
+    QString login(const QString &deviceToken) {
+        const Reply reply = send("POST", "/account", R"({"userCode":"demo","password":"1234"})", deviceToken);
+        EXPECT_EQ(reply.status, 200) << reply.raw.toStdString();
+        return QString::fromStdString(reply.body.value("accessToken", ""));
+    }
+
+    test::FakeTimeSource clock;
+    DevBackend backend;
+    QNetworkAccessManager network;
+};
+
+Json claimsOf(const QString &token) {
+    const QStringList parts = token.split(u'.');
+    if (parts.size() != 3) return Json();
+    const QByteArray payload = QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding);
+    return Json::parse(payload.constBegin(), payload.constEnd(), nullptr, false);
+}
+
+TEST_F(DevBackendTest, LinksOnlyTheScriptedCodesAndIssuesJwtShapedTokensOnItsClock) {
+    struct Case {
+        const char *path;
+        QByteArray body;
+        int status;
+        const char *code;
+    };
+    const Case refused[] = {
+        {"/device/DEVCODE2/link", linkBody(), 404, "ErrDeviceNotFound"},
+        {"/device/DEVCODE1/link", linkBody("demo", "9999"), 401, "ErrWrongCredentials"},
+        {"/device/DEVCODE1/link", linkBody("other", "1234"), 401, "ErrWrongCredentials"},
+        {"/device/DEVCODE1/link", "not json", 400, "ErrBadRequest"},
+    };
+    for (const Case &c : refused) {
+        const Reply reply = send("POST", c.path, c.body);
+        EXPECT_EQ(reply.status, c.status) << c.path << ' ' << c.body.toStdString();
+        EXPECT_EQ(reply.code(), c.code) << c.body.toStdString();
+        EXPECT_TRUE(reply.body.contains("message"));
+    }
+    EXPECT_TRUE(backend.issuedTokens().isEmpty());
+
+    clock.advance(5000);
+    const Reply linked = send("POST", "/device/DEVCODE1/link", linkBody());
+    ASSERT_EQ(linked.status, 200);
+    const QString token = QString::fromStdString(linked.body["token"].get<std::string>());
+    EXPECT_EQ(token.count(u'.'), 2);
+    EXPECT_FALSE(token.contains(u'=')) << "no padding";
+    EXPECT_FALSE(token.contains(u'+') || token.contains(u'/')) << "base64url";
+    const Json claims = claimsOf(token);
+    ASSERT_TRUE(claims.is_object());
+    EXPECT_EQ(claims["exp"].get<qint64>(), startSeconds + 5 + 24 * 3600);
+    EXPECT_TRUE(linked.body.contains("refreshToken"));
+    EXPECT_EQ(linked.body["expires"], 24 * 3600);
+    EXPECT_EQ(backend.issuedTokens(),
+              QStringList({token, QString::fromStdString(linked.body["refreshToken"].get<std::string>())}));
+
+    // A path segment is compared decoded: "DEVCODE%31" is the scripted code.
+    EXPECT_EQ(send("POST", "/device/DEVCODE%31/link", linkBody()).status, 200);
+}
+
+TEST_F(DevBackendTest, DeviceAndUserCallsWantTheirOwnTokens) {
+    const QString device = link();
+    const QString access = login(device);
+    ASSERT_FALSE(access.isEmpty());
+    EXPECT_EQ(backend.lastAccessToken(), access);
+    const QString forged = QString(device).replace(u'.', QString()); // not three parts
+
+    struct Case {
+        const char *method;
+        const char *path;
+        QString bearer;
+        int status;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"GET", "/device", {}, 401, "ErrUnauthorized"},
+        {"GET", "/device", access, 401, "ErrUnauthorized"},
+        {"GET", "/device", forged, 401, "ErrUnauthorized"},
+        {"GET", "/device", device, 200, ""},
+        {"GET", "/device/users?sortBy=displayName", device, 200, ""},
+        {"GET", "/health", device, 200, ""},
+        {"GET", "/tenants/dev-tenant-1/handlings", device, 401, "ErrUnauthorized"},
+        {"GET", "/tenants/dev-tenant-1/handlings", access, 200, ""},
+        {"GET", "/tenants/other-tenant/handlings", access, 404, "ErrTenantNotFound"},
+        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/till/status", access, 404, "ErrTillNotFound"},
+        {"GET", "/tenants/dev-tenant-1/delivery-providers", access, 200, ""},
+        {"GET", "/tenants/dev-tenant-1/delivery-providers/p1/methods", access, 200, ""},
+        {"GET", "/tenants/dev-tenant-1/nothing-here", access, 404, "ErrNotFound"},
+        {"DELETE", "/device", device, 404, "ErrNotFound"},
+    };
+    for (const Case &c : cases) {
+        const Reply reply = send(c.method, c.path, {}, c.bearer);
+        EXPECT_EQ(reply.status, c.status) << c.method << ' ' << c.path << ' ' << reply.raw.toStdString();
+        EXPECT_EQ(reply.code(), c.code) << c.method << ' ' << c.path;
+    }
+
+    // A wrong PIN with a good device token, and a sign-in without one.
+    const Reply wrongPin = send("POST", "/account", R"({"userCode":"demo","password":"0000"})", device);
+    EXPECT_EQ(wrongPin.status, 401);
+    EXPECT_EQ(wrongPin.code(), "ErrWrongPin");
+    EXPECT_EQ(QString::fromStdString(wrongPin.body["message"].get<std::string>()),
+              DevBackend::wrongPinMessage());
+    EXPECT_EQ(send("POST", "/account", R"({"userCode":"demo","password":"1234"})").status, 401);
+}
+
+TEST_F(DevBackendTest, TokensExpireOnTheFakeClockAndTheDeviceTokenIsRenewedByTheDeviceIdentifier) {
+    const QString device = link();
+    const QString access = login(device);
+
+    clock.advance(3600 * 1000 - 1000);
+    EXPECT_EQ(send("GET", "/tenants/dev-tenant-1/handlings", {}, access).status, 200);
+    clock.advance(1000);
+    const Reply lateUser = send("GET", "/tenants/dev-tenant-1/handlings", {}, access);
+    EXPECT_EQ(lateUser.status, 401);
+    EXPECT_EQ(lateUser.code(), "ErrUnauthorized");
+    EXPECT_EQ(send("GET", "/device", {}, device).status, 200);
+
+    clock.advance(23 * 3600 * 1000);
+    const Reply lateDevice = send("GET", "/device", {}, device);
+    EXPECT_EQ(lateDevice.status, 401);
+    EXPECT_EQ(lateDevice.code(), "RequestDeviceTokenRefresh");
+
+    const Reply unknown = send("POST", "/device/token", R"({"appId":"a","refreshToken":"guess"})");
+    EXPECT_EQ(unknown.status, 401);
+    const Reply renewed =
+        send("POST", "/device/token", R"({"appId":"a","refreshToken":"dev-device-identifier-1"})");
+    ASSERT_EQ(renewed.status, 200) << renewed.raw.toStdString();
+    const QString fresh = QString::fromStdString(renewed.body["token"].get<std::string>());
+    EXPECT_NE(fresh, device);
+    EXPECT_EQ(claimsOf(fresh)["exp"].get<qint64>(), startSeconds + 24 * 3600 + 24 * 3600);
+    EXPECT_EQ(send("GET", "/device", {}, fresh).status, 200);
+
+    // The stand-in checks the claims, not a list: a token from an earlier run still counts.
+    DevBackend restarted;
+    ASSERT_TRUE(restarted.listen());
+    EXPECT_EQ(send("GET", "/device", {}, fresh, restarted.baseUrl()).status, 200);
+}
+
+TEST_F(DevBackendTest, AnswersOnBothLoopbackAddressesAndRecordsEveryRequestInOrder) {
+    const QString device = link();
+    send("GET", "/device/users?sortBy=displayName&accountType=FULL%2CREGULAR", {}, device,
+         backend.ipv6BaseUrl());
+    send("HEAD", "/");
+
+    const QList<BackendRequest> &requests = backend.requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].requestLine(), "POST /device/DEVCODE1/link");
+    EXPECT_EQ(requests[0].body, linkBody());
+    EXPECT_FALSE(requests[0].header("authorization"));
+    EXPECT_EQ(requests[1].requestLine(), "GET /device/users?sortBy=displayName&accountType=FULL%2CREGULAR");
+    EXPECT_EQ(requests[1].header("Authorization"), "Bearer " + device.toLatin1());
+    EXPECT_EQ(requests[1].header("host"), "[::1]:" + QByteArray::number(backend.port()));
+    EXPECT_EQ(requests[2].requestLine(), "HEAD /");
+}
+
+TEST_F(DevBackendTest, OverridesAnswerTheirCountThenTheScriptResumes) {
+    backend.refuseNextLink(403, "ErrDeviceAlreadyLinked", "The device is linked elsewhere");
+    const Reply refused = send("POST", "/device/DEVCODE1/link", linkBody());
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.code(), "ErrDeviceAlreadyLinked");
+    const QString device = link();
+
+    backend.refuseNextLogin();
+    const Reply wrongPin = send("POST", "/account", R"({"userCode":"demo","password":"1234"})", device);
+    EXPECT_EQ(wrongPin.status, 401);
+    EXPECT_EQ(wrongPin.code(), "ErrWrongPin");
+    EXPECT_FALSE(login(device).isEmpty());
+
+    // The refused sign-in still wants the device token.
+    backend.refuseNextLogin();
+    EXPECT_EQ(send("POST", "/account", R"({"userCode":"demo","password":"1234"})").code(), "ErrUnauthorized");
+
+    // A standing override of an unrouted path, with its placeholder decoded.
+    backend.server().override(
+        "GET", "/echo/{word}",
+        [](const BackendRequest &, const PathParams &params) {
+            return BackendAnswer::error(418, "Echo", params.value("word"));
+        },
+        -1);
+    for (int i = 0; i < 2; ++i) {
+        const Reply echo = send("GET", "/echo/a%20b");
+        EXPECT_EQ(echo.status, 418);
+        EXPECT_EQ(echo.body["message"], "a b");
+    }
+}
+
+TEST(DevBackendListen, RefusesAPortThatIsTakenOnEitherAddress) {
+    DevBackend first;
+    ASSERT_TRUE(first.listen());
+    DevBackend second;
+    EXPECT_FALSE(second.listen(first.port()));
+}
+
+} // namespace
