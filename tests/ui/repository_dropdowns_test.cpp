@@ -465,6 +465,8 @@ TEST_F(RepositoryDropdownTest, TheChosenTimeslotCarriesItsCountOnTheFace) {
     DeliveryProviderMethodTimeslotResponseSchema slot;
     slot.deliveryProviderMethodTimeslotUid = QStringLiteral("t1");
     slot.name = QStringLiteral("Morning");
+    slot.startTime = QStringLiteral("08:00");
+    slot.endTime = QStringLiteral("10:00");
     slot.deliveryCount = 3;
     auto *dropdown = new TimeslotDropdownWidget({.items = {slot}, .selectedTimeslotUid = QStringLiteral("t1")});
     show({dropdown});
@@ -483,6 +485,7 @@ TEST_F(RepositoryDropdownTest, TheChosenTimeslotCarriesItsCountOnTheFace) {
     EXPECT_EQ(row->indexOf(check), 1);
     EXPECT_TRUE(qobject_cast<QLabel *>(row->itemAt(row->count() - 1)->widget()) != nullptr);
     EXPECT_NE(row->itemAt(row->count() - 1)->widget(), check);
+    saveScreenshot(dropdown, QStringLiteral("timeslot_dropdown_open"));
 }
 
 TEST_F(RepositoryDropdownTest, TheFirstDeliveryMethodChoice) {
