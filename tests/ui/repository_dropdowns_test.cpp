@@ -1,5 +1,6 @@
 // The repository-backed drop-downs against a stand-in backend: warehouse access with stock,
-// de-duplication and exclusion, reasons by code as text, tills and a failed read.
+// de-duplication and exclusion, stores and warehouses re-keyed without a second read, reasons by
+// code as text, tills, time slots, delivery methods and a failed read.
 #include "api/gen/store_list_response.h"
 #include "api/gen/store_response_schema.h"
 #include "core/ui/dropdowns/future_store_dropdown_widget.h"
@@ -16,6 +17,12 @@
 #include "data/repository/supplier_repository.h"
 #include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
 #include "core/ui/dropdowns/warehouse_info.h"
+#include "api/gen/warehouse_list_response.h"
+#include "api/gen/warehouse_response_schema.h"
+#include "core/ui/dropdowns/customer_contact_dropdown_widget.h"
+#include "core/ui/dropdowns/delivery_provider_dropdown_widget.h"
+#include "core/ui/dropdowns/timeslot_dropdown_widget.h"
+#include "core/ui/dropdowns/warehouse_dropdown_widget.h"
 #include "data/models/stock/stock.h"
 #include "data/repository/reasons_repository.h"
 #include "data/repository/stock_repository.h"
@@ -26,6 +33,7 @@
 #include "support/screenshot.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 using namespace palvik;
@@ -54,6 +62,26 @@ QString stockLine(const char *warehouseUid, int quantity) {
         .arg(quantity);
 }
 
+// Waits until the drop-down made by a future control shows this text, then lets queued work run.
+bool faceShows(const std::function<GlobalDropDownButtonCore *()> &drop, const QString &text) {
+    const bool shown = QTest::qWaitFor([&] { return drop() && drop()->face()->text() == text; }, 5000);
+    settle();
+    return shown;
+}
+
+// Opens the menu and clicks the row with this text; false when there is none.
+bool chooseRow(GlobalDropDownButtonCore *drop, const QString &text) {
+    drop->openMenu();
+    settle();
+    for (QLabel *label : drop->menu()->findChildren<QLabel *>(QStringLiteral("dropdownRowText")))
+        if (label->text() == text) {
+            QTest::mouseClick(label->parentWidget(), Qt::LeftButton);
+            settle();
+            return true;
+        }
+    return false;
+}
+
 class RepositoryDropdownTest : public KitPanelTest {
 protected:
     void SetUp() override {
@@ -63,6 +91,7 @@ protected:
     void TearDown() override {
         KitPanelTest::TearDown();
         backend.uninstall();
+        UserManager::instance().clearUser();
     }
     QStringList trailingTexts(GlobalDropDownButtonCore *drop) {
         drop->openMenu();
@@ -248,10 +277,7 @@ TEST_F(StoreDropdownTest, ANewSelectedStoreRebuildsWithoutReadingAgain) {
     EXPECT_EQ(dropdown->dropDown()->face()->floatingLabel(), QStringLiteral("Select store *"));
     saveScreenshot(dropdown, QStringLiteral("store_dropdown"));
     dropdown->setSelectedStoreUid(QStringLiteral("s2"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return dropdown->dropDown() && dropdown->dropDown()->face()->text() == QStringLiteral("Store 2"); },
-        5000));
-    settle();
+    ASSERT_TRUE(faceShows([&] { return dropdown->dropDown(); }, QStringLiteral("Store 2")));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(initial, QList<QString>{QStringLiteral("s0")});
 }
@@ -277,14 +303,7 @@ TEST_F(RepositoryDropdownTest, StockLinesShowTheirStockOnlyForAStockProduct) {
     EXPECT_EQ(qobject_cast<QLabel *>(withStock->face()->trailing())->text(), QStringLiteral("2,5 in stock"));
     EXPECT_EQ(service->face()->trailing(), nullptr);
     EXPECT_EQ(withStock->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
-    info->openMenu();
-    settle();
-    QLabel *row = nullptr;
-    for (QLabel *label : info->menu()->findChildren<QLabel *>())
-        if (label->text() == QStringLiteral("Back room")) row = label;
-    ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row->parentWidget(), Qt::LeftButton);
-    settle();
+    ASSERT_TRUE(chooseRow(info, QStringLiteral("Back room")));
     EXPECT_EQ(chosen, (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
 }
 
@@ -350,6 +369,179 @@ TEST(WarehouseInfoTest, TakesNameAndUidFromAStockLine) {
     line.warehouseName = QStringLiteral("Back room");
     line.warehouseUid = QStringLiteral("w1");
     EXPECT_EQ(WarehouseInfo::fromWarehouseStockDetails(line), (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
+}
+
+// The texts of the open menu's rows, top to bottom; the menu is closed again.
+QStringList menuTexts(GlobalDropDownButtonCore *drop) {
+    drop->openMenu();
+    settle();
+    QStringList texts;
+    for (QLabel *label : drop->menu()->findChildren<QLabel *>(QStringLiteral("dropdownRowText")))
+        texts << label->text();
+    drop->closeMenu();
+    settle();
+    return texts;
+}
+
+TEST_F(RepositoryDropdownTest, AWarehouseChosenWhileReadingOrAfterNeedsNoSecondRead) {
+    TeskalUser user;
+    user.tenantUid = QStringLiteral("user-tenant");
+    UserManager::instance().setUser(user);
+    nlohmann::json answer = pageAnswer<api::WarehouseListResponse, api::WarehouseResponseSchema>(3, "warehouseUid", "w");
+    for (int i = 0; i < 3; ++i) answer["items"][i]["name"] = "Warehouse " + std::to_string(i);
+    ScriptedAnswer held = ScriptedAnswer::json(200, QByteArray::fromStdString(answer.dump()));
+    held.held = true;
+    server.enqueue(held);
+    server.setFallback(ScriptedAnswer::json(200, QByteArray::fromStdString(answer.dump())));
+    WarehouseRepository warehouses(backend.api());
+    auto *dropdown = new FutureWarehouseDropdownWidget(
+        warehouses, {.storeUid = QStringLiteral("store-1"), .selectedWarehouseUid = QStringLiteral("w0"), .isRequired = true});
+    show({dropdown});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+    dropdown->setSelectedWarehouseUid(QStringLiteral("w1"));
+    server.releaseHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown->dropDown() != nullptr; }, 5000));
+    EXPECT_EQ(dropdown->dropDown()->face()->text(), QStringLiteral("Warehouse 1"));
+    EXPECT_EQ(dropdown->dropDown()->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
+    const RecordedRequest &read = server.requests().first();
+    EXPECT_TRUE(read.path.contains(QStringLiteral("user-tenant")) && read.path.contains(QStringLiteral("store-1")))
+        << read.path.toStdString();
+    EXPECT_TRUE(read.query.isEmpty()) << read.query.toStdString();
+
+    dropdown->setSelectedWarehouseUid(QStringLiteral("w2"));
+    ASSERT_TRUE(faceShows([&] { return dropdown->dropDown(); }, QStringLiteral("Warehouse 2")));
+    EXPECT_EQ(server.requests().size(), 1);
+
+    auto *unmarked = new FutureWarehouseDropdownWidget(
+        warehouses, {.storeUid = QStringLiteral("store-1"), .isRequired = true, .hideRequiredMark = true});
+    show({unmarked});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unmarked->dropDown() != nullptr; }, 5000));
+    // A required field without a choice shows its label inside.
+    EXPECT_EQ(unmarked->dropDown()->face()->text(), QStringLiteral("Select warehouse"));
+}
+
+TEST_F(RepositoryDropdownTest, DeviceReasonsByCodeAndOptionalWhenAsked) {
+    auto reason = [](const char *code) { return DeviceReason{QLatin1String(code), QStringLiteral("D") + QLatin1String(code)}; };
+    std::vector<std::optional<DeviceReason>> changes;
+    auto *optional = new DeviceReasonDropdownWidget(
+        {.items = {reason("2"), reason("10"), reason("A")},
+         .reasonType = ReasonTypeENUM::discount,
+         .selectedReasonCode = QStringLiteral("A"),
+         .onChanged = [&](const std::optional<DeviceReason> &r) { changes.push_back(r); }});
+    auto *required = new DeviceReasonDropdownWidget(
+        {.items = {reason("1")}, .reasonType = ReasonTypeENUM::discount, .isRequired = true});
+    show({optional, required});
+    EXPECT_EQ(optional->face()->text(), QStringLiteral("DA"));
+    EXPECT_EQ(optional->face()->floatingLabel(), QStringLiteral("Discount reason"));
+    EXPECT_EQ(required->face()->text(), QStringLiteral("Discount reason *"));
+    EXPECT_EQ(menuTexts(optional), (QStringList{QStringLiteral("Blank"), QStringLiteral("D10"), QStringLiteral("D2"),
+                                                QStringLiteral("DA")}));
+    // The empty choice hands on none.
+    ASSERT_TRUE(chooseRow(optional, QStringLiteral("Blank")));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.front(), std::nullopt);
+}
+
+TEST_F(RepositoryDropdownTest, TimeslotRowsShowTimesAndTheDeliveryCount) {
+    DeliveryProviderMethodTimeslotResponseSchema slot;
+    slot.name = QStringLiteral("Morning");
+    slot.startTime = QStringLiteral("08:00");
+    slot.endTime = QStringLiteral("10:00");
+    EXPECT_EQ(TimeslotDropdownWidget::timeslotLabel(slot), QStringLiteral("Morning \n(08:00 - 10:00)"));
+    const struct {
+        qint64 count;
+        QList<SimpleTextSpanItem> spans;
+    } cases[] = {
+        {1, {SimpleRichTextX::bold(QStringLiteral("1")), SimpleRichTextX::normal(QStringLiteral("delivery"))}},
+        {3, {SimpleRichTextX::bold(QStringLiteral("3")), SimpleRichTextX::normal(QStringLiteral("deliveries"))}},
+    };
+    for (const auto &c : cases) {
+        slot.deliveryCount = c.count;
+        EXPECT_EQ(TimeslotDropdownWidget::deliveryCountSpans(slot), c.spans) << c.count;
+    }
+}
+
+TEST_F(RepositoryDropdownTest, TheChosenTimeslotCarriesItsCountOnTheFace) {
+    DeliveryProviderMethodTimeslotResponseSchema slot;
+    slot.deliveryProviderMethodTimeslotUid = QStringLiteral("t1");
+    slot.name = QStringLiteral("Morning");
+    slot.startTime = QStringLiteral("08:00");
+    slot.endTime = QStringLiteral("10:00");
+    slot.deliveryCount = 3;
+    auto *dropdown = new TimeslotDropdownWidget({.items = {slot}, .selectedTimeslotUid = QStringLiteral("t1")});
+    show({dropdown});
+    EXPECT_EQ(dropdown->value(), slot);
+    EXPECT_EQ(dropdown->face()->floatingLabel(), QStringLiteral("Timeslot"));
+    auto *count = qobject_cast<QLabel *>(dropdown->face()->trailing());
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->textFormat(), Qt::RichText);
+    EXPECT_TRUE(count->text().contains(QStringLiteral(">3</span> deliveries"))) << count->text().toStdString();
+    // The check of the chosen row stands before the count, not at the end.
+    dropdown->openMenu();
+    settle();
+    QLabel *check = dropdown->menu()->findChild<QLabel *>(QStringLiteral("dropdownCheck"));
+    ASSERT_NE(check, nullptr);
+    QLayout *row = check->parentWidget()->layout();
+    EXPECT_EQ(row->indexOf(check), 1);
+    EXPECT_TRUE(qobject_cast<QLabel *>(row->itemAt(row->count() - 1)->widget()) != nullptr);
+    EXPECT_NE(row->itemAt(row->count() - 1)->widget(), check);
+    saveScreenshot(dropdown, QStringLiteral("timeslot_dropdown_open"));
+}
+
+TEST_F(RepositoryDropdownTest, TheFirstDeliveryMethodChoice) {
+    auto entry = [](const char *provider, const char *method) {
+        DeliveryProviderWithMethod e;
+        e.provider.deliveryProviderUid = QLatin1String(provider);
+        e.provider.name = QStringLiteral("P") + QLatin1String(provider);
+        e.method.deliveryProviderMethodUid = QLatin1String(method);
+        e.method.name = QStringLiteral("M") + QLatin1String(method);
+        return e;
+    };
+    const QList<DeliveryProviderWithMethod> items{entry("a", "home"), entry("b", "home"), entry("b", "shop")};
+    const struct {
+        std::optional<DeliveryProviderWithMethod> value;
+        std::optional<QString> method;
+        std::optional<QString> provider;
+        std::optional<int> chosen;
+    } cases[] = {
+        {std::nullopt, QStringLiteral("home"), std::nullopt, 0},
+        {std::nullopt, QStringLiteral("home"), QStringLiteral("b"), 1},
+        {std::nullopt, QStringLiteral("home"), QStringLiteral("c"), std::nullopt},
+        {items.at(2), QStringLiteral("home"), std::nullopt, 2},
+        {std::nullopt, std::nullopt, QStringLiteral("a"), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        DeliveryProviderDropdownWidget dropdown(
+            {.items = items, .value = c.value, .selectedMethodUid = c.method, .selectedProviderUid = c.provider});
+        EXPECT_EQ(dropdown.chosenIndex(), c.chosen) << c.method.value_or("-").toStdString() << " "
+                                                    << c.provider.value_or("-").toStdString();
+    }
+    DeliveryProviderDropdownWidget dropdown({.items = items, .selectedMethodUid = QStringLiteral("shop")});
+    EXPECT_EQ(dropdown.face()->text(), QStringLiteral("Pb - Mshop"));
+    EXPECT_EQ(dropdown.face()->floatingLabel(), QStringLiteral("Select delivery method *"));
+}
+
+TEST_F(RepositoryDropdownTest, ContactsAndGivenWarehousesByName) {
+    CustomerContact anna;
+    anna.customerContactUid = QStringLiteral("c1");
+    anna.displayName = QStringLiteral("Anna Berg");
+    auto *contacts = new CustomerContactDropdownWidget({.items = {anna}, .value = anna});
+    Warehouse back;
+    back.warehouseUid = QStringLiteral("w1");
+    back.name = QStringLiteral("Back room");
+    auto *warehouses = new WarehouseDropdownWidget(
+        {.items = {back},
+         .selectedWarehouseUid = QStringLiteral("w1"),
+         .itemTrailingBuilder = [](const Warehouse &) { return new QLabel(QStringLiteral("extra")); },
+         .overlayColor = DropdownOverlayColor{Qt::transparent, Qt::transparent}});
+    show({contacts, warehouses});
+    EXPECT_EQ(contacts->face()->text(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(contacts->face()->floatingLabel(), QStringLiteral("Select customer contact"));
+    EXPECT_EQ(menuTexts(contacts), (QStringList{QStringLiteral("Blank"), QStringLiteral("Anna Berg")}));
+    EXPECT_EQ(warehouses->value(), back);
+    EXPECT_EQ(warehouses->face()->floatingLabel(), std::nullopt);
+    ASSERT_NE(qobject_cast<QLabel *>(warehouses->face()->trailing()), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(warehouses->face()->trailing())->text(), QStringLiteral("extra"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // prefix, the customer card and a failing exact match.
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
+#include "core/ui/global_text_field_search_widget.h"
+#include "core/ui/global_text_field_widget.h"
 #include "core/ui/search/global_type_ahead_search_field_widget.h"
 #include "core/user_manager.h"
 #include "data/repository/customer_repository.h"
@@ -216,6 +218,41 @@ TEST_F(TypeAheadTest, TheCustomerFieldSearchesExactlyThenOpensItsDialog) {
     EXPECT_TRUE(backend.server.requests().first().body.contains(R"("exactMatch":true)"));
     EXPECT_TRUE(backend.server.requests().first().body.contains(R"("query":"ann")"));
     EXPECT_EQ(services.customerDialogs, QStringList{QStringLiteral("ann")});
+}
+
+// A theme without a colour for the enabled outline, for this scope.
+struct ThemeWithoutEnabledOutline {
+    ThemeWithoutEnabledOutline() {
+        static const ColorTheme theme = [] {
+            ColorTheme t = ColorTheme::teskalDefault();
+            t.enabledBorder = QColor();
+            return t;
+        }();
+        setColorThemeReader([]() -> const ColorTheme & { return theme; });
+    }
+    ~ThemeWithoutEnabledOutline() { setColorThemeReader({}); }
+};
+
+TEST_F(TypeAheadTest, TheCustomerFieldsSquareOutlineStandsOnlyWhereTheThemeHasNone) {
+    CustomerRepository customers(backend.api());
+    auto *customer = new GlobalTypeaheadSearchFieldCustomerWidget(customers, {});
+    auto *product = new GlobalTypeAheadSearchFieldStoreProductWidget(*products, {});
+    show({customer, product});
+    GlobalTextFieldWidget *square = customer->field()->searchField()->field();
+    GlobalTextFieldWidget *plain = product->field()->searchField()->field();
+    // The theme colours every state: the customer field looks as any other.
+    EXPECT_EQ(square->shownOutline(), (FieldOutline{currentColorTheme().enabledBorder, 1, 4}));
+
+    ThemeWithoutEnabledOutline theme;
+    customer->field()->lineEdit()->clearFocus();
+    product->field()->lineEdit()->clearFocus();
+    settle();
+    EXPECT_EQ(square->shownOutline(), GlobalTypeAheadSearchFieldWidget::squareOutline);
+    EXPECT_EQ(plain->shownOutline().radius, 4);
+    // The focused outline stays the theme's.
+    customer->field()->lineEdit()->setFocus();
+    settle();
+    EXPECT_EQ(square->shownOutline(), (FieldOutline{currentColorTheme().focusedBorder(), 2, 4}));
 }
 
 } // namespace

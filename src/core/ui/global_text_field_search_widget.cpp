@@ -61,6 +61,7 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(GlobalTextFieldSearchAr
             else
                 moveFocusInDirection(focusNode(), FocusDirection::right);
         },
+        .generalOutline = args_.generalOutline,
     };
     field_ = new GlobalTextFieldWidget(std::move(field), this);
     auto *layout = new QHBoxLayout(this);

@@ -3,6 +3,8 @@
 // focus, unlike QLineEdit's own), optional trailing content and edge exits left and right.
 #pragma once
 
+#include "core/ui/field_outline.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -30,6 +32,8 @@ struct GlobalTextFieldSearchArgs {
     QWidget *trailing = nullptr;
     bool dense = false;
     bool clearButtonSkipsTraversal = false;
+    // The outline of a state the colour theme has no colour for.
+    std::optional<FieldOutline> generalOutline;
 };
 
 class GlobalTextFieldSearchWidget : public QWidget {

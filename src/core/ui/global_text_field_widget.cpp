@@ -421,26 +421,32 @@ void GlobalTextFieldWidget::setFocusedBorder(const std::optional<QColor> &color)
     update();
 }
 
-void GlobalTextFieldWidget::paintEvent(QPaintEvent *) {
+FieldOutline GlobalTextFieldWidget::shownOutline() const {
     const ColorTheme &colors = currentColorTheme();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const bool focused = hasFocus_ && focusNode()->hasFocus();
-    const int width = focused ? 2 : 1;
     QColor border = colors.enabledBorder;
     if (!isEnabled()) border = colors.disabledBorder;
     else if (shownError()) border = colors.error;
     else if (focused) border = args_.focusedBorder.value_or(colors.focusedBorder());
+    if (!border.isValid() && args_.generalOutline) return *args_.generalOutline;
+    return {border, focused ? 2 : 1, frameRadius};
+}
+
+void GlobalTextFieldWidget::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const FieldOutline outline = shownOutline();
+    const int width = outline.width;
     const QRectF r = QRectF(frame_->geometry()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
     if (args_.fillColor && !args_.decoration) {
         QPainterPath path;
-        path.addRoundedRect(r, frameRadius, frameRadius);
+        path.addRoundedRect(r, outline.radius, outline.radius);
         p.fillPath(path, *args_.fillColor);
     }
     if (args_.borderless) return;
-    p.setPen(QPen(border, width));
+    p.setPen(QPen(outline.color, width));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r, frameRadius, frameRadius);
+    p.drawRoundedRect(r, outline.radius, outline.radius);
 }
 
 } // namespace palvik

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/input_formatters.h"
+#include "core/ui/field_outline.h"
 #include "core/ui/global_form.h"
 #include "shortcuts.h"
 
@@ -83,6 +84,9 @@ struct GlobalTextFieldArgs {
     std::function<void()> onArrowRightAtEnd;
     std::function<void()> onArrowDownAtEnd;
     std::optional<QColor> focusedBorder;
+    // The outline of a state (enabled, disabled, focused, error) for which the colour theme has
+    // no colour; the states the theme colours keep their own outline.
+    std::optional<FieldOutline> generalOutline;
     // Replaces the field's whole key handling.
     std::optional<KeypressArgs> keypressArgs;
     // The field is drawn filled only with a colour.
@@ -120,6 +124,8 @@ public:
     std::optional<QString> shownError() const;
     QString helperShown() const;
     QLabel *labelWidget() const { return label_; }
+    // The outline drawn now, for the field's current state.
+    FieldOutline shownOutline() const;
     QWidget *suffixArea() const { return suffixArea_; }
     const GlobalTextFieldArgs &args() const { return args_; }
 

@@ -2,6 +2,7 @@
 #include "core/ui/dropdowns/future_customer_group_dropdown_widget.h"
 
 #include "api/device_context.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "data/repository/customer_group_repository.h"
 #include "l10n/app_localizations.h"
 
@@ -16,12 +17,7 @@ FutureCustomerGroupDropdownWidget::FutureCustomerGroupDropdownWidget(CustomerGro
     const AppLocalizations &l10n = AppLocalizations::current();
     GlobalFutureDropDownArgs<CustomerGroup> a;
     a.itemLabel = [](const CustomerGroup &group) { return group.name; };
-    const std::optional<QString> selected = args.selectedCustomerGroupUid;
-    a.initialValueSelector = [selected](const QList<CustomerGroup> &list) -> std::optional<CustomerGroup> {
-        for (const CustomerGroup &group : list)
-            if (selected && group.customerGroupUid == *selected) return group;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&CustomerGroup::customerGroupUid, args.selectedCustomerGroupUid);
     a.label = l10n.customerGroup();
     a.searchHintText = l10n.searchCustomerGroups();
     a.isRequired = false;

@@ -10,15 +10,7 @@
 #include "data/repository/store_repository.h"
 #include "l10n/app_localizations.h"
 
-#include <QVBoxLayout>
-
 namespace palvik {
-
-namespace {
-
-QCoro::Task<StoreListResponse> ready(StoreListResponse response) { co_return response; }
-
-} // namespace
 
 QList<Store> FutureStoreDropdownWidget::permittedStores(const QList<Store> &stores, const TeskalUser &user,
                                                         const QList<StoreRoleENUM> &requiredStoreRoles) {
@@ -37,55 +29,35 @@ QList<Store> FutureStoreDropdownWidget::permittedStores(const QList<Store> &stor
     return kept;
 }
 
-QCoro::Task<StoreListResponse> FutureStoreDropdownWidget::load(StoreRepository &stores,
-                                                               std::optional<QString> selectedStoreUid) {
-    QPointer self(this);
+QCoro::Task<StoreListResponse> FutureStoreDropdownWidget::load(StoreRepository &stores, FutureStoreDropdownArgs args,
+                                                               QPointer<FutureStoreDropdownWidget> self) {
     const TeskalUser user = UserManager::instance().user();
-    const QList<StoreRoleENUM> roles = args_.requiredStoreRoles;
-    const std::function<void(const Store &)> onInitialStore = args_.onInitialStore;
-    const auto read = read_;
     StoreListResponse response = co_await stores.listStores(user.tenantUid, std::nullopt, std::nullopt, std::nullopt,
                                                             requireDeviceContext().organizationUid());
-    response.items = permittedStores(response.items, user, roles);
-    *read = response;
-    if (self && onInitialStore && selectedStoreUid)
-        for (const Store &store : response.items)
-            if (store.storeUid == *selectedStoreUid) {
-                onInitialStore(store);
-                break;
-            }
+    response.items = permittedStores(response.items, user, args.requiredStoreRoles);
+    // The store chosen at creation, reported once.
+    if (self && args.onInitialStore)
+        if (const auto store = selectWhere(&Store::storeUid, args.selectedStoreUid)(response.items))
+            args.onInitialStore(*store);
     co_return response;
 }
 
 FutureStoreDropdownWidget::FutureStoreDropdownWidget(StoreRepository &stores, FutureStoreDropdownArgs args,
                                                      QWidget *parent)
-    : QWidget(parent), args_(std::move(args)) {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    makeInner(load(stores, args_.selectedStoreUid));
+    : QWidget(parent), args_(std::move(args)),
+      keyed_(this, &Store::storeUid, args_.selectedStoreUid, [this] { return innerArgs(); }) {
+    keyed_.start(load(stores, args_, QPointer(this)));
 }
 
 void FutureStoreDropdownWidget::setSelectedStoreUid(const std::optional<QString> &storeUid) {
-    if (storeUid.value_or(QString()) == args_.selectedStoreUid.value_or(QString())) return;
-    args_.selectedStoreUid = storeUid;
-    // Before the list arrives the pending read's drop-down takes the new choice when it is built.
-    if (!read_->has_value()) return;
-    makeInner(ready(**read_));
+    keyed_.setSelected(storeUid);
 }
 
-void FutureStoreDropdownWidget::makeInner(QCoro::Task<StoreListResponse> future) {
+GlobalFutureDropDownArgs<Store> FutureStoreDropdownWidget::innerArgs() const {
     const AppLocalizations &l10n = AppLocalizations::current();
     GlobalFutureDropDownArgs<Store> a;
     const QList<QString> excluded = args_.excludedStoreUids;
     a.excludeWhere = [excluded](const Store &store) { return excluded.contains(store.storeUid); };
-    // Read when the list is there, so a choice changed while reading is the one taken.
-    const QPointer<FutureStoreDropdownWidget> self(this);
-    a.initialValueSelector = [self](const QList<Store> &list) -> std::optional<Store> {
-        if (!self || !self->args_.selectedStoreUid) return std::nullopt;
-        for (const Store &store : list)
-            if (store.storeUid == *self->args_.selectedStoreUid) return store;
-        return std::nullopt;
-    };
     a.itemLabel = [](const Store &store) { return store.name; };
     a.label = requiredFieldLabel(args_.label.value_or(l10n.selectStore()), args_.isRequired);
     a.searchHintText = l10n.storeSearchHintText();
@@ -94,13 +66,9 @@ void FutureStoreDropdownWidget::makeInner(QCoro::Task<StoreListResponse> future)
     a.autofocus = args_.autofocus;
     a.variant = args_.variant;
     a.onChanged = args_.onChanged;
-    delete inner_;
-    inner_ = new GlobalFutureDropDownButtonWidget<Store, StoreListResponse>(std::move(future), std::move(a), this);
-    layout()->addWidget(inner_);
+    return a;
 }
 
-GlobalDropDownButtonWidget<Store> *FutureStoreDropdownWidget::dropDown() const {
-    return inner_ ? inner_->findChild<GlobalDropDownButtonWidget<Store> *>() : nullptr;
-}
+GlobalDropDownButtonWidget<Store> *FutureStoreDropdownWidget::dropDown() const { return keyed_.dropDown(); }
 
 } // namespace palvik

@@ -3,14 +3,12 @@
 // drop-down from the list already read.
 #pragma once
 
-#include "core/ui/global_drop_down_button_widget.h"
+#include "core/ui/dropdowns/keyed_future_dropdown.h"
 #include "data/models/enums/tenant_enums.h"
 #include "data/models/store/store.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace palvik {
@@ -47,12 +45,12 @@ public:
                                         const QList<StoreRoleENUM> &requiredStoreRoles);
 
 private:
-    QCoro::Task<StoreListResponse> load(StoreRepository &stores, std::optional<QString> selectedStoreUid);
-    void makeInner(QCoro::Task<StoreListResponse> future);
+    static QCoro::Task<StoreListResponse> load(StoreRepository &stores, FutureStoreDropdownArgs args,
+                                               QPointer<FutureStoreDropdownWidget> self);
+    GlobalFutureDropDownArgs<Store> innerArgs() const;
 
     FutureStoreDropdownArgs args_;
-    std::shared_ptr<std::optional<StoreListResponse>> read_ = std::make_shared<std::optional<StoreListResponse>>();
-    QPointer<QWidget> inner_;
+    KeyedFutureDropDown<Store, StoreListResponse> keyed_;
 };
 
 } // namespace palvik

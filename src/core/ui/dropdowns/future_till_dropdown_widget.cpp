@@ -3,6 +3,7 @@
 
 #include "api/device_context.h"
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "data/repository/till_repository.h"
 #include "l10n/app_localizations.h"
 
@@ -21,12 +22,7 @@ FutureTillDropdownWidget::FutureTillDropdownWidget(TillRepository &tills, Future
     GlobalFutureDropDownArgs<Till> a;
     const QList<QString> excluded = args.excludedTillUids;
     a.excludeWhere = [excluded](const Till &till) { return excluded.contains(till.tillUid); };
-    const std::optional<QString> selected = args.selectedTillUid;
-    a.initialValueSelector = [selected](const QList<Till> &list) -> std::optional<Till> {
-        for (const Till &till : list)
-            if (selected && till.tillUid == *selected) return till;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&Till::tillUid, args.selectedTillUid);
     a.itemLabel = &FutureTillDropdownWidget::tillLabel;
     a.label = requiredFieldLabel(l10n.selectTill(), true);
     a.searchHintText = l10n.tillSearchHintText();

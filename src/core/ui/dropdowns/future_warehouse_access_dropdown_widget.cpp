@@ -4,6 +4,7 @@
 #include "api/device_context.h"
 #include "core/api_number_helpers.h"
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "data/models/stock/stock.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
@@ -61,12 +62,7 @@ FutureWarehouseAccessDropdownWidget::FutureWarehouseAccessDropdownWidget(Warehou
     : QWidget(parent) {
     const AppLocalizations &l10n = AppLocalizations::current();
     GlobalFutureDropDownArgs<WarehouseAccess> a;
-    const std::optional<QString> selected = args.selectedWarehouseUid;
-    a.initialValueSelector = [selected](const QList<WarehouseAccess> &list) -> std::optional<WarehouseAccess> {
-        for (const WarehouseAccess &entry : list)
-            if (selected && entry.warehouseUid == *selected) return entry;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&WarehouseAccess::warehouseUid, args.selectedWarehouseUid);
     a.itemLabel = [](const WarehouseAccess &entry) { return entry.warehouseName; };
     if (args.productUid) {
         const std::shared_ptr<Quantities> quantities = quantities_;

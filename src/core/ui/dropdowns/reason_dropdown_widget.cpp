@@ -2,6 +2,7 @@
 #include "core/ui/dropdowns/reason_dropdown_widget.h"
 
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "data/repository/reasons_repository.h"
 #include "l10n/app_localizations.h"
 
@@ -12,12 +13,10 @@ namespace palvik {
 
 namespace {
 
-std::function<std::optional<Reason>(const QList<Reason> &)> byCode(std::optional<QString> code) {
-    return [code](const QList<Reason> &list) -> std::optional<Reason> {
-        for (const Reason &reason : list)
-            if (code && reason.code == *code) return reason;
-        return std::nullopt;
-    };
+// Codes compare as text: "10" before "2".
+template <typename T> QList<T> sortedByCode(QList<T> items) {
+    std::stable_sort(items.begin(), items.end(), [](const T &x, const T &y) { return x.code < y.code; });
+    return items;
 }
 
 } // namespace
@@ -38,12 +37,9 @@ QString reasonTypeLabel(ReasonTypeENUM type) {
 
 GlobalDropDownArgs<Reason> ReasonDropdownWidget::dropDownArgs(ReasonDropdownArgs args) {
     GlobalDropDownArgs<Reason> a;
-    a.items = args.items;
-    // Codes compare as text: "10" before "2".
-    std::stable_sort(a.items.begin(), a.items.end(),
-                     [](const Reason &x, const Reason &y) { return x.code < y.code; });
+    a.items = sortedByCode(args.items);
     a.itemLabel = [](const Reason &reason) { return reason.description; };
-    a.initialValueSelector = byCode(args.selectedReasonCode);
+    a.initialValueSelector = selectWhere(&Reason::code, args.selectedReasonCode);
     a.label = requiredFieldLabel(reasonTypeLabel(args.reasonType), true);
     a.searchHintText = AppLocalizations::current().reasonSearchHintText();
     a.isRequired = true;
@@ -58,12 +54,30 @@ GlobalDropDownArgs<Reason> ReasonDropdownWidget::dropDownArgs(ReasonDropdownArgs
 ReasonDropdownWidget::ReasonDropdownWidget(ReasonDropdownArgs args, QWidget *parent)
     : GlobalDropDownButtonWidget<Reason>(dropDownArgs(std::move(args)), parent) {}
 
+GlobalDropDownArgs<DeviceReason> DeviceReasonDropdownWidget::dropDownArgs(DeviceReasonDropdownArgs args) {
+    GlobalDropDownArgs<DeviceReason> a;
+    a.items = sortedByCode(args.items);
+    a.itemLabel = [](const DeviceReason &reason) { return reason.description; };
+    a.initialValueSelector = selectWhere(&DeviceReason::code, args.selectedReasonCode);
+    a.label = requiredFieldLabel(reasonTypeLabel(args.reasonType), args.isRequired);
+    a.searchHintText = AppLocalizations::current().reasonSearchHintText();
+    a.isRequired = args.isRequired;
+    a.autofocus = args.autofocus;
+    a.menuMaxHeight = args.menuMaxHeight;
+    a.variant = DropdownVariant::outlined;
+    a.onChanged = args.onChanged;
+    return a;
+}
+
+DeviceReasonDropdownWidget::DeviceReasonDropdownWidget(DeviceReasonDropdownArgs args, QWidget *parent)
+    : GlobalDropDownButtonWidget<DeviceReason>(dropDownArgs(std::move(args)), parent) {}
+
 FutureReasonDropdownWidget::FutureReasonDropdownWidget(ReasonsRepository &reasons, QString tenantUid,
                                                        FutureReasonDropdownArgs args, QWidget *parent)
     : QWidget(parent) {
     GlobalFutureDropDownArgs<Reason> a;
     a.itemLabel = [](const Reason &reason) { return reason.description; };
-    a.initialValueSelector = byCode(args.selectedReasonCode);
+    a.initialValueSelector = selectWhere(&Reason::code, args.selectedReasonCode);
     a.label = requiredFieldLabel(reasonTypeLabel(args.reasonType), true);
     a.searchHintText = AppLocalizations::current().reasonSearchHintText();
     a.isRequired = true;

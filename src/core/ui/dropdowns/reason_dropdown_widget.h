@@ -1,9 +1,11 @@
-// ReasonDropdownWidget and FutureReasonDropdownWidget: the reason choice of the discount,
-// return and RMA forms, over a given list (sorted by code as text) or read once from the backend.
+// ReasonDropdownWidget, DeviceReasonDropdownWidget and FutureReasonDropdownWidget: the reason
+// choice of the discount, return and RMA forms, over a given list of the tenant's or the device's
+// reasons (sorted by code as text) or read once from the backend.
 #pragma once
 
 #include "core/ui/global_drop_down_button_widget.h"
 #include "data/models/enums/tenant_enums.h"
+#include "data/models/device/device_info.h"
 #include "data/models/reasons/reason.h"
 
 #include <QWidget>
@@ -33,6 +35,24 @@ public:
 
 private:
     static GlobalDropDownArgs<Reason> dropDownArgs(ReasonDropdownArgs args);
+};
+
+struct DeviceReasonDropdownArgs {
+    QList<DeviceReason> items;
+    ReasonTypeENUM reasonType = ReasonTypeENUM::unknown;
+    std::optional<QString> selectedReasonCode;
+    bool isRequired = false;
+    bool autofocus = false;
+    std::optional<int> menuMaxHeight;
+    std::function<void(const std::optional<DeviceReason> &)> onChanged;
+};
+
+class DeviceReasonDropdownWidget : public GlobalDropDownButtonWidget<DeviceReason> {
+public:
+    explicit DeviceReasonDropdownWidget(DeviceReasonDropdownArgs args, QWidget *parent = nullptr);
+
+private:
+    static GlobalDropDownArgs<DeviceReason> dropDownArgs(DeviceReasonDropdownArgs args);
 };
 
 struct FutureReasonDropdownArgs {

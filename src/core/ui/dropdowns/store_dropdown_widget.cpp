@@ -2,6 +2,7 @@
 #include "core/ui/dropdowns/store_dropdown_widget.h"
 
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -12,12 +13,7 @@ GlobalDropDownArgs<Store> StoreDropdownWidget::dropDownArgs(StoreDropdownArgs ar
     a.items = args.items;
     a.items.removeIf([&](const Store &store) { return unavailable.contains(store.storeUid); });
     a.itemLabel = [](const Store &store) { return store.name; };
-    const std::optional<QString> selected = args.selectedStoreUid;
-    a.initialValueSelector = [selected](const QList<Store> &list) -> std::optional<Store> {
-        for (const Store &store : list)
-            if (selected && store.storeUid == *selected) return store;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&Store::storeUid, args.selectedStoreUid);
     a.label = requiredFieldLabel(args.label, true);
     a.searchHintText = AppLocalizations::current().storeSearchHintText();
     a.isRequired = true;

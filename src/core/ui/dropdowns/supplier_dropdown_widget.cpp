@@ -2,6 +2,7 @@
 #include "core/ui/dropdowns/supplier_dropdown_widget.h"
 
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "core/user_manager.h"
 #include "data/repository/supplier_repository.h"
 #include "l10n/app_localizations.h"
@@ -12,14 +13,6 @@ namespace palvik {
 
 namespace {
 
-std::function<std::optional<Supplier>(const QList<Supplier> &)> bySupplierUid(std::optional<QString> uid) {
-    return [uid](const QList<Supplier> &list) -> std::optional<Supplier> {
-        for (const Supplier &supplier : list)
-            if (uid && supplier.supplierUid == *uid) return supplier;
-        return std::nullopt;
-    };
-}
-
 QString supplierName(const Supplier &supplier) { return supplier.name; }
 
 } // namespace
@@ -29,7 +22,7 @@ GlobalDropDownArgs<Supplier> SupplierDropdownWidget::dropDownArgs(SupplierDropdo
     GlobalDropDownArgs<Supplier> a;
     a.items = args.items;
     a.itemLabel = &supplierName;
-    a.initialValueSelector = bySupplierUid(args.selectedSupplierUid);
+    a.initialValueSelector = selectWhere(&Supplier::supplierUid, args.selectedSupplierUid);
     a.label = l10n.supplier();
     a.searchHintText = l10n.supplierSearchHintText();
     a.isRequired = true;
@@ -47,7 +40,7 @@ FutureSupplierDropdownWidget::FutureSupplierDropdownWidget(SupplierRepository &s
     const AppLocalizations &l10n = AppLocalizations::current();
     GlobalFutureDropDownArgs<Supplier> a;
     a.itemLabel = &supplierName;
-    a.initialValueSelector = bySupplierUid(args.selectedSupplierUid);
+    a.initialValueSelector = selectWhere(&Supplier::supplierUid, args.selectedSupplierUid);
     a.label = requiredFieldLabel(l10n.supplier(), args.isRequired);
     a.searchHintText = l10n.supplierSearchHintText();
     a.isRequired = args.isRequired;

@@ -2,6 +2,7 @@
 #include "core/ui/dropdowns/warehouse_access_dropdown_widget.h"
 
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -11,12 +12,7 @@ GlobalDropDownArgs<WarehouseAccess> WarehouseAccessDropdownWidget::dropDownArgs(
     GlobalDropDownArgs<WarehouseAccess> a;
     a.items = args.items;
     a.itemLabel = [](const WarehouseAccess &entry) { return entry.warehouseName; };
-    const std::optional<QString> selected = args.selectedWarehouseUid;
-    a.initialValueSelector = [selected](const QList<WarehouseAccess> &list) -> std::optional<WarehouseAccess> {
-        for (const WarehouseAccess &entry : list)
-            if (selected && entry.warehouseUid == *selected) return entry;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&WarehouseAccess::warehouseUid, args.selectedWarehouseUid);
     a.label = requiredFieldLabel(l10n.selectWarehouse(), true);
     a.searchHintText = l10n.orderLineSearchHintText();
     a.isRequired = true;

@@ -3,6 +3,7 @@
 
 #include "core/api_number_helpers.h"
 #include "core/form_validator.h"
+#include "core/ui/dropdowns/dropdown_selectors.h"
 #include "l10n/app_localizations.h"
 
 #include <QLabel>
@@ -15,12 +16,7 @@ WarehouseWithStockDetailsDropdown::dropDownArgs(WarehouseWithStockDetailsDropdow
     GlobalDropDownArgs<WarehouseStockDetails> a;
     a.items = args.items;
     a.itemLabel = [](const WarehouseStockDetails &line) { return selectWarehouseItemLabel(line); };
-    const std::optional<QString> selected = args.selectedWarehouseUid;
-    a.initialValueSelector = [selected](const QList<WarehouseStockDetails> &list) -> std::optional<WarehouseStockDetails> {
-        for (const WarehouseStockDetails &line : list)
-            if (selected && line.warehouseUid == *selected) return line;
-        return std::nullopt;
-    };
+    a.initialValueSelector = selectWhere(&WarehouseStockDetails::warehouseUid, args.selectedWarehouseUid);
     const bool showStock = args.productUid && (!args.productType || *args.productType == ProductTypeENUM::stock);
     if (showStock) {
         const QString inStock = l10n.inStock().toLower();

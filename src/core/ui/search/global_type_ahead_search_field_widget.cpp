@@ -49,9 +49,10 @@ GlobalTypeAheadSearchFieldWidget::GlobalTypeAheadSearchFieldWidget(GlobalTypeAhe
     a.leaveOnArrowRight = false;
     a.trailing = args_.shortcutHint;
     a.dense = true;
+    // Square, black and thin only where the theme gives a state no outline of its own.
+    if (args_.squareBorder) a.generalOutline = squareOutline;
     a.onSubmitted = [this](const QString &text) { onEnter(text); };
     field_ = new GlobalTextFieldSearchWidget(std::move(a), this);
-    if (args_.squareBorder) field_->setProperty("squareBorder", true);
     // Only the user's edits count, not the text the field is given.
     connect(field_->lineEdit(), &QLineEdit::textEdited, this, &GlobalTypeAheadSearchFieldWidget::onTextEdited);
     fillWith(this, field_);

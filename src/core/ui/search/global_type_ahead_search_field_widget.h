@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/debouncer.h"
+#include "core/ui/field_outline.h"
 #include "core/ui/search/type_ahead_search_services.h"
 #include "shortcuts.h"
 
@@ -36,11 +37,13 @@ class GlobalTypeAheadSearchFieldWidget : public QWidget {
 public:
     static constexpr int debounceMs = 300;
     static constexpr int minSearchLength = 3;
+    static inline const FieldOutline squareOutline{Qt::black, 1, 0};
 
     explicit GlobalTypeAheadSearchFieldWidget(GlobalTypeAheadSearchFieldArgs args, QWidget *parent = nullptr);
     ~GlobalTypeAheadSearchFieldWidget() override;
 
     QLineEdit *lineEdit() const;
+    GlobalTextFieldSearchWidget *searchField() const { return field_; }
     QString text() const;
     void setText(const QString &text);
 
