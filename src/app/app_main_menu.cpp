@@ -107,11 +107,12 @@ public:
         scroll->viewport()->setAutoFillBackground(false);
         outer->addWidget(scroll);
         auto *column = new QWidget;
-        column->setAutoFillBackground(false);
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         scroll->setWidget(column);
+        // The menu's own surface shows through (setWidget switches the fill on).
+        column->setAutoFillBackground(false);
 
         const std::optional<AppPageENUM> active = navigator_.activePageValue();
         if (showBack) {
@@ -268,7 +269,7 @@ void AppMainMenuItemWidget::buildTrailing() {
     QList<QWidget *> views = args_.trailing ? args_.trailing() : QList<QWidget *>{};
     if (views.isEmpty() && args_.shortcut) views << GlobalShortcutHintTextWidget::custom(*args_.shortcut);
     else if (!views.isEmpty()) row->addSpacing(16);
-    for (QWidget *view : views) row->addWidget(view);
+    for (QWidget *view : views) row->addWidget(view, 0, Qt::AlignVCenter);
     // Qt drops a move without buttons at the first widget that does not track the mouse, so
     // everything inside tracks it and passes it on to the row.
     trailing_->setMouseTracking(true);
@@ -292,8 +293,9 @@ void AppMainMenuItemWidget::paintEvent(QPaintEvent *) {
     const ColorTheme &theme = currentColorTheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (args_.isActive) p.fillRect(rect(), ColorUtils::withOpacity(theme.backgroundHighlight, 0.2));
-    QPen pen(hasFocus() ? theme.backgroundHighlight : theme.surface, 2);
+    // The application palette's highlight is the theme's primary colour.
+    if (args_.isActive) p.fillRect(rect(), ColorUtils::withOpacity(theme.primary, 0.2));
+    QPen pen(hasFocus() ? theme.primary : theme.surface, 2);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
