@@ -263,7 +263,11 @@ AppMainMenuItemWidget::AppMainMenuItemWidget(AppMainMenuNavigator &navigator, Ar
 void AppMainMenuItemWidget::buildTrailing() {
     auto *row = static_cast<QHBoxLayout *>(trailing_->layout());
     while (QLayoutItem *old = row->takeAt(0)) {
-        delete old->widget();
+        // Later: the touch-mode switch may be the one whose click led here.
+        if (QWidget *view = old->widget()) {
+            view->hide();
+            view->deleteLater();
+        }
         delete old;
     }
     QList<QWidget *> views = args_.trailing ? args_.trailing() : QList<QWidget *>{};

@@ -18,6 +18,7 @@
 #include "core/ui/dialog/global_dialog.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_text_field_search_widget.h"
+#include "core/ui/global_touch_switch_widget.h"
 #include "support/key_input.h"
 #include "support/run_task.h"
 #include "support/screenshot.h"
@@ -336,6 +337,17 @@ TEST_F(AppMainMenuTest, SpaceOnTheSaleEntrySwitchesTheTouchModeUnlessTheDeviceFi
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages.state().isTouchModeEnabled != touchBefore; }, 2000));
     EXPECT_EQ(manager->currentOnboardingData().touchMode, !touchBefore);
     EXPECT_EQ(pages.state().activePage->pageValue, AppPageENUM::sale);
+
+    // The rebuilt switch shows the new mode, and a click on it toggles back.
+    TouchModeSwitchWidget *shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto *candidate : sale->trailingArea()->findChildren<TouchModeSwitchWidget *>())
+            if (candidate->isVisible()) shown = candidate;
+        return shown && shown->touchSwitch()->value() != touchBefore;
+    }, 2000));
+    QTest::mouseClick(win(), Qt::LeftButton, {}, shown->touchSwitch()->switchControl()->mapTo(window.get(), QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.state().isTouchModeEnabled == touchBefore; }, 2000));
+    EXPECT_EQ(manager->currentOnboardingData().touchMode, touchBefore);
     AppMainMenuDialog::close(); // what the shell does when the flag changes
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, 2000));
 
@@ -347,10 +359,12 @@ TEST_F(AppMainMenuTest, SpaceOnTheSaleEntrySwitchesTheTouchModeUnlessTheDeviceFi
     ASSERT_NE(nav, nullptr);
     sale = rowTitled(nav, "Sale");
     EXPECT_EQ(sale->trailingArea()->findChild<TouchModeSwitchWidget *>(), nullptr);
+    const bool fixedMode = manager->currentOnboardingData().touchMode;
     keyTap(win(), Qt::Key_Down);
+    ASSERT_EQ(focusedRowTitle(), "Sale");
     keyTap(win(), Qt::Key_Space);
     QTest::qWait(20);
-    EXPECT_EQ(manager->currentOnboardingData().touchMode, !touchBefore);
+    EXPECT_EQ(manager->currentOnboardingData().touchMode, fixedMode);
 }
 
 TEST_F(AppMainMenuTest, AChangeOfLanguageRereadsTheTitlesAfterAFrame) {
