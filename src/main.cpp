@@ -4,6 +4,7 @@
 #include "api/api_clients.h"
 #include "api/api_config.h"
 #include "app/app_kit_device_services.h"
+#include "app/app_main_menu_dialog.h"
 #include "app/app_scope.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
@@ -202,6 +203,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.scope->setAutoUpdater(updater);
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
     KitDeviceServices::install(parts.kitServices.get());
+    AppMainMenuDialog::registerView();
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

@@ -9,6 +9,7 @@
 #include "app/log_out/log_out_cubit.h"
 #include "app/settings/app_settings_cubit.h"
 #include "app/settings/app_settings_open_dialog.h"
+#include "app/touch_mode_switch_widget.h"
 #include "auth/auth_cubit.h"
 #include "core/app_exception.h"
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
@@ -202,7 +203,10 @@ void AppMenuItems::setMenuItems(const DeviceManager &device, std::optional<QList
         AppPageENUM::sale, saleTitle,
         [](QWidget *context) -> QWidget * {
             if (touchModeFixed(context)) return nullptr;
-            return AppViewRegistry::instance().buildPage(QStringLiteral("TouchModeSwitchWidget"), QString(), context);
+            // Each change toggles; the switch's value is not needed.
+            return new TouchModeSwitchWidget(deviceTouchMode(context), [view = QPointer<QWidget>(context)](bool) {
+                if (view) onToggleTouchMode(view);
+            });
         },
         [](QWidget *context) {
             if (!touchModeFixed(context)) onToggleTouchMode(context);
