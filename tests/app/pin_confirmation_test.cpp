@@ -44,17 +44,14 @@ class PinConfirmationTest : public ScopeFixture {
 protected:
     void SetUp() override {
         ScopeFixture::SetUp();
-        server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
-        AuthCubit &auth = scope->authCubit();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth.state().status == AuthStatus::unauthenticated; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(startSignedOut());
         requireFor(true, true);
         runTask(manager->saveAccessToken(validToken("access")));
         auto tenantUser = std::make_shared<TenantUser>();
         tenantUser->tenantUserUid = "user-uid";
         tenantUser->displayName = "Kari Nordmann";
         user = TeskalUser{tenantUser, "tenant-uid", "store-uid", "kari", "0000", "nb"};
-        UserManager::instance().setUser(user);
-        auth.emit(AuthState{AuthStatus::authenticated, user, manager->deviceInfo(), {}});
+        signInUser(user);
         before = server.requests().size();
     }
     void requireFor(bool sale, bool credit) {
@@ -174,8 +171,7 @@ TEST_F(PinConfirmationTest, ARefusalReadsTheLockAndALockedPinSignsOut) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        UserManager::instance().setUser(user);
-        scope->authCubit().emit(AuthState{AuthStatus::authenticated, user, manager->deviceInfo(), {}});
+        signInUser(user);
         TokenRefreshNotifier::instance().takeAccessTokenRefusedTenantUserUid();
         before = server.requests().size();
         server.enqueue(c.answer);
