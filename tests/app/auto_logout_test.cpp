@@ -228,8 +228,10 @@ TEST_F(AutoLogoutListenerTest, AKeyDuringTheWarningEndsItTypesNothingAndTheFocus
     EXPECT_TRUE(listener->logoutCancelFocusNode()->hasFocus());
     clock.advance(1);
     EXPECT_TRUE(field->hasFocus());
+    GlobalBanner::showInfoBanner("Saved");
     typeText(window->windowHandle(), "ab");
     EXPECT_EQ(field->text(), "ab") << "keys pass the listener as usual";
+    EXPECT_EQ(bannerText(), "Saved") << "activity removes only the warning";
 
     // The typing restarted the countdown; moving the mouse ends the next warning.
     clock.advance(49000);

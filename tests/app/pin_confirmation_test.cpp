@@ -121,6 +121,10 @@ TEST_F(PinConfirmationTest, AnEmptyPinIsRequiredAndSendsNothing) {
     EXPECT_EQ(d->errorLabel()->text(), "The field is required.");
     QTest::qWait(20);
     EXPECT_TRUE(later().isEmpty());
+
+    d->changeUserButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value() || !UserManager::instance().hasUser(); }));
+    EXPECT_EQ(scope->authCubit().state().status, AuthStatus::unauthenticated) << "Change user logs out";
 }
 
 TEST_F(PinConfirmationTest, ADoublePressSendsOneRequestAndTheNewPinAndTokenAreKept) {
