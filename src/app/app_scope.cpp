@@ -8,6 +8,7 @@
 #include "app/log_out/log_out_cubit.h"
 #include "app/settings/app_settings_cubit.h"
 #include "auth/auth_cubit.h"
+#include "auto_logout/auto_logout_cubit.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
 
@@ -28,6 +29,7 @@ template <typename Holder> void closeAndDelete(QPointer<Holder> &holder) {
 } // namespace
 
 AppScope::~AppScope() {
+    closeAndDelete(autoLogoutCubit_);
     closeAndDelete(authCubit_);
     closeAndDelete(logOutCubit_);
     closeAndDelete(appCubit_);
@@ -80,6 +82,11 @@ AppSettingsCubit &AppScope::appSettingsCubit() {
 AppPageCubit &AppScope::appPageCubit() {
     if (!appPageCubit_) appPageCubit_ = new AppPageCubit(repositories_->handlingRepository(), device_, this);
     return *appPageCubit_;
+}
+
+AutoLogoutCubit &AppScope::autoLogoutCubit() {
+    if (!autoLogoutCubit_) autoLogoutCubit_ = new AutoLogoutCubit(device_, authCubit(), this);
+    return *autoLogoutCubit_;
 }
 
 } // namespace palvik

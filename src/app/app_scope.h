@@ -16,6 +16,7 @@ class AppSettingsCubit;
 class AppPageCubit;
 class AutoUpdater;
 class AuthCubit;
+class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
 class CoreApi;
@@ -49,6 +50,7 @@ public:
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
     AppPageCubit &appPageCubit();
+    AutoLogoutCubit &autoLogoutCubit();
     // The host's update check that start-up set up; nullptr when none was given.
     AutoUpdater *autoUpdater() const { return autoUpdater_; }
     void setAutoUpdater(AutoUpdater *updater) { autoUpdater_ = updater; }
@@ -63,6 +65,7 @@ private:
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;
     QPointer<AppPageCubit> appPageCubit_;
+    QPointer<AutoLogoutCubit> autoLogoutCubit_;
     AutoUpdater *autoUpdater_ = nullptr;
 };
 

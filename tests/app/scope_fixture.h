@@ -34,6 +34,17 @@ protected:
         GlobalBanner::clearBanner();
         AuthFixture::TearDown();
     }
+    // Starts the scope's authentication holder on the stand-in's device answer, signed out.
+    void startSignedOut() {
+        server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
+        AuthCubit &auth = scope->authCubit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth.state().status == AuthStatus::unauthenticated; }, 5000));
+    }
+    // Signs the user in as the login does, in the user manager and in the scope's holder.
+    void signInUser(const TeskalUser &user) {
+        UserManager::instance().setUser(user);
+        scope->authCubit().emit(AuthState{AuthStatus::authenticated, user, manager->deviceInfo(), {}});
+    }
     Route *confirmRoute(int index) const {
         QList<Route *> pending;
         for (Route *r : host->routes())
