@@ -10,6 +10,7 @@
 #include "auth/auth_cubit.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
+#include "features/till/till_cubit.h"
 
 namespace palvik {
 
@@ -32,6 +33,7 @@ AppScope::~AppScope() {
     closeAndDelete(logOutCubit_);
     closeAndDelete(appCubit_);
     closeAndDelete(saleCubit_);
+    closeAndDelete(tillCubit_);
     closeAndDelete(appSettingsCubit_);
     closeAndDelete(appPageCubit_);
 }
@@ -60,6 +62,11 @@ SaleCubit &AppScope::saleCubit() {
                           r.productRepository(), r.receiptRepository(), this);
     }
     return *saleCubit_;
+}
+
+TillCubit &AppScope::tillCubit() {
+    if (!tillCubit_) tillCubit_ = new TillCubit(repositories_->tillRepository(), device_, this);
+    return *tillCubit_;
 }
 
 LogOutCubit &AppScope::logOutCubit() {

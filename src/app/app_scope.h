@@ -18,6 +18,7 @@ class AutoUpdater;
 class AuthCubit;
 class LogOutCubit;
 class SaleCubit;
+class TillCubit;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -45,6 +46,7 @@ public:
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
     SaleCubit &saleCubit();
+    TillCubit &tillCubit();
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
+    QPointer<TillCubit> tillCubit_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;

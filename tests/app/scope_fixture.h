@@ -2,6 +2,7 @@
 // authentication fixture's device manager and stacks, with the log-out listener as its page.
 #pragma once
 
+#include "app/app_main_window.h"
 #include "app/app_scope.h"
 #include "app/auth_fixture.h"
 #include "app/log_out/log_out_cubit.h"
@@ -22,7 +23,7 @@ protected:
         AuthFixture::SetUp();
         KitAnimations::setDurationScale(0);
         open(nlohmann::ordered_json::array({standInLink("1")}));
-        window = std::make_unique<QMainWindow>();
+        window = std::make_unique<AppMainWindow>();
         host = installRootRouteHost(window.get());
         scope = new AppScope(*manager, std::move(clients), std::move(repositories), window.get());
         page = new LogOutListener(*scope, new QWidget);
