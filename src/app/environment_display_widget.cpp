@@ -24,9 +24,8 @@ EnvironmentDisplayWidget::EnvironmentDisplayWidget(EnvironmentENUM environment, 
     label_ = new QLabel(textFor(environment), this);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignCenter);
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label_->setPalette(palette);
+    // The application's style sheet sets label colours; the palette alone would not show.
+    label_->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
     layout->addWidget(label_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

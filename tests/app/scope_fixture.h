@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         AuthFixture::SetUp();
         KitAnimations::setDurationScale(0);
-        open(nlohmann::ordered_json::array({standInLink("1")}));
+        open(storedLinks());
         window = std::make_unique<AppMainWindow>();
         host = installRootRouteHost(window.get());
         scope = new AppScope(*manager, std::move(clients), std::move(repositories), window.get());
@@ -30,6 +30,8 @@ protected:
         host->setPage(page);
         showActive(*window, {1280, 960});
     }
+    // The device links the storage holds at the start, the first current.
+    virtual nlohmann::ordered_json storedLinks() const { return nlohmann::ordered_json::array({standInLink("1")}); }
     void TearDown() override {
         window.reset();
         GlobalBanner::clearBanner();

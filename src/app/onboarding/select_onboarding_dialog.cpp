@@ -223,6 +223,8 @@ GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &lin
     QPalette secondary = created->palette();
     secondary.setColor(QPalette::WindowText, colors.secondaryText);
     created->setPalette(secondary);
+    // The row's actions keep their room; these texts give way.
+    created->setMinimumWidth(1);
     column->addWidget(created);
     auto *tillLine = new QHBoxLayout;
     tillLine->setSpacing(6);
@@ -230,6 +232,7 @@ GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &lin
         link.environment, {EnvironmentENUM::production, EnvironmentENUM::developer, EnvironmentENUM::stage}));
     auto *till = plainLabel(l10n.till() + QStringLiteral(": ") + link.tillName);
     till->setObjectName(QStringLiteral("till"));
+    till->setMinimumWidth(1);
     tillLine->addWidget(till);
     auto *number = plainLabel(link.tillNumber);
     number->setObjectName(QStringLiteral("tillNumber"));
@@ -281,9 +284,11 @@ QCoro::Task<> SelectOnboardingDialog::logOn(QString onboardingUid) {
 
 QCoro::Task<> SelectOnboardingDialog::askRemove(QString onboardingUid) {
     QPointer self(this);
-    const std::optional<bool> answer = co_await GlobalConfirmDialog::open(
-        this, GlobalConfirmDialogType::delete_,
-        {.bodyText = AppLocalizations::current().onboardingSelectionRemoveOnboardingConfirmDialogText(onboardingUid)});
+    // Named: g++ 12 destroys a braced temporary of a co_await expression twice.
+    GlobalConfirmDialogOpenArgs args;
+    args.bodyText = AppLocalizations::current().onboardingSelectionRemoveOnboardingConfirmDialogText(onboardingUid);
+    const std::optional<bool> answer =
+        co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::delete_, std::move(args));
     if (!self || answer != true) co_return;
     co_await cubit_->onOnboardingRemoved(onboardingUid);
 }
@@ -308,9 +313,10 @@ QCoro::Task<> SelectOnboardingDialog::addOnboarding() {
 
 QCoro::Task<> SelectOnboardingDialog::askDeleteAll() {
     QPointer self(this);
+    GlobalConfirmDialogOpenArgs args;
+    args.bodyText = AppLocalizations::current().resetDeviceConfirmDialogText();
     const std::optional<bool> answer =
-        co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::reset,
-                                           {.bodyText = AppLocalizations::current().resetDeviceConfirmDialogText()});
+        co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::reset, std::move(args));
     if (!self || answer != true || !scope_) co_return;
     co_await scope_->authCubit().onResetDevice();
 }
