@@ -23,7 +23,6 @@
 #include "data/order_fixtures.h"
 #include "features/sale/sale_cubit.h"
 #include "features/till/till_cubit.h"
-#include "support/developer_log_capture.h"
 #include "support/recording_crash_reporter.h"
 #include "support/run_task.h"
 #include "support/screenshot.h"
@@ -236,7 +235,8 @@ TEST_F(LifecycleTest, MinimisingHidesTheAppAndRestoringShowsItThenChecksTheDevic
     EXPECT_TRUE(app().state().isAppVisible);
     events.handleApplicationState(Qt::ApplicationActive);
     // Complete device information: nothing read, no cover, nothing recorded, no resume call.
-    QTest::qWait(20);
+    EXPECT_TRUE(app().state().refreshingDeviceStorageState.isIdle());
+    QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), before);
     EXPECT_EQ(lifecycle->branch(), LifecycleOverlayBranch::app);
     EXPECT_TRUE(navigator->isVisible());
@@ -246,8 +246,26 @@ TEST_F(LifecycleTest, MinimisingHidesTheAppAndRestoringShowsItThenChecksTheDevic
     EXPECT_EQ(hidden.count(), 1);
 }
 
+TEST(AppLifecycleEventsTest, AMinimisedWindowIsHiddenAndARestoredOneInactive) {
+    QWidget window;
+    AppLifecycleEvents events;
+    events.watchWindow(&window);
+    QStringList seen;
+    QObject::connect(&events, &AppLifecycleEvents::hidden, [&] { seen << "hidden"; });
+    QObject::connect(&events, &AppLifecycleEvents::inactive, [&] { seen << "inactive"; });
+    QObject::connect(&events, &AppLifecycleEvents::resumed, [&] { seen << "resumed"; });
+    QObject::connect(&events, &AppLifecycleEvents::detached, [&] { seen << "detached"; });
+    window.setWindowState(Qt::WindowMinimized);
+    events.handleApplicationState(Qt::ApplicationInactive); // part of minimising
+    events.handleApplicationState(Qt::ApplicationHidden);
+    window.setWindowState(Qt::WindowNoState);
+    events.handleApplicationState(Qt::ApplicationActive);
+    events.handleApplicationState(Qt::ApplicationSuspended);
+    events.handleAboutToQuit();
+    EXPECT_EQ(seen, QStringList({"hidden", "inactive", "resumed", "detached"}));
+}
+
 TEST_F(LifecycleTest, ASlowReReadShowsTheWorkingCoverThenTheErrorCoverAndReportsOnlyAStuckErrorCover) {
-    DeveloperLogCapture log;
     makeDeviceIncomplete();
     QSignalSpy completed(lifecycle, &AppLifecycleManager::deviceRefreshCompleted);
     ScriptedAnswer held = ScriptedAnswer::json(200, deviceInfoAnswer());
@@ -260,8 +278,8 @@ TEST_F(LifecycleTest, ASlowReReadShowsTheWorkingCoverThenTheErrorCoverAndReports
     ASSERT_NE(working, nullptr);
     EXPECT_EQ(working->text(), "Fetching device information");
     EXPECT_FALSE(navigator->isVisible());
-    EXPECT_TRUE(log.lines().contains("[AppLifecycleManager] overlay init -> refreshDeviceInProgress refreshingDeviceStorage=inProgress"))
-        << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(logs.lines().contains("[AppLifecycleManager] overlay init -> refreshDeviceInProgress refreshingDeviceStorage=inProgress"))
+        << logs.lines().join("\n").toStdString();
     saveScreenshot(window.get(), "lifecycle_working_cover");
 
     const qsizetype deviceReads = requestLines().count("GET /v2/device");
