@@ -11,6 +11,7 @@
 #include "auto_logout/auto_logout_cubit.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
+#include "features/till/till_cubit.h"
 
 namespace palvik {
 
@@ -34,6 +35,7 @@ AppScope::~AppScope() {
     closeAndDelete(logOutCubit_);
     closeAndDelete(appCubit_);
     closeAndDelete(saleCubit_);
+    closeAndDelete(tillCubit_);
     closeAndDelete(appSettingsCubit_);
     closeAndDelete(appPageCubit_);
 }
@@ -62,6 +64,11 @@ SaleCubit &AppScope::saleCubit() {
                           r.productRepository(), r.receiptRepository(), this);
     }
     return *saleCubit_;
+}
+
+TillCubit &AppScope::tillCubit() {
+    if (!tillCubit_) tillCubit_ = new TillCubit(repositories_->tillRepository(), device_, this);
+    return *tillCubit_;
 }
 
 LogOutCubit &AppScope::logOutCubit() {

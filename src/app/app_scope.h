@@ -19,6 +19,7 @@ class AuthCubit;
 class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
+class TillCubit;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -46,6 +47,7 @@ public:
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
     SaleCubit &saleCubit();
+    TillCubit &tillCubit();
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
+    QPointer<TillCubit> tillCubit_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;

@@ -5,6 +5,9 @@
 #include "core/cubit.h"
 #include "features/sale/sale_state.h"
 
+#include <optional>
+#include <qcoro/qcorotask.h>
+
 namespace palvik {
 
 class CustomerContactRepository;
@@ -24,6 +27,17 @@ public:
               OrderHandlingRepository &orderHandlingRepository, OrderRepository &orderRepository,
               ProductRepository &productRepository, ReceiptRepository &receiptRepository,
               QObject *parent = nullptr);
+
+    // Starts the sale after sign-in, without an open order.
+    QCoro::Task<> onInit();
+    // Writes the valid-until date (the given one, else the default) when it differs from the
+    // order's, parks the open order and empties the sale; a failure stays in orderParkState.
+    QCoro::Task<> onOrderParked(std::optional<DateTime> overrideValidUntil = std::nullopt);
+    // Confirms the open order and empties the sale; a failure stays in orderConfirmState.
+    QCoro::Task<> onOrderConfirmed();
+    // None when the tenant keeps parked orders for less than a day; else the open order's own
+    // date, or the end of the local day that many days from now, as UTC.
+    std::optional<DateTime> internalGetDefaultValidUntilForParking() const;
 
 private:
     CustomerContactRepository &customerContactRepository_;
