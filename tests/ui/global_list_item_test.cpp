@@ -134,6 +134,11 @@ TEST_F(GlobalListItemTest, TheBackgroundRule) {
     }
     // Nothing presses it: the disabled look.
     EXPECT_NE(GlobalListItem({}).background(), surface);
+    // The body's labels draw in the row's text colour, not the button text colour.
+    auto *label = new QLabel(QStringLiteral("Body"));
+    GlobalListItem row({.child = label, .textColor = grey});
+    EXPECT_EQ(label->foregroundRole(), QPalette::WindowText);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), grey);
 }
 
 TEST_F(GlobalListItemTest, ActionsReadInReverseWithTheFirstAsSecondary) {
