@@ -10,6 +10,7 @@
 #include "auth/auth_cubit.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
+#include "features/sale/sale_line_services.h"
 
 namespace palvik {
 
@@ -58,6 +59,8 @@ SaleCubit &AppScope::saleCubit() {
             new SaleCubit(r.customerContactRepository(), r.customerRepository(), r.deliveryRepository(),
                           r.handlingRepository(), r.orderHandlingRepository(), r.orderRepository(),
                           r.productRepository(), r.receiptRepository(), this);
+        saleLineServices_ = std::make_unique<SaleLineServices>(*saleCubit_);
+        KitSaleLineServices::install(saleLineServices_.get());
     }
     return *saleCubit_;
 }

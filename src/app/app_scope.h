@@ -18,6 +18,7 @@ class AutoUpdater;
 class AuthCubit;
 class LogOutCubit;
 class SaleCubit;
+class SaleLineServices;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
+    // The kit's sale line services over the sale, installed with it.
+    std::unique_ptr<SaleLineServices> saleLineServices_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;

@@ -70,7 +70,9 @@ TEST_F(OrderListItemBodiesTest, StockStatusChipsAndTheMissingCount) {
         EXPECT_EQ(chip ? chip->text() : QString(), c.text);
         const bool partly = c.status == OrderStockStatusENUM::partlyInStock;
         ASSERT_EQ(body.missingLabel() != nullptr, partly);
-        if (partly) EXPECT_EQ(body.missingLabel()->text(), QStringLiteral("Missing 3"));
+        if (partly) {
+            EXPECT_EQ(body.missingLabel()->text(), QStringLiteral("Missing 3"));
+        }
     }
 }
 
@@ -138,7 +140,9 @@ TEST_F(OrderListItemBodiesTest, DeliveryChoices) {
                                       .price = 9900};
         GlobalListItemBodyOrderDeliveryOptionAddress body(address, address);
         EXPECT_EQ(body.timeWindowLabel() != nullptr, c.shown);
-        if (c.shown) EXPECT_EQ(body.timeWindowLabel()->text(), QString::fromLatin1(c.from) + " - " + c.to);
+        if (c.shown) {
+            EXPECT_EQ(body.timeWindowLabel()->text(), QString::fromLatin1(c.from) + " - " + c.to);
+        }
         EXPECT_TRUE(body.isMarked());
     }
     OrderDeliveryOption empty{.freightProductUid = QStringLiteral("f-1"), .freightProductName = QStringLiteral("Home")};
