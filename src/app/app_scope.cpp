@@ -12,6 +12,7 @@
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
 #include "features/till/till_cubit.h"
+#include "features/sale/sale_line_services.h"
 
 namespace palvik {
 
@@ -62,6 +63,8 @@ SaleCubit &AppScope::saleCubit() {
             new SaleCubit(r.customerContactRepository(), r.customerRepository(), r.deliveryRepository(),
                           r.handlingRepository(), r.orderHandlingRepository(), r.orderRepository(),
                           r.productRepository(), r.receiptRepository(), this);
+        saleLineServices_ = std::make_unique<SaleLineServices>(*saleCubit_);
+        KitSaleLineServices::install(saleLineServices_.get());
     }
     return *saleCubit_;
 }

@@ -20,6 +20,7 @@ class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
 class TillCubit;
+class SaleLineServices;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -64,6 +65,8 @@ private:
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
     QPointer<TillCubit> tillCubit_;
+    // The kit's sale line services over the sale, installed with it.
+    std::unique_ptr<SaleLineServices> saleLineServices_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;

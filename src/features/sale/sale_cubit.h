@@ -38,6 +38,19 @@ public:
     // None when the tenant keeps parked orders for less than a day; else the open order's own
     // date, or the end of the local day that many days from now, as UTC.
     std::optional<DateTime> internalGetDefaultValidUntilForParking() const;
+    // The item's quantity plus 1 (-1 becomes 1, never 0), keeping its serial number; the caller
+    // does not wait.
+    void onOrderItemQuantityIncreased(const OrderItem &item);
+    // The item's quantity minus 1 (1 becomes -1, a return, never 0), the same way.
+    void onOrderItemQuantityDecreased(const OrderItem &item);
+    // Writes the quantity (hundredths) and serial number of the open order's item through the
+    // order repository and takes the answer as the open order; a failure is kept as the update's
+    // error text.
+    QCoro::Task<> onOrderItemQuantityChanged(OrderItem item, qint64 quantity, QString serialnumber);
+
+    // The next quantity, in hundredths, of a step up or down from quantity.
+    static qint64 increasedQuantity(qint64 quantity);
+    static qint64 decreasedQuantity(qint64 quantity);
 
 private:
     CustomerContactRepository &customerContactRepository_;

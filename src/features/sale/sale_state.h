@@ -1,9 +1,11 @@
 // SaleState: the state of the one sale of the application: the open order and what the sale
-// knows about it.
+// knows about it, and the rules that screens ask before they offer a change of a line.
 #pragma once
 
 #include "core/async_data.h"
 #include "data/models/order/order.h"
+#include "data/models/order/order_line.h"
+#include "data/models/order_delivery/order_delivery.h"
 
 #include <optional>
 
@@ -22,6 +24,12 @@ struct SaleState {
     bool returnMode = false;
     // True only in the state that ended a fully settled order.
     bool orderWasSettled = false;
+    // The deliveries of the open order.
+    QList<OrderDeliveryWithDetails> deliveries;
+    // Gross-profit figures are shown instead of prices.
+    bool displayGrossProfit = false;
+    // The last change of a line's quantity; its subject is the line's item uid.
+    AsyncState<> orderItemUpdateState;
 
     // Leaving the order confirms it rather than parking it: it was confirmed before the sale
     // took it up, or it already has receipts.
@@ -38,6 +46,15 @@ struct SaleState {
         s.orderWasSettled = false;
         return s;
     }
+    // The item charges the freight of one of the sale's deliveries.
+    bool isFreightItemOfDelivery(const OrderItem &item) const;
+    // Not a gift card, no insurance or insured link, not a note, not a package component, not a
+    // delivery's freight line, and not yet on a receipt.
+    bool orderLineCanEditQuantity(const OrderLine &line) const;
+    // The item's allowed actions lack quantity sold.
+    bool orderLineQuantityLimitedToOne(const OrderLine &line) const;
+    bool orderLineCanIncreaseQuantity(const OrderLine &line) const;
+    bool orderLineCanDecreaseQuantity(const OrderLine &line) const;
 
     bool operator==(const SaleState &) const = default;
 };
