@@ -1,0 +1,240 @@
+// The login page on a shown window against the stand-in backend, keys sent to the window: the
+// form's trimmed sign-in, the required PIN, the PIN hold of a refused user code as it is edited,
+// the PIN field emptied on every error, and the typing that opens the form from the device users.
+#include "app/app_scope.h"
+#include "app/login_fixture.h"
+#include "auth/login/login_device_users_widget.h"
+#include "auth/login/login_form_user_widget.h"
+#include "auth/login/login_page.h"
+#include "auth/login/pincode_form_field_widget.h"
+#include "core/app_sizes.h"
+#include "core/banners/banner_widget.h"
+#include "core/banners/global_banner.h"
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_loading_overlay_widget.h"
+#include "core/ui/global_pin_hold_builder.h"
+#include "core/ui/global_secret_text_field_widget.h"
+#include "core/ui/global_text_field_widget.h"
+#include "core/ui/kit_animations.h"
+#include "core/ui/root_route_host.h"
+#include "core/ui/route_host.h"
+#include "support/key_input.h"
+#include "support/screenshot.h"
+#include "support/show_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+QString bannerText() {
+    BannerWidget *banner = GlobalBanner::instance().currentBanner();
+    return banner ? banner->text() : QString();
+}
+
+class LoginPageTest : public LoginFixture {
+protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        KitAnimations::setDurationScale(0);
+        open(nlohmann::ordered_json::array({standInLink("1")}));
+        window = std::make_unique<QMainWindow>();
+        host = installRootRouteHost(window.get());
+        scope = new AppScope(*manager, std::move(clients), std::move(repositories), window.get());
+    }
+    void TearDown() override {
+        window.reset();
+        GlobalBanner::clearBanner();
+        AppSizesScaler::instance().setScale(1.0);
+        LoginFixture::TearDown();
+    }
+    // Shows the page and waits until its state holder is ready.
+    void showPage(QSize size = {1280, 960}) {
+        page = new LoginPage(*scope);
+        host->setPage(page);
+        showActive(*window, size);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page->view() && page->view()->cubit().state().status == LoginStatus::ready; }, 5000));
+    }
+    LoginCubit &loginCubit() const { return page->view()->cubit(); }
+    LoginFormWidget *formWidget() const { return page->view()->formWidget(); }
+    LoginFormUserWidget *form() const { return formWidget()->form(); }
+    QWindow *input() const { return window->windowHandle(); }
+    void fill(const QString &userCode, const QString &pin) {
+        form()->userCodeField()->focusNode()->setFocus();
+        form()->userCodeField()->field()->setText(QString());
+        typeText(input(), userCode);
+        form()->pinField()->focusNode()->setFocus();
+        typeText(input(), pin);
+    }
+    bool waitForLoginStatus(LoginStatus status) {
+        return QTest::qWaitFor([&] { return loginCubit().state().status == status; }, 5000);
+    }
+    int postCount() const {
+        int n = 0;
+        for (const RecordedRequest &r : server.requests())
+            n += r.method == "POST";
+        return n;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    RouteHost *host = nullptr;
+    AppScope *scope = nullptr;
+    LoginPage *page = nullptr;
+};
+
+TEST_F(LoginPageTest, TheFormSendsTheTrimmedCodeAndPinAndHandsTheSignInOver) {
+    showPage();
+    ASSERT_EQ(formWidget()->content(), LoginFormWidget::Content::form);
+    EXPECT_TRUE(form()->userCodeField()->focusNode()->hasFocus());
+    typeText(input(), " DeMo ");
+    EXPECT_EQ(form()->userCodeField()->text(), " demo ") << "every letter is turned to lower case";
+    saveScreenshot(window.get(), "login_page_keyboard");
+    // Arrow Down goes on to the PIN field.
+    keyTap(input(), Qt::Key_Down);
+    ASSERT_TRUE(form()->pinField()->focusNode()->hasFocus());
+    typeText(input(), " 1234 ");
+    EXPECT_EQ(form()->pinField()->secretField()->field()->lineEdit()->echoMode(), QLineEdit::Password);
+
+    QList<AuthStatus> auth;
+    scope->authCubit().listen(nullptr, [&](const AuthState &, const AuthState &s) { auth << s.status; });
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.contains(AuthStatus::savingLoginDetails); }, 5000));
+    ASSERT_EQ(postCount(), 1);
+    for (const RecordedRequest &r : server.requests())
+        if (r.method == "POST") {
+            EXPECT_EQ(r.path, "/v2/account");
+            EXPECT_EQ(r.body, R"({"userCode":"demo","password":"1234"})");
+        }
+    // The rest of the sign-in is the authentication state's; it ends before the backend goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return auth.last() != AuthStatus::savingLoginDetails; }, 5000));
+}
+
+TEST_F(LoginPageTest, AnEmptyPinIsRequiredAndSendsNothing) {
+    showPage();
+    typeText(input(), "demo");
+    form()->signInButton()->click();
+    EXPECT_EQ(form()->pinField()->field()->shownError(), QString("The field is required."));
+    EXPECT_TRUE(form()->pinField()->focusNode()->hasFocus());
+    keyTap(input(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(postCount(), 0);
+}
+
+TEST_F(LoginPageTest, ARefusedCodeHoldsThePinAsTypedInAnyCaseOrBlanksAndAnotherLetterFreesIt) {
+    showPage();
+    signIn = ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong user code or PIN"})");
+    // Locked for five minutes after the fake clock's start.
+    users = ScriptedAnswer::json(
+        200, deviceUsersAnswer({{"uid-demo", "demo", "Demo", "2025-12-01T09:00:00Z", false, "2025-12-15T09:05:00Z"}}));
+    fill("demo", "1234");
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(waitForLoginStatus(LoginStatus::error));
+    EXPECT_EQ(bannerText(), "Wrong user code or PIN");
+    EXPECT_EQ(form()->pinField()->text(), "");
+    EXPECT_TRUE(form()->userCodeField()->focusNode()->hasFocus());
+
+    struct Case {
+        const char *what;
+        QString userCode;
+        bool held;
+    } cases[] = {{"the refused code", "demo", true},
+                 {"with blanks", "  demo ", true},
+                 {"in capitals as set by a scanner", "DEMO", true},
+                 {"another letter", "demx", false},
+                 {"changed back", "demo", true}};
+    for (const Case &c : cases) {
+        // Set as the program would, so that no formatter hides the case.
+        form()->userCodeField()->field()->lineEdit()->setText(c.userCode);
+        EXPECT_EQ(form()->pinHold().isHeld(), c.held) << c.what;
+        EXPECT_EQ(form()->pinField()->isEnabled(), !c.held) << c.what;
+        EXPECT_EQ(form()->signInButton()->isButtonDisabled(), c.held) << c.what;
+        EXPECT_EQ(form()->pinHoldNotice()->isVisibleTo(form()), c.held) << c.what;
+    }
+    EXPECT_EQ(form()->pinHold().kind, PinHoldENUM::wait);
+    EXPECT_EQ(form()->pinHoldNotice()->text(), "Too many wrong attempts. Try again in 5:00.");
+
+    // Held, Enter in the user code field reads the users again instead of signing in.
+    const int posts = postCount();
+    users = ScriptedAnswer::json(200, deviceUsersAnswer({{"uid-demo", "demo", "Demo"}}));
+    form()->userCodeField()->focusNode()->setFocus();
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form()->pinHold().isHeld(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form()->pinField()->focusNode()->hasFocus(); }));
+    EXPECT_EQ(postCount(), posts);
+}
+
+TEST_F(LoginPageTest, EveryErrorEmptiesThePinField) {
+    showPage();
+    struct Case {
+        const char *what;
+        ScriptedAnswer answer;
+        QString banner;
+    } cases[] = {
+        {"a refusal", ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})"), "Wrong PIN"},
+        {"a backend error", ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"Down"})"), "Down"},
+    };
+    for (const Case &c : cases) {
+        signIn = c.answer;
+        fill("kari", "9999");
+        loginStatuses.clear();
+        keyTap(input(), Qt::Key_Return);
+        ASSERT_TRUE(waitForLoginStatus(LoginStatus::error)) << c.what;
+        EXPECT_EQ(form()->pinField()->text(), "") << c.what;
+        EXPECT_EQ(form()->userCodeField()->text(), "kari") << c.what;
+        EXPECT_EQ(bannerText(), c.banner) << c.what;
+        EXPECT_FALSE(GlobalLoadingOverlayWidget::of(host)->isLoading()) << c.what;
+    }
+}
+
+TEST_F(LoginPageTest, TypingOnTheDeviceUsersOpensTheFormWithTheLetterInLowerCaseUnlessTheKeyPassesOn) {
+    device = deviceAnswerWithTouchMode("ALWAYS");
+    users = ScriptedAnswer::json(200, deviceUsersAnswer({{"uid-kari", "kari", "Kari Nordmann"},
+                                                         {"uid-ola", "ola", "Ola Hansen"}}));
+    showPage();
+    ASSERT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formWidget()->deviceUsers()->isLoaded(); }));
+    // Two users and the other-user tile: three columns, and the panel grows to hold them.
+    LoginDeviceUsersWidget *list = formWidget()->deviceUsers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->columns() == 3 && list->width() >= list->tileArea()->width(); }));
+    EXPECT_EQ(list->tileArea()->width(), 3 * 300 + 2 * 14);
+    saveScreenshot(window.get(), "login_page_touch");
+
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    } passOn[] = {{"Shift held", Qt::Key_A, Qt::ShiftModifier, "A"},
+                  {"Control held", Qt::Key_A, Qt::ControlModifier, "\x01"},
+                  {"Enter", Qt::Key_Return, {}, "\r"},
+                  {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+                  {"Tab", Qt::Key_Tab, {}, "\t"},
+                  {"an arrow", Qt::Key_Down, {}, ""},
+                  {"no character", Qt::Key_F5, {}, ""},
+                  {"Escape", Qt::Key_Escape, {}, "\x1b"}};
+    for (const Case &c : passOn) {
+        keyTap(input(), c.key, c.mods, c.text);
+        EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers) << c.what;
+    }
+    // An open route takes the key.
+    Route *route = host->push(new QWidget);
+    keyTap(input(), Qt::Key_B, {}, "b");
+    EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers) << "a route is open";
+    host->remove(route);
+
+    // Caps Lock: the letter arrives in capitals without Shift.
+    keyTap(input(), Qt::Key_A, {}, "A");
+    ASSERT_EQ(formWidget()->content(), LoginFormWidget::Content::form);
+    EXPECT_TRUE(loginCubit().state().otherUserFromTouchmode);
+    EXPECT_EQ(form()->userCodeField()->text(), "a");
+    EXPECT_TRUE(form()->userCodeField()->focusNode()->hasFocus());
+    typeText(input(), "ri");
+    EXPECT_EQ(form()->userCodeField()->text(), "ari");
+}
+
+} // namespace
