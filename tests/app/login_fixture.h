@@ -79,7 +79,11 @@ protected:
     }
     ScriptedAnswer answer(const RecordedRequest &r) {
         if (r.path.endsWith("/device/users")) return users;
-        if (r.path.endsWith("/device")) return ScriptedAnswer::json(200, device);
+        if (r.path.endsWith("/device")) {
+            ScriptedAnswer a = ScriptedAnswer::json(200, device);
+            a.held = holdDevice;
+            return a;
+        }
         if (r.path.endsWith("/account")) return signIn;
         return ScriptedAnswer::json(404, R"({"code":"ErrNotFound","message":"no such call"})");
     }
@@ -96,6 +100,8 @@ protected:
     QStringList requestLinesFrom(qsizetype first) const { return requestLines().mid(first); }
 
     QByteArray device = deviceInfoAnswer();
+    // Device reads wait for server.releaseHeld().
+    bool holdDevice = false;
     ScriptedAnswer users = ScriptedAnswer::json(200, deviceUsersAnswer({}));
     ScriptedAnswer signIn = ScriptedAnswer::json(200, loginAnswer());
     QList<LoginStatus> loginStatuses;

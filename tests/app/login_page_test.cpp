@@ -6,15 +6,18 @@
 #include "auth/login/login_device_users_widget.h"
 #include "auth/login/login_form_user_widget.h"
 #include "auth/login/login_page.h"
+#include "auth/login/login_tumbik_animations.h"
 #include "auth/login/pincode_form_field_widget.h"
 #include "core/app_sizes.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/ui/global_button_primary.h"
+#include "core/ui/global_button_text.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_pin_hold_builder.h"
 #include "core/ui/global_secret_text_field_widget.h"
 #include "core/ui/global_text_field_widget.h"
+#include "core/ui/global_touch_numpad_widget.h"
 #include "core/ui/kit_animations.h"
 #include "core/ui/root_route_host.h"
 #include "core/ui/route_host.h"
@@ -23,6 +26,7 @@
 #include "support/show_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 
@@ -235,6 +239,195 @@ TEST_F(LoginPageTest, TypingOnTheDeviceUsersOpensTheFormWithTheLetterInLowerCase
     EXPECT_TRUE(form()->userCodeField()->focusNode()->hasFocus());
     typeText(input(), "ri");
     EXPECT_EQ(form()->userCodeField()->text(), "ari");
+}
+
+TEST(LoginDeviceUsersColumnsTest, ColumnsStartAtTheUsersPlusOneAtMostThreeAndShrinkToTheWidth) {
+    struct Case {
+        int users;
+        int width;
+        int columns;
+    } cases[] = {{0, 1216, 1}, {0, 400, 1}, {2, 1216, 3}, {2, 700, 2}, {5, 1216, 3}, {5, 700, 2},
+                 // Exactly three tiles and their gaps, plus the 4 kept free.
+                 {5, 3 * 300 + 2 * 14 + 4, 3}, {5, 3 * 300 + 2 * 14 + 3, 2}, {5, 200, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(LoginDeviceUsersWidget::columnsFor(c.users, c.width), c.columns)
+            << c.users << " users in " << c.width;
+}
+
+class LoginDeviceUsersTest : public LoginPageTest {
+protected:
+    void SetUp() override {
+        LoginPageTest::SetUp();
+        device = deviceAnswerWithTouchMode("ALWAYS");
+    }
+    LoginDeviceUsersWidget *list() const { return formWidget()->deviceUsers(); }
+    void showList(const std::vector<StandInUser> &listed) {
+        users = ScriptedAnswer::json(200, deviceUsersAnswer(listed));
+        showPage();
+        ASSERT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list()->isLoaded(); }));
+    }
+    LoginDeviceUserDialog *dialog() const {
+        Route *top = host->topRoute();
+        if (!top || !top->isPending() || top->name() != "LoginDeviceUserDialog") return nullptr;
+        return top->content()->findChild<LoginDeviceUserDialog *>();
+    }
+};
+
+TEST_F(LoginDeviceUsersTest, UsersSeenTodayStandTwiceAndAnEmptyListHasOnlyTheOtherUserTile) {
+    showList({{"uid-a", "anna", "Anna", "2025-12-15T08:00:00Z"},
+              {"uid-b", "bo", "Bo", "2025-12-01T08:00:00Z"},
+              {"uid-c", "cai", "Cai", "2025-12-15T07:00:00Z"}});
+    QStringList shown;
+    for (DeviceUserButtonWidget *tile : list()->tiles())
+        shown << tile->user().userCode;
+    EXPECT_EQ(shown, QStringList({"anna", "cai", "anna", "bo", "cai"}));
+    QStringList subtitles;
+    for (QLabel *label : list()->findChildren<QLabel *>("deviceUsersSubtitle"))
+        subtitles << label->text();
+    EXPECT_EQ(subtitles, QStringList({"Logged in today", "All"}));
+
+    users = ScriptedAnswer::json(200, deviceUsersAnswer({}));
+    runTask(loginCubit().onPinHoldRechecked());
+    EXPECT_TRUE(list()->tiles().isEmpty());
+    EXPECT_EQ(list()->columns(), 1);
+    ASSERT_NE(list()->otherUserButton(), nullptr);
+    EXPECT_TRUE(list()->findChildren<QLabel *>("deviceUsersSubtitle").isEmpty());
+    list()->otherUserButton()->click();
+    EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::form);
+}
+
+TEST_F(LoginDeviceUsersTest, TheDialogSignsInWithTheTypedPinOnceItsOwnHolderHasReadTheDevice) {
+    showList({{"uid-kari", "kari", "Kari Nordmann"}});
+    holdDevice = true;
+    list()->tiles()[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialog()->cubit()->state().status, LoginStatus::initiating);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() &&
+                                             QApplication::focusWidget()->objectName() == "deviceUserFocusRegion"; }));
+    typeText(input(), "12");
+    keyTap(input(), Qt::Key_3, Qt::KeypadModifier, "3");
+    EXPECT_EQ(dialog()->pin(), "123");
+    EXPECT_EQ(dialog()->pinText()->text(), QString(3, QChar(0x25CF)));
+    // The device is not read yet: Sign in stays off and Enter sends nothing.
+    EXPECT_TRUE(dialog()->signInButton()->isButtonDisabled());
+    keyTap(input(), Qt::Key_Return);
+    EXPECT_EQ(postCount(), 0);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->pin(), "123");
+
+    holdDevice = false;
+    server.releaseHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->signInButton()->isButtonDisabled(); }, 5000));
+    saveScreenshot(window.get(), "login_device_user_dialog");
+    keyTap(input(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog()->pin(), "12");
+    signIn = ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})");
+    keyTap(input(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog()->pin(), "") << "cleared at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog()->cubit()->state().status == LoginStatus::error; }, 5000));
+    ASSERT_EQ(postCount(), 1);
+    for (const RecordedRequest &r : server.requests())
+        if (r.method == "POST") EXPECT_EQ(r.body, R"({"userCode":"kari","password":"12"})");
+    EXPECT_EQ(bannerText(), "Wrong PIN");
+    EXPECT_NE(dialog(), nullptr) << "the dialog stays open";
+    // Enter with an empty PIN sends nothing.
+    keyTap(input(), Qt::Key_Return);
+    EXPECT_EQ(postCount(), 1);
+}
+
+TEST_F(LoginDeviceUsersTest, AHeldUserTypesNothingAndKeysRightAfterTheDialogDoNotOpenTheForm) {
+    showList({{"uid-kari", "kari", "Kari", "2025-12-01T09:00:00Z", true}});
+    list()->tiles()[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->canSignIn() == false &&
+                                             dialog()->cubit()->state().status == LoginStatus::ready; }, 5000));
+    EXPECT_EQ(dialog()->pinHold().kind, PinHoldENUM::locked);
+    typeText(input(), "12");
+    dialog()->numpad()->findChildren<QAbstractButton *>().value(0)->click();
+    EXPECT_EQ(dialog()->pin(), "");
+    EXPECT_FALSE(dialog()->numpad()->isEnabled());
+    EXPECT_TRUE(dialog()->signInButton()->isButtonDisabled());
+
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() == nullptr; }));
+    keyTap(input(), Qt::Key_X, {}, "x");
+    EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers) << "within 500 ms of the close";
+    clock.advance(499);
+    keyTap(input(), Qt::Key_X, {}, "x");
+    EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::deviceUsers) << "499 ms after";
+    EXPECT_TRUE(formWidget()->isDeviceUserDialogOpen());
+    clock.advance(1);
+    EXPECT_FALSE(formWidget()->isDeviceUserDialogOpen());
+    keyTap(input(), Qt::Key_X, {}, "x");
+    ASSERT_EQ(formWidget()->content(), LoginFormWidget::Content::form);
+    EXPECT_EQ(form()->userCodeField()->text(), "x");
+}
+
+class LoginMascotTest : public LoginPageTest {
+protected:
+    LoginTumbikFormUserWidget *mascot() const { return form()->findChild<LoginTumbikFormUserWidget *>(); }
+    void showForm() {
+        showPage();
+        ASSERT_NE(mascot(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mascot()->isVisible(); }));
+        // The intro runs 200 ms after the first frame.
+        clock.advance(200);
+        ASSERT_FALSE(mascot()->isIntro());
+    }
+};
+
+TEST_F(LoginMascotTest, TheUserCodeAnimationFollowsTheLengthOfTheCode) {
+    struct Case {
+        int characters;
+        double position;
+    } cases[] = {{3, 0.15}, {4, 0.15}, {12, 0.4}, {20, 0.64}, {40, 0.64}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(LoginTumbikFormUserWidget::typingPosition(c.characters), c.position) << c.characters;
+
+    showForm();
+    EXPECT_TRUE(mascot()->showsUserCodeAnimation());
+    EXPECT_DOUBLE_EQ(mascot()->userCodeController()->value(), 0.15);
+    form()->userCodeField()->field()->lineEdit()->setText(QString(40, QChar('a')));
+    EXPECT_DOUBLE_EQ(mascot()->userCodeController()->value(), 0.64);
+    form()->userCodeField()->field()->lineEdit()->setText("abcdefghijkl");
+    EXPECT_DOUBLE_EQ(mascot()->userCodeController()->value(), 0.4);
+    form()->userCodeField()->field()->lineEdit()->setText("abc");
+    EXPECT_DOUBLE_EQ(mascot()->userCodeController()->value(), 0.15);
+
+    // The PIN field closes the eyes.
+    form()->pinField()->focusNode()->setFocus();
+    EXPECT_FALSE(mascot()->showsUserCodeAnimation());
+    EXPECT_DOUBLE_EQ(mascot()->pinController()->value(), 0.3);
+    EXPECT_DOUBLE_EQ(mascot()->userCodeController()->value(), 0);
+}
+
+TEST_F(LoginMascotTest, NobodyActingKnocksOnlyWithoutThePinFocusedAndTypingStopsIt) {
+    showForm();
+    TumbikIdleAnimationWidget *idle = mascot()->idle();
+    form()->pinField()->focusNode()->setFocus();
+    EXPECT_FALSE(idle->idleTimerRunning());
+    clock.advance(60'000);
+    EXPECT_FALSE(idle->isKnocking());
+    EXPECT_FALSE(idle->isWatching());
+
+    form()->userCodeField()->focusNode()->setFocus();
+    clock.advance(9'999);
+    EXPECT_FALSE(idle->isKnocking());
+    clock.advance(1);
+    EXPECT_TRUE(idle->isKnocking());
+    clock.advance(20'000);
+    EXPECT_TRUE(idle->isWatching());
+    EXPECT_FALSE(idle->isKnocking());
+    // The watch ends and the idle time starts again.
+    EXPECT_TRUE(idle->idleTimerRunning());
+    clock.advance(10'000);
+    EXPECT_TRUE(idle->isKnocking());
+
+    typeText(input(), "k");
+    EXPECT_FALSE(idle->isKnocking());
+    EXPECT_FALSE(idle->isWatching());
+    EXPECT_FALSE(idle->knockController()->isAnimating());
+    EXPECT_TRUE(idle->idleTimerRunning());
 }
 
 } // namespace

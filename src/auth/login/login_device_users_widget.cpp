@@ -44,6 +44,33 @@ namespace palvik {
 namespace {
 
 constexpr char32_t personAddIcon = 0xE7FE;
+
+// Takes the focus once shown, so that the dialog's keys work whether Sign in is enabled or not.
+class FocusRegion : public QWidget {
+public:
+    explicit FocusRegion(QWidget *child) {
+        setObjectName(QStringLiteral("deviceUserFocusRegion"));
+        setFocusPolicy(Qt::StrongFocus);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(child);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override {
+        QWidget::showEvent(event);
+        if (shownOnce_) return;
+        shownOnce_ = true;
+        // Queued: the route focuses its first stop after showing its content.
+        QPointer<QWidget> self(this);
+        QMetaObject::invokeMethod(
+            this, [self] { if (self && self->isVisible()) self->setFocus(Qt::OtherFocusReason); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    bool shownOnce_ = false;
+};
 // The panel's padding on each side around the list.
 constexpr int panelPadding = 32;
 
@@ -291,8 +318,8 @@ LoginDeviceUserDialog::LoginDeviceUserDialog(DeviceUser user, QWidget *parent)
     signIn.onPressed = [this] { this->signIn(); };
     signIn_ = new GlobalButtonPrimary(signIn);
     signIn_->setObjectName(QStringLiteral("deviceUserSignInButton"));
-    signIn_->setAutofocus(true);
-    innerColumn->addWidget(signIn_);
+    signIn_->setFocusPolicy(Qt::NoFocus);
+    innerColumn->addWidget(new FocusRegion(signIn_));
     innerColumn->addWidget(new LoginForgotPinCodeButton, 0, Qt::AlignHCenter);
     innerColumn->addWidget(new GlobalDeviceInfoWidget, 0, Qt::AlignHCenter);
     rightColumn->addWidget(inner, 0, Qt::AlignCenter);

@@ -131,10 +131,7 @@ LoginFormWidget::LoginFormWidget(AppScope &scope, LoginCubit &cubit, QWidget *pa
 
 LoginFormWidget::~LoginFormWidget() { KeyRouter::instance().removeEarlyHandler(keys_); }
 
-void LoginFormWidget::setDeviceUserDialogOpen(bool open) {
-    dialogOpen_ = open;
-    if (!open) dialogClosedAtUs_ = TimeSource::current().nowMicrosecondsSinceEpoch();
-}
+void LoginFormWidget::setDeviceUserDialogOpen(bool open) { dialogOpen_ = open; }
 
 void LoginFormWidget::onState(const LoginState &state) {
     if (!image_ && state.deviceInfo && state.deviceInfo->tenantInfo.hasAssetSplash()) {
@@ -188,9 +185,8 @@ void LoginFormWidget::showContent(Content content, const LoginState &state) {
 KeyResult LoginFormWidget::onKey(QKeyEvent *event) {
     if (content_ != Content::deviceUsers || !cubit_ || !isVisible()) return KeyResult::ignored;
     if (event->type() != QEvent::KeyPress) return KeyResult::ignored;
+    // Also while the tile waits out the moment after its dialog closed.
     if (dialogOpen_) return KeyResult::ignored;
-    const qint64 sinceClosedUs = TimeSource::current().nowMicrosecondsSinceEpoch() - dialogClosedAtUs_;
-    if (dialogClosedAtUs_ != 0 && sinceClosedUs < dialogQuietMs * 1000) return KeyResult::ignored;
     if (anyRouteOpen(this)) return KeyResult::ignored;
     switch (event->key()) {
     case Qt::Key_Return:

@@ -61,8 +61,6 @@ protected:
 class LoginFormWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qint64 dialogQuietMs = 500;
-
     LoginFormWidget(AppScope &scope, LoginCubit &cubit, QWidget *parent = nullptr);
     ~LoginFormWidget() override;
 
@@ -74,6 +72,7 @@ public:
 
     // What the device users view reports about its dialog.
     void setDeviceUserDialogOpen(bool open);
+    bool isDeviceUserDialogOpen() const { return dialogOpen_; }
 
 private:
     void onState(const LoginState &state);
@@ -90,7 +89,6 @@ private:
     Content content_ = Content::none;
     QString initialUserCode_;
     bool dialogOpen_ = false;
-    qint64 dialogClosedAtUs_ = 0;
     KeyRouter::Id keys_ = 0;
 };
 
