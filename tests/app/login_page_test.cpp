@@ -241,6 +241,103 @@ TEST_F(LoginPageTest, TypingOnTheDeviceUsersOpensTheFormWithTheLetterInLowerCase
     EXPECT_EQ(form()->userCodeField()->text(), "ari");
 }
 
+TEST_F(LoginPageTest, ATenantPictureThatCannotBeLoadedGivesWayToOneOfTheFallbackPictures) {
+    device = deviceAnswerWithTouchMode("", server.baseUrl().toStdString() + "/assets/splash.jpg");
+    showPage();
+    LoginImageWidget *image = formWidget()->image();
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->isLoaded(); }, 5000));
+    const QStringList fallbacks = {":/assets/images/bg--woman-in-messy-store.jpg",
+                                   ":/assets/images/bg--fancy-appleish-store.jpg",
+                                   ":/assets/images/bg--modern-appleish-store-seaview.jpg",
+                                   ":/assets/images/bg--wooden-store-alternate.jpg",
+                                   ":/assets/images/bg--wooden-store.jpg"};
+    EXPECT_TRUE(fallbacks.contains(image->fallbackShown())) << image->fallbackShown().toStdString();
+    EXPECT_EQ(image->geometry(), formWidget()->rect()) << "it fills the window";
+}
+
+TEST_F(LoginPageTest, TheSignedOutNoticeNamesAHeldUserUntilACodeIsRefused) {
+    users = ScriptedAnswer::json(
+        200, deviceUsersAnswer({{"uid-kari", "kari", "Kari Nordmann", "2025-12-01T09:00:00Z", true}}));
+    TokenRefreshNotifier::instance().recordAccessTokenRefusal("uid-kari");
+    showPage();
+    LoginSignedOutNoticeWidget *notice = form()->signedOutNotice();
+    EXPECT_TRUE(notice->isShowing());
+    EXPECT_EQ(notice->text(), "Kari Nordmann was signed out.");
+    EXPECT_TRUE(notice->isVisibleTo(form()));
+
+    signIn = ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})");
+    fill("ola", "1");
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(waitForLoginStatus(LoginStatus::error));
+    EXPECT_FALSE(notice->isShowing());
+    EXPECT_FALSE(notice->isVisibleTo(form()));
+}
+
+TEST_F(LoginPageTest, AFailedOpeningStartsTheStatusOverAndThePageGetsANewStateHolder) {
+    // The authentication state reads the device first; the page's holder reads it second.
+    int deviceReads = 0;
+    server.setResponder([&](const RecordedRequest &r) {
+        if (r.path.endsWith("/device") && ++deviceReads == 2)
+            return ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"Down"})");
+        return answer(r);
+    });
+    page = new LoginPage(*scope);
+    host->setPage(page);
+    showActive(*window, {1280, 960});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deviceReads >= 3 && page->view() &&
+                                             page->view()->cubit().state().status == LoginStatus::ready; }, 5000));
+    EXPECT_EQ(deviceReads, 4) << "the status and a new holder read the device again";
+    EXPECT_EQ(formWidget()->content(), LoginFormWidget::Content::form);
+    EXPECT_EQ(scope->authCubit().state().status, AuthStatus::unauthenticated);
+}
+
+TEST_F(LoginPageTest, WhenTheWaitEndsThePinFieldTakesTheFocus) {
+    showPage();
+    signIn = ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})");
+    users = ScriptedAnswer::json(
+        200, deviceUsersAnswer({{"uid-demo", "demo", "Demo", "2025-12-01T09:00:00Z", false, "2025-12-15T09:00:03Z"}}));
+    fill("demo", "1234");
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(waitForLoginStatus(LoginStatus::error));
+    ASSERT_EQ(form()->pinHold().kind, PinHoldENUM::wait);
+    EXPECT_EQ(form()->pinHold().secondsLeft, 3);
+    EXPECT_TRUE(form()->userCodeField()->focusNode()->hasFocus());
+    clock.advance(2000);
+    EXPECT_EQ(form()->pinHold().secondsLeft, 1);
+    clock.advance(1000);
+    EXPECT_FALSE(form()->pinHold().isHeld());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form()->pinField()->focusNode()->hasFocus(); }));
+    EXPECT_TRUE(form()->pinField()->isEnabled());
+}
+
+TEST_F(LoginPageTest, TheForgottenDetailsLinksOpenTheirHelpWithAFocusedCloseButton) {
+    showPage();
+    struct Case {
+        QString button;
+        QString title;
+        QString bodyStart;
+    } cases[] = {{"forgotUserCodeButton", "Forgotten your username?", "Check for any typo"},
+                 {"forgotPinCodeButton", "Forgot your PIN?", "Your PIN code is most likely"}};
+    for (const Case &c : cases) {
+        form()->findChild<QAbstractButton *>(c.button)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->isPending(); }));
+        Route *route = host->topRoute();
+        EXPECT_EQ(route->name(), "ForgotLoginDetailsDialog");
+        QStringList texts;
+        for (QLabel *label : route->findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(c.title)) << c.title.toStdString();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return t.startsWith(c.bodyStart); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto *focused = qobject_cast<GlobalButtonPrimary *>(QApplication::focusWidget());
+            return focused && focused->label() == "Close";
+        }));
+        keyTap(input(), Qt::Key_Return);
+        EXPECT_FALSE(route->isPending());
+    }
+}
+
 TEST(LoginDeviceUsersColumnsTest, ColumnsStartAtTheUsersPlusOneAtMostThreeAndShrinkToTheWidth) {
     struct Case {
         int users;
@@ -320,6 +417,11 @@ TEST_F(LoginDeviceUsersTest, TheDialogSignsInWithTheTypedPinOnceItsOwnHolderHasR
     server.releaseHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->signInButton()->isButtonDisabled(); }, 5000));
     saveScreenshot(window.get(), "login_device_user_dialog");
+    auto *eyes = dialog()->findChild<TumbikPasswordEyesClosedWidget *>();
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_DOUBLE_EQ(eyes->controller()->value(), 0);
+    clock.advance(400);
+    EXPECT_DOUBLE_EQ(eyes->controller()->value(), 0.3) << "held closed 400 ms after the first frame";
     keyTap(input(), Qt::Key_Backspace);
     EXPECT_EQ(dialog()->pin(), "12");
     signIn = ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})");
