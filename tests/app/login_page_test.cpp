@@ -254,6 +254,7 @@ TEST_F(LoginPageTest, ATenantPictureThatCannotBeLoadedGivesWayToOneOfTheFallback
                                    ":/assets/images/bg--wooden-store.jpg"};
     EXPECT_TRUE(fallbacks.contains(image->fallbackShown())) << image->fallbackShown().toStdString();
     EXPECT_EQ(image->geometry(), formWidget()->rect()) << "it fills the window";
+    saveScreenshot(window.get(), "login_page_tenant_picture_fallback");
 }
 
 TEST_F(LoginPageTest, TheSignedOutNoticeNamesAHeldUserUntilACodeIsRefused) {
@@ -321,7 +322,10 @@ TEST_F(LoginPageTest, TheForgottenDetailsLinksOpenTheirHelpWithAFocusedCloseButt
                  {"forgotPinCodeButton", "Forgot your PIN?", "Your PIN code is most likely"}};
     for (const Case &c : cases) {
         form()->findChild<QAbstractButton *>(c.button)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->isPending(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return host->topRoute() && host->topRoute()->isPending() &&
+                   host->topRoute()->name() == "ForgotLoginDetailsDialog";
+        }));
         Route *route = host->topRoute();
         EXPECT_EQ(route->name(), "ForgotLoginDetailsDialog");
         QStringList texts;
@@ -331,9 +335,9 @@ TEST_F(LoginPageTest, TheForgottenDetailsLinksOpenTheirHelpWithAFocusedCloseButt
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return t.startsWith(c.bodyStart); }));
         ASSERT_TRUE(QTest::qWaitFor([&] {
             auto *focused = qobject_cast<GlobalButtonPrimary *>(QApplication::focusWidget());
-            return focused && focused->label() == "Close";
+            return focused && focused->label() == "Close" && route->isAncestorOf(focused);
         }));
-        keyTap(input(), Qt::Key_Return);
+        qobject_cast<GlobalButtonPrimary *>(QApplication::focusWidget())->click();
         EXPECT_FALSE(route->isPending());
     }
 }

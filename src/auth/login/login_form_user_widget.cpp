@@ -52,6 +52,8 @@ GlobalButtonText *forgotButton(QWidget *owner, const QString &label, const QStri
     args.onPressed = [from, label, body] {
         if (from) ForgotLoginDetailsDialog::open(from, label, body);
     };
+    // Without padding: both links fit side by side in the form.
+    args.compact = true;
     auto *button = new GlobalButtonText(std::move(args));
     // Underlined, as a link.
     QFont font = button->font();
@@ -152,6 +154,7 @@ LoginFormUserWidget::LoginFormUserWidget(LoginCubit &cubit, const QString &initi
     auto *help = new QWidget;
     auto *helpRow = new QHBoxLayout(help);
     helpRow->setContentsMargins(0, 0, 0, 0);
+    helpRow->setSpacing(20);
     helpRow->addWidget(new LoginForgotUserCodeButton);
     helpRow->addWidget(new LoginForgotPinCodeButton);
     column->addWidget(help, 0, Qt::AlignHCenter);

@@ -93,13 +93,32 @@ LoginContentBoxWidget::LoginContentBoxWidget(QWidget *child, QWidget *parent) : 
     layout->addWidget(child);
 }
 
+void LoginContentBoxWidget::setBackdrop(LoginImageWidget *backdrop) {
+    backdrop_ = backdrop;
+    if (backdrop) connect(backdrop, &LoginImageWidget::pictureChanged, this, [this] { update(); });
+    update();
+}
+
 void LoginContentBoxWidget::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = currentColorTheme().surface;
-    fill.setAlpha(225);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 16, 16);
+    QColor fill = currentColorTheme().surface;
+    fill.setAlpha(225);
+    if (backdrop_ && backdrop_->isLoaded() && width() > 0 && height() > 0) {
+        // The part of the picture under the panel, shrunk and grown again: a soft blur that
+        // costs two smooth scalings.
+        const QRect under(backdrop_->mapFrom(window(), mapTo(window(), QPoint(0, 0))), size());
+        const QPixmap part = backdrop_->grab(under);
+        const QSize small(std::max(1, width() / 16), std::max(1, height() / 16));
+        const QPixmap blurred = part.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.setClipPath(path);
+        painter.drawPixmap(0, 0, blurred);
+        painter.setClipping(false);
+        fill.setAlpha(150);
+    }
     painter.fillPath(path, fill);
 }
 
@@ -112,8 +131,8 @@ LoginFormWidget::LoginFormWidget(AppScope &scope, LoginCubit &cubit, QWidget *pa
     panel_ = new QWidget;
     auto *panelLayout = new QVBoxLayout(panel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto *box = new LoginContentBoxWidget(panel_);
-    layers->addWidget(new GlobalBottomInsetSlideWidget(box, QPointF(0, -0.2)), 0, 0, Qt::AlignCenter);
+    box_ = new LoginContentBoxWidget(panel_);
+    layers->addWidget(new GlobalBottomInsetSlideWidget(box_, QPointF(0, -0.2)), 0, 0, Qt::AlignCenter);
 
     auto *bottom = new QWidget;
     auto *row = new QHBoxLayout(bottom);
@@ -138,6 +157,7 @@ void LoginFormWidget::onState(const LoginState &state) {
         image_ = new LoginImageWidget(state.deviceInfo->tenantInfo.assets.splash.url);
         static_cast<QGridLayout *>(layout())->addWidget(image_, 0, 0);
         image_->lower();
+        box_->setBackdrop(image_);
     }
     Content wanted = Content::form;
     if (state.status == LoginStatus::initiating)

@@ -48,14 +48,20 @@ private:
     QString fallback_;
 };
 
-// A rounded, translucent panel that softens what lies behind it.
+// A rounded, translucent panel that blurs the picture behind it.
 class LoginContentBoxWidget : public QWidget {
     Q_OBJECT
 public:
     explicit LoginContentBoxWidget(QWidget *child, QWidget *parent = nullptr);
 
+    // The picture that lies behind the panel, once there is one.
+    void setBackdrop(LoginImageWidget *backdrop);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<LoginImageWidget> backdrop_;
 };
 
 class LoginFormWidget : public QWidget {
@@ -82,6 +88,7 @@ private:
     QPointer<AppScope> scope_;
     QPointer<LoginCubit> cubit_;
     QWidget *panel_;
+    LoginContentBoxWidget *box_;
     QWidget *current_ = nullptr;
     LoginFormUserWidget *form_ = nullptr;
     LoginDeviceUsersWidget *deviceUsers_ = nullptr;
