@@ -46,6 +46,9 @@ GlobalListItem::GlobalListItem(GlobalListItemArgs args, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     face_ = new QWidget(this);
+    // The body's labels draw in the window text colour: under the row, a button, they would take
+    // the button's roles (and so its text colour).
+    face_->setBackgroundRole(QPalette::Window);
     face_->setMinimumHeight(minHeight);
     column->addWidget(face_);
 

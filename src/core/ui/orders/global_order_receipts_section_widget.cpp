@@ -67,7 +67,8 @@ QWidget *receiptBody(const ReceiptResponse &receipt) {
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     column->addWidget(
-        plainLabel(l10n.receipt() + QLatin1Char(' ') + receipt.voucherNumber, text.titleMedium.withWeight(700)));
+        plainLabel(l10n.receipt() + QLatin1Char(' ') + receipt.voucherNumber,
+                   text.titleMedium.withWeight(700).withColor(colors.mainText)));
     if (receipt.isSettled()) {
         QString settled = DateTimeX::toUserFacedTime(std::optional<DateTime>(receipt.settledAt));
         if (!receipt.sellerDisplayName.isEmpty()) settled += QStringLiteral(" · ") + receipt.sellerDisplayName;
@@ -81,7 +82,9 @@ QWidget *receiptBody(const ReceiptResponse &receipt) {
     }
     const QList<SimpleTextSpanItem> spans = paymentSpans(receipt);
     if (!spans.isEmpty()) {
-        QLabel *payments = RichTextBuilder{.spans = spans, .style = text.bodyMedium, .addSpaces = false}.build();
+        QLabel *payments = RichTextBuilder{.spans = spans, .style = text.bodyMedium.withColor(colors.mainText),
+                                           .addSpaces = false}
+                               .build();
         payments->setObjectName(QStringLiteral("receiptPaymentLine"));
         column->addWidget(payments);
     }
@@ -96,7 +99,7 @@ QWidget *receiptBody(const ReceiptResponse &receipt) {
         row->addWidget(failed, 0, Qt::AlignVCenter);
         row->addSpacing(16);
     }
-    TextStyle total = text.bodyMedium.withWeight(700);
+    TextStyle total = text.bodyMedium.withWeight(700).withColor(colors.mainText);
     if (receipt.grandTotal < 0) total = total.withColor(QColor(kRed));
     QLabel *totalLabel = plainLabel(amountText(receipt.grandTotal), total);
     totalLabel->setObjectName(QStringLiteral("receiptTotal"));

@@ -11,6 +11,7 @@
 #include "core/ui/global_elided_label.h"
 #include "core/ui/global_info_widget.h"
 #include "core/ui/global_section_widget.h"
+#include "core/ui/orders/hold_press_watcher.h"
 #include "core/ui/orders/seller_name_widget.h"
 #include "core/ui/rich_text_builder.h"
 #include "data/models/enums/sale_enum_operations.h"
@@ -18,7 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -42,28 +42,6 @@ QLabel *styled(QLabel *label, bool struck) {
     }
     return label;
 }
-
-// Runs a callback on a left click.
-class PressFilter : public QObject {
-public:
-    PressFilter(QWidget *target, std::function<void()> onPress) : QObject(target), onPress_(std::move(onPress)) {
-        target->installEventFilter(this);
-        target->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            onPress_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onPress_;
-};
 
 // An invoice figure: "Label:" in the secondary colour and the amount semi-bold in its colour.
 QLabel *invoiceAmount(const QString &label, qint64 amount, const QColor &color, bool struck) {
@@ -198,7 +176,7 @@ OrderSettlementRowWidget::OrderSettlementRowWidget(OrderSettlementRowArgs args, 
         if (dueDate) {
             dueDate_ = line;
             // An unparsable due date cannot be changed here.
-            if (due_) new PressFilter(line, [this] { pickDueDate(); });
+            if (due_) new TapWatcher(line, [this] { pickDueDate(); });
         }
     }
 

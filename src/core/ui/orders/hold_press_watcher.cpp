@@ -1,4 +1,4 @@
-// The hold watcher.
+// The hold and tap watchers.
 #include "core/ui/orders/hold_press_watcher.h"
 
 #include <QEvent>
@@ -35,6 +35,19 @@ void HoldPressWatcher::setHeld(bool held) {
     if (held_ == held) return;
     held_ = held;
     if (onHeld_) onHeld_(held);
+}
+
+TapWatcher::TapWatcher(QWidget *target, std::function<void()> onTap) : QObject(target), onTap_(std::move(onTap)) {
+    target->installEventFilter(this);
+    target->setCursor(Qt::PointingHandCursor);
+}
+
+bool TapWatcher::eventFilter(QObject *, QEvent *event) {
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return false;
+    // The callback may take the target away: run it once the event is done.
+    QMetaObject::invokeMethod(this, [this] { onTap_(); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace palvik
