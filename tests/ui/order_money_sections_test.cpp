@@ -11,6 +11,7 @@
 #include "core/ui/global_calendar_widget.h"
 #include "core/ui/global_section_widget.h"
 #include "core/ui/list/global_list_item.h"
+#include "core/ui/rich_text_builder.h"
 #include "kit_panel.h"
 #include "local_days.h"
 #include "support/fake_time_source.h"
@@ -179,7 +180,11 @@ TEST_F(OrderMoneySectionsTest, SettlementRowColoursAmountsAndParameters) {
                           {"TESKALGIFTCARD_BALANCE", "12345", "Rest", TenantPaymentMethodParameterTypeENUM::numeric},
                           {"REF", "  AB-1 ", "Reference", TenantPaymentMethodParameterTypeENUM::text}};
     auto *section = new GlobalOrderSettlementsSectionWidget(
-        {.settlements = {running, invoice}, .showBalance = [](const Settlement &s) { return s.isInvoice(); }});
+        {.settlements = {running, invoice},
+         .showBalance = [](const Settlement &s) { return s.isInvoice(); },
+         .extraContent = [](const Settlement &s) -> QWidget * {
+             return s.isInvoice() ? plainLabel("Invoice actions") : nullptr;
+         }});
     auto *hiddenInvoice = new GlobalOrderSettlementsSectionWidget(
         {.settlements = {invoice}, .showSellerName = true, .showInvoiceAmounts = false});
     auto *empty = new GlobalOrderSettlementsSectionWidget({});
@@ -201,6 +206,10 @@ TEST_F(OrderMoneySectionsTest, SettlementRowColoursAmountsAndParameters) {
     EXPECT_TRUE(hiddenInvoice->rows()[0]->seller()->isVisible());
     EXPECT_EQ(hiddenInvoice->rows()[0]->seller()->text(), "Settled by: Kari");
     EXPECT_FALSE(empty->isVisible());
+    int extras = 0;
+    for (const QLabel *label : section->findChildren<QLabel *>())
+        extras += label->text() == "Invoice actions";
+    EXPECT_EQ(extras, 1);
 }
 
 TEST_F(OrderMoneySectionsTest, DueDateCalendarSpansTheDueDateAndReportsThePick) {
