@@ -5,6 +5,7 @@
 #include "api/api_config.h"
 #include "app/app_kit_device_services.h"
 #include "app/app_scope.h"
+#include "app/app_view_registry.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
 #include "app/certificate_refresh_indicator_widget.h"
@@ -202,6 +203,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.scope->setAutoUpdater(updater);
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
     KitDeviceServices::install(parts.kitServices.get());
+    installKitDialogOpener();
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

@@ -2,6 +2,7 @@
 #include "app/app_view_registry.h"
 
 #include "core/ui/dialog/global_dialog.h"
+#include "core/ui/kit_dialog_opener.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,6 +39,22 @@ QCoro::Task<> AppViewRegistry::openDialog(QWidget *from, const QString &name, co
     label->setTextFormat(Qt::PlainText);
     dialogArgs.child = label;
     co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(dialogArgs)), name);
+}
+
+namespace {
+
+class RegistryDialogOpener final : public KitDialogOpener {
+public:
+    QCoro::Task<> openDialog(QWidget *from, QString name, QString title, QVariantMap args) override {
+        co_await AppViewRegistry::instance().openDialog(from, name, title, std::move(args));
+    }
+};
+
+} // namespace
+
+void installKitDialogOpener() {
+    static RegistryDialogOpener opener;
+    KitDialogOpener::install(&opener);
 }
 
 } // namespace palvik
