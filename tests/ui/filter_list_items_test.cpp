@@ -85,6 +85,7 @@ struct Choice {
 // entry its new values, as the filter dialogs do.
 struct ListOwner {
     QString title = QStringLiteral("Status");
+    bool autofocus = false;
     ListFilterValue<QString> value{{}, true};
     QList<Choice> choices;
     std::optional<Choice> fallback;
@@ -94,6 +95,7 @@ struct ListOwner {
 
     ExpansionListFilterItemArgs<Choice> args() {
         ExpansionListFilterItemArgs<Choice> a;
+        a.autofocus = autofocus;
         a.title = title;
         a.activeCount = value.activeCount();
         a.items = choices;
@@ -173,16 +175,24 @@ TEST_F(FilterListItemsTest, TheOwnersRebuildKeepsThePanelOpenAndTheFocusOnTheRow
     owner.choices = {{QStringLiteral("a"), QStringLiteral("Arendal")},
                      {QStringLiteral("b"), QStringLiteral("Bergen")},
                      {QStringLiteral("c"), QStringLiteral("Crossed out"), std::nullopt, true}};
+    owner.autofocus = true;
     show({owner.make()});
     // Collapsed at the start, no bubble while nothing is active.
     EXPECT_FALSE(owner.entry->isExpanded());
     EXPECT_EQ(owner.entry->header()->row()->countBubble(), nullptr);
-    open(owner.entry);
+    EXPECT_EQ(QApplication::focusWidget(), owner.entry->header()->row());
+    tap(Qt::Key_Return);
+    settle();
     EXPECT_EQ(owner.entry->expandedPanels(), QList<int>{0});
+    // Arrow Down leaves the header for the next stop, the "All" row.
+    EXPECT_EQ(QApplication::focusWidget(), owner.entry->header()->row());
+    tap(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), owner.entry->allRow()->row());
     EXPECT_EQ(rowTitles(owner.entry), (QStringList{"Arendal", "Bergen", "Crossed out"}));
     EXPECT_EQ(owner.entry->allRow()->row()->height(), 42);
 
-    // Enter on the focused row toggles it; the new row holds the focus again.
+    // Enter on the focused row toggles it; the new row holds the focus again (the header's
+    // autofocus was for the first build only).
     owner.entry->itemRows().at(1)->row()->setFocus();
     settle();
     tap(Qt::Key_Return);
