@@ -8,6 +8,7 @@
 #include "app/app_main_window.h"
 #include "app/app_order_sections_services.h"
 #include "app/app_scope.h"
+#include "app/app_view_registry.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
 #include "app/certificate_refresh_indicator_widget.h"
@@ -210,6 +211,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     AppMainMenuDialog::registerView();
     parts.orderSectionsServices = std::make_unique<AppOrderSectionsServices>(device);
     OrderSectionsServices::install(parts.orderSectionsServices.get());
+    installKitDialogOpener();
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

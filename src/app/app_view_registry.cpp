@@ -3,6 +3,7 @@
 
 #include "core/ui/dialog/global_dialog.h"
 #include "core/ui/route_host.h"
+#include "core/ui/kit_dialog_opener.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -46,6 +47,22 @@ void AppViewRegistry::closeDialog(const QWidget *from, const QString &name) {
     if (!host) return;
     for (Route *route : host->routes())
         if (route->isPending() && route->name() == name) route->dismiss();
+}
+
+namespace {
+
+class RegistryDialogOpener final : public KitDialogOpener {
+public:
+    QCoro::Task<> openDialog(QWidget *from, QString name, QString title, QVariantMap args) override {
+        co_await AppViewRegistry::instance().openDialog(from, name, title, std::move(args));
+    }
+};
+
+} // namespace
+
+void installKitDialogOpener() {
+    static RegistryDialogOpener opener;
+    KitDialogOpener::install(&opener);
 }
 
 } // namespace palvik

@@ -38,4 +38,7 @@ private:
     QHash<QString, DialogOpener> dialogs_;
 };
 
+// Lets the kit's views open the registered dialogs (KitDialogOpener); once at start.
+void installKitDialogOpener();
+
 } // namespace palvik
