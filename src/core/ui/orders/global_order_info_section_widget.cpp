@@ -152,7 +152,7 @@ GlobalOrderInfoSectionWidget::GlobalOrderInfoSectionWidget(const Order &order,
             column->addWidget(labelledRow(l10n.created(), boldValue(dateAndTime(order.createdAt()))));
             break;
         case R::store:
-            column->addWidget(labelledRow(l10n.serviceOrdersFilterStore(), boldValue(order.storeName)));
+            column->addWidget(labelledRow(l10n.store(), boldValue(order.storeName)));
             break;
         case R::validUntil:
             if (order.type == OrderTypeENUM::offer && order.validUntil)
@@ -176,7 +176,7 @@ GlobalReceiptInfoSectionWidget::GlobalReceiptInfoSectionWidget(const ReceiptResp
     QVBoxLayout *column = sectionColumn(this, l10n.receiptInfo(), &content);
     column->addWidget(labelledRow(l10n.order(), copyableBoldValue(receipt.orderNumber)));
     if (!receipt.storeName.isEmpty())
-        column->addWidget(labelledRow(l10n.serviceOrdersFilterStore(), boldValue(receipt.storeName)));
+        column->addWidget(labelledRow(l10n.store(), boldValue(receipt.storeName)));
     column->addWidget(
         labelledRow(l10n.settlement(), stateChip(label(receipt.settleState),
                                                  receipt.settleState == ReceiptStateENUM::complete, false)));
