@@ -63,12 +63,15 @@ void AppBarClockWidget::mouseReleaseEvent(QMouseEvent *event) {
 
 QCoro::Task<> AppBarClockWidget::openCalendar() {
     const DateTime shown = date_;
-    co_await GlobalPopover::show<DateTime>(
+    // Pushed before the await: g++ 12 destroys a lambda made inside a co_await expression twice.
+    Route *route = GlobalPopover::push(
         this,
         [shown](QWidget *popover) {
             return new GlobalCalendarWidget({.initialDate = shown, .mode = CalendarMode::view}, popover);
         },
         PopoverDirection::bottom);
+    if (!route) co_return;
+    co_await RouteHost::awaitResult<DateTime>(route);
 }
 
 } // namespace palvik

@@ -256,11 +256,15 @@ void ChangePinPopover::onSaveState(const AppSettingsFormState &state) {
 QCoro::Task<> showChangePinPopover(QWidget *anchor) {
     AppScope *scope = AppScope::of(anchor);
     if (!scope) co_return;
-    QPointer<AppScope> guard(scope);
-    co_await GlobalPopover::show<bool>(
+    // Pushed before the await: g++ 12 destroys a lambda made inside a co_await expression twice.
+    Route *route = GlobalPopover::push(
         anchor,
-        [guard](QWidget *popover) -> QWidget * { return guard ? new ChangePinPopover(*guard, popover) : nullptr; },
+        [guard = QPointer(scope)](QWidget *popover) -> QWidget * {
+            return guard ? new ChangePinPopover(*guard, popover) : nullptr;
+        },
         PopoverDirection::bottom);
+    if (!route) co_return;
+    co_await RouteHost::awaitResult<bool>(route);
 }
 
 } // namespace palvik

@@ -55,27 +55,17 @@ qint64 localMicroseconds(QDate day, QTime time) {
     return QDateTime(day, time, Qt::LocalTime).toMSecsSinceEpoch() * 1000;
 }
 
-// The clock alone, on a window with a route host for its popover.
+// The clock alone.
 class AppBarClockTest : public ::testing::Test {
 protected:
     void start(qint64 microseconds) {
         clock = std::make_unique<FakeTimeSource>(microseconds);
-        window = std::make_unique<QMainWindow>();
-        host = installRootRouteHost(window.get());
-        widget = new AppBarClockWidget;
-        auto *page = new QWidget;
-        auto *layout = new QVBoxLayout(page);
-        layout->addWidget(widget, 0, Qt::AlignTop | Qt::AlignRight);
-        host->setPage(page);
-        showActive(*window, {1280, 800});
+        widget = std::make_unique<AppBarClockWidget>();
     }
-    void TearDown() override { window.reset(); }
 
     LocalizationScope english{Locale("en")};
     std::unique_ptr<FakeTimeSource> clock;
-    std::unique_ptr<QMainWindow> window;
-    RouteHost *host = nullptr;
-    AppBarClockWidget *widget = nullptr;
+    std::unique_ptr<AppBarClockWidget> widget;
 };
 
 TEST_F(AppBarClockTest, ShowsTheIsoWeekTheLongDateAndTheTimeInWeight600) {
@@ -103,22 +93,6 @@ TEST_F(AppBarClockTest, ShowsTheIsoWeekTheLongDateAndTheTimeInWeight600) {
     EXPECT_EQ(plain(widget->label()), "Week 1, Sun 4 Jan 2026, 23:59:59");
     clock->advance(1000);
     EXPECT_EQ(plain(widget->label()), "Week 2, Mon 5 Jan 2026, 00:00:00") << "the week and day move with the tick";
-}
-
-TEST_F(AppBarClockTest, AClickShowsTheMonthOfTheShownDateInViewMode) {
-    start(localMicroseconds({2026, 1, 5}, {9, 4, 7}));
-    clock->advance(3000);
-    click(widget);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->isPending(); }));
-    EXPECT_EQ(host->topRoute()->name(), "GlobalPopover");
-    auto *calendar = host->topRoute()->content()->findChild<GlobalCalendarWidget *>();
-    ASSERT_NE(calendar, nullptr);
-    EXPECT_EQ(calendar->mode(), CalendarMode::view);
-    EXPECT_EQ(calendar->selectedDate(), widget->date());
-    EXPECT_EQ(calendar->shownMonth().month(), 1);
-    const QRect popover(calendar->mapTo(window.get(), QPoint()), calendar->size());
-    EXPECT_GT(popover.top(), widget->mapTo(window.get(), QPoint()).y() + widget->height() - 1) << "below the clock";
-    saveScreenshot(window.get(), "app_bar_clock_calendar");
 }
 
 class AppBarTest : public ScopeFixture {
@@ -225,6 +199,23 @@ TEST_F(AppBarTest, ShowsTheStoreDeviceTillAndUserAndRefreshesOnEverySignIn) {
 
     signInUser(userNamed("Ola Hansen"));
     EXPECT_EQ(plain(bar->userLabel()), "User Ola Hansen");
+}
+
+TEST_F(AppBarTest, AClickOnTheClockShowsTheMonthOfItsDateBelowIt) {
+    AppBarClockWidget *time = bar->clock();
+    clock.advance(3000);
+    click(time);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->isPending(); }));
+    EXPECT_EQ(host->topRoute()->name(), "GlobalPopover");
+    auto *calendar = host->topRoute()->content()->findChild<GlobalCalendarWidget *>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->mode(), CalendarMode::view);
+    EXPECT_EQ(calendar->selectedDate(), time->date());
+    EXPECT_EQ(time->date(), clock.now());
+    EXPECT_EQ(calendar->shownMonth().month(), 12);
+    const int shownTop = calendar->mapTo(window.get(), QPoint()).y();
+    EXPECT_GE(shownTop, time->mapTo(window.get(), QPoint()).y() + time->height()) << "below the clock";
+    saveScreenshot(window.get(), "app_bar_clock_calendar");
 }
 
 TEST_F(AppBarTest, TheDeviceCopiesItsNameAndALongPressOnTheUserTheTokenOnlyWithLabFeatures) {
