@@ -19,6 +19,8 @@ class AuthCubit;
 class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
+class TillCubit;
+class SaleLineServices;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -46,6 +48,7 @@ public:
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
     SaleCubit &saleCubit();
+    TillCubit &tillCubit();
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
@@ -61,6 +64,9 @@ private:
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
+    QPointer<TillCubit> tillCubit_;
+    // The kit's sale line services over the sale, installed with it.
+    std::unique_ptr<SaleLineServices> saleLineServices_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;
