@@ -7,7 +7,9 @@
 #include "app/app_scope.h"
 #include "app/change_pin_popover.h"
 #include "app/device_manager.h"
+#include "app/environment_display_widget.h"
 #include "app/network_connection_listener.h"
+#include "app/onboarding/select_onboarding_dialog.h"
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
@@ -85,16 +87,6 @@ QString captionAndValue(const QString &caption, const QString &value) {
     return RichTextBuilder{.spans = {SimpleRichTextX::slim(caption), SimpleRichTextX::medium(value)}}.html();
 }
 
-// The chooser of the stored device links.
-void openDeviceLinkChooser(QWidget *) {}
-
-// The rounded environment label for the development and test backends.
-QWidget *environmentDisplay(EnvironmentENUM) {
-    auto *none = new QWidget;
-    none->hide();
-    return none;
-}
-
 } // namespace
 
 AppBarWidget::AppBarWidget(AppScope &scope, QWidget *parent) : QWidget(parent), scope_(&scope) {
@@ -140,10 +132,10 @@ AppBarWidget::AppBarWidget(AppScope &scope, QWidget *parent) : QWidget(parent), 
     environmentLayout->setContentsMargins(0, 0, 0, 0);
     row->addWidget(environmentSlot_, 0, Qt::AlignVCenter);
     row->addSpacing(12 + 4);
-    // The network state holder is the one of the listener around the shell.
-    connection_ = NetworkConnectionBuilder::connectionIcon(AppNetworkConnectionCubit::of(parent));
-    connection_->setObjectName(QStringLiteral("appBarConnection"));
-    row->addWidget(connection_, 0, Qt::AlignVCenter);
+    connectionSlot_ = new QWidget;
+    auto *connectionLayout = new QHBoxLayout(connectionSlot_);
+    connectionLayout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(connectionSlot_, 0, Qt::AlignVCenter);
     row->addSpacing(14);
     clock_ = new AppBarClockWidget;
     row->addWidget(clock_, 0, Qt::AlignVCenter);
@@ -187,11 +179,22 @@ void AppBarWidget::replaceEnvironmentLabel() {
         environment_->hide();
         environment_->deleteLater();
     }
-    environment_ = environmentDisplay(scope_->deviceManager().environment());
+    environment_ = new EnvironmentDisplayWidget(scope_->deviceManager().environment(),
+                                                {EnvironmentENUM::developer, EnvironmentENUM::stage});
     environmentSlot_->layout()->addWidget(environment_);
 }
 
-void AppBarWidget::onStorePressed() { openDeviceLinkChooser(this); }
+void AppBarWidget::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (connection_) return;
+    // The network state holder is the one of the listener around the shell, found once the bar
+    // is in the window.
+    connection_ = NetworkConnectionBuilder::connectionIcon(AppNetworkConnectionCubit::of(this));
+    connection_->setObjectName(QStringLiteral("appBarConnection"));
+    connectionSlot_->layout()->addWidget(connection_);
+}
+
+void AppBarWidget::onStorePressed() { SelectOnboardingDialog::open(this); }
 
 void AppBarWidget::onDevicePressed() {
     if (!scope_) return;

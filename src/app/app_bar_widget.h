@@ -35,6 +35,7 @@ public:
     // The anchor of the PIN popover.
     QLabel *userLabel() const { return user_; }
     QWidget *environmentLabel() const { return environment_; }
+    // Made at the first show.
     QWidget *connectionIcon() const { return connection_; }
     AppMainMenuDropdownOverlayWidget *menuButton() const { return menu_; }
     AppBarClockWidget *clock() const { return clock_; }
@@ -48,6 +49,9 @@ public:
     void onUserPressed();
     void onUserLongPressed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void replaceEnvironmentLabel();
 
@@ -58,6 +62,7 @@ private:
     QLabel *user_ = nullptr;
     QWidget *environmentSlot_ = nullptr;
     QWidget *environment_ = nullptr;
+    QWidget *connectionSlot_ = nullptr;
     QWidget *connection_ = nullptr;
     AppMainMenuDropdownOverlayWidget *menu_ = nullptr;
     AppBarClockWidget *clock_ = nullptr;

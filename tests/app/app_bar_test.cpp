@@ -5,7 +5,12 @@
 #include "api/gen/tenant_user_response_schema.h"
 #include "app/app_bar_clock_widget.h"
 #include "app/app_bar_widget.h"
+#include "app/app_page_cubit.h"
+#include "app/authenticated_app.h"
 #include "app/change_pin_popover.h"
+#include "app/environment_display_widget.h"
+#include "app/network_connection_listener.h"
+#include "app/network_fakes.h"
 #include "app/pin_answers.h"
 #include "app/scope_fixture.h"
 #include "core/banners/banner_widget.h"
@@ -16,6 +21,8 @@
 #include "core/ui/global_secret_text_field_widget.h"
 #include "core/user_manager.h"
 #include "data/models/auth/tenant_user.h"
+#include "features/sale/sale_cubit.h"
+#include "features/till/till_cubit.h"
 #include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
 #include "support/key_input.h"
@@ -201,6 +208,28 @@ TEST_F(AppBarTest, ShowsTheStoreDeviceTillAndUserAndRefreshesOnEverySignIn) {
     EXPECT_EQ(plain(bar->userLabel()), "User Ola Hansen");
 }
 
+TEST_F(AppBarTest, TheEnvironmentShowsForDeveloperAndStageOnlyAndTheStoreOpensTheLinkChooser) {
+    const std::pair<EnvironmentENUM, QString> environments[] = {
+        {EnvironmentENUM::production, ""},
+        {EnvironmentENUM::stage, "Stage"},
+        {EnvironmentENUM::developer, "Developer"},
+        {EnvironmentENUM::unknown, ""},
+    };
+    for (const auto &[environment, text] : environments) {
+        runTask(manager->saveCurrentOnboardingData({.environment = environment}));
+        signInUser(userNamed(text.isEmpty() ? "Kari" : text));
+        auto *label = qobject_cast<EnvironmentDisplayWidget *>(bar->environmentLabel());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->isShown(), !text.isEmpty()) << text.toStdString();
+        if (label->isShown()) EXPECT_EQ(label->text(), text);
+    }
+
+    click(bar->storeLabel());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->isPending(); }));
+    EXPECT_EQ(host->topRoute()->name(), "SelectOnboardingDialog");
+    EXPECT_TRUE(later().isEmpty());
+}
+
 TEST_F(AppBarTest, AClickOnTheClockShowsTheMonthOfItsDateBelowIt) {
     AppBarClockWidget *time = bar->clock();
     clock.advance(3000);
@@ -296,7 +325,10 @@ TEST_F(AppBarTest, AChangeChecksTheCurrentPinOnceAndPutsTheNewOne) {
     saved.displayName = "Kari Nordmann";
     server.enqueue(ScriptedAnswer::json(200, answerOf(saved)));
 
-    typePins("0000", "1234", "");
+    for (const char *pin : {"0000", "1234"}) {
+        typeText(input(), pin);
+        keyTap(input(), Qt::Key_Return);
+    }
     typeText(input(), "1234");
     saveScreenshot(window.get(), "app_bar_change_pin_popover");
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
@@ -358,6 +390,44 @@ TEST_F(AppBarTest, AFailedSaveShowsItsErrorAndKeepsThePopoverAsItWas) {
     EXPECT_EQ(p->newPinField()->text(), "1111");
     EXPECT_FALSE(GlobalLoadingOverlayWidget::of(host)->isLoading());
     EXPECT_EQ(UserManager::instance().user().password, "0000");
+}
+
+// The bar in the signed-in shell, inside the network listener as the root puts it.
+class AppBarShellTest : public AppBarTest {
+protected:
+    void SetUp() override {
+        AppBarTest::SetUp();
+        checker->answers.push_back({true, 0});
+        runTask(network.init(checker, std::make_shared<FakeConnectivityQuery>()));
+    }
+
+    std::shared_ptr<FakeReachabilityChecker> checker = std::make_shared<FakeReachabilityChecker>();
+    NetworkManager network;
+};
+
+TEST_F(AppBarShellTest, TheShellHoldsTheBarWhoseConnectionIconFollowsTheListenerAroundIt) {
+    auto *shell = new AuthenticatedApp(*scope);
+    host->setPage(new NetworkConnectionListener(shell, network));
+    QCoreApplication::sendPostedEvents();
+    auto *shown = shell->appBarSlot()->findChild<AppBarWidget *>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->height(), AppBarWidget::barHeight);
+    EXPECT_EQ(plain(shown->userLabel()), "User Kari Nordmann");
+    auto *icon = qobject_cast<NetworkConnectionBuilder *>(shown->connectionIcon());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->currentView()->toolTip(), "Connected to the internet");
+    // The shell's own reads end before the network goes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !scope->tillCubit().state().tillData.isInProgress() &&
+                   !scope->saleCubit().state().initState.isInProgress() &&
+                   !scope->appPageCubit().state().initState.isInProgress();
+        },
+        5000));
+    checker->answers = {{false, 0}, {false, 0}, {false, 0}};
+    checker->report(false);
+    clock.advance(2400);
+    EXPECT_EQ(icon->currentView()->toolTip(), "Not connected to the internet");
 }
 
 } // namespace
