@@ -6,6 +6,7 @@
 #include "app/app_kit_device_services.h"
 #include "app/app_main_menu_dialog.h"
 #include "app/app_main_window.h"
+#include "app/app_order_sections_services.h"
 #include "app/app_scope.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
@@ -58,6 +59,7 @@ struct Application::Parts {
     std::unique_ptr<HttpCrashReporter> ownCrashReporter;
     CrashReporter *crashReporter = nullptr;
     std::unique_ptr<AppKitDeviceServices> kitServices;
+    std::unique_ptr<AppOrderSectionsServices> orderSectionsServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -71,6 +73,7 @@ Application::~Application() {
         if (CrashReporter::current() == parts->crashReporter) CrashReporter::install(nullptr);
     }
     parts->kitServices.reset();
+    parts->orderSectionsServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -205,6 +208,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.kitServices = std::make_unique<AppKitDeviceServices>(device, parts.scope);
     KitDeviceServices::install(parts.kitServices.get());
     AppMainMenuDialog::registerView();
+    parts.orderSectionsServices = std::make_unique<AppOrderSectionsServices>(device);
+    OrderSectionsServices::install(parts.orderSectionsServices.get());
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

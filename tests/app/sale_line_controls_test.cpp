@@ -3,7 +3,7 @@
 // lines that may not change show no controls, and gross profit takes the prices' place.
 #include "app/scope_fixture.h"
 #include "core/banners/banner_widget.h"
-#include "core/ui/gross_profit_widget.h"
+#include "core/ui/orders/gross_profit_widget.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/global_list_item_body_order_item.h"
 #include "data/order_fixtures.h"

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTextDocument>
 
 namespace palvik {
 
@@ -168,6 +169,13 @@ QLabel *plainLabel(const QString &text, const std::optional<TextStyle> &style, Q
     label->setText(text);
     if (style) applyTextStyle(label, *style);
     return label;
+}
+
+QString labelPlainText(const QLabel *label) {
+    if (label->textFormat() == Qt::PlainText) return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
 }
 
 } // namespace palvik

@@ -85,4 +85,7 @@ void applyTextStyle(QWidget *widget, const TextStyle &style);
 QLabel *plainLabel(const QString &text, const std::optional<TextStyle> &style = {},
                    QWidget *parent = nullptr);
 
+// A label's text as the user reads it: plain text as it stands, rich text without its markup.
+QString labelPlainText(const QLabel *label);
+
 } // namespace palvik

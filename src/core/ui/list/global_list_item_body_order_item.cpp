@@ -11,9 +11,10 @@
 #include "core/ui/global_info_widget.h"
 #include "core/ui/global_order_item_delivery_info_widget.h"
 #include "core/ui/global_pressable.h"
-#include "core/ui/gross_profit_widget.h"
+#include "core/ui/orders/gross_profit_widget.h"
+#include "core/ui/campaign_name_chip_widget.h"
 #include "core/ui/kit_sale_line_services.h"
-#include "core/ui/order_item_settlement_info.h"
+#include "core/ui/orders/order_item_settlement_info.h"
 #include "core/ui/rich_text_builder.h"
 #include "l10n/app_localizations.h"
 

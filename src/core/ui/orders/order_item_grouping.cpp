@@ -1,5 +1,5 @@
 // Grouping of an order's lines into the sections of the read-only order views.
-#include "features/orders/utils/order_item_grouping.h"
+#include "core/ui/orders/order_item_grouping.h"
 
 #include <QHash>
 #include <QMap>

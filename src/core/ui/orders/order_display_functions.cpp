@@ -1,5 +1,5 @@
 // Pairing of an order's settlements and the reason code texts.
-#include "features/orders/utils/order_display_functions.h"
+#include "core/ui/orders/order_display_functions.h"
 
 #include <algorithm>
 

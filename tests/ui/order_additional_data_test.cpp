@@ -1,5 +1,5 @@
 // Stock, credit and delivery lookups of an order's additional data.
-#include "features/orders/utils/order_additional_data.h"
+#include "core/ui/orders/order_additional_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Lookups over an order's stock, credits and deliveries.
-#include "features/orders/utils/order_additional_data.h"
+#include "core/ui/orders/order_additional_data.h"
 
 #include <algorithm>
 

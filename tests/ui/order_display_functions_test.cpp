@@ -1,5 +1,5 @@
 // Settlement pairing of the payments section and the reason code texts.
-#include "features/orders/utils/order_display_functions.h"
+#include "core/ui/orders/order_display_functions.h"
 
 #include <gtest/gtest.h>
 
