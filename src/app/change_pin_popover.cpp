@@ -4,6 +4,8 @@
 #include "app/app_scope.h"
 #include "app/settings/app_settings_form_cubit.h"
 #include "auth/confirm_password/confirm_password_cubit.h"
+#include "auth/login/login_tumbik_animations.h"
+#include "auth/login/pincode_form_field_widget.h"
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
@@ -15,7 +17,6 @@
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_pin_hold_builder.h"
 #include "core/ui/global_popover.h"
-#include "core/ui/global_secret_text_field_widget.h"
 #include "core/ui/rich_text_builder.h"
 #include "core/user_manager.h"
 #include "data/repository/repositories.h"
@@ -42,26 +43,9 @@ QLabel *centredLabel(const QString &text, const TextStyle &style) {
     return label;
 }
 
-// The space the login's closed-eyes mascot takes.
-QWidget *eyesClosedMascot(int size) {
-    auto *mascot = new QWidget;
-    mascot->setObjectName(QStringLiteral("changePinMascot"));
-    mascot->setFixedSize(size, size);
-    return mascot;
-}
-
-GlobalSecretTextFieldWidget *pinField(const QString &label, const QString &name,
-                                      std::function<void()> onSubmitted) {
-    GlobalSecretTextFieldArgs args;
-    args.label = label;
-    args.required = true;
-    args.requiredErrorText = AppLocalizations::current().fieldIsRequired();
-    args.onSubmitted = [onSubmitted = std::move(onSubmitted)](const QString &) { onSubmitted(); };
-    auto *field = new GlobalSecretTextFieldWidget(std::move(args));
+PincodeFormFieldWidget *pinField(const QString &label, const QString &name, std::function<void()> onSubmitted) {
+    auto *field = new PincodeFormFieldWidget(label, std::move(onSubmitted));
     field->setObjectName(name);
-    field->field()->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData |
-                                                    Qt::ImhNoPredictiveText);
-    field->setFixedWidth(ChangePinPopover::fieldWidth);
     return field;
 }
 
@@ -94,7 +78,7 @@ ChangePinPopover::ChangePinPopover(AppScope &scope, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(centredLabel(l10n.changePin(), text.titleMedium.withWeight(500)));
-    column->addWidget(eyesClosedMascot(mascotSize), 0, Qt::AlignHCenter);
+    column->addWidget(new TumbikPasswordEyesClosedWidget(mascotSize), 0, Qt::AlignHCenter);
 
     current_ = pinField(l10n.currentPin(), QStringLiteral("currentPinField"), [self] {
         if (self) self->new_->focusNode()->setFocus(Qt::OtherFocusReason);
@@ -109,7 +93,7 @@ ChangePinPopover::ChangePinPopover(AppScope &scope, QWidget *parent)
     auto *fieldColumn = new QVBoxLayout(fields);
     fieldColumn->setContentsMargins(0, 0, 0, 0);
     fieldColumn->setSpacing(gap);
-    for (GlobalSecretTextFieldWidget *field : {current_, new_, repeat_})
+    for (PincodeFormFieldWidget *field : {current_, new_, repeat_})
         fieldColumn->addWidget(field, 0, Qt::AlignHCenter);
     GlobalKeyboardTraversalConfig traversal;
     traversal.mode = KeyboardTraversalModeENUM::traversal;
@@ -128,7 +112,7 @@ ChangePinPopover::ChangePinPopover(AppScope &scope, QWidget *parent)
 
     GlobalButtonArgs confirm;
     confirm.label = l10n.confirm();
-    confirm.fixedWidth = fieldWidth;
+    confirm.fixedWidth = PincodeFormFieldWidget::fieldWidth;
     confirm.onPressed = [self] {
         if (self) self->submit();
     };
@@ -193,8 +177,8 @@ void ChangePinPopover::submit() {
 
 void ChangePinPopover::rejectNewPins(const QString &text) {
     ownError_ = text;
-    new_->setText(QString());
-    repeat_->setText(QString());
+    new_->clear();
+    repeat_->clear();
     new_->focusNode()->setFocus(Qt::OtherFocusReason);
     showError();
 }
@@ -207,7 +191,7 @@ QCoro::Task<> ChangePinPopover::runSubmit(QString current, QString next) {
         co_await formCubit_->onChangePassword(std::move(next));
         co_return;
     }
-    current_->setText(QString());
+    current_->clear();
     QMetaObject::invokeMethod(
         this,
         [self] {
@@ -217,7 +201,7 @@ QCoro::Task<> ChangePinPopover::runSubmit(QString current, QString next) {
 }
 
 void ChangePinPopover::focusAfterRefusal() {
-    GlobalSecretTextFieldWidget *target = hold_->hold().isHeld() ? new_ : current_;
+    PincodeFormFieldWidget *target = hold_->hold().isHeld() ? new_ : current_;
     target->focusNode()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -17,7 +17,7 @@ class ConfirmPasswordCubit;
 class GlobalButtonPrimary;
 class GlobalPinHoldBuilder;
 class GlobalPinLockNoticeWidget;
-class GlobalSecretTextFieldWidget;
+class PincodeFormFieldWidget;
 struct AppSettingsFormState;
 struct PinHold;
 
@@ -25,15 +25,14 @@ class ChangePinPopover : public QWidget {
     Q_OBJECT
 public:
     static constexpr int formWidth = 250;
-    static constexpr int fieldWidth = 200;
     static constexpr int mascotSize = 100;
 
     explicit ChangePinPopover(AppScope &scope, QWidget *parent = nullptr);
     ~ChangePinPopover() override;
 
-    GlobalSecretTextFieldWidget *currentPinField() const { return current_; }
-    GlobalSecretTextFieldWidget *newPinField() const { return new_; }
-    GlobalSecretTextFieldWidget *repeatPinField() const { return repeat_; }
+    PincodeFormFieldWidget *currentPinField() const { return current_; }
+    PincodeFormFieldWidget *newPinField() const { return new_; }
+    PincodeFormFieldWidget *repeatPinField() const { return repeat_; }
     // Hidden while there is no error text.
     QLabel *errorLabel() const { return error_; }
     GlobalPinLockNoticeWidget *pinLockNotice() const { return notice_; }
@@ -59,9 +58,9 @@ private:
     AppSettingsFormCubit *formCubit_;
     // The popover's own error; the PIN check's error shows while it is empty.
     QString ownError_;
-    GlobalSecretTextFieldWidget *current_ = nullptr;
-    GlobalSecretTextFieldWidget *new_ = nullptr;
-    GlobalSecretTextFieldWidget *repeat_ = nullptr;
+    PincodeFormFieldWidget *current_ = nullptr;
+    PincodeFormFieldWidget *new_ = nullptr;
+    PincodeFormFieldWidget *repeat_ = nullptr;
     QWidget *errorArea_ = nullptr;
     QLabel *error_ = nullptr;
     QWidget *noticeArea_ = nullptr;

@@ -18,7 +18,8 @@
 #include "core/ui/global_calendar_widget.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_pin_hold_builder.h"
-#include "core/ui/global_secret_text_field_widget.h"
+#include "auth/login/pincode_form_field_widget.h"
+#include "core/ui/global_text_field_widget.h"
 #include "core/user_manager.h"
 #include "data/models/auth/tenant_user.h"
 #include "features/sale/sale_cubit.h"
@@ -294,7 +295,7 @@ TEST_F(AppBarTest, ThePinChecksRunInOrderBeforeAnyRequestAndEachOpeningStartsEmp
         EXPECT_EQ(p->currentPinField()->text(), "") << "a new opening starts empty";
         EXPECT_FALSE(p->errorLabel()->isVisibleTo(p));
         typePins(c.current, c.next, c.repeat);
-        GlobalSecretTextFieldWidget *fields[] = {p->currentPinField(), p->newPinField(), p->repeatPinField()};
+        PincodeFormFieldWidget *fields[] = {p->currentPinField(), p->newPinField(), p->repeatPinField()};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i]->field()->shownError(),
                       c.requiredFields.contains(i) ? std::optional<QString>("The field is required.") : std::nullopt)
