@@ -67,6 +67,8 @@ qint64 localMicroseconds(QDate day, QTime time) {
 class AppBarClockTest : public ::testing::Test {
 protected:
     void start(qint64 microseconds) {
+        widget.reset();
+        clock.reset();
         clock = std::make_unique<FakeTimeSource>(microseconds);
         widget = std::make_unique<AppBarClockWidget>();
     }
@@ -92,6 +94,10 @@ TEST_F(AppBarClockTest, ShowsTheIsoWeekTheLongDateAndTheTimeInWeight600) {
         const DateTime date = DateTime::fromMicrosecondsSinceEpoch(localMicroseconds(c.day, c.time), false);
         EXPECT_EQ(AppBarClockWidget::dateText(date) + u' ' + AppBarClockWidget::timeText(date), c.text);
     }
+
+    start(localMicroseconds({2026, 1, 5}, {9, 4, 7}));
+    clock->advance(1000);
+    EXPECT_EQ(widget->text(), "Week 2, Mon 5 Jan 2026, 09:04:08");
 
     start(localMicroseconds({2026, 1, 4}, {23, 59, 58}));
     EXPECT_EQ(widget->text(), "Week 1, Sun 4 Jan 2026, 23:59:58");
@@ -286,6 +292,7 @@ TEST_F(AppBarTest, ThePinChecksRunInOrderBeforeAnyRequestAndEachOpeningStartsEmp
         {"1111", "", "", {1, 2}, ""},
         {"1111", "1234", "", {2}, ""},
         {"9999", "1234", "5678", {}, "New PINs do not match"},
+        {"1234", "1234", "5678", {}, "New PINs do not match"},
         {"1234", "1234", "1234", {}, "New PIN cannot be the same as the current PIN"},
     };
     for (const Case &c : cases) {
@@ -318,6 +325,10 @@ TEST_F(AppBarTest, AChangeChecksTheCurrentPinOnceAndPutsTheNewOne) {
     ChangePinPopover *p = openPopover();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->width(), ChangePinPopover::formWidth);
+    keyTap(input(), Qt::Key_Down);
+    EXPECT_TRUE(p->newPinField()->focusNode()->hasFocus()) << "Arrow Down moves to the next field";
+    keyTap(input(), Qt::Key_Up);
+    EXPECT_TRUE(p->currentPinField()->focusNode()->hasFocus()) << "Arrow Up to the previous one";
     ScriptedAnswer held = ScriptedAnswer::json(200, loginAnswer(validToken("access-2")));
     held.held = true;
     server.enqueue(held);
@@ -376,6 +387,19 @@ TEST_F(AppBarTest, ARefusedCurrentPinKeepsTheNewOnesAndAWaitHoldsTheCurrentField
     EXPECT_FALSE(p->confirmButton()->isButtonDisabled());
     QCoreApplication::processEvents();
     EXPECT_TRUE(p->newPinField()->focusNode()->hasFocus()) << "the end of the wait leaves a new PIN field focused";
+
+    // A refusal without a hold gives the focus back to the current PIN.
+    server.enqueue(ScriptedAnswer::json(401, pinRefusal));
+    server.enqueue(ScriptedAnswer::json(200, lockAnswer(false)));
+    p->currentPinField()->focusNode()->setFocus();
+    typeText(input(), "8888");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later().size() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->currentPinField()->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->currentPinField()->focusNode()->hasFocus(); }));
+    EXPECT_TRUE(p->currentPinField()->isEnabled());
+    EXPECT_EQ(p->errorLabel()->text(), "Wrong PIN");
+    EXPECT_EQ(p->newPinField()->text(), "1234");
     EXPECT_EQ(popover(), p);
 }
 
