@@ -1,6 +1,7 @@
 // The signed-in shell.
 #include "app/authenticated_app.h"
 
+#include "app/app_bar_widget.h"
 #include "app/app_page_cubit.h"
 #include "app/app_scope.h"
 #include "app/app_view_registry.h"
@@ -49,6 +50,7 @@ AuthenticatedApp::AuthenticatedApp(AppScope &scope, QWidget *parent) : QWidget(p
     paintBackground(appBarSlot_, colors.surface);
     auto *appBarLayout = new QVBoxLayout(appBarSlot_);
     appBarLayout->setContentsMargins(0, 0, 0, 0);
+    appBarLayout->addWidget(new AppBarWidget(scope, appBarSlot_));
 
     pageArea_ = new QWidget(this);
     pageArea_->setObjectName(QStringLiteral("AppPageArea"));

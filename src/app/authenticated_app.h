@@ -17,7 +17,7 @@ class AuthenticatedApp : public QWidget {
 public:
     explicit AuthenticatedApp(AppScope &scope, QWidget *parent = nullptr);
 
-    // Where the app bar goes; empty until the app bar is put in it.
+    // The strip that holds the app bar.
     QWidget *appBarSlot() const { return appBarSlot_; }
     QWidget *pageArea() const { return pageArea_; }
     // What the page area shows now: the working indicator, the error view or the page.

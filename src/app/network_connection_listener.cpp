@@ -24,6 +24,8 @@ namespace {
 constexpr char32_t cloudOffIcon = 0xE2C1;
 constexpr char32_t cloudDoneIcon = 0xE2BF;
 const QColor red(0xFFC20A0A);
+// The app bar's offline cloud.
+const QColor offlineRed(0xFFD5110F);
 
 QWidget *row(QWidget *icon, QLabel *text) {
     auto *line = new QWidget;
@@ -128,7 +130,7 @@ NetworkConnectionBuilder *NetworkConnectionBuilder::connectionIcon(AppNetworkCon
     const AppLocalizations &l10n = AppLocalizations::current();
     QLabel *connected = iconLabel(cloudDoneIcon, 24, currentColorTheme().mainText);
     connected->setToolTip(l10n.connectedToInternet());
-    QLabel *disconnected = iconLabel(cloudOffIcon, 24, red);
+    QLabel *disconnected = iconLabel(cloudOffIcon, 24, offlineRed);
     disconnected->setToolTip(l10n.notConnectedToInternet());
     return new NetworkConnectionBuilder(connected, disconnected, cubit, parent);
 }

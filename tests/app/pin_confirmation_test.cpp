@@ -1,8 +1,7 @@
 // PIN confirmation against the stand-in on the fake clock: when it is asked for, the dialog's
 // keys and checks, one request per press, the new PIN and token, and the answers to a refusal
 // (the lock read, a locked PIN's sign-out, a wait that holds the input until it ends).
-#include "api/gen/account_login_response.h"
-#include "api/gen/tenant_user_response_schema.h"
+#include "app/pin_answers.h"
 #include "app/scope_fixture.h"
 #include "auth/confirm_password/confirm_password_cubit.h"
 #include "auth/confirm_password/confirm_password_dialog.h"
@@ -23,22 +22,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-const QByteArray refusal = R"({"code":"ErrUnauthorized","message":"Wrong PIN"})";
-
-QByteArray loginAnswer(const QString &token) {
-    api::AccountLoginResponse answer;
-    answer.accessToken = token;
-    return answerOf(answer);
-}
-
-QByteArray lockAnswer(bool locked, std::optional<DateTime> until = std::nullopt) {
-    api::TenantUserResponseSchema user;
-    user.tenantUserUid = "user-uid";
-    user.pinLocked = locked;
-    user.pinLockedUntil = until;
-    return answerOf(user);
-}
 
 class PinConfirmationTest : public ScopeFixture {
 protected:
@@ -164,13 +147,13 @@ TEST_F(PinConfirmationTest, ARefusalReadsTheLockAndALockedPinSignsOut) {
     };
     const QStringList refusedAndRead{"POST /v2/account", "GET /v2/tenants/tenant-uid/account"};
     const Case cases[] = {
-        {"lock read fails", ScriptedAnswer::json(401, refusal),
+        {"lock read fails", ScriptedAnswer::json(401, pinRefusal),
          ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"Lock unknown"})"), refusedAndRead,
          "Wrong PIN", false},
         {"not a refusal", ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"Server down"})"),
          std::nullopt, {"POST /v2/account"}, "Server down", false},
         // Last: the sign-out deletes the access token the lock read needs.
-        {"locked", ScriptedAnswer::json(401, refusal), ScriptedAnswer::json(200, lockAnswer(true)), refusedAndRead,
+        {"locked", ScriptedAnswer::json(401, pinRefusal), ScriptedAnswer::json(200, lockAnswer(true)), refusedAndRead,
          "Wrong PIN", true},
     };
     for (const Case &c : cases) {
@@ -200,7 +183,7 @@ TEST_F(PinConfirmationTest, AWaitHoldsTheInputUntilItEnds) {
     pastFreshPin();
     ConfirmPasswordDialog *d = askAndWaitForDialog();
     ASSERT_NE(d, nullptr);
-    server.enqueue(ScriptedAnswer::json(401, refusal));
+    server.enqueue(ScriptedAnswer::json(401, pinRefusal));
     server.enqueue(ScriptedAnswer::json(200, lockAnswer(false, clock.nowUtc().addSeconds(65))));
     typeText(input(), "9999");
     keyTap(input(), Qt::Key_Return);

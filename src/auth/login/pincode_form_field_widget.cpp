@@ -11,10 +11,14 @@
 namespace palvik {
 
 PincodeFormFieldWidget::PincodeFormFieldWidget(std::function<void()> onSubmitted, QWidget *parent)
+    : PincodeFormFieldWidget(AppLocalizations::current().pin(), std::move(onSubmitted), parent) {}
+
+PincodeFormFieldWidget::PincodeFormFieldWidget(const QString &label, std::function<void()> onSubmitted,
+                                               QWidget *parent)
     : QWidget(parent) {
     const AppLocalizations &l10n = AppLocalizations::current();
     GlobalSecretTextFieldArgs args;
-    args.label = l10n.pin();
+    args.label = label;
     args.required = true;
     args.requiredErrorText = l10n.fieldIsRequired();
     args.onSubmitted = [onSubmitted = std::move(onSubmitted)](const QString &) {

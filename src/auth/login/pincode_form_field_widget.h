@@ -18,6 +18,8 @@ public:
     static constexpr int fieldWidth = 200;
 
     explicit PincodeFormFieldWidget(std::function<void()> onSubmitted, QWidget *parent = nullptr);
+    // With a label of its own in place of "PIN" (the PIN change's three fields).
+    PincodeFormFieldWidget(const QString &label, std::function<void()> onSubmitted, QWidget *parent = nullptr);
 
     GlobalSecretTextFieldWidget *secretField() const { return field_; }
     GlobalTextFieldWidget *field() const;
