@@ -2,6 +2,7 @@
 // window and runs the loop.
 #include "main.h"
 #include "app/network_manager.h"
+#include "startup_probe/startup_probe.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -24,6 +25,10 @@ std::shared_ptr<palvik::ReachabilityChecker> configuredReachabilityChecker() {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(palvik::productName());
+    // --startup-probe: quit once the link form or the login form has been painted.
+    if (const auto screens = palvik::probe::requestedScreens(
+            argc, argv, {QStringLiteral("onboardingFormCard"), QStringLiteral("LoginFormWidget")}))
+        palvik::probe::install(*screens);
     std::unique_ptr<palvik::Application> application;
     palvik::StartupOptions options;
     options.reachabilityChecker = configuredReachabilityChecker();
