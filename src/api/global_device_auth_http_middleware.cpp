@@ -11,6 +11,7 @@
 #include "core/stack_trace.h"
 #include "core/token_refresh_notifier.h"
 #include "http/developer_log.h"
+#include "http/http_exceptions.h"
 
 namespace palvik {
 
@@ -50,7 +51,8 @@ QCoro::Task<> tryRefreshDeviceToken(const RequestData &request, CorePublicApi &p
         failure = std::current_exception();
     }
     if (!failure) co_return;
-    if (isNetworkFailureError(failure)) std::rethrow_exception(failure);
+    // An abort (its stack went away) is no refusal either.
+    if (isNetworkFailureError(failure) || isRequestAborted(failure)) std::rethrow_exception(failure);
 
     TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(true);
     QMap<QString, QString> extra{{QStringLiteral("where"), refreshLogName}};

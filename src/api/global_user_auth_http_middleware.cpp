@@ -10,6 +10,7 @@
 #include "core/token_refresh_notifier.h"
 #include "core/user_manager.h"
 #include "http/developer_log.h"
+#include "http/http_exceptions.h"
 
 namespace palvik {
 
@@ -41,7 +42,8 @@ QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
         failure = std::current_exception();
     }
     if (!failure) co_return;
-    if (isNetworkFailureError(failure)) std::rethrow_exception(failure);
+    // An abort (its stack went away) is no refusal either.
+    if (isNetworkFailureError(failure) || isRequestAborted(failure)) std::rethrow_exception(failure);
 
     TokenRefreshNotifier &notifier = TokenRefreshNotifier::instance();
     notifier.recordAccessTokenRefusal(tenantUserUidOf(user));

@@ -16,16 +16,6 @@ quint64 nextRequestId() {
     return ++last;
 }
 
-bool isAbort(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const RequestAbortedException &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 bool isTimeout(const std::exception_ptr &error) {
     try {
         std::rethrow_exception(error);
@@ -60,14 +50,43 @@ QString messageOf(const std::exception_ptr &error) {
     return text;
 }
 
-// Tells every middleware that a run ended, on every path out of it.
+// Tells every middleware that a run ended, on every path out of it, unless their client is gone.
 struct RunEndNotice {
     const HttpClientWithMiddleware::Middlewares &middlewares;
+    const bool &clientEnded;
     const RequestData &request;
     ~RunEndNotice() {
+        if (clientEnded) return;
         for (const auto &middleware : middlewares) middleware->runEnded(request);
     }
 };
+
+// Fires one trigger when another fires, for as long as it lives.
+class TriggerLink {
+public:
+    TriggerLink(AbortTrigger source, AbortTrigger target) : source_(std::move(source)) {
+        id_ = source_.onAbort([target]() mutable { target.abort(); });
+    }
+    ~TriggerLink() { source_.removeCallback(id_); }
+    TriggerLink(const TriggerLink &) = delete;
+    TriggerLink &operator=(const TriggerLink &) = delete;
+
+private:
+    AbortTrigger source_;
+    AbortTrigger::CallbackId id_;
+};
+
+// The failure hooks, in list order; none once the client is gone.
+QCoro::Task<> notifyFailure(HttpClientWithMiddleware::Middlewares middlewares, const bool &clientEnded,
+                            const RequestData &request, std::exception_ptr error) {
+    for (const auto &middleware : middlewares) {
+        if (clientEnded) co_return;
+        try {
+            co_await middleware->interceptFailure(request, error);
+        } catch (...) {
+        }
+    }
+}
 
 } // namespace
 
@@ -91,6 +110,12 @@ std::unique_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(Middle
 
 HttpClientWithMiddleware::HttpClientWithMiddleware(Middlewares middlewares)
     : middlewares_(std::move(middlewares)) {}
+
+HttpClientWithMiddleware::~HttpClientWithMiddleware() {
+    life_->ended = true;
+    // The transfers stop now; their runs wake from the event loop and end with the abort.
+    life_->ending.abort();
+}
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::get(QUrl url, std::optional<HttpHeaders> headers,
                                                         RequestOptions options) {
@@ -132,35 +157,45 @@ std::unique_ptr<PlatformReply> HttpClientWithMiddleware::send(const OutgoingRequ
 
 void HttpClientWithMiddleware::close() { PlatformHttpClient::shared()->close(); }
 
-QCoro::Task<> HttpClientWithMiddleware::notifyFailure(const RequestData &request, std::exception_ptr error) {
-    for (const auto &middleware : middlewares_) {
-        try {
-            co_await middleware->interceptFailure(request, error);
-        } catch (...) {
-        }
-    }
-}
-
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl url,
                                                         std::optional<HttpHeaders> headers, RequestBody body,
                                                         RequestOptions options, int resendsLeft) {
+    // The client may be destroyed while this run waits: the run keeps its own share of the
+    // middlewares (a hook may be waiting inside one) and never touches the client after a wait
+    // unless it is still there.
+    const std::shared_ptr<Life> life = life_;
+    const Middlewares middlewares = middlewares_;
+    const bool &ended = life->ended;
+    const auto abortIfEnded = [&] {
+        if (ended) throw RequestAbortedException(url);
+    };
+
     OutgoingRequest outgoing = createHttpRequest(methodText, url, body, headers, options);
+    // The transfer stops on the caller's trigger and when the client goes.
+    AbortTrigger sendTrigger;
+    std::optional<TriggerLink> callerLink;
+    if (options.abortTrigger) callerLink.emplace(*options.abortTrigger, sendTrigger);
+    const TriggerLink endingLink(life->ending, sendTrigger);
+    outgoing.abortTrigger = sendTrigger;
+
     RequestData request{nextRequestId(), methodFromString(methodText), url, headers.value_or(HttpHeaders{}),
                         body};
-    const RunEndNotice runEnd{middlewares_, request};
+    const RunEndNotice runEnd{middlewares, ended, request};
 
     // Request phase. Requests that middlewares send here carry no trigger of the caller.
     std::exception_ptr failure;
-    for (const auto &middleware : middlewares_) {
+    for (const auto &middleware : middlewares) {
         try {
             co_await middleware->interceptRequest(request);
         } catch (...) {
             failure = std::current_exception();
         }
+        abortIfEnded();
         if (failure) break;
     }
     if (failure) {
-        co_await notifyFailure(request, failure);
+        co_await notifyFailure(middlewares, ended, request, failure);
+        abortIfEnded();
         std::rethrow_exception(failure);
     }
 
@@ -178,13 +213,15 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
     } catch (...) {
         failure = std::current_exception();
     }
+    abortIfEnded();
     if (failure) {
-        co_await notifyFailure(request, failure);
+        co_await notifyFailure(middlewares, ended, request, failure);
+        abortIfEnded();
         if (isCertificateVerificationError(failure)) {
             CertificateWarmUp::instance().warmUpAndReloadTrustedRoots(url);
             throw CertificateVerificationException();
         }
-        if (isTimeout(failure) || (!isAbort(failure) && isNetworkFailureError(failure)))
+        if (isTimeout(failure) || (!isRequestAborted(failure) && isNetworkFailureError(failure)))
             throw NoInternetConnectionException();
         std::rethrow_exception(failure);
     }
@@ -194,6 +231,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
     bool resend = false;
     try {
         const QByteArray bytes = co_await reply->readAll();
+        abortIfEnded();
         response.url = url.toString(QUrl::FullyEncoded);
         response.statusCode = reply->statusCode();
         response.method = request.method;
@@ -204,22 +242,28 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::run(QString methodText, QUrl
         reply.reset();
 
         if (resendsLeft > 0 && demandsDeviceTokenRefresh(response)) {
-            for (const auto &middleware : middlewares_) {
-                if (co_await middleware->interceptError(request)) {
+            for (const auto &middleware : middlewares) {
+                const bool renewed = co_await middleware->interceptError(request);
+                abortIfEnded();
+                if (renewed) {
                     resend = true;
                     break;
                 }
             }
         }
         if (!resend)
-            for (const auto &middleware : middlewares_)
+            for (const auto &middleware : middlewares) {
                 co_await middleware->interceptResponse(request, response);
+                abortIfEnded();
+            }
     } catch (...) {
         failure = std::current_exception();
     }
+    abortIfEnded();
     if (failure) {
-        if (isAbort(failure)) std::rethrow_exception(failure);
-        co_await notifyFailure(request, failure);
+        if (isRequestAborted(failure)) std::rethrow_exception(failure);
+        co_await notifyFailure(middlewares, ended, request, failure);
+        abortIfEnded();
         if (isNetworkFailureError(failure)) throw NoInternetConnectionException();
         throw HttpClientException(messageOf(failure).remove(QStringLiteral("Exception:")), url);
     }

@@ -22,6 +22,10 @@ public:
     // The list order is the order in which every hook is called.
     static std::unique_ptr<HttpClientWithMiddleware> build(Middlewares middlewares);
     explicit HttpClientWithMiddleware(Middlewares middlewares);
+    // Runs still under way end with RequestAbortedException and call no hook after this.
+    ~HttpClientWithMiddleware();
+    HttpClientWithMiddleware(const HttpClientWithMiddleware &) = delete;
+    HttpClientWithMiddleware &operator=(const HttpClientWithMiddleware &) = delete;
 
     QCoro::Task<HttpResponse> get(QUrl url, std::optional<HttpHeaders> headers = {},
                                   RequestOptions options = {});
@@ -51,9 +55,16 @@ public:
 private:
     QCoro::Task<HttpResponse> run(QString methodText, QUrl url, std::optional<HttpHeaders> headers,
                                   RequestBody body, RequestOptions options, int resendsLeft);
-    QCoro::Task<> notifyFailure(const RequestData &request, std::exception_ptr error);
+
+    // What a run shares with its client: whether the client is gone, and the trigger that
+    // stops the transfers of its runs when it goes.
+    struct Life {
+        bool ended = false;
+        AbortTrigger ending;
+    };
 
     Middlewares middlewares_;
+    std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 
 // The request factory: the caller's headers copied, the body as UTF-8 text or bytes, and the

@@ -10,4 +10,14 @@ RequestAbortedException::RequestAbortedException(QUrl url)
     : HttpClientException(QStringLiteral("Request aborted by `abortTrigger`"), std::move(url),
                           QStringLiteral("RequestAbortedException")) {}
 
+bool isRequestAborted(const std::exception_ptr &error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const RequestAbortedException &) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 } // namespace palvik

@@ -5,6 +5,7 @@
 #include "core/app_exception.h"
 
 #include <QUrl>
+#include <exception>
 
 namespace palvik {
 
@@ -23,5 +24,8 @@ class RequestAbortedException : public HttpClientException {
 public:
     explicit RequestAbortedException(QUrl url);
 };
+
+// Whether the error is a RequestAbortedException. Never throws.
+bool isRequestAborted(const std::exception_ptr &error);
 
 } // namespace palvik

@@ -218,3 +218,63 @@ TEST_F(AuthTest, AReLoginWhoseDeviceRefreshIsRefusedRaisesBothFlags) {
     EXPECT_TRUE(TokenRefreshNotifier::instance().accessTokenRefreshFailed().value());
     EXPECT_EQ(crashes.reports().value(0).extra.value("errorMessage"), "Got non-200 response code: 400");
 }
+
+// The stacks go away while a call waits for its token renewal: the call ends aborted, the
+// renewal cut short is no refusal, no hook runs on the gone stacks, and fresh stacks work.
+TEST_F(AuthTest, DestroyingTheStacksDuringARenewalAbortsTheCallWithoutARefusal) {
+    struct Case {
+        const char *name;
+        bool deviceValid, accessValid;
+        QByteArray renewal;
+        const char *heldRequest;
+        QByteArray answer;
+        const char *secondCall;
+    };
+    const Case cases[] = {
+        {"device token", false, true, newToken, "POST /v2/device/token", health, "GET /v2/health"},
+        {"access token", true, false, R"({"accessToken":"access-2"})", "POST /v2/account", "{}",
+         "GET /v2/tenants/t1/stores"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clients = ApiClients::create([this] { return std::make_shared<RecordingMiddleware>("log", log); });
+        const qsizetype base = server.requests().size();
+        log->clear();
+        device.deviceValid = c.deviceValid;
+        device.accessValid = c.accessValid;
+        ScriptedAnswer held = ScriptedAnswer::json(200, c.renewal);
+        held.held = true;
+        server.enqueue(held);
+        const bool deviceCall = !c.deviceValid;
+        auto call = [&]() -> QCoro::Task<> {
+            if (deviceCall)
+                co_await clients->deviceApi->getHealth();
+            else
+                co_await clients->userClient->get(apiUrl("/tenants/t1/stores"));
+        };
+        auto task = call();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == base + 1; }, 5000));
+        EXPECT_EQ(server.requests()[base].requestLine(), c.heldRequest);
+        const QStringList logBefore = *log;
+
+        clients.reset();
+        EXPECT_TRUE(holds<RequestAbortedException>(failureOf(std::move(task))));
+        server.releaseHeld(); // too late: its connection is gone
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*log, logBefore);
+        EXPECT_FALSE(TokenRefreshNotifier::instance().deviceTokenRefreshFailed().value());
+        EXPECT_FALSE(TokenRefreshNotifier::instance().accessTokenRefreshFailed().value());
+        EXPECT_TRUE(crashes.reports().isEmpty());
+        EXPECT_TRUE(device.savedDeviceTokens.isEmpty());
+        EXPECT_EQ(server.requests().size(), base + 1);
+
+        clients = ApiClients::create([this] { return std::make_shared<RecordingMiddleware>("log", log); });
+        server.enqueue(ScriptedAnswer::json(200, c.renewal));
+        server.enqueue(ScriptedAnswer::json(200, c.answer));
+        runTask(call());
+        ASSERT_EQ(server.requests().size(), base + 3);
+        EXPECT_EQ(server.requests()[base + 1].requestLine(), c.heldRequest);
+        EXPECT_EQ(server.requests()[base + 2].requestLine(), c.secondCall);
+        device.savedDeviceTokens.clear();
+    }
+}

@@ -9,6 +9,7 @@
 #include "http/http_exceptions.h"
 #include "http/platform_http_client.h"
 #include "support/backend_fakes.h"
+#include "support/raw_http_server.h"
 #include "support/run_task.h"
 
 #include <QNetworkAccessManager>
@@ -249,6 +250,35 @@ TEST_F(HttpClientTest, ASupersededSearchsRequestIsAborted) {
     auto second = search("ab");
     EXPECT_TRUE(holds<RequestAbortedException>(failureOf(std::move(first))));
     EXPECT_EQ(runTask(std::move(second)).bodyText(), R"({"page":"new"})");
+}
+
+// A client destroyed while its requests wait: each ends aborted once, is not sent again when
+// its connection later drops, calls no hook of the gone middlewares, and a new client works.
+TEST_F(HttpClientTest, DestroyingTheClientEndsItsRequestsInFlight) {
+    RawHttpServer raw;
+    raw.enqueue(RawAction::hold()); // before the head
+    raw.enqueue(RawAction::hold());
+    auto client = std::make_unique<HttpClientWithMiddleware>(
+        HttpClientWithMiddleware::Middlewares{middleware("a"), middleware("b")});
+    auto post = client->post(raw.url("/orders"), {}, QStringLiteral(R"({"line":1})"));
+    auto get = client->get(raw.url("/orders/1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.requests().size() == 2; }, 5000));
+    const QStringList logBefore = *log;
+
+    client.reset();
+    EXPECT_TRUE(holds<RequestAbortedException>(failureOf(std::move(post))));
+    EXPECT_TRUE(holds<RequestAbortedException>(failureOf(std::move(get))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.connectionsClosedByClient() == 2; }, 5000));
+    raw.closeAllConnections();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*log, logBefore);
+    EXPECT_EQ(raw.requests().size(), 2);
+
+    HttpClientWithMiddleware fresh({middleware("c")});
+    EXPECT_EQ(runTask(fresh.post(raw.url("/orders"), {}, QStringLiteral("{}"))).statusCode, 200);
+    ASSERT_EQ(raw.requests().size(), 3);
+    EXPECT_EQ(raw.requests()[2].method, "POST");
+    EXPECT_EQ(raw.requests()[0].body, R"({"line":1})");
 }
 
 class FakeWarmUpRunner final : public CertificateWarmUpRunner {
