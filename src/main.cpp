@@ -5,6 +5,7 @@
 #include "api/api_config.h"
 #include "app/app_kit_device_services.h"
 #include "app/app_main_menu_dialog.h"
+#include "app/app_main_window.h"
 #include "app/app_scope.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
@@ -82,7 +83,7 @@ void applyMainWindowSizing(QWidget *window) {
 }
 
 std::unique_ptr<QWidget> createMainWindow() {
-    auto window = std::make_unique<QMainWindow>();
+    auto window = std::make_unique<AppMainWindow>();
     window->setWindowTitle(productName());
     applyMainWindowSizing(window.get());
     installRootRouteHost(window.get());
@@ -191,7 +192,7 @@ QCoro::Task<std::unique_ptr<Application>> startApplication(StartupOptions option
     if (options.timeSource) TimeSource::install(options.timeSource);
 
     step("window");
-    parts.window = std::make_unique<QMainWindow>();
+    parts.window = std::make_unique<AppMainWindow>();
     parts.window->setWindowTitle(productName());
     applyMainWindowSizing(parts.window.get());
 

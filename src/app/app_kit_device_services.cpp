@@ -3,6 +3,7 @@
 
 #include "app/app_scope.h"
 #include "app/device_manager.h"
+#include "app/onboarding/select_onboarding_dialog.h"
 #include "auth/auth_cubit.h"
 #include "core/package_info.h"
 
@@ -44,7 +45,9 @@ QCoro::Task<std::optional<ApplicationVersion>> AppKitDeviceServices::application
     co_return ApplicationVersion{package.version, package.buildNumber};
 }
 
-QCoro::Task<> AppKitDeviceServices::openDeviceLinkChooser(QWidget *) { co_return; }
+QCoro::Task<> AppKitDeviceServices::openDeviceLinkChooser(QWidget *from) {
+    co_await SelectOnboardingDialog::open(from);
+}
 
 QCoro::Task<> AppKitDeviceServices::resetDevice() {
     if (scope_) co_await scope_->authCubit().onResetDevice();

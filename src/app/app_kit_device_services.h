@@ -21,7 +21,6 @@ public:
     std::optional<QString> deviceName() const override;
     QString apiVersion() const override;
     QCoro::Task<std::optional<ApplicationVersion>> applicationVersion() override;
-    // The link chooser comes with the device-link screens; until then there is none to open.
     QCoro::Task<> openDeviceLinkChooser(QWidget *from) override;
     QCoro::Task<> resetDevice() override;
 

@@ -13,6 +13,8 @@
 #include "features/sale/sale_cubit.h"
 #include "features/service/service_inbox_count_cubit.h"
 #include "features/service/service_shipment_ticks_cubit.h"
+#include "features/till/till_cubit.h"
+#include "features/sale/sale_line_services.h"
 
 namespace palvik {
 
@@ -39,6 +41,7 @@ AppScope::~AppScope() {
     closeAndDelete(logOutCubit_);
     closeAndDelete(appCubit_);
     closeAndDelete(saleCubit_);
+    closeAndDelete(tillCubit_);
     closeAndDelete(appSettingsCubit_);
     closeAndDelete(appPageCubit_);
 }
@@ -65,8 +68,15 @@ SaleCubit &AppScope::saleCubit() {
             new SaleCubit(r.customerContactRepository(), r.customerRepository(), r.deliveryRepository(),
                           r.handlingRepository(), r.orderHandlingRepository(), r.orderRepository(),
                           r.productRepository(), r.receiptRepository(), this);
+        saleLineServices_ = std::make_unique<SaleLineServices>(*saleCubit_);
+        KitSaleLineServices::install(saleLineServices_.get());
     }
     return *saleCubit_;
+}
+
+TillCubit &AppScope::tillCubit() {
+    if (!tillCubit_) tillCubit_ = new TillCubit(repositories_->tillRepository(), device_, this);
+    return *tillCubit_;
 }
 
 LogOutCubit &AppScope::logOutCubit() {

@@ -21,6 +21,8 @@ class LogOutCubit;
 class SaleCubit;
 class ServiceInboxCountCubit;
 class ServiceShipmentTicksCubit;
+class TillCubit;
+class SaleLineServices;
 class CoreApi;
 class CorePublicApi;
 class DeviceApi;
@@ -48,6 +50,7 @@ public:
     AuthCubit &authCubit();
     bool hasAuthCubit() const { return authCubit_ != nullptr; }
     SaleCubit &saleCubit();
+    TillCubit &tillCubit();
     LogOutCubit &logOutCubit();
     AppCubit &appCubit();
     AppSettingsCubit &appSettingsCubit();
@@ -69,6 +72,9 @@ private:
     std::unique_ptr<Repositories> repositories_;
     QPointer<AuthCubit> authCubit_;
     QPointer<SaleCubit> saleCubit_;
+    QPointer<TillCubit> tillCubit_;
+    // The kit's sale line services over the sale, installed with it.
+    std::unique_ptr<SaleLineServices> saleLineServices_;
     QPointer<LogOutCubit> logOutCubit_;
     QPointer<AppCubit> appCubit_;
     QPointer<AppSettingsCubit> appSettingsCubit_;

@@ -2,6 +2,7 @@
 #include "app/app_view_registry.h"
 
 #include "core/ui/dialog/global_dialog.h"
+#include "core/ui/route_host.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,6 +39,13 @@ QCoro::Task<> AppViewRegistry::openDialog(QWidget *from, const QString &name, co
     label->setTextFormat(Qt::PlainText);
     dialogArgs.child = label;
     co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(dialogArgs)), name);
+}
+
+void AppViewRegistry::closeDialog(const QWidget *from, const QString &name) {
+    RouteHost *host = RouteHost::of(from);
+    if (!host) return;
+    for (Route *route : host->routes())
+        if (route->isPending() && route->name() == name) route->dismiss();
 }
 
 } // namespace palvik

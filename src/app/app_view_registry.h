@@ -30,6 +30,8 @@ public:
     QWidget *buildPage(const QString &name, const QString &title, QWidget *parent) const;
     // The registered dialog, or a placeholder dialog titled title; completes when it closes.
     QCoro::Task<> openDialog(QWidget *from, const QString &name, const QString &title, QVariantMap args = {}) const;
+    // Dismisses the open dialogs of that name on the route host above from.
+    static void closeDialog(const QWidget *from, const QString &name);
 
 private:
     QHash<QString, PageBuilder> pages_;

@@ -1,7 +1,9 @@
 // The root of the user interface: its layers, named pages, listeners and global keys.
 #include "app/teskal_sales_app.h"
 
+#include "app/app_lifecycle_manager.h"
 #include "app/app_page_cubit.h"
+#include "app/authenticated_app.h"
 #include "app/app_scope.h"
 #include "app/certificate_refresh_indicator_widget.h"
 #include "app/empty_navigator_observer.h"
@@ -9,10 +11,12 @@
 #include "app/log_out/log_out_cubit.h"
 #include "app/network_connection_listener.h"
 #include "app/onboarding/onboarding_page.h"
+#include "app/onboarding/select_onboarding_dialog.h"
 #include "app/settings/app_settings_builder.h"
 #include "app/settings/app_settings_cubit.h"
 #include "auth/app_auth_initiating_widget.h"
 #include "auth/auth_cubit.h"
+#include "auth/login/login_page.h"
 #include "auto_logout/auto_logout_cubit.h"
 #include "auto_logout/auto_logout_listener.h"
 #include "core/banners/banner_widget.h"
@@ -45,19 +49,24 @@ QVBoxLayout *fillingLayout(QWidget *widget) {
     return layout;
 }
 
-// Until the login page and the signed-in shell exist: empty pages under their names.
-QWidget *namedPlaceholder(const char *name) {
-    auto *page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
+QWidget *buildLoginPage(AppScope &scope) { return new LoginPage(scope); }
+QWidget *buildAuthenticatedApp(AppScope &scope) { return new AuthenticatedApp(scope); }
+
+// The auto-logout countdown stands still while the window is hidden and goes on once the
+// device information has been read again after the return.
+QWidget *wrapInLifecycleManager(AppScope &scope, QWidget *child) {
+    auto *manager = new AppLifecycleManager(scope, child);
+    QPointer<AutoLogoutCubit> autoLogout = &scope.autoLogoutCubit();
+    QObject::connect(manager, &AppLifecycleManager::appHidden, manager, [autoLogout] {
+        if (autoLogout) autoLogout->onAppHidden();
+    });
+    QObject::connect(manager, &AppLifecycleManager::deviceRefreshCompleted, manager, [autoLogout] {
+        if (autoLogout) autoLogout->onAppResumed();
+    });
+    return manager;
 }
-QWidget *buildLoginPage(AppScope &) { return namedPlaceholder("LoginPage"); }
-QWidget *buildAuthenticatedApp(AppScope &) { return namedPlaceholder("AuthenticatedApp"); }
-// Until the lifecycle manager exists, the auto-logout listener sits directly under the network
-// listener.
-QWidget *wrapInLifecycleManager(AppScope &, QWidget *child) { return child; }
-// Until the device-link chooser exists.
-QCoro::Task<> openSelectOnboarding(QWidget *) { co_return; }
+
+QCoro::Task<> openSelectOnboarding(QWidget *from) { return SelectOnboardingDialog::open(from); }
 
 RouteOptions pageOptions(const QString &name) {
     RouteOptions options;

@@ -80,6 +80,22 @@ void describe(const std::exception_ptr &error, CrashReport &report) {
 
 } // namespace
 
+QString crashLevelName(CrashLevel level) {
+    switch (level) {
+    case CrashLevel::debug:
+        return QStringLiteral("debug");
+    case CrashLevel::info:
+        return QStringLiteral("info");
+    case CrashLevel::warning:
+        return QStringLiteral("warning");
+    case CrashLevel::error:
+        return QStringLiteral("error");
+    case CrashLevel::fatal:
+        return QStringLiteral("fatal");
+    }
+    return QStringLiteral("error");
+}
+
 CrashReporter::~CrashReporter() {
     if (installed == this) installed = nullptr;
 }
@@ -114,9 +130,27 @@ void CrashReporter::report(const std::exception_ptr &error, const QString &stack
         CrashReport report;
         describe(error, report);
         report.stackTrace = stackTrace;
+        report.extra = extra;
+        finish(std::move(report));
+    } catch (...) {
+        // A report that cannot be made is lost; the caller carries on.
+    }
+}
+
+void CrashReporter::reportMessage(const QString &message, CrashLevel level) noexcept {
+    try {
+        CrashReport report;
+        report.message = message;
+        report.level = level;
+        finish(std::move(report));
+    } catch (...) {
+    }
+}
+
+void CrashReporter::finish(CrashReport report) noexcept {
+    try {
         report.tags = tags_;
         report.breadcrumbs = breadcrumbs_;
-        report.extra = extra;
         if (beforeSend_) {
             std::optional<CrashReport> kept = beforeSend_(std::move(report));
             if (!kept) return;
@@ -132,6 +166,10 @@ void CrashReporter::report(const std::exception_ptr &error, const QString &stack
 CrashReporter *CrashReporter::current() { return installed; }
 
 void CrashReporter::install(CrashReporter *reporter) { installed = reporter; }
+
+void reportMessage(const QString &message, CrashLevel level) noexcept {
+    if (CrashReporter *reporter = CrashReporter::current()) reporter->reportMessage(message, level);
+}
 
 void reportError(const std::exception_ptr &error, const QString &stackTrace,
                  const QMap<QString, QString> &extra) noexcept {

@@ -14,11 +14,17 @@
 
 namespace palvik {
 
+enum class CrashLevel { debug, info, warning, error, fatal };
+
+// "debug", "info", "warning", "error", "fatal".
+QString crashLevelName(CrashLevel level);
+
 struct CrashBreadcrumb {
     DateTime timestamp;
     QString category;
     QString message;
     QMap<QString, QString> data;
+    CrashLevel level = CrashLevel::info;
     bool operator==(const CrashBreadcrumb &) const = default;
 };
 
@@ -33,6 +39,7 @@ struct CrashReport {
     QList<CrashBreadcrumb> breadcrumbs;
     // Data about this one error (where it was caught, the backend's message).
     QMap<QString, QString> extra;
+    CrashLevel level = CrashLevel::error;
     bool operator==(const CrashReport &) const = default;
 };
 
@@ -53,6 +60,9 @@ public:
     // Reports the error with the stack trace given, the tags and the breadcrumbs.
     void report(const std::exception_ptr &error, const QString &stackTrace,
                 const QMap<QString, QString> &extra = {}) noexcept;
+    // Reports a message that is no error of the code (a screen left up too long), with the tags
+    // and the breadcrumbs.
+    void reportMessage(const QString &message, CrashLevel level) noexcept;
 
     // The installed reporter, or nullptr; reports go nowhere while none is installed.
     static CrashReporter *current();
@@ -67,6 +77,8 @@ protected:
     virtual void send(const CrashReport &report) = 0;
 
 private:
+    void finish(CrashReport report) noexcept;
+
     QMap<QString, QString> tags_;
     QList<CrashBreadcrumb> breadcrumbs_;
     BeforeSend beforeSend_;
@@ -75,5 +87,6 @@ private:
 // Reports to the installed reporter, if any. Never throws.
 void reportError(const std::exception_ptr &error, const QString &stackTrace,
                  const QMap<QString, QString> &extra = {}) noexcept;
+void reportMessage(const QString &message, CrashLevel level) noexcept;
 
 } // namespace palvik

@@ -40,10 +40,12 @@ QByteArray HttpCrashReporter::toJson(const CrashReport &report) {
         breadcrumbs.push_back({{"timestamp", b.timestamp.microsecondsSinceEpoch()},
                                {"category", b.category.toStdString()},
                                {"message", b.message.toStdString()},
-                               {"data", mapJson(b.data)}});
+                               {"data", mapJson(b.data)},
+                               {"level", crashLevelName(b.level).toStdString()}});
     const Json document = {{"environment", report.environment.toStdString()},
                            {"errorType", report.errorType.toStdString()},
                            {"message", report.message.toStdString()},
+                           {"level", crashLevelName(report.level).toStdString()},
                            {"stackTrace", report.stackTrace.toStdString()},
                            {"tags", mapJson(report.tags)},
                            {"extra", mapJson(report.extra)},

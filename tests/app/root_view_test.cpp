@@ -5,11 +5,15 @@
 #include "app/app_page_cubit.h"
 #include "app/app_scope.h"
 #include "app/auth_fixture.h"
+#include "app/authenticated_app.h"
 #include "app/log_out/log_out_cubit.h"
 #include "app/onboarding/onboarding_page.h"
+#include "app/onboarding/select_onboarding_dialog.h"
 #include "app/settings/app_settings_cubit.h"
 #include "app/teskal_sales_app.h"
 #include "auth/app_auth_initiating_widget.h"
+#include "auth/login/login_cubit.h"
+#include "auth/login/login_page.h"
 #include "auto_logout/auto_logout_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
@@ -20,6 +24,7 @@
 #include "features/sale/sale_cubit.h"
 #include "features/service/service_inbox_count_cubit.h"
 #include "features/service/service_shipment_ticks_cubit.h"
+#include "features/till/till_cubit.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 #include "support/show_window.h"
@@ -38,6 +43,16 @@ protected:
     void SetUp() override {
         AuthFixture::SetUp();
         KitAnimations::setDurationScale(0);
+        // Once the scripted answers are used up: the device, its users and empty lists.
+        server.setResponder([](const RecordedRequest &r) {
+            const QByteArray emptyList = R"({"items":[],"paging":{"pageNumber":1,"pageSize":50,"totalCount":0}})";
+            if (r.method == "GET" && r.path == "/v2/device") return ScriptedAnswer::json(200, deviceInfoAnswer());
+            if (r.path.endsWith("/device/users") || r.path.endsWith("/handlings"))
+                return ScriptedAnswer::json(200, emptyList);
+            if (r.path.endsWith("/till/status"))
+                return ScriptedAnswer::json(404, R"({"code":"ErrTillNotFound","message":"The device has no till"})");
+            return ScriptedAnswer::json(200, "{}");
+        });
     }
     void TearDown() override {
         window.reset();
@@ -68,13 +83,15 @@ protected:
         Route *top = navigator()->topRoute();
         return top ? qobject_cast<Page *>(top->content()) : nullptr;
     }
-    QString topObjectName() const {
-        Route *top = navigator()->topRoute();
-        return top && top->content() ? top->content()->objectName() : QString();
-    }
     QWindow *input() const { return window->windowHandle(); }
+    // The login page on top has read the device (no call of it is left in flight).
+    bool loginOpened() const {
+        auto *login = topPage<LoginPage>();
+        return login && login->view() && login->view()->cubit().state().status != LoginStatus::initiating;
+    }
     // Signs in as the login does.
     void signIn(const QString &languageCode) {
+        runTask(manager->saveAccessToken(validToken("access")));
         auto tenantUser = std::make_shared<TenantUser>();
         tenantUser->tenantUserUid = "user-uid";
         tenantUser->languageCode = languageCode;
@@ -88,7 +105,7 @@ protected:
     void startSignedOut() {
         server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
         startRoot(Json::array({standInLink("1")}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return topObjectName() == "LoginPage"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loginOpened(); }, 5000));
     }
 
     std::unique_ptr<QMainWindow> window;
@@ -109,8 +126,7 @@ TEST_F(RootViewTest, TheSplashPageShowsWhileInitiatingThenTheStatusesMoveTheNavi
 
     // The device is read: signed out, the login page is the only route.
     server.releaseHeld();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return routeNames() == QStringList({"/login"}); }, 5000));
-    EXPECT_EQ(topObjectName(), "LoginPage");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routeNames() == QStringList({"/login"}) && loginOpened(); }, 5000));
 
     // The link goes away (a device reset): the onboarding page takes the top page's place.
     runTask(scope->authCubit().onResetDevice());
@@ -138,7 +154,7 @@ TEST_F(RootViewTest, SignInAndSignOutTakeLanguageAndPagesAndLeaveOnlyTheLoginPag
 
     signIn("sv");
     EXPECT_EQ(routeNames(), QStringList({"/authenticated"}));
-    EXPECT_EQ(topObjectName(), "AuthenticatedApp");
+    EXPECT_TRUE(topPage<AuthenticatedApp>());
     EXPECT_EQ(scope->appSettingsCubit().state().languageCode, "sv");
     EXPECT_EQ(currentLocale(), "sv");
     // The settings listener hands the language on to the signed-in user.
@@ -149,14 +165,15 @@ TEST_F(RootViewTest, SignInAndSignOutTakeLanguageAndPagesAndLeaveOnlyTheLoginPag
     navigator()->push(new QPushButton("dialog"));
     runTask(scope->authCubit().onAuthenticationSignOutRequested());
     EXPECT_EQ(routeNames(), QStringList({"/login"}));
-    EXPECT_EQ(topObjectName(), "LoginPage");
+    EXPECT_TRUE(topPage<LoginPage>());
     EXPECT_FALSE(UserManager::instance().hasUser());
     // The device's tenant names no language; "" runs as English.
     EXPECT_EQ(scope->appSettingsCubit().state().languageCode, "");
     EXPECT_EQ(currentLocale(), "en");
     // No report of an empty navigator: the login page came before the others left.
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(crashes.reports().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loginOpened(); }, 5000));
+    for (const CrashReport &report : crashes.reports())
+        ADD_FAILURE() << report.errorType.toStdString() << ": " << report.message.toStdString();
 }
 
 TEST_F(RootViewTest, NynorskRunsAsNorwegianWithNynorskTextsAndAnUnknownLanguageAsEnglish) {
@@ -185,7 +202,8 @@ TEST_F(RootViewTest, TheLayersLieAroundTheNavigatorInOrderWithBannersOnTheRootOv
     for (QWidget *w = navigator()->parentWidget(); w && w != view(); w = w->parentWidget())
         if (!w->objectName().isEmpty() || w->metaObject()->className() != QStringLiteral("QWidget"))
             chain << (w->objectName() == "rootOverlay" ? w->objectName() : w->metaObject()->className());
-    EXPECT_EQ(chain, QStringList({"palvik::AutoLogoutListener", "palvik::NetworkConnectionListener", "rootOverlay",
+    EXPECT_EQ(chain, QStringList({"palvik::AutoLogoutListener", "palvik::AppLifecycleManager",
+                                  "palvik::NetworkConnectionListener", "rootOverlay",
                                   "palvik::LogOutListener", "palvik::ExcludeFocusWidget",
                                   "palvik::GlobalLoadingOverlayWidget"}));
     GlobalBanner::showErrorBanner("Stored");
@@ -223,8 +241,17 @@ TEST_F(RootViewTest, GlobalKeysOpenOneDevtoolsDialogAndLogOutTheSignedInUserOnly
     signIn("en");
     ASSERT_EQ(routeNames(), QStringList({"/authenticated"}));
     keyTap(input(), Qt::Key_L, ctrlShift, "L");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return routeNames() == QStringList({"/login"}); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routeNames() == QStringList({"/login"}) && loginOpened(); }, 5000));
     EXPECT_FALSE(UserManager::instance().hasUser());
+
+    // The link chooser, over the login page.
+    keyTap(input(), Qt::Key_S, ctrlShift, "S");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        Route *top = navigator()->topRoute();
+        return top && top->isPending() && top->content()->findChild<SelectOnboardingDialog *>(
+                                              QString(), Qt::FindChildrenRecursively) != nullptr;
+    }));
+    EXPECT_EQ(routeNames().size(), 2);
 }
 
 TEST_F(RootViewTest, SpacePressesNoButtonAndEnterPressesTheFocusedOne) {
@@ -262,6 +289,7 @@ TEST_F(RootViewTest, TheApplicationWideHoldersAreMadeOnFirstRequestEachWhenAsked
         {"palvik::AutoLogoutCubit", [&] { s.autoLogoutCubit(); }},
         {"palvik::AppSettingsCubit", [&] { s.appSettingsCubit(); }},
         {"palvik::AppCubit", [&] { s.appCubit(); }},
+        {"palvik::TillCubit", [&] { s.tillCubit(); }},
         {"palvik::SaleCubit", [&] { s.saleCubit(); }},
         {"palvik::LogOutCubit", [&] { s.logOutCubit(); }},
         {"palvik::AppPageCubit", [&] { s.appPageCubit(); }},

@@ -2,6 +2,7 @@
 // authentication fixture's device manager and stacks, with the log-out listener as its page.
 #pragma once
 
+#include "app/app_main_window.h"
 #include "app/app_scope.h"
 #include "app/auth_fixture.h"
 #include "app/log_out/log_out_cubit.h"
@@ -21,14 +22,16 @@ protected:
     void SetUp() override {
         AuthFixture::SetUp();
         KitAnimations::setDurationScale(0);
-        open(nlohmann::ordered_json::array({standInLink("1")}));
-        window = std::make_unique<QMainWindow>();
+        open(storedLinks());
+        window = std::make_unique<AppMainWindow>();
         host = installRootRouteHost(window.get());
         scope = new AppScope(*manager, std::move(clients), std::move(repositories), window.get());
         page = new LogOutListener(*scope, new QWidget);
         host->setPage(page);
         showActive(*window, {1280, 960});
     }
+    // The device links the storage holds at the start, the first current.
+    virtual nlohmann::ordered_json storedLinks() const { return nlohmann::ordered_json::array({standInLink("1")}); }
     void TearDown() override {
         window.reset();
         GlobalBanner::clearBanner();

@@ -139,16 +139,22 @@ TEST_F(StartupTest, CallsGoThroughTheStacksWithTheUserAgentAndAreLabelledInTheLo
     current["deviceToken"] = validToken("device-1").toStdString();
     current["environmentUrl"] = server.baseUrl().toStdString();
     writeRecord({{"currentOnboardingUid", "1"}, {"deviceOnboardingDataList", Json::array({current})}});
-    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
+    // By path: the login page reads the device again once it shows.
+    server.setResponder([](const RecordedRequest &r) {
+        if (r.path == "/v2/device/users")
+            return ScriptedAnswer::json(200, answerOf<api::DeviceUserListResponse>());
+        return ScriptedAnswer::json(200, deviceInfoAnswer());
+    });
     HTTPLogRepository::instance().clear();
     start(options());
     AuthCubit &auth = application->scope()->authCubit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.state().status == AuthStatus::unauthenticated; }, 5000));
     EXPECT_EQ(server.requests().first().requestLine(), "GET /v2/device");
 
-    server.enqueue(ScriptedAnswer::json(200, answerOf<api::DeviceUserListResponse>()));
     runTask(application->scope()->repositories().deviceRepository().listDeviceUsers({}));
-    const RecordedRequest &users = server.requests().last();
+    RecordedRequest users;
+    for (const RecordedRequest &r : server.requests())
+        if (r.path.endsWith("/device/users")) users = r;
     EXPECT_EQ(users.path, "/v2/device/users");
     const PackageInfo package = PackageInfo::current();
     EXPECT_EQ(users.header("User-Agent"),

@@ -134,6 +134,11 @@ TEST_F(GlobalListItemTest, TheBackgroundRule) {
     }
     // Nothing presses it: the disabled look.
     EXPECT_NE(GlobalListItem({}).background(), surface);
+    // The body's labels draw in the row's text colour, not the button text colour.
+    auto *label = new QLabel(QStringLiteral("Body"));
+    GlobalListItem row({.child = label, .textColor = grey});
+    EXPECT_EQ(label->foregroundRole(), QPalette::WindowText);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), grey);
 }
 
 TEST_F(GlobalListItemTest, ActionsReadInReverseWithTheFirstAsSecondary) {
@@ -244,6 +249,36 @@ TEST_F(GlobalListItemTest, ALongPressCopiesWithTheLabelledBanner) {
         popPanels(root);
     }
     GlobalBanner::clearBanner();
+}
+
+TEST_F(GlobalListItemTest, TheExpandedPartGrowsAndShrinksUnderTheRow) {
+    RealDurations durations;
+    auto *details = new QLabel(QStringLiteral("Serial SN-1\nWarehouse Oslo"));
+    int taps = 0;
+    auto *row = new GlobalListItem({.child = new QLabel(QStringLiteral("Cable")),
+                                    .onTap = [&] { ++taps; },
+                                    .expandable = true,
+                                    .onExpandToggle = [] {},
+                                    .expandedChild = details});
+    pushPanel(root, {row});
+    ASSERT_NE(row->expandedArea(), nullptr);
+    EXPECT_FALSE(row->expandedArea()->isVisible());
+    row->setExpanded(true);
+    durations.clock.advance(GlobalListItem::expandMs / 2);
+    const int halfway = row->expandedArea()->height();
+    durations.clock.advance(GlobalListItem::expandMs);
+    settle();
+    EXPECT_TRUE(row->expandedArea()->isVisible());
+    EXPECT_GT(row->expandedArea()->height(), halfway);
+    EXPECT_GT(halfway, 0);
+    EXPECT_EQ(row->expandedArea()->height(), details->sizeHint().height());
+    // A click on the expanded part does not press the row.
+    click(details);
+    EXPECT_EQ(taps, 0);
+    row->setExpanded(false);
+    durations.clock.advance(GlobalListItem::expandMs);
+    settle();
+    EXPECT_FALSE(row->expandedArea()->isVisible());
 }
 
 TEST_F(GlobalListItemTest, TheNamedActions) {

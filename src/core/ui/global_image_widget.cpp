@@ -37,9 +37,7 @@ GlobalImageWidget::GlobalImageWidget(const QString &url, int size, QWidget *pare
     if (!url.isEmpty()) load(url);
 }
 
-QCoro::Task<> GlobalImageWidget::load(QString url) {
-    QPointer self(this);
-    setState(State::loading);
+QCoro::Task<QPixmap> loadPicture(QString url) {
     QPixmap picture;
     try {
         std::unique_ptr<PlatformReply> reply =
@@ -47,8 +45,15 @@ QCoro::Task<> GlobalImageWidget::load(QString url) {
         const QByteArray body = co_await reply->readAll();
         if (reply->statusCode() >= 200 && reply->statusCode() < 300) picture.loadFromData(body);
     } catch (const std::exception &) {
-        // Shown as the error placeholder below.
+        // The caller shows its fallback for a null picture.
     }
+    co_return picture;
+}
+
+QCoro::Task<> GlobalImageWidget::load(QString url) {
+    QPointer self(this);
+    setState(State::loading);
+    const QPixmap picture = co_await loadPicture(std::move(url));
     if (!self) co_return;
     if (picture.isNull()) {
         delete placeholder_;

@@ -12,6 +12,10 @@
 
 namespace palvik {
 
+// The picture at an address through the shared HTTP client; a null picture when it cannot be
+// read or is not a picture.
+QCoro::Task<QPixmap> loadPicture(QString url);
+
 class GlobalImagePlaceholderWidget : public QWidget {
     Q_OBJECT
 public:

@@ -52,6 +52,8 @@ GlobalSecretTextFieldWidget::GlobalSecretTextFieldWidget(GlobalSecretTextFieldAr
          .onChanged = args_.onChanged,
          .textInputAction = args_.textInputAction,
          .obscureText = true,
+         .required = args_.required,
+         .requiredErrorText = args_.requiredErrorText,
          .leaveOnArrowLeft = args_.leaveOnArrowLeft,
          .leaveOnArrowRight = suggests,
          .onArrowRightAtEnd = [this] { suggestion_->setFocus(Qt::OtherFocusReason); }},

@@ -17,6 +17,9 @@ struct GlobalSecretTextFieldArgs {
     TextInputAction textInputAction = TextInputAction::none;
     bool leaveOnArrowLeft = false;
     bool showSuggestPassword = false;
+    // An empty field fails with requiredErrorText when the form validates.
+    bool required = false;
+    std::optional<QString> requiredErrorText;
     // Also called with a suggestion.
     std::function<void(const QString &)> onChanged;
     std::function<void(const QString &)> onSubmitted;

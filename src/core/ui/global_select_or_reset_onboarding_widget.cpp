@@ -62,9 +62,11 @@ QCoro::Task<> GlobalSelectOrResetOnboardingWidget::openChooser() {
 
 QCoro::Task<> GlobalSelectOrResetOnboardingWidget::askReset() {
     QPointer self(this);
-    const std::optional<bool> answer = co_await GlobalConfirmDialog::open(
-        this, GlobalConfirmDialogType::reset,
-        {.bodyText = AppLocalizations::current().resetDeviceConfirmDialogText()});
+    // Named: g++ 12 destroys a braced temporary of a co_await expression twice.
+    GlobalConfirmDialogOpenArgs args;
+    args.bodyText = AppLocalizations::current().resetDeviceConfirmDialogText();
+    const std::optional<bool> answer =
+        co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::reset, std::move(args));
     if (!self || answer != true) co_return;
     if (KitDeviceServices *services = KitDeviceServices::current()) co_await services->resetDevice();
 }

@@ -35,6 +35,9 @@ constexpr int radius = 6;
 GlobalListItem::GlobalListItem(GlobalListItemArgs args, QWidget *parent)
     : GlobalPressable(parent), args_(std::move(args)) {
     setMinimumHeight(minHeight);
+    // Labels of the body take their window text colour, not a button's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setFocusPolicy(isPressable() || !args_.copyValue.isEmpty() ? Qt::StrongFocus : Qt::NoFocus);
     setAutofocus(args_.autofocus);
