@@ -11,18 +11,14 @@
 #include "app/app_view_registry.h"
 #include "app/app_startup_failed_information_widget.h"
 #include "app/before_send_sentry.h"
-#include "app/certificate_refresh_indicator_widget.h"
 #include "app/device_manager.h"
 #include "app/device_storage.h"
 #include "app/error_display.h"
-#include "app/global_navigator_key.h"
-#include "app/network_connection_listener.h"
 #include "app/network_manager.h"
-#include "app/onboarding/onboarding_page.h"
 #include "app/platform_preferences.h"
-#include "app/token_protection.h"
-#include "auth/app_auth_initiating_widget.h"
+#include "app/teskal_sales_app.h"
 #include "auth/auth_cubit.h"
+#include "app/token_protection.h"
 #include "core/current_language.h"
 #include "core/focus/focus_tracker.h"
 #include "core/keys/scan_detector.h"
@@ -43,13 +39,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace palvik {
 
 struct Application::Parts {
     std::unique_ptr<QMainWindow> window;
-    RouteHost *routeHost = nullptr;
     std::unique_ptr<NoPlatformPreferences> platform;
     std::unique_ptr<MachineTokenProtection> protection;
     std::unique_ptr<DeviceStorage> storage;
@@ -127,44 +121,6 @@ QCoro::Task<> startDeviceManager(Application &application, const StartupOptions 
     co_await parts.device->init();
 }
 
-// The start page until the root's page mapping exists: the splash page, and the device-link
-// page while the device asks for a link.
-class StartPage : public QWidget {
-public:
-    explicit StartPage(AppScope &scope) : scope_(&scope) {
-        setObjectName(QStringLiteral("StartPage"));
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        splash_ = new SplashPage(scope.authCubit());
-        layout->addWidget(splash_);
-        scope.authCubit().listen(this,
-                                 [this](const AuthState &, const AuthState &current) { follow(current); });
-        follow(scope.authCubit().state());
-    }
-
-private:
-    static bool needsLink(const AuthState &state) {
-        return state.status == AuthStatus::onboardingRequired ||
-               state.status == AuthStatus::enviromentRequired;
-    }
-    void follow(const AuthState &state) {
-        if (needsLink(state) == bool(onboarding_)) return;
-        if (onboarding_) {
-            delete onboarding_;
-            splash_->show();
-            return;
-        }
-        if (!scope_) return;
-        onboarding_ = new OnboardingPage(*scope_);
-        layout()->addWidget(onboarding_);
-        splash_->hide();
-    }
-
-    QPointer<AppScope> scope_;
-    SplashPage *splash_;
-    QPointer<OnboardingPage> onboarding_;
-};
-
 // Steps 4 to 11, after the device manager has started.
 QCoro::Task<> startServices(Application &application, const StartupOptions &options) {
     Application::Parts &parts = *application.parts;
@@ -229,13 +185,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     CrashReporter::install(reporter);
 
     step("root");
-    AppScope *scope = parts.scope;
-    RouteHost *host = parts.routeHost;
-    attachGlobalNavigator(host);
-    // The root's page mapping comes with the application shell; until then the start page,
-    // under the network listener, shows what the authentication state finds.
-    host->setPageBuilt([scope] { return new NetworkConnectionListener(new StartPage(*scope)); });
-    new CertificateRefreshIndicatorWidget(parts.window.get());
+    parts.window->setCentralWidget(new TeskalSalesApp(*parts.scope));
 }
 
 } // namespace
@@ -252,7 +202,6 @@ QCoro::Task<std::unique_ptr<Application>> startApplication(StartupOptions option
     parts.window = std::make_unique<AppMainWindow>();
     parts.window->setWindowTitle(productName());
     applyMainWindowSizing(parts.window.get());
-    parts.routeHost = installRootRouteHost(parts.window.get());
 
     std::exception_ptr failure;
     QString stackTrace;

@@ -11,6 +11,8 @@
 #include "auto_logout/auto_logout_cubit.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
+#include "features/service/service_inbox_count_cubit.h"
+#include "features/service/service_shipment_ticks_cubit.h"
 #include "features/till/till_cubit.h"
 #include "features/sale/sale_line_services.h"
 
@@ -31,6 +33,9 @@ template <typename Holder> void closeAndDelete(QPointer<Holder> &holder) {
 } // namespace
 
 AppScope::~AppScope() {
+    Q_EMIT aboutToClose();
+    closeAndDelete(serviceInboxCountCubit_);
+    closeAndDelete(serviceShipmentTicksCubit_);
     closeAndDelete(autoLogoutCubit_);
     closeAndDelete(authCubit_);
     closeAndDelete(logOutCubit_);
@@ -97,6 +102,18 @@ AppPageCubit &AppScope::appPageCubit() {
 AutoLogoutCubit &AppScope::autoLogoutCubit() {
     if (!autoLogoutCubit_) autoLogoutCubit_ = new AutoLogoutCubit(device_, authCubit(), this);
     return *autoLogoutCubit_;
+}
+
+ServiceInboxCountCubit &AppScope::serviceInboxCountCubit() {
+    if (!serviceInboxCountCubit_)
+        serviceInboxCountCubit_ =
+            new ServiceInboxCountCubit(appCubit(), repositories_->serviceRepository(), this);
+    return *serviceInboxCountCubit_;
+}
+
+ServiceShipmentTicksCubit &AppScope::serviceShipmentTicksCubit() {
+    if (!serviceShipmentTicksCubit_) serviceShipmentTicksCubit_ = new ServiceShipmentTicksCubit(this);
+    return *serviceShipmentTicksCubit_;
 }
 
 } // namespace palvik

@@ -19,6 +19,8 @@ class AuthCubit;
 class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
+class ServiceInboxCountCubit;
+class ServiceShipmentTicksCubit;
 class TillCubit;
 class SaleLineServices;
 class CoreApi;
@@ -54,9 +56,15 @@ public:
     AppSettingsCubit &appSettingsCubit();
     AppPageCubit &appPageCubit();
     AutoLogoutCubit &autoLogoutCubit();
+    ServiceInboxCountCubit &serviceInboxCountCubit();
+    ServiceShipmentTicksCubit &serviceShipmentTicksCubit();
     // The host's update check that start-up set up; nullptr when none was given.
     AutoUpdater *autoUpdater() const { return autoUpdater_; }
     void setAutoUpdater(AutoUpdater *updater) { autoUpdater_ = updater; }
+
+Q_SIGNALS:
+    // First thing of the destructor, while every holder still lives: the screens over them go now.
+    void aboutToClose();
 
 private:
     DeviceManager &device_;
@@ -72,6 +80,8 @@ private:
     QPointer<AppSettingsCubit> appSettingsCubit_;
     QPointer<AppPageCubit> appPageCubit_;
     QPointer<AutoLogoutCubit> autoLogoutCubit_;
+    QPointer<ServiceInboxCountCubit> serviceInboxCountCubit_;
+    QPointer<ServiceShipmentTicksCubit> serviceShipmentTicksCubit_;
     AutoUpdater *autoUpdater_ = nullptr;
 };
 

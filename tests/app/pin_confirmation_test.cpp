@@ -37,6 +37,12 @@ protected:
         signInUser(user);
         before = server.requests().size();
     }
+    void TearDown() override {
+        ScopeFixture::TearDown();
+        // A question still open ends with the window; its coroutine writes the answer into this
+        // fixture on the next turn, which must come while the fixture lives.
+        QCoreApplication::processEvents();
+    }
     void requireFor(bool sale, bool credit) {
         DeviceInfo info = manager->deviceInfo();
         info.tenantInfo.appSettings.requirePinCodeForSale = sale;

@@ -6,7 +6,9 @@
 #include "app/app_startup_failed_information_widget.h"
 #include "app/auth_fixture.h"
 #include "app/network_fakes.h"
+#include "app/global_navigator_key.h"
 #include "app/network_manager.h"
+#include "app/teskal_sales_app.h"
 #include "auth/app_auth_initiating_widget.h"
 #include "auth/auth_cubit.h"
 #include "core/package_info.h"
@@ -92,7 +94,7 @@ TEST(MainWindowSizing, EnlargesOnlyAWindowSmallerInBothDirections) {
     }
 }
 
-TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheSplashPage) {
+TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheRootsFirstPage) {
     start(options());
     EXPECT_EQ(steps, QStringList({"window", "deviceManager", "networkManager", "autoUpdater",
                                   "tokenRefreshNotifier", "focusTracker", "scanDetector", "httpLog",
@@ -104,19 +106,18 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEndsOnTheSplashPage) {
     EXPECT_NE(KitDeviceServices::current(), nullptr);
     EXPECT_EQ(application->window()->size(), QSize(1280, 960));
 
-    RouteHost *host = RouteHost::of(application->window()->centralWidget()->findChild<RouteHost *>());
-    ASSERT_TRUE(host && host->page());
-    auto *splash = host->page()->findChild<SplashPage *>();
-    ASSERT_TRUE(splash);
-    EXPECT_EQ(AppScope::of(splash), application->scope());
-    // An empty storage has no link: onboarding, and nothing asked of a backend.
+    // The root is the window's content; an empty storage has no link, so the first page the
+    // navigator builds is the device-link page, and nothing is asked of a backend.
+    auto *root = qobject_cast<TeskalSalesApp *>(application->window()->centralWidget());
+    ASSERT_TRUE(root);
+    RouteHost *host = root->view()->navigator();
+    EXPECT_EQ(globalNavigator(), host);
     EXPECT_EQ(application->scope()->authCubit().state(), AuthState::of(AuthStatus::onboardingRequired));
-    EXPECT_EQ(splash->initiating()->shown(), AppAuthInitiatingWidget::Shown::child);
-    // ...which shows the device-link page in place of the splash page.
-    auto *onboarding = host->page()->findChild<OnboardingPage *>();
+    ASSERT_EQ(host->routes().size(), 1);
+    auto *onboarding = qobject_cast<OnboardingPage *>(host->topRoute()->content());
     ASSERT_TRUE(onboarding);
-    EXPECT_FALSE(onboarding->isHidden());
-    EXPECT_TRUE(splash->isHidden());
+    EXPECT_EQ(AppScope::of(onboarding), application->scope());
+    EXPECT_TRUE(onboarding->isVisible());
 
     // A report now carries the filter's tags.
     reportError(std::make_exception_ptr(std::runtime_error("boom")), {});
@@ -138,16 +139,22 @@ TEST_F(StartupTest, CallsGoThroughTheStacksWithTheUserAgentAndAreLabelledInTheLo
     current["deviceToken"] = validToken("device-1").toStdString();
     current["environmentUrl"] = server.baseUrl().toStdString();
     writeRecord({{"currentOnboardingUid", "1"}, {"deviceOnboardingDataList", Json::array({current})}});
-    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
+    // By path: the login page reads the device again once it shows.
+    server.setResponder([](const RecordedRequest &r) {
+        if (r.path == "/v2/device/users")
+            return ScriptedAnswer::json(200, answerOf<api::DeviceUserListResponse>());
+        return ScriptedAnswer::json(200, deviceInfoAnswer());
+    });
     HTTPLogRepository::instance().clear();
     start(options());
     AuthCubit &auth = application->scope()->authCubit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.state().status == AuthStatus::unauthenticated; }, 5000));
     EXPECT_EQ(server.requests().first().requestLine(), "GET /v2/device");
 
-    server.enqueue(ScriptedAnswer::json(200, answerOf<api::DeviceUserListResponse>()));
     runTask(application->scope()->repositories().deviceRepository().listDeviceUsers({}));
-    const RecordedRequest &users = server.requests().last();
+    RecordedRequest users;
+    for (const RecordedRequest &r : server.requests())
+        if (r.path.endsWith("/device/users")) users = r;
     EXPECT_EQ(users.path, "/v2/device/users");
     const PackageInfo package = PackageInfo::current();
     EXPECT_EQ(users.header("User-Agent"),
