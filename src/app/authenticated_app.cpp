@@ -2,6 +2,7 @@
 #include "app/authenticated_app.h"
 
 #include "app/app_bar_widget.h"
+#include "app/app_main_menu_page.h"
 #include "app/app_page_cubit.h"
 #include "app/app_scope.h"
 #include "app/app_view_registry.h"
@@ -110,7 +111,7 @@ void AuthenticatedApp::showPage(const AppPageState &state) {
         if (state.activePage && state.activePage->builder)
             view = state.activePage->builder(pageArea_);
         else
-            view = AppViewRegistry::instance().buildPage(QStringLiteral("AppMainMenuPage"), l10n.menu(), pageArea_);
+            view = scope_ ? new AppMainMenuPage(*scope_, pageArea_) : nullptr;
         break;
     }
     pageView_ = view;

@@ -1,5 +1,6 @@
 // From a fresh installation to the signed-in shell: the program's own start-up against the routed
 // stand-in backend, driven by keys sent to the window as a person would type them.
+#include "app/app_main_menu.h"
 #include "app/app_page_cubit.h"
 #include "app/app_scope.h"
 #include "app/authenticated_app.h"
@@ -17,6 +18,7 @@
 #include "core/crash_reporter.h"
 #include "core/token_refresh_notifier.h"
 #include "core/ui/global_secret_text_field_widget.h"
+#include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
@@ -166,6 +168,13 @@ TEST_F(EndToEndTest, AFreshInstallationLinksSignsInAndOpensTheShell) {
                    !scope.appPageCubit().state().initState.isIdle() &&
                    !scope.tillCubit().state().tillData.isInProgress() &&
                    !scope.tillCubit().state().tillData.isIdle();
+        },
+        5000));
+    // The main menu page, with the focus in its search field.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *menu = application->window()->findChild<AppMainMenuNavigator *>();
+            return menu && menu->searchField()->focusNode()->hasFocus();
         },
         5000));
     saveScreenshot(application->window(), "end_to_end_shell");
