@@ -393,7 +393,10 @@ TEST(DemoTenantSeed, TheInstalledSeedHoldsTheDemoTenant) {
     int withAddons = 0, packages = 0, serialNumbered = 0;
     for (const DemoProduct &p : t.products) {
         withAddons += !p.addonUids.isEmpty();
-        packages += p.record.productType == api::ProductTypeENUM::packageFixed;
+        if (p.record.productType == api::ProductTypeENUM::packageFixed) {
+            ++packages;
+            EXPECT_EQ(p.packageSlots.size(), 2);
+        }
         serialNumbered += p.record.serialNoRequired == api::SerialNoRequiredENUM::onSale;
         for (const auto &gtin : p.record.gtins) EXPECT_TRUE(isValidEan13(gtin.gtin)) << gtin.gtin.toStdString();
     }

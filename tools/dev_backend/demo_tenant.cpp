@@ -204,6 +204,12 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
                 r.storeProductDetails.quantityStock += quantity;
             }
         }
+        for (const Json &slot : p.value("packageSlots", Json::array())) {
+            QStringList components;
+            for (const Json &c : read.list(slot, "components", owner))
+                components << QString::fromStdString(c.get<std::string>());
+            product.packageSlots.append({read.text(slot, "name", owner), components});
+        }
         for (const Json &a : p.value("addons", Json::array()))
             addonSkus[r.productUid] << QString::fromStdString(a.get<std::string>());
         t.byCode_.insert(sku, t.products.size());
@@ -224,6 +230,13 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
             }
         }
     }
+    for (DemoProduct &p : t.products)
+        for (auto &slot : p.packageSlots)
+            for (QString &component : slot.second) {
+                const DemoProduct *c = t.productByCode(component);
+                if (!c) read.fail(QStringLiteral("product ") + p.record.sku + QStringLiteral(": no component ") + component);
+                component = c->record.productUid;
+            }
     for (api::ProductGroupResponseSchema &g : t.groups)
         g.productCount = std::count_if(t.products.cbegin(), t.products.cend(), [&](const DemoProduct &p) {
             return p.record.productGroupUid == g.productGroupUid;

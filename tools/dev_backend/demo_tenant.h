@@ -46,6 +46,8 @@ struct DemoProduct {
     qint64 vatRate = 2500; // hundredths of a percent
     QHash<QString, qint64> stock; // hundredths of a unit per warehouse uid
     QStringList addonUids;
+    // A package's slots: a name and the products that may fill it.
+    QList<std::pair<QString, QStringList>> packageSlots;
 };
 
 // True for 13 digits whose last is the EAN-13 check digit of the others.

@@ -3,6 +3,7 @@
 #include "api/gen/category_response_schema.h"
 #include "api/gen/product_addon_list_response.h"
 #include "api/gen/product_group_list_response.h"
+#include "api/gen/product_package_slot_list_response.h"
 #include "api/gen/product_search_stock_request_schema.h"
 #include "api/gen/product_search_stock_response.h"
 #include "api/gen/stock_list_response.h"
@@ -79,6 +80,41 @@ void addProductRoutes(DevBackend &backend) {
             api::Json flat = tenant.product(uid)->record.toJson();
             flat["productLinkType"] = "ACCESSORY";
             page.items << api::ProductAddonResponseSchema::fromJson(flat);
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve("listProductPackageSlots", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        api::ProductPackageSlotListResponse page;
+        qint64 position = 0;
+        for (const auto &[name, components] : p->packageSlots) {
+            api::ProductPackageSlotResponseSchema slot;
+            slot.productPackageSlotUid = p->record.productUid + QStringLiteral("-slot-%1").arg(++position);
+            slot.name = name;
+            slot.position = position;
+            slot.minComponentsAllowed = 1;
+            slot.maxComponentsAllowed = 1;
+            slot.createdAt = DemoTenant::recordTime();
+            slot.lastModifiedAt = DemoTenant::recordTime();
+            qint64 n = 0;
+            for (const QString &uid : components) {
+                const DemoProduct *c = tenant.product(uid);
+                api::ProductPackageComponentSchema component;
+                component.productPackageComponentUid = slot.productPackageSlotUid + QStringLiteral("-%1").arg(++n);
+                component.product.productUid = uid;
+                component.product.name = c->record.name;
+                component.product.sku = c->record.sku;
+                component.position = n;
+                component.quantity = 100;
+                component.createdAt = DemoTenant::recordTime();
+                component.lastModifiedAt = DemoTenant::recordTime();
+                slot.components << component;
+            }
+            slot.normPrice = p->record.storeProductDetails.price;
+            page.items << slot;
         }
         page.paging = pagingOf(page.items.size());
         return ok(page);
