@@ -327,10 +327,11 @@ TEST_F(DevBackendOrderTest, FaultsOnCueFailDelayHoldAndDropTheNextMatchingReques
 
     // delay: the answer waits for the fake clock.
     backend.delayNext("GET", "/tenants/{t}/stores/{s}/orders/{o}", 2000);
+    const int timersBefore = clock.pendingTimers();
     QNetworkRequest request(QUrl(backend.baseUrl().chopped(3) + ordersPath() + "/" + orderUid));
     request.setRawHeader("Authorization", "Bearer " + access.toLatin1());
     std::unique_ptr<QNetworkReply> late(network.get(request));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.pendingTimers() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.pendingTimers() == timersBefore + 1; }, 5000));
     QTest::qWait(20);
     EXPECT_FALSE(late->isFinished());
     clock.advance(2000);

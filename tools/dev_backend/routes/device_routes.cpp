@@ -16,6 +16,8 @@
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
 
+#include <QRegularExpression>
+
 namespace palvik::devbackend {
 
 namespace {
@@ -34,7 +36,7 @@ Json bodyObject(const BackendRequest &request) {
     return body;
 }
 
-api::TenantUserResponseSchema accountOf(const DevBackend &backend) {
+api::TenantUserResponseSchema accountOf(DevBackend &backend) {
     const DevBackendScript &script = backend.script();
     api::TenantUserResponseSchema user;
     user.accountType = api::TenantAccountTypeENUM::full;
@@ -47,7 +49,7 @@ api::TenantUserResponseSchema accountOf(const DevBackend &backend) {
     user.displayName = script.userDisplayName;
     user.firstname = QStringLiteral("Demo");
     user.lastname = QStringLiteral("User");
-    user.languageCode = const_cast<DevBackend &>(backend).tenant().accountLanguage;
+    user.languageCode = backend.tenant().accountLanguage;
     user.defaultStoreUid = script.storeUid;
     user.createdAt = DemoTenant::recordTime();
     user.lastAccessed = DemoTenant::recordTime();
