@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -351,10 +352,18 @@ TEST_F(DevBackendOrderTest, FaultsOnCueFailDelayHoldAndDropTheNextMatchingReques
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->isFinished(); }, 5000));
     EXPECT_EQ(first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 
-    // drop: the change is kept, the connection closes before any status line.
+    // drop: the change is kept, the connection closes before any status line. Sent by hand, since
+    // Qt's network access sends a POST again by itself when a kept connection closes.
     backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders/{o}/items");
-    const Reply dropped = send("POST", itemsPath(), lineBody("300"), access);
-    EXPECT_EQ(dropped.status, 0);
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, backend.port());
+    ASSERT_TRUE(raw.waitForConnected(5000));
+    const QByteArray body = lineBody("300");
+    raw.write("POST " + itemsPath().toLatin1() + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " +
+              access.toLatin1() + "\r\nContent-Type: application/json\r\nContent-Length: " +
+              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    EXPECT_TRUE(raw.readAll().isEmpty());
     EXPECT_EQ(backend.appliedWrites("createOrderItem"), 3);
     EXPECT_EQ(backend.tenant().order(orderUid)->items.size(), 3);
     EXPECT_EQ(send("POST", itemsPath(), lineBody(), access).status, 200) << "one request only";
