@@ -4,6 +4,8 @@
 #include "core/app_exception.h"
 #include "support/file_size_limit.h"
 
+#include <sys/stat.h>
+
 using namespace palvik;
 using namespace palvik::test;
 using Json = nlohmann::ordered_json;
@@ -183,6 +185,47 @@ TEST_F(DeviceStorageTest, LegacyKeysBecomeOneLinkAndLeaveOnlyData) {
         EXPECT_EQ(data.labFeaturesEnabled, full) << c.name;
         EXPECT_FALSE(fileBytes().contains("old-token")) << c.name;
     }
+}
+
+TEST_F(DeviceStorageTest, WithoutAMachineIdTheLegacyKeysStayByteForByte) {
+    const QByteArray legacy = R"({"device_identifier":"id-1","environment_url":"https://old.example",)"
+                              R"("device_token":"old-token","access_token":"old-access"})";
+    writeFileBytes(legacy);
+    MachineTokenProtection keyless(std::nullopt);
+    auto storage = makeStorage(keyless);
+    EXPECT_THROW(runTask(storage->init()), AppException);
+    EXPECT_EQ(fileBytes(), legacy);
+    EXPECT_FALSE(storage->data());
+
+    // With the key the same file is carried over, its tokens sealed.
+    auto carried = open();
+    EXPECT_EQ(carried->data()->currentOnboardingData().deviceToken, "old-token");
+    EXPECT_EQ(Json::parse(fileBytes().toStdString()).size(), 1u);
+    EXPECT_TRUE(TokenProtection::isProtected(
+        QString::fromStdString(storedRecord()["accessToken"].get<std::string>())));
+}
+
+TEST_F(DeviceStorageTest, AStartNarrowsAFolderAndFileOpenToOtherAccounts) {
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    const mode_t umask = ::umask(022);
+    open();
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+    logs.lines().clear();
+    auto storage = open();
+    EXPECT_EQ(modeOf(tmp.path()), 0770u);
+    EXPECT_EQ(modeOf(filePath()), 0660u);
+    EXPECT_EQ(logs.lines().filter("[DeviceStorage] Storage open to other accounts, narrowed: "),
+              QStringList({"[DeviceStorage] Storage open to other accounts, narrowed: " + tmp.path() + ": 0755 -> 0770",
+                           "[DeviceStorage] Storage open to other accounts, narrowed: " + filePath() +
+                               ": 0644 -> 0660"}));
+    runTask(storage->saveAccessToken("short"));
+    EXPECT_EQ(modeOf(filePath()), 0660u);
+    ::umask(umask);
 }
 
 TEST_F(DeviceStorageTest, AFileThatIsNoObjectOrADataThatIsNoTextFailsAndStaysAsItWas) {
