@@ -332,7 +332,9 @@ TEST_F(DeviceStorageTest, ATokenSealedOnAnotherMachineReadsAsEmptyWithoutItsValu
     logs.lines().clear();
     auto storage = open();
     EXPECT_EQ(storage->data()->accessToken, "");
-    const QStringList lines = logs.lines().filter("[DeviceStorage]");
+    // The file written by hand is narrowed first, which logs a line of its own.
+    QStringList lines = logs.lines().filter("[DeviceStorage]");
+    lines.removeIf([](const QString &line) { return line.contains("narrowed"); });
     ASSERT_EQ(lines.size(), 1);
     EXPECT_FALSE(lines[0].contains(sealed.mid(11, 10)));
     EXPECT_FALSE(lines[0].contains("foreign"));
