@@ -136,19 +136,21 @@ protected:
         return login;
     }
 
-    // Types the user code and the PIN into the login form and waits for the shell's main menu.
+    // The signed-in shell on the sale page, where a device with a till starts.
+    bool shellShowsSale() const {
+        if (!top<AuthenticatedApp>() || !application->scope()) return false;
+        const AppPageState &page = application->scope()->appPageCubit().state();
+        return page.initState.isComplete() && page.activePage && page.activePage->pageValue == AppPageENUM::sale;
+    }
+
+    // Types the user code and the PIN into the login form and waits for the shell's sale page.
     void signInToShell(LoginFormUserWidget *login, const QString &pin) {
         typeText(input(), "demo");
         keyTap(input(), Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return login->pinField()->focusNode()->hasFocus(); }, 5000));
         typeText(input(), pin);
         keyTap(input(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                auto *menu = application->window()->findChild<AppMainMenuNavigator *>();
-                return top<AuthenticatedApp>() && menu && menu->searchField()->focusNode()->hasFocus();
-            },
-            5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shellShowsSale(); }, 5000));
     }
 
     RecordingCrashReporter crashes;

@@ -32,13 +32,8 @@ TEST_F(EndToEndTest, AFreshInstallationLinksSignsInAndOpensTheShell) {
                    !scope.tillCubit().state().tillData.isIdle();
         },
         5000));
-    // The main menu page, with the focus in its search field.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            auto *menu = application->window()->findChild<AppMainMenuNavigator *>();
-            return menu && menu->searchField()->focusNode()->hasFocus();
-        },
-        5000));
+    // The demo device has a till: the shell opens on the sale page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellShowsSale(); }, 5000));
     saveScreenshot(application->window(), "end_to_end_shell");
     const QStringList lines = requestLines();
     ASSERT_GE(lines.size(), 6) << lines.join(", ").toStdString();

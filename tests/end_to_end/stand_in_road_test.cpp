@@ -93,12 +93,7 @@ TEST_F(StandInRoadTest, TheLanguageAndANewPinAreSavedAndTheNewPinSignsInAfterALo
     ASSERT_TRUE(QTest::qWaitFor([&] { return login->pinField()->focusNode()->hasFocus(); }, 5000));
     typeText(input(), "5678");
     keyTap(input(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            auto *menu = application->window()->findChild<AppMainMenuNavigator *>();
-            return top<AuthenticatedApp>() && menu && menu->searchField()->focusNode()->hasFocus();
-        },
-        5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellShowsSale(); }, 5000));
     EXPECT_EQ(GlobalBanner::instance().currentBanner(), nullptr);
     EXPECT_TRUE(crashes.reports().isEmpty());
     expectNoMissingCall();
