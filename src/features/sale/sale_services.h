@@ -1,0 +1,51 @@
+// SaleServices: what the other areas (payment first) use of the sale: its state holder and the
+// sale's actions and dialogs. The application installs the sale's own at start; tests install
+// fakes. Where the sale's action is not there yet, the default opens its placeholder dialog.
+#pragma once
+
+#include "core/cubit.h"
+#include "data/models/enums/customers_enums.h"
+#include "features/sale/sale_state.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace palvik {
+
+class SaleServices {
+public:
+    virtual ~SaleServices() = default;
+
+    // The sale's state holder: its state and its changes.
+    virtual Cubit<SaleState> &saleStateHolder() = 0;
+    const SaleState &saleState() { return saleStateHolder().state(); }
+
+    // Reads the open order again; a fully settled order empties the sale.
+    virtual QCoro::Task<> onRefreshOrder();
+    // Empties the sale after its order was settled in full.
+    virtual QCoro::Task<> onOrderSettled();
+    // Confirms the open order on the backend and empties the sale.
+    virtual QCoro::Task<> onOrderConfirmed();
+    // The serial number input for the line; completes when it closes.
+    virtual QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item);
+    // Asks to add the missing customer information (the pre-payment text when prePayment).
+    virtual QCoro::Task<std::optional<CustomerMissingDialogResultENUM>>
+    openCustomerRequirementsMissingInfoDialog(QWidget *from, QList<OrderItem> orderItems, bool prePayment);
+    // False only when lines come from the central warehouse, the order has no customer and the
+    // user adds none.
+    virtual QCoro::Task<bool> onCheckCustomerRequiredForCentralWarehouse(QWidget *from);
+    // The consent for a recurring payment; false when closed without it.
+    virtual QCoro::Task<bool> onRequestCustomerConsent(QWidget *from, Order order);
+    // Turns an offer into an order; none when declined.
+    virtual QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid);
+
+    // The installed services, or nullptr. The caller keeps ownership.
+    static SaleServices *current();
+    static void install(SaleServices *services);
+};
+
+} // namespace palvik

@@ -1,0 +1,23 @@
+// SaleServicesImpl: the sale services over the application's sale state holder.
+#pragma once
+
+#include "features/sale/sale_services.h"
+
+namespace palvik {
+
+class AppScope;
+
+class SaleServicesImpl final : public SaleServices {
+public:
+    explicit SaleServicesImpl(AppScope &scope);
+    // Takes itself out when it is still the installed one.
+    ~SaleServicesImpl() override;
+
+    Cubit<SaleState> &saleStateHolder() override;
+    QCoro::Task<> onOrderConfirmed() override;
+
+private:
+    AppScope &scope_;
+};
+
+} // namespace palvik

@@ -1,0 +1,26 @@
+// The installed till services and the placeholders of the till's dialogs.
+#include "features/till/till_services.h"
+
+#include "app/app_view_registry.h"
+#include "l10n/app_localizations.h"
+
+namespace palvik {
+
+namespace {
+TillServices *installed = nullptr;
+}
+
+TillServices *TillServices::current() {
+    static TillServices defaults;
+    return installed ? installed : &defaults;
+}
+
+void TillServices::install(TillServices *services) { installed = services; }
+
+QCoro::Task<std::optional<bool>> TillServices::openTillDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OpenTillDialog"),
+                                                    AppLocalizations::current().openTill());
+    co_return std::nullopt;
+}
+
+} // namespace palvik

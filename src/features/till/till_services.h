@@ -1,0 +1,25 @@
+// TillServices: what the other areas (payment first) use of the till's dialogs. The till's own
+// are installed when they are built; until then the defaults open their placeholder dialogs.
+#pragma once
+
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace palvik {
+
+class TillServices {
+public:
+    virtual ~TillServices() = default;
+
+    // Opens the till (counting first where the till has a cash drawer); true once it is open,
+    // none otherwise.
+    virtual QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from);
+
+    // The installed services, else the defaults. The caller keeps ownership.
+    static TillServices *current();
+    static void install(TillServices *services);
+};
+
+} // namespace palvik
