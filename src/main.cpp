@@ -30,6 +30,8 @@
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
+#include "features/payment/payment_services.h"
+#include "features/sale/sale_services_impl.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
 #include "http/http_log_repository.h"
@@ -55,6 +57,8 @@ struct Application::Parts {
     CrashReporter *crashReporter = nullptr;
     std::unique_ptr<AppKitDeviceServices> kitServices;
     std::unique_ptr<AppOrderSectionsServices> orderSectionsServices;
+    std::unique_ptr<SaleServicesImpl> saleServices;
+    std::unique_ptr<PaymentServicesImpl> paymentServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -69,6 +73,8 @@ Application::~Application() {
     }
     parts->kitServices.reset();
     parts->orderSectionsServices.reset();
+    parts->paymentServices.reset();
+    parts->saleServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -167,6 +173,10 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     AppMainMenuDialog::registerView();
     parts.orderSectionsServices = std::make_unique<AppOrderSectionsServices>(device);
     OrderSectionsServices::install(parts.orderSectionsServices.get());
+    parts.saleServices = std::make_unique<SaleServicesImpl>(*parts.scope);
+    SaleServices::install(parts.saleServices.get());
+    parts.paymentServices = std::make_unique<PaymentServicesImpl>();
+    PaymentServices::install(parts.paymentServices.get());
     installKitDialogOpener();
 
     step("errorDisplay");
