@@ -67,6 +67,8 @@ public:
     QString userUid;
     QString userName;
     QString tillUid;
+    // The till's cash report is closed: a payment asks to open the till first.
+    bool tillClosed = false;
     QString accountLanguage = QStringLiteral("en");
 
     QList<DemoWarehouse> warehouses;

@@ -272,8 +272,12 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(page);
     });
 
-    // The device's till is open all day.
-    backend.serve("getTillStatusByDeviceInToken", [&backend](const Call &) { return ok(openCashReport(backend.script())); });
+    // The device's till is open all day unless the tenant says it is closed.
+    backend.serve("getTillStatusByDeviceInToken", [&backend](const Call &) {
+        api::TillCashReportResponseSchema report = openCashReport(backend.script());
+        if (backend.tenant().tillClosed) report.status = api::TillStatusENUM::closed;
+        return ok(report);
+    });
     backend.serve("getTillStatus", [&backend](const Call &call) {
         if (call.param("tillUid") != backend.script().tillUid)
             return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
