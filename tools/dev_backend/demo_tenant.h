@@ -67,6 +67,8 @@ public:
     QString userUid;
     QString userName;
     QString tillUid;
+    // The order the device's till worked on last; empty for none.
+    QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");
 
     QList<DemoWarehouse> warehouses;

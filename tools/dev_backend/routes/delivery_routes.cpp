@@ -82,6 +82,10 @@ void addDeliveryRoutes(DevBackend &backend) {
         auto &list = tenant.deliveries[call.param("orderUid")];
         if (list.removeIf([&](const api::OrderDeliveryResponseSchema &d) { return d.deliveryUid == call.param("deliveryUid"); }) == 0)
             return noDelivery();
+        // Its lines are on no delivery any more.
+        if (api::OrderResponseSchema *order = tenant.order(call.param("orderUid")))
+            for (api::OrderItemResponseSchema &line : order->items)
+                if (line.deliveryUid == call.param("deliveryUid")) line.deliveryUid.clear();
         return BackendAnswer{204, {}};
     });
 
