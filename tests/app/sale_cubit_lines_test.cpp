@@ -7,6 +7,8 @@
 #include "data/models/order/order_product_line_property.h"
 #include "data/models/order_delivery/order_delivery_create.h"
 #include "data/repository/customer_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/models/order_handling/order_handling.h"
 
 using namespace palvik;
 using namespace palvik::test;
@@ -271,6 +273,85 @@ TEST_F(SaleLinesTest, AFailedCustomerWriteOnAnEmptySaleStillShowsTheNewOrder) {
     EXPECT_EQ(backend.tenant().orders.size(), 1);
     EXPECT_EQ(sale->state().order.data->orderUid, backend.tenant().orders.first().orderUid);
     EXPECT_FALSE(sale->state().selectedCustomer.has_value());
+}
+
+TEST_F(SaleLinesTest, TheCustomersAddressGoesToEachDeliveryAndAFailureShowsWhatWasWritten) {
+    startWith();
+    Order order = orderWith(1);
+    OrderCreate address;
+    address.customerAddress = OrderAddressCreate{"Storgata 1", "Oslo", "", "NO", "", "Kari", "Nordmann", "", "0155", ""};
+    runTask(orders().updateOrder(address, order.orderUid, store(), tenant()));
+    QList<QString> uids;
+    for (int i = 0; i < 2; ++i)
+        uids << runTask(orders().createOrderDelivery(OrderDeliveryCreate{}, order.orderUid, store(), tenant())).deliveryUid;
+    open(order);
+    backend.failNext("PUT", "/tenants/{t}/stores/{s}/orders/{o}/deliveries/" + uids[1], 500, "ErrInternal", "Not saved");
+    const qsizetype from = mark();
+    runTask(sale->onSetCustomerAddressAsDeliveryAddress(uids));
+    const QStringList lines = linesSince(from);
+    ASSERT_GE(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[2], "GET " + storePath("/orders/" + order.orderUid + "/deliveries"));
+    EXPECT_EQ(states.last().setCustomerAddressAsDeliveryAddressState.error, std::optional<QString>("Not saved"));
+    const QList<OrderDeliveryWithDetails> shown = sale->state().deliveries.value();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].delivery.shipping.deliveryAddress.address, "Storgata 1");
+    EXPECT_TRUE(shown[1].delivery.shipping.deliveryAddress.address.isEmpty());
+}
+
+TEST_F(SaleLinesTest, AHandlingTheOrderHasAlreadyDeletesOnlyTheOthers) {
+    startWith();
+    runTask(sale->onFetchHandlings());
+    const QList<Handling> handlings = sale->state().handlings.value();
+    ASSERT_EQ(handlings.size(), 2);
+    const qsizetype read = mark();
+    runTask(sale->onFetchHandlings());
+    EXPECT_TRUE(linesSince(read).isEmpty()) << "handlings are read once";
+
+    const Order order = orderWith(1);
+    for (const Handling &h : handlings)
+        runTask(repositories->orderHandlingRepository().createOrderHandling(OrderHandlingCreate{h.handlingUid},
+                                                                            order.orderUid, store(), tenant()));
+    open(order);
+    ASSERT_EQ(sale->state().order.data->orderhandlings.size(), 2);
+    const qsizetype from = mark();
+    runTask(sale->onUpdateHandlingOnOrder(handlings[0]));
+    const QStringList lines = linesSince(from);
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("DELETE ") && lines[0].contains("/handlings/"));
+    EXPECT_EQ(lines[1], "GET " + storePath("/orders/" + order.orderUid));
+    ASSERT_EQ(sale->state().order.data->orderhandlings.size(), 1);
+    EXPECT_EQ(sale->state().order.data->orderhandlings[0].handlingUid, handlings[0].handlingUid);
+    EXPECT_EQ(sale->state().selectedHandling()->handlingUid, handlings[0].handlingUid);
+}
+
+TEST_F(SaleLinesTest, OpeningASettledOrderEmptiesTheSaleAndEndsTheStart) {
+    startWith();
+    open(orderWith(1));
+    Order settled = *sale->state().order.data;
+    settled.settleState = OrderSettleStateENUM::complete;
+    runTask(sale->onOpenOrder(OpenOrderArgs{.updatedOrder = settled}));
+    EXPECT_FALSE(sale->state().order.data.has_value());
+    EXPECT_TRUE(sale->state().initState.isComplete());
+}
+
+TEST_F(SaleLinesTest, LoyaltyPointsAreReadOnceWhileARequestRuns) {
+    startWith();
+    api::CustomerResponseSchema &seeded = backend.tenant().customers.first();
+    seeded.loyaltyId = "L-1";
+    const Customer customer = runTask(repositories->customerRepository().getCustomer(seeded.customerUid, tenant()));
+    const Order order = orderWith(1);
+    backend.tenant().order(order.orderUid)->allowedActions = {api::AllowedOrderActionENUM::loyaltyPoints};
+    open(order);
+    ASSERT_TRUE(runTask(sale->onCustomerAdded(customer)));
+    ASSERT_TRUE(sale->state().customerLoyaltyPoints.isComplete());
+    EXPECT_EQ(sale->state().customerLoyaltyPoints.value().balance, 10000);
+
+    const qsizetype from = mark();
+    auto first = sale->onFetchCustomerLoyaltyPoints();
+    auto second = sale->onFetchCustomerLoyaltyPoints();
+    runTask(std::move(first));
+    runTask(std::move(second));
+    EXPECT_EQ(linesSince(from).filter("/loyalty/points").size(), 1);
 }
 
 class RecordingPrintService final : public PdfPrintService {

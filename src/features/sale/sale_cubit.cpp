@@ -295,7 +295,10 @@ QCoro::Task<> SaleCubit::onOpenOrder(OpenOrderArgs args) {
             if (!self) co_return;
         }
         if (order.isSettled()) {
-            onResetStateToInitial();
+            // Emptied instead of opened; the start is over, so screens waiting on it go on.
+            SaleState emptied = cleared(state().next(), resetClearing);
+            emptied.initState = AsyncState<>::complete();
+            emit(std::move(emptied));
             co_return;
         }
         const OrderOrderStateENUM stateBefore = order.orderState;

@@ -58,6 +58,20 @@ void setCustomer(api::OrderResponseSchema &order, const api::CustomerResponseSch
     order.customerAddress = address;
 }
 
+// The parts of an address the body gives; the display name follows them.
+template <class To> void applyAddress(To &to, const api::OrderAddressSchema &a) {
+    to.address = a.address.value_or(to.address);
+    to.city = a.city.value_or(to.city);
+    to.companyName = a.companyName.value_or(to.companyName);
+    to.countryCode = a.countryCode.value_or(to.countryCode);
+    to.email = a.email.value_or(to.email);
+    to.mobile = a.mobile.value_or(to.mobile);
+    to.firstname = a.firstname.value_or(to.firstname);
+    to.lastname = a.lastname.value_or(to.lastname);
+    to.postalCode = a.postalCode.value_or(to.postalCode);
+    to.displayName = to.companyName.isEmpty() ? (to.firstname + u' ' + to.lastname).trimmed() : to.companyName;
+}
+
 // Applies the head of an order; false with the answer when the body names what is not there.
 std::optional<BackendAnswer> applyHead(DemoTenant &tenant, api::OrderResponseSchema &order,
                                        const api::OrderCreateRequestSchema &body) {
@@ -76,6 +90,11 @@ std::optional<BackendAnswer> applyHead(DemoTenant &tenant, api::OrderResponseSch
                                              c.displayName};
         }
     }
+    if (body.customerAddress) {
+        applyAddress(order.customerAddress, *body.customerAddress);
+        if (body.customerAddress->vatNumber) order.customerAddress.vatNumber = *body.customerAddress->vatNumber;
+    }
+    if (body.invoiceAddress) applyAddress(order.invoiceAddress, *body.invoiceAddress);
     if (body.note) order.note = *body.note;
     if (body.internalNote) order.internalNote = *body.internalNote;
     if (body.type) order.type = *body.type;
