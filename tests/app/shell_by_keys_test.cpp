@@ -19,13 +19,17 @@
 #include "app/settings/app_settings_open_dialog.h"
 #include "app/teskal_sales_app.h"
 #include "auth/app_information_and_onboarding_widget.h"
+#include "auth/auth_cubit.h"
 #include "auth/login/login_form_user_widget.h"
 #include "auth/login/pincode_form_field_widget.h"
 #include "core/crash_reporter.h"
 #include "core/token_refresh_notifier.h"
+#include "core/ui/global_button_body.h"
 #include "core/ui/global_drop_down_button_widget.h"
+#include "core/ui/global_secret_text_field_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/global_text_field_widget.h"
+#include "core/ui/list/global_list_item.h"
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "dev_backend/dev_backend.h"
@@ -179,7 +183,7 @@ protected:
         typeText(input(), pin);
         keyTap(input(), Qt::Key_Return);
     }
-    // Signs in and waits for the shell's main menu page with the focus in its search.
+    // Signs in and waits for the shell's first page, read and holding the focus.
     AuthenticatedApp *signIn() {
         LoginFormUserWidget *login = linkAndOpenLogin();
         if (!login) return nullptr;
@@ -188,8 +192,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 shell = top<AuthenticatedApp>();
-                auto *menu = shell ? shell->findChild<AppMainMenuNavigator *>() : nullptr;
-                return menu && menu->searchField()->focusNode()->hasFocus();
+                return shell && application->scope() &&
+                       application->scope()->appPageCubit().state().initState.isComplete() && focusIn(shell);
             },
             5000));
         return shell;
@@ -242,15 +246,8 @@ TEST_F(ShellByKeysTest, EscapeOnThePageOpensTheMainMenuAndEscapeAgainClosesIt) {
     AuthenticatedApp *shell = signIn();
     ASSERT_TRUE(shell);
     AppScope &scope = *application->scope();
-    // Every entry of the top level fits: no scroll bar beside them.
-    auto *pageMenu = shell->findChild<AppMainMenuNavigator *>();
-    for (QScrollArea *scroll : pageMenu->findChildren<QScrollArea *>())
-        if (scroll->isVisible()) EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    saveScreenshot(window(), "shell_menu_page");
-
-    // Arrow Down to the sale entry, Enter: the sale page (a placeholder) takes the focus.
-    keyTap(input(), Qt::Key_Down);
-    keyTap(input(), Qt::Key_Return);
+    // The demo device has a till: the shell opens on the sale page (a placeholder), which takes
+    // the focus.
     AppPageWidget *page = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -289,8 +286,6 @@ TEST_F(ShellByKeysTest, EscapeOnThePageOpensTheMainMenuAndEscapeAgainClosesIt) {
 TEST_F(ShellByKeysTest, TheAppBarButtonStandsInTheBarAndTheDevtoolsNameTheTenantAndStore) {
     AuthenticatedApp *shell = signIn();
     ASSERT_TRUE(shell);
-    keyTap(input(), Qt::Key_Down);
-    keyTap(input(), Qt::Key_Return);
     AppBarWidget *bar = appBar(shell);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->menuButton()->button() && bar->menuButton()->button()->isVisible(); },
                                 5000));
@@ -302,7 +297,10 @@ TEST_F(ShellByKeysTest, TheAppBarButtonStandsInTheBarAndTheDevtoolsNameTheTenant
     EXPECT_EQ(inBar.height(), AppBarWidget::barHeight - 2 * AppMainMenuDropdownOverlayWidget::verticalPadding);
     EXPECT_EQ(inBar.center().y(), bar->rect().center().y());
     EXPECT_TRUE(bar->rect().contains(inBar));
-    EXPECT_EQ(inBar.width(), AppMainMenuDropdownOverlayWidget::buttonWidth);
+    // The face is as wide as asked; the focus ring around it is drawn outside.
+    auto *body = qobject_cast<GlobalButtonBody *>(button);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->faceRect().width(), AppMainMenuDropdownOverlayWidget::buttonWidth);
     saveScreenshot(bar, "shell_app_bar");
 
     // Ctrl+Shift+I opens the developer tools, titled with the tenant and the store.
@@ -340,6 +338,9 @@ TEST_F(ShellByKeysTest, EscapeClosesThePinChangePopover) {
 TEST_F(ShellByKeysTest, TheLanguageDropDownShowsWholeLettersAndAListInsideTheWindow) {
     AuthenticatedApp *shell = signIn();
     ASSERT_TRUE(shell);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuDialog() && menuDialog()->searchField()->focusNode()->hasFocus(); },
+                                5000));
     typeText(input(), "settings");
     keyTap(input(), Qt::Key_Down);
     keyTap(input(), Qt::Key_Return);
