@@ -9,7 +9,15 @@ namespace palvik {
 
 namespace {
 DeviceContext *installedContext = nullptr;
+
+// "http://host:port/" names the same backend as "http://host:port"; a path after it must not
+// start with "//".
+QString withoutTrailingSlashes(QString address) {
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return address;
 }
+} // namespace
 
 DeviceContext *DeviceContext::current() { return installedContext; }
 void DeviceContext::install(DeviceContext *context) { installedContext = context; }
@@ -31,7 +39,7 @@ ApiConfig &ApiConfig::instance() {
 
 QString ApiConfig::getBaseUrl() const {
     const DeviceContext &device = requireDeviceContext();
-    const QString url = device.environmentUrl();
+    const QString url = withoutTrailingSlashes(device.environmentUrl());
     if (url.toLower().endsWith(QLatin1String("/vx"))) return url.left(url.size() - 3);
     return url + u'/' + device.environmentVersion();
 }

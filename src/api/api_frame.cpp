@@ -3,6 +3,7 @@
 
 #include "api/api_config.h"
 #include "core/api_exception.h"
+#include "core/json_nesting.h"
 
 namespace palvik {
 
@@ -110,6 +111,9 @@ api::Json decodeJsonBody(const HttpResponse &response) {
         throw FormatException(QStringLiteral("The answer to %1 %2 is not valid JSON: %3")
                                   .arg(response.requestMethod, response.requestUrl.path(),
                                        jsonFaultPlace(e.byte, bytes.size())));
+    } catch (const JsonNestingError &) {
+        throw FormatException(QStringLiteral("The answer to %1 %2 is nested too deeply")
+                                  .arg(response.requestMethod, response.requestUrl.path()));
     }
 }
 

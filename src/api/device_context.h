@@ -28,9 +28,12 @@ public:
     virtual QString accessToken() const = 0;
     virtual bool isAccessTokenValid() const = 0;
 
-    // Stores a renewed device token in the current link, keeping its other values, and writes
-    // the device storage.
-    virtual QCoro::Task<> saveDeviceToken(QString token) = 0;
+    // The uid of the current device link.
+    virtual QString currentOnboardingUid() const = 0;
+
+    // Stores a renewed device token in the link of that uid (the one it was renewed for, current
+    // or not), keeping its other values, and writes the device storage.
+    virtual QCoro::Task<> saveDeviceToken(QString onboardingUid, QString token) = 0;
     virtual QCoro::Task<> saveAccessToken(QString token) = 0;
 
     // Read from the device information that the device manager holds. Each throws

@@ -39,17 +39,26 @@ std::optional<QString> refreshErrorMessage(const std::exception_ptr &error) {
 QCoro::Task<> tryRefreshDeviceToken(const RequestData &request, CorePublicApi &publicApi) {
     developerLog(QStringLiteral("Refreshing device token..."), refreshLogName);
     std::exception_ptr failure;
+    QString linkUid;
     try {
         DeviceContext &device = requireDeviceContext();
+        // The token is renewed for this link, whichever is current when the answer comes.
+        linkUid = device.currentOnboardingUid();
         api::DeviceTokenRequestSchema body;
         body.appId = ApiSettings::current().applicationId;
         body.refreshToken = device.deviceRefreshToken();
         const auto answer = co_await publicApi.requestDeviceToken(body, RequestOptions::shielded());
         developerLog(QStringLiteral("Device token was successfully refreshed"), refreshLogName);
-        co_await device.saveDeviceToken(answer.token);
+        co_await device.saveDeviceToken(linkUid, answer.token);
     } catch (...) {
         failure = std::current_exception();
     }
+    // The call was made for that link's backend: the current link's token never goes with it,
+    // and a refusal for the old link is none of the current one's.
+    if (!linkUid.isEmpty() && requireDeviceContext().currentOnboardingUid() != linkUid)
+        throw NetworkRequestException(QNetworkReply::RemoteHostClosedError,
+                                      QStringLiteral("The device link changed while its token was renewed; "
+                                                     "the request is not sent"));
     if (!failure) co_return;
     // An abort (its stack went away) is no refusal either.
     if (isNetworkFailureError(failure) || isRequestAborted(failure)) std::rethrow_exception(failure);

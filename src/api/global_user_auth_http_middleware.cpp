@@ -28,19 +28,27 @@ QString tenantUserUidOf(const TeskalUser &user) {
 
 const QString reloginLogName = QStringLiteral("_verifyAccessTokenValid");
 
-QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
+QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi, const RequestData &request) {
     if (requireDeviceContext().isAccessTokenValid()) co_return;
     developerLog(QStringLiteral("Refreshing access token..."), reloginLogName);
     // Taken now: the same user is renewed and, when refused, recorded.
     const TeskalUser user = UserManager::instance().user();
+    const QString linkUid = requireDeviceContext().currentOnboardingUid();
+    // The answer belongs to this user on this link; after a sign-out (or a switch) it is
+    // neither saved nor recorded, and the call waiting for it is not sent.
+    const auto stillSignedIn = [&] {
+        return UserManager::instance().user().userName == user.userName &&
+               requireDeviceContext().currentOnboardingUid() == linkUid;
+    };
     std::exception_ptr failure;
     try {
         const auto answer =
             co_await deviceApi.accountLogin(user.password, user.userName, RequestOptions::shielded());
-        co_await requireDeviceContext().saveAccessToken(answer.accessToken);
+        if (stillSignedIn()) co_await requireDeviceContext().saveAccessToken(answer.accessToken);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!stillSignedIn()) throw SignedOutException(request.url);
     if (!failure) co_return;
     // An abort (its stack went away) is no refusal either.
     if (isNetworkFailureError(failure) || isRequestAborted(failure)) std::rethrow_exception(failure);
@@ -56,12 +64,16 @@ QCoro::Task<> verifyAccessTokenValid(DeviceApi &deviceApi) {
 
 } // namespace
 
+SignedOutException::SignedOutException(QUrl url)
+    : HttpClientException(QStringLiteral("The user signed out before the call was sent"), std::move(url),
+                          QStringLiteral("SignedOutException")) {}
+
 void GlobalUserAuthHTTPMiddleware::setTenantUserUidReader(TenantUserUidReader reader) {
     uidReader() = std::move(reader);
 }
 
 QCoro::Task<> GlobalUserAuthHTTPMiddleware::interceptRequest(RequestData &request) {
-    co_await verifyAccessTokenValid(deviceApi_);
+    co_await verifyAccessTokenValid(deviceApi_, request);
     request.headers.set(QStringLiteral("Authorization"),
                         QStringLiteral("Bearer ") + requireDeviceContext().accessToken());
 }

@@ -3,6 +3,7 @@
 // lets the call go out with the stale token.
 #pragma once
 
+#include "http/http_exceptions.h"
 #include "http/middleware_contract.h"
 
 #include <functional>
@@ -11,6 +12,13 @@ namespace palvik {
 
 class DeviceApi;
 struct TenantUser;
+
+// A user call whose silent re-login answered after its user signed out (or the device link
+// changed): it is not sent, with that user's token or any other.
+class SignedOutException : public HttpClientException {
+public:
+    explicit SignedOutException(QUrl url);
+};
 
 class GlobalUserAuthHTTPMiddleware final : public MiddlewareContract {
 public:

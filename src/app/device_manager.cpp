@@ -269,7 +269,12 @@ QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange chan
     DeviceOnboardingData link = currentOnboardingData();
     if (change.deviceToken) link.deviceToken = *change.deviceToken;
     if (change.deviceRefreshToken) link.deviceRefreshToken = *change.deviceRefreshToken;
-    if (change.environmentUrl) link.environmentUrl = *change.environmentUrl;
+    if (change.environmentUrl) {
+        // Typed with a trailing slash, the address would make every path start with "//".
+        link.environmentUrl = *change.environmentUrl;
+        while (link.environmentUrl.endsWith(u'/'))
+            link.environmentUrl.chop(1);
+    }
     if (change.environmentVersion) link.environmentVersion = *change.environmentVersion;
     if (change.apiVersion) link.apiVersion = *change.apiVersion;
     if (change.environment) link.environment = *change.environment;
@@ -278,10 +283,17 @@ QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange chan
     co_await storage_.updateOnboardingData(uid, std::move(link));
 }
 
-QCoro::Task<> DeviceManager::saveDeviceToken(QString token) {
-    OnboardingDataChange change;
-    change.deviceToken = std::move(token);
-    co_await saveCurrentOnboardingData(std::move(change));
+QCoro::Task<> DeviceManager::saveDeviceToken(QString onboardingUid, QString token) {
+    logLine(QStringLiteral("saveDeviceToken(onboardingUid: %1, deviceToken: <given>)").arg(onboardingUid));
+    // By uid: a link switched away from while its token was renewed keeps its own token.
+    for (DeviceOnboardingData link : onboardingDataList()) {
+        if (link.onboardingUid != onboardingUid) continue;
+        link.deviceToken = std::move(token);
+        co_await storage_.updateOnboardingData(onboardingUid, std::move(link));
+        co_return;
+    }
+    // The link is gone: the storage logs it and writes nothing.
+    co_await storage_.updateOnboardingData(onboardingUid, DeviceOnboardingData::create(onboardingUid));
 }
 
 QCoro::Task<> DeviceManager::createOnboardingData(DeviceOnboardingData link) {

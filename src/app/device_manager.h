@@ -48,7 +48,7 @@ public:
 
     // The current device link, from memory.
     DeviceOnboardingData currentOnboardingData() const;
-    QString currentOnboardingUid() const;
+    QString currentOnboardingUid() const override;
     QList<DeviceOnboardingData> onboardingDataList() const;
     bool hasOnboardingData() const;
     QString environmentUrl() const override;
@@ -102,7 +102,7 @@ public:
         std::optional<EnvironmentENUM> environment;
     };
     QCoro::Task<> saveCurrentOnboardingData(OnboardingDataChange change);
-    QCoro::Task<> saveDeviceToken(QString token) override;
+    QCoro::Task<> saveDeviceToken(QString onboardingUid, QString token) override;
     QCoro::Task<> createOnboardingData(DeviceOnboardingData link);
     QCoro::Task<> removeOnboardingData(QString uid);
     QCoro::Task<> setCurrentOnboardingUid(QString uid);

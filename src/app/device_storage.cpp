@@ -81,6 +81,9 @@ QCoro::Task<> DeviceStorage::init() {
 
     const std::optional<DeviceData> platformRecord = readRecord(platform_.getString(dataKey));
 
+    // The device link is machine-wide: other accounts than the till's group keep out of it.
+    for (const QString &change : FileSystemPreferences::narrowOpenModes(folder_))
+        developerLog(QStringLiteral("Storage open to other accounts, narrowed: ") + change, logName);
     files_ = std::make_unique<FileSystemPreferences>(folder_);
     // A "data" that is not a text fails here, before anything is written.
     const std::optional<DeviceData> fileRecord = readRecord(files_->getString(dataKey));
@@ -97,11 +100,13 @@ QCoro::Task<> DeviceStorage::init() {
         co_await files_->reload();
         if (auto migrated = migrateLegacyData()) {
             migrated->appVersion = version;
-            co_await files_->clear(); // the loose keys go
-            record = std::move(migrated);
-        } else {
-            record = DeviceData::empty(version);
+            // The loose keys go only once the record is in the file, protected: a start that
+            // fails (no machine key) leaves the old link as it was.
+            co_await setAndWriteDataInStorage(std::move(*migrated));
+            co_await files_->retainOnly(dataKey);
+            co_return;
         }
+        record = DeviceData::empty(version);
     } else {
         record->appVersion = version;
         record = repaired(std::move(*record));

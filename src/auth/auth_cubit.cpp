@@ -146,29 +146,32 @@ QCoro::Task<> AuthCubit::setupPayexIfNeeded() {
 
 QCoro::Task<> AuthCubit::onSignedIn(QString accessToken, DeviceInfo deviceInfo, TeskalUser user) {
     QPointer self(this);
+    // A sign-out, device reset or link switch while a step waits ends this run there.
+    const quint64 run = ++signInRuns_;
+    const auto current = [&] { return self && signInRuns_ == run; };
     emit(AuthState::of(AuthStatus::savingLoginDetails));
     std::exception_ptr failure;
     try {
         co_await device_.saveAccessToken(accessToken);
-        if (!self) co_return;
+        if (!current()) co_return;
         UserManager::instance().setUser(user);
         co_await setupPayexIfNeeded();
-        if (!self) co_return;
+        if (!current()) co_return;
         const DeviceHealthStatusResponse health = co_await deviceRepository_.getHealth();
-        if (!self) co_return;
+        if (!current()) co_return;
         DeviceManager::OnboardingDataChange change;
         change.environment = health.environment;
         change.apiVersion = health.version;
         co_await device_.saveCurrentOnboardingData(change);
-        if (!self) co_return;
+        if (!current()) co_return;
         co_await device_.setDeviceInfo(deviceInfo);
-        if (!self) co_return;
+        if (!current()) co_return;
         co_await setCentralWarehouseIfPresent(deviceInfo);
-        if (!self) co_return;
+        if (!current()) co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
+    if (!current()) co_return;
     if (!failure) {
         emit(AuthState{AuthStatus::authenticated, std::move(user), std::move(deviceInfo), std::nullopt});
         co_return;
@@ -203,6 +206,7 @@ QCoro::Task<> AuthCubit::setCentralWarehouseIfPresent(const DeviceInfo &deviceIn
 
 QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(std::optional<QString> loginToOnboardingUid) {
     QPointer self(this);
+    ++signInRuns_;
     try {
         device_.setTouchModeDefault();
     } catch (...) {
@@ -220,6 +224,7 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(std::optional<QString>
 
 QCoro::Task<> AuthCubit::onResetDevice() {
     QPointer self(this);
+    ++signInRuns_;
     UserManager::instance().clearUser();
     co_await device_.clearStorage();
     if (!self) co_return;
@@ -229,6 +234,7 @@ QCoro::Task<> AuthCubit::onResetDevice() {
 
 QCoro::Task<> AuthCubit::onChangeOnboarding(QString onboardingUid) {
     QPointer self(this);
+    ++signInRuns_;
     co_await device_.setCurrentOnboardingUid(onboardingUid);
     if (!self) co_return;
     onInit();

@@ -85,6 +85,8 @@ private:
     PayexRepository &payexRepository_;
     ExtensionRepository &extensionRepository_;
     bool payexTried_ = false;
+    // Counts sign-in runs; a sign-out, reset or link switch moves it on too, which ends the run.
+    quint64 signInRuns_ = 0;
     std::optional<RefreshFailedFlag::HandlerId> deviceFlagHandler_;
     std::optional<RefreshFailedFlag::HandlerId> accessFlagHandler_;
 };

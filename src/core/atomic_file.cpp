@@ -7,10 +7,13 @@
 
 namespace palvik {
 
-void writeFileAtomically(const QString &path, const QByteArray &bytes) {
+void writeFileAtomically(const QString &path, const QByteArray &bytes,
+                         std::optional<QFileDevice::Permissions> permissions) {
     // Unbuffered, so that a short write (a full disk) is seen here and the old file is kept.
     QSaveFile out(path);
+    // The permissions go on the temporary file, so the renamed file never has other modes.
     const bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         (!permissions || out.setPermissions(*permissions)) &&
                          out.write(bytes) == bytes.size() && out.error() == QFileDevice::NoError;
     if (!written) out.cancelWriting();
     if (!written || !out.commit())

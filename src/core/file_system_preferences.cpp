@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace palvik {
 
@@ -21,7 +24,45 @@ std::string utf8(const QString &s) { return s.toStdString(); }
 
 [[noreturn]] void fail(const QString &type, const QString &message) { throw AppException(type, message); }
 
+constexpr QFileDevice::Permissions storageFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+static_assert(FileSystemPreferences::fileMode == 0660);
+
+QString octal(unsigned mode) { return QStringLiteral("%1").arg(mode, 4, 8, QChar(u'0')); }
+
+// Sets the permission bits to mode (with onlyWhenOpen, only when other accounts have any); the
+// special bits stay. The change as a log line, or nothing.
+std::optional<QString> setMode(const QString &path, unsigned mode, bool onlyWhenOpen) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path);
+    // A link is never followed: its target is no file of the storage.
+    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode)) return std::nullopt;
+    if (onlyWhenOpen && (info.st_mode & S_IRWXO) == 0) return std::nullopt;
+    const unsigned before = info.st_mode & 07777;
+    const unsigned after = (before & 07000) | mode;
+    if (before == after || ::chmod(native.constData(), mode_t(after)) != 0) return std::nullopt;
+    return QStringLiteral("%1: %2 -> %3").arg(path, octal(before), octal(after));
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(mode);
+    Q_UNUSED(onlyWhenOpen);
+    return std::nullopt;
+#endif
+}
+
 } // namespace
+
+QStringList FileSystemPreferences::narrowOpenModes(const QString &storageFolder) {
+    QStringList changes;
+    const QFileInfo folder(storageFolder);
+    if (!folder.isDir() || folder.isSymLink()) return changes;
+    if (auto change = setMode(storageFolder, folderMode, true)) changes << *change;
+    const QDir dir(storageFolder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (auto change = setMode(dir.filePath(name), fileMode, true)) changes << *change;
+    return changes;
+}
 
 FileSystemPreferences::FileSystemPreferences(const QString &storageFolder)
     : folder_(storageFolder), values_(std::make_unique<Values>()) {
@@ -35,10 +76,14 @@ QString FileSystemPreferences::storageFilePath() const { return QDir(folder_).fi
 
 void FileSystemPreferences::prepareFile() const {
     const QString path = storageFilePath();
-    if (!QFileInfo::exists(path) && !QDir().mkpath(folder_))
-        fail(QStringLiteral("FileSystemException"), QStringLiteral("Cannot create folder %1").arg(folder_));
+    if (!QFileInfo::exists(path) && !QFileInfo(folder_).isDir()) {
+        if (!QDir().mkpath(folder_))
+            fail(QStringLiteral("FileSystemException"), QStringLiteral("Cannot create folder %1").arg(folder_));
+        // mkpath leaves the umask's mode.
+        setMode(folder_, folderMode, false);
+    }
     QFile file(path);
-    if (!file.exists() || file.size() == 0) writeFileAtomically(path, QByteArrayLiteral("{}"));
+    if (!file.exists() || file.size() == 0) writeFileAtomically(path, QByteArrayLiteral("{}"), storageFilePermissions);
 }
 
 void FileSystemPreferences::load() {
@@ -59,7 +104,7 @@ void FileSystemPreferences::load() {
 }
 
 void FileSystemPreferences::write() const {
-    writeFileAtomically(storageFilePath(), QByteArray::fromStdString(values_->map.dump()));
+    writeFileAtomically(storageFilePath(), QByteArray::fromStdString(values_->map.dump()), storageFilePermissions);
 }
 
 QSet<QString> FileSystemPreferences::getKeys() const {
@@ -101,6 +146,16 @@ QCoro::Task<bool> FileSystemPreferences::setString(QString key, QString value) {
 QCoro::Task<bool> FileSystemPreferences::remove(QString key) {
     Values previous = *values_;
     values_->map.erase(utf8(key));
+    writeOrRollBack(std::move(previous));
+    co_return true;
+}
+
+QCoro::Task<bool> FileSystemPreferences::retainOnly(QString key) {
+    Values previous = *values_;
+    nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+    const auto it = values_->map.find(utf8(key));
+    if (it != values_->map.end()) kept[it.key()] = *it;
+    values_->map = std::move(kept);
     writeOrRollBack(std::move(previous));
     co_return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -15,6 +16,15 @@ class FileSystemPreferences {
 public:
     static QString storageFileName() { return QStringLiteral("local_storage.json"); }
     static QString autoUpdateMarkerFileName() { return QStringLiteral("disable_auto_update"); }
+
+    // The modes of the folder and its files, whatever the umask: owner and group only, since the
+    // machine-wide folder is shared by the accounts of the till's group.
+    static constexpr unsigned folderMode = 0770;
+    static constexpr unsigned fileMode = 0660;
+    // Narrows the folder and the files in it that other accounts may use to those modes (a
+    // set-group-ID bit of the folder stays). Each change as "path: 0755 -> 0770"; none when the
+    // folder is missing.
+    static QStringList narrowOpenModes(const QString &storageFolder);
 
     // Creates the folder and file when missing ("{}" for a missing or empty file) and loads it.
     // Throws AppException when the file is not JSON or not a JSON object.
@@ -35,6 +45,8 @@ public:
     // values in memory as they were, so memory and file agree.
     QCoro::Task<bool> setString(QString key, QString value);
     QCoro::Task<bool> remove(QString key);
+    // Removes every key but this one, in one write.
+    QCoro::Task<bool> retainOnly(QString key);
     QCoro::Task<bool> clear();
     QCoro::Task<bool> reload();
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace palvik {
@@ -63,8 +64,13 @@ public:
     // Reads one page; a missing query means the state's query. Page size: state().pageSize.
     virtual QCoro::Task<Response> fetchQuery(qint64 pageNumber, std::optional<QString> query) = 0;
 
+    // While a page loads, the text is kept (a newer one replaces it) and read once the load
+    // ends, so the results shown are always those of the newest text.
     QCoro::Task<> onQuerySubmitted(QString query, qint64 pageNumber = 1) {
-        if (this->state().itemList.isInProgress()) co_return;
+        if (this->state().itemList.isInProgress()) {
+            keptQuery_ = KeptQuery{std::move(query), pageNumber};
+            co_return;
+        }
         co_await read(pageNumber, std::move(query));
     }
 
@@ -121,31 +127,49 @@ public:
 private:
     // One read: in progress at once (the rows shown so far are dropped), then the answer or
     // the user's text. A submitted query becomes the state's query only when the read succeeds.
+    // When a query was kept meanwhile, the answer is dropped and that query is read instead.
     QCoro::Task<> read(qint64 pageNumber, std::optional<QString> submittedQuery) {
         QPointer<QObject> self(this);
         State next = this->state();
         next.itemList = AsyncData<Response>::inProgress();
         this->emit(next);
-        std::exception_ptr failure;
-        std::optional<Response> answer;
-        try {
-            answer = co_await fetchQuery(pageNumber, submittedQuery);
-        } catch (...) {
-            failure = std::current_exception();
+        while (true) {
+            std::exception_ptr failure;
+            std::optional<Response> answer;
+            try {
+                answer = co_await fetchQuery(pageNumber, submittedQuery);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!self) co_return;
+            if (keptQuery_ && !this->isClosed()) {
+                KeptQuery kept = std::move(*std::exchange(keptQuery_, std::nullopt));
+                pageNumber = kept.pageNumber;
+                submittedQuery = std::move(kept.query);
+                continue;
+            }
+            keptQuery_.reset();
+            next = this->state();
+            if (answer) {
+                if (submittedQuery) next.query = *submittedQuery;
+                next.itemList = AsyncData<Response>::complete(std::move(*answer));
+            } else {
+                next.itemList = AsyncData<Response>::failed(exceptionMessage(failure));
+            }
+            this->emit(next);
+            co_return;
         }
-        if (!self) co_return;
-        next = this->state();
-        if (answer) {
-            if (submittedQuery) next.query = *submittedQuery;
-            next.itemList = AsyncData<Response>::complete(std::move(*answer));
-        } else {
-            next.itemList = AsyncData<Response>::failed(exceptionMessage(failure));
-        }
-        this->emit(next);
     }
+
+    struct KeptQuery {
+        QString query;
+        qint64 pageNumber = 1;
+    };
 
     Filter initialFilter_;
     bool pageSizeSet_ = false;
+    // The newest query submitted while a page loads.
+    std::optional<KeptQuery> keptQuery_;
 };
 
 } // namespace palvik

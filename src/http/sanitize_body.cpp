@@ -2,6 +2,7 @@
 #include "http/sanitize_body.h"
 
 #include "api/gen/schema_json.h"
+#include "core/json_nesting.h"
 #include "http/schema_secret_members.h"
 
 #include <QRegularExpression>
@@ -89,7 +90,11 @@ HttpHeaders redactHeaders(const HttpHeaders &headers) {
     return out;
 }
 
-api::Json sanitizeJson(const api::Json &value) {
+namespace {
+
+api::Json sanitizeJsonAt(const api::Json &value, std::size_t depth) {
+    if ((value.is_object() || value.is_array()) && ++depth > kMaxJsonDepth)
+        throw JsonNestingError();
     if (value.is_object()) {
         const bool secretValue = valueIsSecret(value);
         api::Json out = api::Json::object();
@@ -98,14 +103,14 @@ api::Json sanitizeJson(const api::Json &value) {
             if (secretMembers().contains(key.toLower()) || (secretValue && key == QLatin1String("value")))
                 out[it.key()] = kMask.toStdString();
             else
-                out[it.key()] = sanitizeJson(it.value());
+                out[it.key()] = sanitizeJsonAt(it.value(), depth);
         }
         return out;
     }
     if (value.is_array()) {
         api::Json out = api::Json::array();
         for (const auto &element : value)
-            out.push_back(sanitizeJson(element));
+            out.push_back(sanitizeJsonAt(element, depth));
         return out;
     }
     if (value.is_string()) {
@@ -115,6 +120,10 @@ api::Json sanitizeJson(const api::Json &value) {
     }
     return value;
 }
+
+} // namespace
+
+api::Json sanitizeJson(const api::Json &value) { return sanitizeJsonAt(value, 0); }
 
 bool urlCarriesSecretValues(const QUrl &uri) {
     const QStringList segments = uri.path().toLower().split(u'/');
@@ -217,9 +226,13 @@ PreparedLogBody prepareBody(const RequestBody &body, const QUrl &uri) {
 
 HTTPLogBody maskBody(const QString &body) {
     const QByteArray bytes = body.toUtf8();
-    const auto json = api::Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (json.is_discarded()) return HTTPLogBody::plain(maskUrlPasswords(body));
-    return asJsonBody(sanitizeJson(json));
+    try {
+        return asJsonBody(sanitizeJson(api::detail::parseJson(bytes.constBegin(), bytes.constEnd())));
+    } catch (const JsonNestingError &) {
+        return HTTPLogBody::plain(nestedTooDeeplyText());
+    } catch (const api::Json::exception &) {
+        return HTTPLogBody::plain(maskUrlPasswords(body));
+    }
 }
 
 void maskPendingBodies(HTTPLogEntry &entry) {

@@ -16,7 +16,11 @@ inline constexpr qsizetype kMaxLoggedBodyBytes = 262144;
 // Headers whose values the log masks; they never follow a redirect to another origin either.
 bool isSecretHeader(const QString &name);
 HttpHeaders redactHeaders(const HttpHeaders &headers);
+// The value with its secrets masked. Throws JsonNestingError when it nests deeper
+// than the walk goes (kMaxJsonDepth).
 api::Json sanitizeJson(const api::Json &value);
+// What the log shows in place of a JSON body nested too deeply to be walked.
+inline QString nestedTooDeeplyText() { return QStringLiteral("<nested too deeply to show>"); }
 // True when a path segment is "secrets" in any letter case: such bodies are never logged.
 bool urlCarriesSecretValues(const QUrl &uri);
 // The address with secret query values and a password in its user part masked.

@@ -1,10 +1,13 @@
 // The API configuration and the request frame: base address, shortcut words, user agent, the
 // status check, the backend's error body, null removal and the date-time query forms.
+#include "api/api_clients.h"
 #include "api/api_config.h"
 #include "api/api_frame_json.h"
 #include "api/api_settings.h"
 #include "core/api_exception.h"
 #include "support/backend_fakes.h"
+#include "support/raw_http_server.h"
+#include "support/run_task.h"
 
 using namespace palvik;
 using namespace palvik::test;
@@ -17,6 +20,9 @@ TEST(ApiConfig, BaseAddressShortcutWordsAndUserAgent) {
         {"http://localhost:3010/VX", "http://localhost:3010"},
         {"http://localhost:3010/vX", "http://localhost:3010"},
         {"https://core.example/vxy", "https://core.example/vxy/v2"},
+        {"https://core.example/", "https://core.example/v2"},
+        {"https://core.example//", "https://core.example/v2"},
+        {"http://localhost:3010/vx/", "http://localhost:3010"},
     };
     for (const auto &[environment, base] : bases) {
         device.url = environment;
@@ -35,6 +41,21 @@ TEST(ApiConfig, BaseAddressShortcutWordsAndUserAgent) {
     EXPECT_EQ(userAgentFor("production", "1.4.0", "812"), "Palvik-Client/1.4.0 b812");
     EXPECT_EQ(userAgentFor("STAGING", "1.4.0", "812"), "Palvik-Client-Staging/1.4.0 b812");
     EXPECT_EQ(userAgentFor("development", "1.4.0", "7"), "Palvik-Client-Development/1.4.0 b7");
+}
+
+// Typed with a trailing slash, the address still gives paths with one slash on the wire.
+class EnvironmentAddressTest : public BackendTest {};
+
+TEST_F(EnvironmentAddressTest, ATrailingSlashSendsTheSamePath) {
+    RawHttpServer raw;
+    raw.enqueue(RawAction::answer(200, R"({"status":"OK","message":"","environment":"STAGE","version":"1",)"
+                                       R"("buildNumber":"1","buildDate":"today"})",
+                                  {"Content-Type: application/json"}));
+    device.url = raw.url("/").toString();
+    auto clients = ApiClients::create();
+    runTask(clients->deviceApi->getHealth());
+    ASSERT_EQ(raw.requests().size(), 1);
+    EXPECT_EQ(raw.requests()[0].requestLine, "GET /v2/health HTTP/1.1");
 }
 
 TEST(ApiFrame, StatusCheckAndTheBackendsErrorBody) {

@@ -3,6 +3,8 @@
 #include "api/api_clients.h"
 #include "api/api_frame.h"
 #include "api/api_settings.h"
+#include "api/gen/account_login_response.h"
+#include "api/global_user_auth_http_middleware.h"
 #include "api/onboarding_required_exception.h"
 #include "core/api_exception.h"
 #include "core/network_exceptions.h"
@@ -217,6 +219,99 @@ TEST_F(AuthTest, AReLoginWhoseDeviceRefreshIsRefusedRaisesBothFlags) {
     EXPECT_TRUE(TokenRefreshNotifier::instance().deviceTokenRefreshFailed().value());
     EXPECT_TRUE(TokenRefreshNotifier::instance().accessTokenRefreshFailed().value());
     EXPECT_EQ(crashes.reports().value(0).extra.value("errorMessage"), "Got non-200 response code: 400");
+}
+
+// A re-login answered after its user signed out, or after the link changed: nothing of it is
+// kept, no refusal is recorded, and the call that waited for it is not sent at all.
+TEST_F(AuthTest, AReLoginAnsweredAfterTheUserLeftIsDroppedAndItsCallNotSent) {
+    api::AccountLoginResponse login;
+    login.accessToken = "access-A";
+    struct Case {
+        const char *name;
+        std::function<void()> meanwhile;
+        ScriptedAnswer answer;
+    };
+    const auto signInB = [this] {
+        UserManager::instance().clearUser();
+        TeskalUser b;
+        b.userName = "B";
+        UserManager::instance().setUser(b);
+        device.access = "access-B";
+        device.accessValid = true;
+    };
+    const Case cases[] = {
+        {"A signed out, B signed in", signInB, ScriptedAnswer::json(200, answerOf(login))},
+        {"A signed out", [] { UserManager::instance().clearUser(); }, ScriptedAnswer::json(200, answerOf(login))},
+        {"the link switched", [this] { device.onboardingUid = "link-2"; }, ScriptedAnswer::json(200, answerOf(login))},
+        {"refused after the sign-out", [] { UserManager::instance().clearUser(); },
+         ScriptedAnswer::json(401, R"({"code":"ErrWrongPin","message":"Wrong PIN"})")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype base = server.requests().size();
+        TeskalUser a;
+        a.userName = "A";
+        a.password = "1111";
+        UserManager::instance().setUser(a);
+        device.onboardingUid = "link-1";
+        device.access = "access-1";
+        device.accessValid = false;
+        ScriptedAnswer held = c.answer;
+        held.held = true;
+        server.enqueue(held);
+
+        auto call = clients->userClient->get(apiUrl("/tenants/t1/stores"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == base + 1; }, 5000));
+        c.meanwhile();
+        const QString accessAfterLeaving = device.access;
+        server.releaseHeld();
+        EXPECT_TRUE(holds<SignedOutException>(failureOf(std::move(call))));
+        QTest::qWait(20);
+        EXPECT_EQ(paths().mid(base), QStringList({"POST /v2/account Bearer device-1"}));
+        EXPECT_EQ(device.access, accessAfterLeaving) << "nothing of A's answer is saved";
+        EXPECT_FALSE(TokenRefreshNotifier::instance().accessTokenRefreshFailed().value());
+        EXPECT_TRUE(crashes.reports().isEmpty());
+    }
+    // The same user on the same link keeps the answer and the call goes out with it.
+    TeskalUser a;
+    a.userName = "A";
+    UserManager::instance().setUser(a);
+    device.onboardingUid = "link-1";
+    device.accessValid = false;
+    server.enqueue(ScriptedAnswer::json(200, answerOf(login)));
+    runTask(clients->userClient->get(apiUrl("/tenants/t1/stores")));
+    EXPECT_EQ(paths().last(), "GET /v2/tenants/t1/stores Bearer access-A");
+}
+
+// A device token renewed for one link goes to that link; the call made for it goes nowhere once
+// another link is current, neither with the new token nor with the other link's.
+TEST_F(AuthTest, ADeviceTokenRenewedAcrossALinkSwitchStaysWithItsLink) {
+    for (const bool demanded : {false, true}) {
+        SCOPED_TRACE(demanded ? "after the refresh demand" : "before the call");
+        const qsizetype base = server.requests().size();
+        device.onboardingUid = "link-1";
+        device.device = "device-1";
+        device.deviceValid = demanded;
+        device.savedDeviceTokens.clear();
+        if (demanded) server.enqueue(ScriptedAnswer::json(401, refreshDemand));
+        ScriptedAnswer held = ScriptedAnswer::json(200, newToken);
+        held.held = true;
+        server.enqueue(held);
+
+        auto call = clients->deviceApi->getHealth();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return paths().mid(base).contains("POST /v2/device/token -"); }, 5000));
+        device.onboardingUid = "link-2";
+        device.device = "device-of-2";
+        device.deviceValid = true;
+        server.releaseHeld();
+        const std::exception_ptr failure = failureOf(std::move(call));
+        EXPECT_TRUE(isNetworkFailureError(failure)) << errorText(failure).toStdString();
+        QTest::qWait(20);
+        EXPECT_EQ(device.savedDeviceTokens, QStringList({"link-1:device-2"}));
+        EXPECT_EQ(device.device, "device-of-2");
+        EXPECT_EQ(paths().mid(base).filter("/health").size(), demanded ? 1 : 0) << "only the first send";
+        EXPECT_FALSE(TokenRefreshNotifier::instance().deviceTokenRefreshFailed().value());
+    }
 }
 
 // The stacks go away while a call waits for its token renewal: the call ends aborted, the

@@ -1,10 +1,16 @@
 // The HTTP log's masking: headers, JSON members, key-value secrets, addresses and body limits.
+#include "api/api_frame_json.h"
+#include "core/app_exception.h"
 #include "http/sanitize_body.h"
+#include "support/own_process.h"
+#include "support/recording_crash_reporter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace palvik;
+using palvik::test::expectInOwnProcess;
+using palvik::test::RecordingCrashReporter;
 
 namespace {
 
@@ -108,4 +114,39 @@ TEST(SanitizeBodyTest, AddressSecretsMasked) {
               QStringLiteral("https://h/v1/giftcards/9001/check/******"));
     EXPECT_EQ(maskUrlPasswords(QStringLiteral("see amqp://u:p@h/v")),
               QStringLiteral("see amqp://u:******@h/v"));
+}
+
+// JSON from outside nested past the depth every walk goes (256): 50,000 arrays, about 100 KB.
+// In a process of its own, so a walk that still recursed per level fails this test alone.
+TEST(SanitizeBodyTest, DeepJsonIsNeverWalkedThroughTheLogTheReadersOrCrashReports) {
+    const auto nested = [](int depth, const QString &inner = {}) {
+        return QString(depth, u'[') + inner + QString(depth, u']');
+    };
+    expectInOwnProcess([&]() -> std::string {
+        // The log: the body replaced by the short text, one level within the limit kept.
+        const auto deep = processBody(nested(50000), kUrl);
+        if (!deep) return "no deep body logged";
+        if (*deep != HTTPLogBody::plain(nestedTooDeeplyText())) return "deep body: " + deep->text.left(80).toStdString();
+        if (logged(nested(257)) != nestedTooDeeplyText()) return "257 levels logged";
+        if (logged(nested(256, QStringLiteral("1"))) != nested(256, QStringLiteral("1"))) return "256 levels not logged";
+        // The readers of answers: a format error, not a crash.
+        HttpResponse answer;
+        answer.statusCode = 200;
+        answer.body = nested(50000).toUtf8();
+        answer.requestMethod = QStringLiteral("GET");
+        answer.requestUrl = QUrl(QStringLiteral("https://api.example.test/v2/health"));
+        try {
+            decodeJsonBody(answer);
+            return "a deep answer was read";
+        } catch (const FormatException &e) {
+            if (e.message() != "The answer to GET /v2/health is nested too deeply") return e.message().toStdString();
+        }
+        // Crash reports filter secrets out of JSON written into a JSON text, however deep.
+        RecordingCrashReporter reporter;
+        const QString message = nested(50000, QStringLiteral(R"({\"token\":\"abc123\"})"));
+        reporter.report(std::make_exception_ptr(AppException(QStringLiteral("StateError"), message)), {});
+        if (reporter.reports().size() != 1 || reporter.reports()[0].message.contains("abc123"))
+            return "the token stayed in the report";
+        return {};
+    });
 }

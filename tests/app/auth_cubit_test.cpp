@@ -6,6 +6,7 @@
 #include "app/auth_fixture.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
+#include "core/network_exceptions.h"
 #include "data/models/auth/tenant_user.h"
 
 #include <QWidget>
@@ -224,6 +225,75 @@ TEST_F(AuthCubitTest, AFailingHealthReadEndsUnauthenticatedWithTheBannerAndNothi
     EXPECT_EQ(manager->accessToken(), "");
     ASSERT_TRUE(GlobalBanner::instance().currentBanner());
     EXPECT_EQ(GlobalBanner::instance().currentBanner()->text(), "Health is down");
+}
+
+// A sign-out, device reset or link switch while the sign-in waits for a read ends the sign-in
+// there: nothing it would still store comes back, and no shell opens.
+TEST_F(AuthCubitTest, LeavingWhileTheSignInWaitsEndsItWithNothingStored) {
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<>(AuthCubit &)> leave;
+        AuthStatus status;
+    };
+    const Case cases[] = {
+        {"sign-out", [](AuthCubit &a) { return a.onAuthenticationSignOutRequested(); }, AuthStatus::unauthenticated},
+        {"device reset", [](AuthCubit &a) { return a.onResetDevice(); }, AuthStatus::onboardingRequired},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(Json::array({standInLink("1")}));
+        server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
+        AuthCubit &auth = makeCubit();
+        ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
+        const qsizetype base = server.requests().size();
+        ScriptedAnswer health = ScriptedAnswer::json(200, healthAnswer());
+        health.held = true;
+        server.enqueue(health);
+
+        auto signIn = auth.onSignedIn(validToken("access"), signedInDevice(), signedInUser());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == base + 1; }, 5000));
+        EXPECT_EQ(server.requests().last().requestLine(), "GET /v2/health");
+        runTask(c.leave(auth));
+        statuses.clear();
+        server.releaseHeld();
+        runTask(std::move(signIn));
+        QTest::qWait(20);
+        EXPECT_EQ(statuses, QList<AuthStatus>()) << "no status after the leave";
+        EXPECT_EQ(auth.state(), AuthState::of(c.status));
+        EXPECT_FALSE(UserManager::instance().hasUser());
+        EXPECT_EQ(manager->accessToken(), "");
+        EXPECT_NE(manager->apiVersion(), "v3") << "the held answer is not stored";
+        EXPECT_EQ(server.requests().size(), base + 1);
+        cubit.reset();
+    }
+}
+
+// A device token renewed while the link is switched goes to the link it was renewed for.
+TEST_F(AuthCubitTest, ARenewalAnsweredAfterALinkSwitchWritesTheRenewedLinkOnly) {
+    Json stale = standInLink("1");
+    stale["deviceToken"] = "stale"; // no JWT: renewed before the first device call
+    open(Json::array({stale, standInLink("2")}));
+    const QString renewed = validToken("device-renewed");
+    secrets << renewed;
+    ScriptedAnswer token = ScriptedAnswer::json(200, R"({"expires":3600,"token":")" + renewed.toLatin1() + R"(","token_type":"Bearer"})");
+    token.held = true;
+    server.enqueue(token);
+
+    auto call = clients->deviceApi->getHealth();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+    runTask(manager->setCurrentOnboardingUid("2"));
+    server.releaseHeld();
+    const std::exception_ptr failure = failureOf(std::move(call));
+    EXPECT_TRUE(isNetworkFailureError(failure)) << errorText(failure).toStdString();
+    QTest::qWait(20);
+    EXPECT_EQ(requestLines(), QStringList({"POST /v2/device/token"}));
+    const QList<DeviceOnboardingData> links = manager->onboardingDataList();
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links[0].deviceToken, renewed);
+    EXPECT_EQ(links[1].deviceToken, validToken("device-2"));
+    auto reopened = makeStorage();
+    runTask(reopened->init());
+    EXPECT_EQ(reopened->data()->deviceOnboardingDataList[0].deviceToken, renewed) << "written through";
 }
 
 TEST_F(AuthCubitTest, TheListenerCallsTheHandlerOfEachStatusThatPassesItsFilter) {

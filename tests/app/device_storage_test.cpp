@@ -4,6 +4,8 @@
 #include "core/app_exception.h"
 #include "support/file_size_limit.h"
 
+#include <sys/stat.h>
+
 using namespace palvik;
 using namespace palvik::test;
 using Json = nlohmann::ordered_json;
@@ -185,6 +187,47 @@ TEST_F(DeviceStorageTest, LegacyKeysBecomeOneLinkAndLeaveOnlyData) {
     }
 }
 
+TEST_F(DeviceStorageTest, WithoutAMachineIdTheLegacyKeysStayByteForByte) {
+    const QByteArray legacy = R"({"device_identifier":"id-1","environment_url":"https://old.example",)"
+                              R"("device_token":"old-token","access_token":"old-access"})";
+    writeFileBytes(legacy);
+    MachineTokenProtection keyless(std::nullopt);
+    auto storage = makeStorage(keyless);
+    EXPECT_THROW(runTask(storage->init()), AppException);
+    EXPECT_EQ(fileBytes(), legacy);
+    EXPECT_FALSE(storage->data());
+
+    // With the key the same file is carried over, its tokens sealed.
+    auto carried = open();
+    EXPECT_EQ(carried->data()->currentOnboardingData().deviceToken, "old-token");
+    EXPECT_EQ(Json::parse(fileBytes().toStdString()).size(), 1u);
+    EXPECT_TRUE(TokenProtection::isProtected(
+        QString::fromStdString(storedRecord()["accessToken"].get<std::string>())));
+}
+
+TEST_F(DeviceStorageTest, AStartNarrowsAFolderAndFileOpenToOtherAccounts) {
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    const mode_t umask = ::umask(022);
+    open();
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+    logs.lines().clear();
+    auto storage = open();
+    EXPECT_EQ(modeOf(tmp.path()), 0770u);
+    EXPECT_EQ(modeOf(filePath()), 0660u);
+    EXPECT_EQ(logs.lines().filter("[DeviceStorage] Storage open to other accounts, narrowed: "),
+              QStringList({"[DeviceStorage] Storage open to other accounts, narrowed: " + tmp.path() + ": 0755 -> 0770",
+                           "[DeviceStorage] Storage open to other accounts, narrowed: " + filePath() +
+                               ": 0644 -> 0660"}));
+    runTask(storage->saveAccessToken("short"));
+    EXPECT_EQ(modeOf(filePath()), 0660u);
+    ::umask(umask);
+}
+
 TEST_F(DeviceStorageTest, AFileThatIsNoObjectOrADataThatIsNoTextFailsAndStaysAsItWas) {
     for (const QByteArray &bytes :
          {QByteArray("[]"), QByteArray(R"({"data":{}})"), QByteArray("{\"data\":")}) {
@@ -289,7 +332,9 @@ TEST_F(DeviceStorageTest, ATokenSealedOnAnotherMachineReadsAsEmptyWithoutItsValu
     logs.lines().clear();
     auto storage = open();
     EXPECT_EQ(storage->data()->accessToken, "");
-    const QStringList lines = logs.lines().filter("[DeviceStorage]");
+    // The file written by hand is narrowed first, which logs a line of its own.
+    QStringList lines = logs.lines().filter("[DeviceStorage]");
+    lines.removeIf([](const QString &line) { return line.contains("narrowed"); });
     ASSERT_EQ(lines.size(), 1);
     EXPECT_FALSE(lines[0].contains(sealed.mid(11, 10)));
     EXPECT_FALSE(lines[0].contains("foreign"));

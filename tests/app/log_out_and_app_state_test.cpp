@@ -70,7 +70,10 @@ protected:
         order.orderUid = "o1";
         order.orderNumber = "1001";
         order.settleState = settle;
-        scope->saleCubit().emit(SaleState{AsyncData<Order>::complete(order), before});
+        SaleState sale;
+        sale.order = AsyncData<Order>::complete(order);
+        sale.orderStateBeforeSale = before;
+        scope->saleCubit().emit(sale);
     }
     AuthStatus status() const { return scope->authCubit().state().status; }
     RetailThemeSetting theme() const { return scope->appSettingsCubit().state().themeSetting; }

@@ -275,6 +275,16 @@ TEST_F(OnboardingTest, AnotherServerLinksAtOnceAndConnectAfterItsFailureUsesProd
     EXPECT_EQ(manager->environmentUrl(), server.baseUrl());
 }
 
+TEST_F(OnboardingTest, AnAddressTypedWithTrailingSlashesIsStoredWithoutThem) {
+    server.enqueue(ScriptedAnswer::json(200, linkAnswer()));
+    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer()));
+    fill("devcode1");
+    runTask(view()->cubit().onLinkDevice(server.baseUrl() + "//"));
+    ASSERT_TRUE(view()->cubit().state().linkDeviceState.isComplete());
+    EXPECT_EQ(manager->environmentUrl(), server.baseUrl());
+    EXPECT_EQ(requestLines(), QStringList({"POST /v2/device/DEVCODE1/link", "GET /v2/device"}));
+}
+
 TEST_F(OnboardingTest, TheDialogFormClosesWithTrueFromTheSuccessButtonAndWithNothingOnEscape) {
     // Settled before the link, so that the hand-over at the end reads nothing in the background.
     AuthCubit &auth = scope->authCubit();

@@ -127,7 +127,7 @@ TEST_F(SaleLineControlsTest, LinesThatMayNotChangeShowNoControls) {
     OrderDeliveryWithDetails delivery;
     delivery.delivery.shipping.freightOrderItemUid = "freight-1";
     SaleState withDelivery = scope->saleCubit().state();
-    withDelivery.deliveries = {delivery};
+    withDelivery.deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::complete({delivery});
     scope->saleCubit().emit(withDelivery);
     struct Case {
         const char *name;

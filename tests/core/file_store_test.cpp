@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace palvik;
 using test::runTask;
@@ -29,7 +30,50 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
+unsigned modeOf(const QString &path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+// The usual umask of a login, for as long as it lives.
+struct UsualUmask {
+    mode_t previous = ::umask(022);
+    ~UsualUmask() { ::umask(previous); }
+};
+
 } // namespace
+
+// Whatever the umask: the folder is the owner's and the group's, and so is every file, one
+// replaced through a temporary file too; modes open to others are narrowed, and only those.
+TEST(FileSystemPreferences, TheFolderAndItsFilesAreKeptFromOtherAccounts) {
+    UsualUmask umask;
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Palvik/Palvik Development");
+    FileSystemPreferences prefs(folder);
+    const QString file = prefs.storageFilePath();
+    EXPECT_EQ(modeOf(folder), 0770u);
+    EXPECT_EQ(modeOf(file), 0660u);
+    EXPECT_EQ(modeOf(tmp.filePath("Palvik")), 0755u) << "the parent is no storage folder";
+    runTask(prefs.setString("data", "x"));
+    EXPECT_EQ(modeOf(file), 0660u);
+    EXPECT_TRUE(FileSystemPreferences::narrowOpenModes(folder).isEmpty());
+
+    const QString marker = QDir(folder).filePath(FileSystemPreferences::autoUpdateMarkerFileName());
+    writeFile(marker, "");
+    ASSERT_EQ(modeOf(marker), 0644u);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0604), 0);
+    const QString own = QDir(folder).filePath("own");
+    writeFile(own, "");
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0600), 0);
+    EXPECT_EQ(FileSystemPreferences::narrowOpenModes(folder),
+              QStringList({folder + ": 2755 -> 2770", QDir(folder).filePath("disable_auto_update") + ": 0644 -> 0660",
+                           file + ": 0604 -> 0660"}));
+    EXPECT_EQ(modeOf(folder), 02770u) << "the set-group-ID bit stays";
+    EXPECT_EQ(modeOf(own), 0600u) << "a mode closed to others is not widened";
+    EXPECT_TRUE(FileSystemPreferences::narrowOpenModes(tmp.filePath("missing")).isEmpty());
+}
 
 TEST(FileSystemPreferences, CreatesTheFileAndRewritesItByteForByte) {
     QTemporaryDir tmp;

@@ -33,7 +33,8 @@ public:
             failNext = false;
             throw std::runtime_error("offline");
         }
-        co_return Response{{QStringLiteral("row")}, AppPaging{total, state().pageSize, pageNumber}};
+        // The row names the text it was found for.
+        co_return Response{{query.value_or(state().query)}, AppPaging{total, state().pageSize, pageNumber}};
     }
 
     qint64 total;
@@ -78,7 +79,6 @@ TEST(PaginationSearchCubit, SubmitStepsAndEnds) {
     FakeSearch search(25);
     auto submit = search.onQuerySubmitted(QStringLiteral("x"));
     EXPECT_TRUE(search.state().itemList.isInProgress());
-    auto ignored = search.onQuerySubmitted(QStringLiteral("y")); // dropped, not queued
     clock.advance(10);
     EXPECT_EQ(search.state().query, "x");
     ASSERT_TRUE(search.state().itemList.isComplete());
@@ -100,6 +100,38 @@ TEST(PaginationSearchCubit, SubmitStepsAndEnds) {
         {2, std::nullopt, 10},        {2, QStringLiteral("x"), 10},
     };
     EXPECT_EQ(search.fetches, expected);
+}
+
+// Typing on while a page loads: the newest text is read once the load ends, and only it.
+TEST(PaginationSearchCubit, TheNewestTextSubmittedDuringALoadWins) {
+    test::FakeTimeSource clock;
+    FakeSearch search(25);
+    auto first = search.onQuerySubmitted(QStringLiteral("abc"));
+    clock.advance(5);
+    for (const char *text : {"abcd", "abcde", "abcdef"})
+        auto kept = search.onQuerySubmitted(QString::fromLatin1(text));
+    // Page moves during a load stay ignored.
+    auto next = search.onFetchNextPage();
+    auto refresh = search.onRefreshCurrentPage();
+    clock.advance(5); // "abc" answers: not shown, "abcdef" is read
+    EXPECT_TRUE(search.state().itemList.isInProgress());
+    EXPECT_EQ(search.state().query, "");
+    clock.advance(10);
+    EXPECT_EQ(search.fetches, (std::vector<Fetch>{{1, QStringLiteral("abc"), 10}, {1, QStringLiteral("abcdef"), 10}}));
+    EXPECT_EQ(search.state().query, "abcdef");
+    EXPECT_EQ(search.state().itemList.value().items, QList<QString>{"abcdef"});
+
+    // A kept text is read after a failed load too; a load after that reads nothing more.
+    search.failNext = true;
+    auto failing = search.onQuerySubmitted(QStringLiteral("x"));
+    auto after = search.onQuerySubmitted(QStringLiteral("y"), 2);
+    clock.advance(10);
+    clock.advance(10);
+    EXPECT_EQ(search.fetches.back(), (Fetch{2, QStringLiteral("y"), 10}));
+    EXPECT_EQ(search.state().query, "y");
+    EXPECT_EQ(search.state().itemList.value().paging.pageNumber, 2);
+    clock.advance(50);
+    EXPECT_EQ(search.fetches.size(), 4u);
 }
 
 TEST(PaginationSearchCubit, AFailedSubmitKeepsTheOldQuery) {
@@ -148,11 +180,14 @@ TEST(PaginationSearchCubit, ResetRestoresTheInitialFilterAndEmptyQuery) {
     EXPECT_EQ(search.fetches, (std::vector<Fetch>{{1, QString(), 10}}));
 }
 
-TEST(PaginationSearchCubit, AReadThatEndsAfterCloseEmitsNothing) {
+TEST(PaginationSearchCubit, AReadThatEndsAfterCloseEmitsNothingAndReadsNoKeptText) {
     test::FakeTimeSource clock;
     FakeSearch search(3);
     auto submit = search.onQuerySubmitted(QStringLiteral("x"));
+    auto kept = search.onQuerySubmitted(QStringLiteral("xy"));
     search.close();
     clock.advance(10);
+    clock.advance(10);
     EXPECT_TRUE(search.state().itemList.isInProgress());
+    EXPECT_EQ(search.fetches.size(), 1u);
 }

@@ -1,17 +1,11 @@
 // The client's own repositories over the stand-in backend: every scripted answer reads, and the
 // device token is renewed the way the client expects once it has expired.
+#include "client_fixture.h"
 #include "core/teskal_core_api_exception.h"
-#include "data/models/client_model_seams.h"
-#include "data/repository/auth_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/handling_repository.h"
-#include "data/repository/onboarding_repository.h"
 #include "data/repository/till_repository.h"
-#include "dev_backend/dev_backend.h"
-#include "support/backend_fakes.h"
-#include "support/fake_time_source.h"
-#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +15,6 @@ using devbackend::DevBackend;
 
 namespace {
 
-class ClientOverDevBackendTest : public CoreApiEndpointsTest {
-protected:
-    void SetUp() override {
-        CoreApiEndpointsTest::SetUp();
-        ASSERT_TRUE(backend.listen());
-        device.url = backend.baseUrl();
-        device.device.clear();
-        device.access.clear();
-        installClientModelSeams();
-    }
-
-    QStringList requestLines() const {
-        QStringList out;
-        for (const auto &r : backend.requests())
-            out << r.requestLine();
-        return out;
-    }
-
-    // Links and signs in as the README says, keeping the tokens as the device context does.
-    void linkAndSignIn() {
-        OnboardingRepository onboarding(*clients->corePublicApi);
-        const DeviceLinkResponse link = runTask(
-            onboarding.linkPhysicalDevice(DeviceLinkRequest::create("demo", "1234", "test PC"), "DEVCODE1"));
-        device.device = link.token;
-        device.refresh = link.refreshToken;
-        AuthRepository auth(*clients->deviceApi);
-        const LoginResponse login = runTask(auth.login("demo", "1234"));
-        EXPECT_EQ(login.accessToken, device.access);
-        EXPECT_EQ(login.user.tenantUid, backend.script().tenantUid);
-        EXPECT_EQ(login.user.storeUid, backend.script().storeUid);
-    }
-
-    FakeTimeSource clock;
-    DevBackend backend;
-};
-
 TEST_F(ClientOverDevBackendTest, TheRepositoriesReadEveryScriptedAnswer) {
     linkAndSignIn();
     const QString tenant = backend.script().tenantUid;
@@ -65,10 +23,10 @@ TEST_F(ClientOverDevBackendTest, TheRepositoriesReadEveryScriptedAnswer) {
     DeviceRepository devices(*clients->deviceApi);
     const DeviceInfo info = runTask(devices.getDeviceInformation());
     EXPECT_EQ(info.tenantInfo.languageCode, "en");
-    EXPECT_TRUE(info.tenantInfo.extensions.isEmpty());
+    ASSERT_EQ(info.tenantInfo.extensions.size(), 2);
     EXPECT_TRUE(info.hasStoreInfo());
     EXPECT_TRUE(info.hasTenantInfo());
-    EXPECT_FALSE(info.hasTillInfo());
+    EXPECT_TRUE(info.hasTillInfo());
     EXPECT_EQ(info.deviceIdentifier, backend.script().deviceIdentifier);
     EXPECT_EQ(info.name, backend.script().deviceName);
     EXPECT_EQ(info.autoLogoutDurationInSeconds(), 0);
@@ -93,13 +51,9 @@ TEST_F(ClientOverDevBackendTest, TheRepositoriesReadEveryScriptedAnswer) {
     EXPECT_TRUE(runTask(deliveries.listDeliveryProviderMethods("provider-1", tenant)).items.isEmpty());
 
     TillRepository tills(*clients->coreApi);
-    const std::exception_ptr noTill = failureOf(tills.getTillCashReportByDeviceInToken(store, tenant));
-    ASSERT_TRUE(holds<TeskalCoreApiException>(noTill));
-    try {
-        std::rethrow_exception(noTill);
-    } catch (const TeskalCoreApiException &e) {
-        EXPECT_EQ(e.errorCode(), QString("ErrTillNotFound"));
-    }
+    runTask(tills.getTillCashReportByDeviceInToken(store, tenant));
+    EXPECT_EQ(backend.requests().last().requestLine(),
+              "GET /tenants/dev-tenant-1/stores/dev-store-1/till/status");
 
     // Device calls with the device token, user calls with the access token.
     for (const auto &request : backend.requests()) {

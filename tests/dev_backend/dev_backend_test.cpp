@@ -1,11 +1,15 @@
 // The stand-in backend on its own: routing, recording, overrides, the link and sign-in script,
-// its token checks and their expiry on the fake clock, and both loopback addresses.
+// its token checks and their expiry on the fake clock, both loopback addresses, reading bodies
+// by their declared records, and the faults on cue.
+#include "dev_backend/demo_tenant.h"
 #include "dev_backend/dev_backend.h"
+#include "dev_backend/request_body.h"
 #include "support/fake_time_source.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -144,7 +148,8 @@ TEST_F(DevBackendTest, DeviceAndUserCallsWantTheirOwnTokens) {
         {"GET", "/tenants/dev-tenant-1/handlings", device, 401, "ErrUnauthorized"},
         {"GET", "/tenants/dev-tenant-1/handlings", access, 200, ""},
         {"GET", "/tenants/other-tenant/handlings", access, 404, "ErrTenantNotFound"},
-        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/till/status", access, 404, "ErrTillNotFound"},
+        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/till/status", access, 200, ""},
+        {"GET", "/tenants/dev-tenant-1/stores/other-store/till/status", access, 404, "ErrStoreNotFound"},
         {"GET", "/tenants/dev-tenant-1/delivery-providers", access, 200, ""},
         {"GET", "/tenants/dev-tenant-1/delivery-providers/p1/methods", access, 200, ""},
         {"GET", "/tenants/dev-tenant-1/nothing-here", access, 404, "ErrNotFound"},
@@ -244,6 +249,211 @@ TEST_F(DevBackendTest, OverridesAnswerTheirCountThenTheScriptResumes) {
         EXPECT_EQ(echo.status, 418);
         EXPECT_EQ(echo.body["message"], "a b");
     }
+}
+
+// A signed-in fixture with an open order, for the body and fault cases.
+class DevBackendOrderTest : public DevBackendTest {
+protected:
+    void SetUp() override {
+        DevBackendTest::SetUp();
+        access = login(link());
+        const Reply created = send("POST", ordersPath(), "{}", access);
+        ASSERT_EQ(created.status, 200) << created.raw.toStdString();
+        orderUid = QString::fromStdString(created.body["orderUid"].get<std::string>());
+    }
+    QString ordersPath() const { return "/tenants/dev-tenant-1/stores/dev-store-1/orders"; }
+    QString itemsPath() const { return ordersPath() + "/" + orderUid + "/items"; }
+    QByteArray lineBody(const char *quantity = "100") const {
+        return QByteArray(R"({"productUid":"dev-product-cof-001","quantityOrdered":)") + quantity + "}";
+    }
+
+    QString access;
+    QString orderUid;
+};
+
+TEST_F(DevBackendOrderTest, BodiesAreReadByTheirDeclaredRecordAndUnknownOrUnservedPathsSaySo) {
+    struct Case {
+        const char *method;
+        QString path;
+        QByteArray body;
+        int status;
+        const char *code;
+        const char *messagePart;
+    };
+    const Case cases[] = {
+        {"POST", itemsPath(), lineBody("\"two\""), 400, "ErrBadRequest", "quantityOrdered"},
+        {"POST", itemsPath(), R"({"productUid":"dev-product-cof-001"})", 400, "ErrBadRequest", "quantityOrdered"},
+        {"POST", itemsPath(), "[1,2", 400, "ErrBadRequest", "not JSON"},
+        {"POST", itemsPath(), lineBody(), 200, "", ""},
+        {"GET", "/tenants/dev-tenant-1/no-such-thing", {}, 404, "ErrNotFound", "/tenants/dev-tenant-1/no-such-thing"},
+        {"GET", "/tenants/dev-tenant-1/brands", {}, 501, "ErrNotImplemented", "listBrands"},
+        // A literal segment wins over a placeholder: "access" is its own operation.
+        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/warehouses/access", {}, 501, "ErrNotImplemented",
+         "listWarehouseAccess"},
+    };
+    for (const Case &c : cases) {
+        const Reply reply = send(c.method, c.path, c.body, access);
+        EXPECT_EQ(reply.status, c.status) << c.path.toStdString() << ' ' << reply.raw.toStdString();
+        EXPECT_EQ(reply.code(), c.code) << reply.raw.toStdString();
+        EXPECT_TRUE(reply.raw.contains(c.messagePart)) << reply.raw.toStdString();
+    }
+    EXPECT_EQ(backend.appliedWrites("createOrderItem"), 1);
+    EXPECT_TRUE(backend.unservedOperations().contains("listBrands"));
+    EXPECT_FALSE(backend.unservedOperations().contains("createOrderSettlement"));
+}
+
+TEST_F(DevBackendOrderTest, ABodyNestedTooDeepIsRefusedAndTheStandInKeepsServing) {
+    EXPECT_EQ(jsonNestingDepth(R"({"a":"[[[[","b":[{"c":"\"]"}]})"), 3);
+    const QByteArray deep = QByteArray(60000, '[') + QByteArray(60000, ']');
+    for (const QString &path : {itemsPath(), QString("/device/DEVCODE1/link")}) {
+        const Reply reply = send("POST", path, deep, access);
+        EXPECT_EQ(reply.status, 400) << path.toStdString();
+        EXPECT_TRUE(reply.raw.contains("256")) << reply.raw.toStdString();
+    }
+    // Exactly at the bound still reads (and is then the wrong shape).
+    const QByteArray atBound = QByteArray(256, '[') + QByteArray(256, ']');
+    const Reply bounded = send("POST", itemsPath(), atBound, access);
+    EXPECT_EQ(bounded.status, 400);
+    EXPECT_FALSE(bounded.raw.contains("256")) << bounded.raw.toStdString();
+    EXPECT_EQ(send("POST", itemsPath(), lineBody(), access).status, 200);
+}
+
+TEST_F(DevBackendOrderTest, FaultsOnCueFailDelayHoldAndDropTheNextMatchingRequests) {
+    // fail: the handler does not run.
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/orders/{o}/items", 503, "ErrBusy", "Try later");
+    const Reply failed = send("POST", itemsPath(), lineBody(), access);
+    EXPECT_EQ(failed.status, 503);
+    EXPECT_EQ(failed.code(), "ErrBusy");
+    EXPECT_EQ(backend.appliedWrites("createOrderItem"), 0);
+
+    // delay: the answer waits for the fake clock.
+    backend.delayNext("GET", "/tenants/{t}/stores/{s}/orders/{o}", 2000);
+    const int timersBefore = clock.pendingTimers();
+    QNetworkRequest request(QUrl(backend.baseUrl().chopped(3) + ordersPath() + "/" + orderUid));
+    request.setRawHeader("Authorization", "Bearer " + access.toLatin1());
+    std::unique_ptr<QNetworkReply> late(network.get(request));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.pendingTimers() == timersBefore + 1; }, 5000));
+    QTest::qWait(20);
+    EXPECT_FALSE(late->isFinished());
+    clock.advance(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late->isFinished(); }, 5000));
+    EXPECT_EQ(late->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+
+    // hold: a newer answer overtakes the held one.
+    HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/orders/{o}/items");
+    QNetworkRequest post(QUrl(backend.baseUrl().chopped(3) + itemsPath()));
+    post.setRawHeader("Authorization", "Bearer " + access.toLatin1());
+    post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    std::unique_ptr<QNetworkReply> first(network.post(post, lineBody("100")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
+    EXPECT_EQ(send("POST", itemsPath(), lineBody("200"), access).status, 200);
+    EXPECT_FALSE(first->isFinished());
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isFinished(); }, 5000));
+    EXPECT_EQ(first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+
+    // drop: the change is kept, the connection closes before any status line. Sent by hand, since
+    // Qt's network access sends a POST again by itself when a kept connection closes.
+    backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders/{o}/items");
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, backend.port());
+    ASSERT_TRUE(raw.waitForConnected(5000));
+    const QByteArray body = lineBody("300");
+    raw.write("POST " + itemsPath().toLatin1() + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " +
+              access.toLatin1() + "\r\nContent-Type: application/json\r\nContent-Length: " +
+              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    EXPECT_TRUE(raw.readAll().isEmpty());
+    EXPECT_EQ(backend.appliedWrites("createOrderItem"), 3);
+    EXPECT_EQ(backend.tenant().order(orderUid)->items.size(), 3);
+    EXPECT_EQ(send("POST", itemsPath(), lineBody(), access).status, 200) << "one request only";
+}
+
+TEST(DevBackendFaultText, ReadsTheCommandLineFormAndRefusesOthers) {
+    DevBackend backend;
+    struct Case {
+        const char *spec;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"POST /tenants/{t}/stores/{s}/orders/{o}/settlements=drop-after-apply:1", true},
+        {"GET /health=fail:503", true},
+        {"GET /health=fail:503:2", true},
+        {"GET /device=delay:1500", true},
+        {"GET /health=fail", false},
+        {"GET /health=fail:200", false},
+        {"FETCH /health=fail:503", false},
+        {"GET /health=explode:1", false},
+        {"GET /health", false},
+    };
+    for (const Case &c : cases) {
+        QString why;
+        EXPECT_EQ(backend.addFault(c.spec, &why), c.accepted) << c.spec;
+        EXPECT_EQ(why.isEmpty(), c.accepted) << why.toStdString();
+    }
+}
+
+TEST(DemoTenantSeed, TheInstalledSeedHoldsTheDemoTenant) {
+    DevBackend backend;
+    const DemoTenant &t = backend.tenant();
+    EXPECT_GE(t.products.size(), 40);
+    EXPECT_EQ(t.groups.size(), 5);
+    EXPECT_EQ(t.customers.size(), 3);
+    EXPECT_EQ(t.paymentMethods.size(), 4);
+    int withAddons = 0, packages = 0, serialNumbered = 0;
+    for (const DemoProduct &p : t.products) {
+        withAddons += !p.addonUids.isEmpty();
+        if (p.record.productType == api::ProductTypeENUM::packageFixed) {
+            ++packages;
+            EXPECT_EQ(p.packageSlots.size(), 2);
+        }
+        serialNumbered += p.record.serialNoRequired == api::SerialNoRequiredENUM::onSale;
+        for (const auto &gtin : p.record.gtins) EXPECT_TRUE(isValidEan13(gtin.gtin)) << gtin.gtin.toStdString();
+    }
+    EXPECT_EQ(withAddons, 1);
+    EXPECT_EQ(packages, 1);
+    EXPECT_EQ(serialNumbered, 1);
+}
+
+TEST(DemoTenantSeed, RefusesASeedThatDoesNotLoadWithItsPlace) {
+    const DevBackendScript script;
+    const auto errorOf = [&](const QByteArray &text) {
+        try {
+            DemoTenant::fromSeedText(text, "seed.json", script);
+        } catch (const SeedError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QByteArray base = R"({"warehouses":[],"productGroups":[{"uid":"g","name":"G"}],"customers":[],"paymentMethods":[],
+"products":[PRODUCT]})";
+    const auto with = [&](const QByteArray &product) { return QByteArray(base).replace("PRODUCT", product); };
+    EXPECT_EQ(errorOf(with(R"({"sku":"A-1","name":"A","group":"g","price":100,"barcodes":["7038010000010"]})")), QString());
+    struct Case {
+        QByteArray text;
+        const char *wanted;
+    };
+    const Case cases[] = {
+        {"{\n\"warehouses\": [],\n\"products\": [,]\n}", "seed.json:3:"},
+        {with(R"({"sku":"A-1","name":"A","group":"g"})"), "product A-1 has no price"},
+        {with(R"({"sku":"A-1","name":"A","group":"g","price":"1"})"), "product A-1: price is not a whole number"},
+        {with(R"({"sku":"A-1","name":"A","group":"g","price":100,"barcodes":["7038010000011"]})"), "7038010000011"},
+        {with(R"({"sku":"A-1","name":"A","group":"nope","price":100})"), "no product group nope"},
+        {with(R"({"sku":"A-1","name":"A","group":"g","price":1},{"sku":"A-1","name":"B","group":"g","price":1})"),
+         "product A-1 is there twice"},
+    };
+    for (const Case &c : cases) {
+        const QString error = errorOf(c.text);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.wanted))) << error.toStdString() << " / " << c.wanted;
+    }
+}
+
+TEST(DemoTenantSeed, Ean13CheckDigits) {
+    const std::pair<const char *, bool> cases[] = {
+        {"7038010000010", true}, {"4006381333931", true}, {"4006381333932", false},
+        {"400638133393", false}, {"400638133393a", false}, {"40063813339310", false},
+    };
+    for (const auto &[code, valid] : cases) EXPECT_EQ(isValidEan13(code), valid) << code;
 }
 
 TEST(DevBackendListen, RefusesAPortThatIsTakenOnEitherAddress) {

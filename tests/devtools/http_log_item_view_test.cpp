@@ -12,9 +12,11 @@
 #include "devtools/http_log_item_details_widget.h"
 #include "devtools/http_log_item_open/http_log_item_open_dialog.h"
 #include "devtools/http_log_item_open/json_lines_model.h"
+#include "http/sanitize_body.h"
 #include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
 #include "support/key_input.h"
+#include "support/own_process.h"
 #include "support/screenshot.h"
 #include "ui_fixture.h"
 
@@ -462,4 +464,27 @@ TEST_F(HTTPLogItemViewTest, Screenshot) {
     click(dialog->requestPanel()->nextButton());
     EXPECT_EQ(dialog->requestPanel()->controller()->currentIndex(), 1);
     saveScreenshot(root.window, QStringLiteral("HTTPLogItemOpenDialog.search"));
+}
+
+// 50,000 nested arrays, as the log would keep them had it not replaced them, and as it keeps
+// them: the details show the log's short text in both cases, and their search runs. In a
+// process of its own, so a walk that still recursed per level fails this test alone.
+TEST_F(HTTPLogItemViewTest, ABodyNestedTooDeeplyShowsTheShortText) {
+    const QString deep = QString(50000, u'[') + QString(50000, u']');
+    expectInOwnProcess([&]() -> std::string {
+        HTTPLogEntry entry = exchange(200);
+        entry.requestBody = *processBody(deep, entry.url);
+        entry.responseBody = HTTPLogBody::json(deep);
+        HTTPLogItemOpenDialog *dialog = openDetails(entry);
+        if (!dialog) return "no details";
+        dialog->options()->setQuery(QStringLiteral("deeply"));
+        for (JsonPanelView *panel : {dialog->requestPanel(), dialog->responsePanel()}) {
+            const int row = panel->model()->rowOf(QStringLiteral("$.body"));
+            if (row < 0) return "no body line";
+            if (panel->model()->rows()[row].valueText != nestedTooDeeplyText())
+                return "body line: " + panel->model()->rows()[row].valueText.left(80).toStdString();
+            if (panel->controller()->currentMatchPath() != QStringLiteral("$.body")) return "no match";
+        }
+        return {};
+    });
 }

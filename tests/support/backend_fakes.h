@@ -30,6 +30,7 @@ namespace palvik::test {
 class FakeDeviceContext final : public DeviceContext {
 public:
     QString url;
+    QString onboardingUid = QStringLiteral("link-1");
     QString version = QStringLiteral("v2");
     QString agent = QStringLiteral("Palvik-Client/1.2.3 b45");
     QString device = QStringLiteral("device-1");
@@ -60,8 +61,11 @@ public:
     bool isDeviceTokenValid() const override { return deviceValid; }
     QString accessToken() const override { return access; }
     bool isAccessTokenValid() const override { return accessValid; }
-    QCoro::Task<> saveDeviceToken(QString token) override {
-        savedDeviceTokens << token;
+    QString currentOnboardingUid() const override { return onboardingUid; }
+    // A token for another link than the current one is recorded, and the current one keeps its own.
+    QCoro::Task<> saveDeviceToken(QString linkUid, QString token) override {
+        savedDeviceTokens << (linkUid == onboardingUid ? token : linkUid + ":" + token);
+        if (linkUid != onboardingUid) co_return;
         device = token;
         deviceValid = true;
         co_return;

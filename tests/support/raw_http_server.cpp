@@ -84,7 +84,8 @@ void RawHttpServer::read(QTcpSocket *socket, int connection) {
         RawRequest request;
         request.connection = connection;
         const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.requestLine = lines.value(0).trimmed();
+        const QList<QByteArray> requestLine = request.requestLine.split(' ');
         request.method = requestLine.value(0);
         request.target = requestLine.value(1);
         qsizetype length = 0;

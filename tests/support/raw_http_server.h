@@ -19,6 +19,7 @@ namespace palvik::test {
 
 struct RawRequest {
     int connection = 0; // 1 for the first connection accepted, and so on
+    QByteArray requestLine; // as it came, without its line end
     QByteArray method;
     QByteArray target;
     QList<QPair<QByteArray, QByteArray>> headers; // names in lower case, in the order received

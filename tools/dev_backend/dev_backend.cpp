@@ -1,18 +1,20 @@
-// The default script of the stand-in backend: its routes, its records and its tokens.
+// The stand-in backend: serving declared operations, reading their bodies, its tokens and faults.
 #include "dev_backend/dev_backend.h"
 
-#include "api/gen/account_login_response.h"
-#include "api/gen/delivery_provider_list_response.h"
-#include "api/gen/delivery_provider_method_list_response.h"
-#include "api/gen/device_authorization_token_response.h"
-#include "api/gen/device_info_response_schema.h"
-#include "api/gen/device_link_response_schema.h"
-#include "api/gen/device_user_list_response.h"
-#include "api/gen/handling_list_response.h"
-#include "api/gen/health_status_response.h"
+#include "api/gen/schema_runtime.h"
 #include "core/time_source.h"
+#include "dev_backend/declared_operations.h"
+#include "dev_backend/demo_tenant.h"
+#include "dev_backend/request_body.h"
+#include "dev_backend/routes/routes.h"
 
+#include <QRegularExpression>
+#include <QUrlQuery>
 #include <nlohmann/json.hpp>
+
+#ifndef PALVIK_DEV_BACKEND_SEED
+#define PALVIK_DEV_BACKEND_SEED ""
+#endif
 
 namespace palvik::devbackend {
 
@@ -22,24 +24,6 @@ using Json = nlohmann::ordered_json;
 
 const char *const issuer = "palvik-dev-backend";
 constexpr auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
-
-// A fixed instant for the records' creation and change times: 2025-01-06 09:00 UTC.
-const DateTime recordTime = DateTime::fromMicrosecondsSinceEpoch(1736154000000000LL, true);
-
-template <typename Record> BackendAnswer ok(const Record &record) {
-    return BackendAnswer::json(200, QByteArray::fromStdString(record.toJson().dump()));
-}
-
-// The request body as a JSON object; a body that is not one gives an empty object.
-Json bodyObject(const BackendRequest &request) {
-    Json body = Json::parse(request.body.constBegin(), request.body.constEnd(), nullptr, false);
-    return body.is_object() ? body : Json::object();
-}
-
-QString textMember(const Json &object, const char *key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
 
 // The claims of a JWT-shaped token, or an empty object when it has not that shape.
 Json claimsOf(const QByteArray &token) {
@@ -52,23 +36,52 @@ Json claimsOf(const QByteArray &token) {
     return claims.is_object() ? claims : Json::object();
 }
 
-api::Paging pagingOf(qsizetype count) {
-    api::Paging paging;
-    paging.pageNumber = 1;
-    paging.pageSize = 100;
-    paging.totalCount = count;
-    return paging;
-}
-
 BackendAnswer unauthorized(const QString &message) {
     return BackendAnswer::error(401, QStringLiteral("ErrUnauthorized"), message);
 }
 
+BackendAnswer badRequest(const QString &message) {
+    return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), message);
+}
+
+// Which token a declared path wants: none for the link and the renewal, the device token for the
+// device's own calls, the user's everywhere else.
+std::optional<DevBackend::TokenKind> tokenFor(const QString &path) {
+    if (path == u"/device/{deviceCode}/link" || path == u"/device/token") return std::nullopt;
+    if (path.startsWith(u"/device") || path == u"/account" || path == u"/health")
+        return DevBackend::TokenKind::device;
+    return DevBackend::TokenKind::access;
+}
+
+QString withoutDollar(const char *name) { return QString::fromLatin1(name).remove(u'$'); }
+
 } // namespace
+
+const DeclaredOperation *findDeclaredOperation(const char *name) {
+    for (const DeclaredOperation &op : declaredOperations())
+        if (qstrcmp(op.name, name) == 0) return &op;
+    return nullptr;
+}
+
+std::optional<QString> Call::query(const char *key) const {
+    const QUrlQuery items(request.query);
+    const QString name = QString::fromLatin1(key);
+    if (!items.hasQueryItem(name)) return std::nullopt;
+    return items.queryItemValue(name, QUrl::FullyDecoded);
+}
 
 DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     : script_(std::move(script)), clock_(clock) {
-    addRoutes();
+    if (script_.seedFile.isEmpty()) script_.seedFile = QString::fromUtf8(PALVIK_DEV_BACKEND_SEED);
+    tenant_ = std::make_unique<DemoTenant>(DemoTenant::fromSeedFile(script_.seedFile, script_));
+    server_.setClock(clock_);
+    addDeviceRoutes(*this);
+    addProductRoutes(*this);
+    addOrderRoutes(*this);
+    addSettlementRoutes(*this);
+    addCustomerRoutes(*this);
+    addDeliveryRoutes(*this);
+    serveTheRestAsNotImplemented();
 }
 
 DevBackend::~DevBackend() = default;
@@ -82,6 +95,144 @@ QString DevBackend::ipv6BaseUrl() const { return QStringLiteral("http://[::1]:%1
 QString DevBackend::wrongPinMessage() { return QStringLiteral("Wrong PIN"); }
 
 QString DevBackend::wrongLinkMessage() { return QStringLiteral("Wrong user code or PIN"); }
+
+TimeSource &DevBackend::clock() const { return clock_ ? *clock_ : TimeSource::current(); }
+
+void DevBackend::serve(const char *operation, CallHandler handler) {
+    serveDeclared(operation, nullptr,
+                  [handler = std::move(handler)](const Call &call, const api::Json *) { return handler(call); });
+}
+
+void DevBackend::serveBody(const char *operation, const char *bodyRecord,
+                           std::function<BackendAnswer(const Call &, const api::Json &)> handler) {
+    serveDeclared(operation, bodyRecord,
+                  [handler = std::move(handler)](const Call &call, const api::Json *body) {
+                      return handler(call, *body);
+                  });
+}
+
+void DevBackend::serveDeclared(const char *operation, const char *bodyRecord,
+                               std::function<BackendAnswer(const Call &, const api::Json *)> handler) {
+    const DeclaredOperation *op = findDeclaredOperation(operation);
+    // Misspelt names and wrong body records are the stand-in's own faults: stop at once.
+    if (!op) qFatal("The stand-in serves %s, which the client does not declare", operation);
+    const bool declaresBody = op->bodyRecord && qstrcmp(op->bodyRecord, "bytes") != 0;
+    if (declaresBody != (bodyRecord != nullptr) || (bodyRecord && withoutDollar(bodyRecord) != op->bodyRecord))
+        qFatal("The stand-in reads the body of %s as %s, which declares %s", operation,
+               bodyRecord ? bodyRecord : "none", op->bodyRecord ? op->bodyRecord : "none");
+    const QString name = QString::fromLatin1(op->name);
+    served_ << name;
+    const QString path = QString::fromLatin1(op->path);
+    const std::optional<TokenKind> token = tokenFor(path);
+    const bool write = qstrcmp(op->method, "GET") != 0;
+    server_.route(op->method, path,
+                  [this, name, token, write, declaresBody,
+                   handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
+                      if (token) {
+                          if (auto refused = refusal(request, *token)) return *refused;
+                      }
+                      if (token == TokenKind::access) {
+                          if (params.contains(QStringLiteral("tenantUid")) &&
+                              params.value(QStringLiteral("tenantUid")) != script_.tenantUid)
+                              return BackendAnswer::error(404, QStringLiteral("ErrTenantNotFound"),
+                                                          QStringLiteral("No such tenant"));
+                          if (params.contains(QStringLiteral("storeUid")) &&
+                              params.value(QStringLiteral("storeUid")) != script_.storeUid)
+                              return BackendAnswer::error(404, QStringLiteral("ErrStoreNotFound"),
+                                                          QStringLiteral("No such store"));
+                      }
+                      const Call call{request, params};
+                      BackendAnswer answer;
+                      try {
+                          if (declaresBody) {
+                              const Json body = parseBody(request.body);
+                              answer = handler(call, &body);
+                          } else {
+                              answer = handler(call, nullptr);
+                          }
+                      } catch (const BadBodyError &e) {
+                          return badRequest(e.message());
+                      } catch (const api::SchemaReadError &e) {
+                          return badRequest(e.message());
+                      }
+                      if (write && answer.status >= 200 && answer.status < 300) ++applied_[name];
+                      return answer;
+                  });
+}
+
+void DevBackend::userRoute(QByteArray method, QString pattern, CallHandler handler) {
+    server_.route(std::move(method), std::move(pattern),
+                  [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
+                      if (auto refused = refusal(request, TokenKind::access)) return *refused;
+                      if (params.value(QStringLiteral("tenantUid"), script_.tenantUid) != script_.tenantUid)
+                          return BackendAnswer::error(404, QStringLiteral("ErrTenantNotFound"),
+                                                      QStringLiteral("No such tenant"));
+                      return handler(Call{request, params});
+                  });
+}
+
+void DevBackend::serveTheRestAsNotImplemented() {
+    for (const DeclaredOperation &op : declaredOperations()) {
+        const QString name = QString::fromLatin1(op.name);
+        if (served_.contains(name)) continue;
+        served_ << name;
+        notImplemented_ << name;
+        server_.route(op.method, QString::fromLatin1(op.path), [name](const BackendRequest &, const PathParams &) {
+            return BackendAnswer::error(501, QStringLiteral("ErrNotImplemented"),
+                                        QStringLiteral("The stand-in backend does not serve ") + name);
+        });
+    }
+}
+
+
+void DevBackend::failNext(QByteArray method, QString pattern, int status, QString code, QString message,
+                          int times) {
+    server_.failNext(std::move(method), std::move(pattern), status, std::move(code), std::move(message), times);
+}
+
+void DevBackend::delayNext(QByteArray method, QString pattern, qint64 milliseconds, int times) {
+    server_.delayNext(std::move(method), std::move(pattern), milliseconds, times);
+}
+
+HeldAnswer DevBackend::holdNext(QByteArray method, QString pattern) {
+    return server_.holdNext(std::move(method), std::move(pattern));
+}
+
+void DevBackend::dropAnswerAfterApply(QByteArray method, QString pattern, int times) {
+    server_.dropAnswerAfterApply(std::move(method), std::move(pattern), times);
+}
+
+bool DevBackend::addFault(const QString &spec, QString *error) {
+    static const QRegularExpression form(
+        QStringLiteral("^(GET|POST|PUT|DELETE|PATCH) (/\\S*)=(drop-after-apply|fail|delay)(?::(\\d+))?(?::(\\d+))?$"));
+    const QRegularExpressionMatch m = form.match(spec.trimmed());
+    const auto fail = [&](const QString &why) {
+        if (error) *error = QStringLiteral("not a fault: \"%1\" (%2)").arg(spec, why);
+        return false;
+    };
+    if (!m.hasMatch())
+        return fail(QStringLiteral("want \"METHOD /path=drop-after-apply[:times]\", \"…=fail:status[:times]\" "
+                                   "or \"…=delay:milliseconds[:times]\""));
+    const QByteArray method = m.captured(1).toLatin1();
+    const QString path = m.captured(2);
+    const QString kind = m.captured(3);
+    const bool hasArg = m.hasCaptured(4), hasTimes = m.hasCaptured(5);
+    if (kind == u"drop-after-apply") {
+        if (hasTimes) return fail(QStringLiteral("drop-after-apply takes only a count"));
+        dropAnswerAfterApply(method, path, hasArg ? m.captured(4).toInt() : 1);
+        return true;
+    }
+    if (!hasArg) return fail(kind + QStringLiteral(" needs a value"));
+    const int times = hasTimes ? m.captured(5).toInt() : 1;
+    if (kind == u"fail") {
+        const int status = m.captured(4).toInt();
+        if (status < 400 || status > 599) return fail(QStringLiteral("the status must be 400 to 599"));
+        failNext(method, path, status, QStringLiteral("ErrInjectedFault"), QStringLiteral("Injected fault"), times);
+    } else {
+        delayNext(method, path, m.captured(4).toLongLong(), times);
+    }
+    return true;
+}
 
 void DevBackend::refuseNextLink(int status, const QString &code, const QString &message) {
     server_.override("POST", QStringLiteral("/device/{code}/link"),
@@ -99,10 +250,7 @@ void DevBackend::refuseNextLogin() {
                      });
 }
 
-qint64 DevBackend::nowSeconds() const {
-    const TimeSource &clock = clock_ ? *clock_ : TimeSource::current();
-    return clock.nowMicrosecondsSinceEpoch() / 1000000;
-}
+qint64 DevBackend::nowSeconds() const { return clock().nowMicrosecondsSinceEpoch() / 1000000; }
 
 QString DevBackend::issueToken(TokenKind kind, qint64 lifetimeSeconds) {
     const qint64 now = nowSeconds();
@@ -123,6 +271,17 @@ QString DevBackend::issueToken(TokenKind kind, qint64 lifetimeSeconds) {
     return issued_.last();
 }
 
+QString DevBackend::issueRefreshToken() {
+    const QString token = QStringLiteral("dev-refresh-%1").arg(++serial_);
+    refreshTokens_ << token;
+    issued_ << token;
+    return token;
+}
+
+bool DevBackend::knowsRefreshToken(const QString &token) const {
+    return !token.isEmpty() && (token == script_.deviceIdentifier || refreshTokens_.contains(token));
+}
+
 std::optional<BackendAnswer> DevBackend::refusal(const BackendRequest &request, TokenKind kind) const {
     const QByteArray authorization = request.header("Authorization").value_or(QByteArray());
     if (!authorization.startsWith("Bearer ")) return unauthorized(QStringLiteral("No bearer token"));
@@ -140,221 +299,6 @@ std::optional<BackendAnswer> DevBackend::refusal(const BackendRequest &request, 
         return BackendAnswer::error(401, QStringLiteral("RequestDeviceTokenRefresh"),
                                     QStringLiteral("The device token has expired"));
     return unauthorized(QStringLiteral("The access token has expired"));
-}
-
-void DevBackend::deviceRoute(QByteArray method, QString pattern, RouteHandler handler) {
-    server_.route(
-        std::move(method), std::move(pattern),
-        [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
-            if (auto refused = refusal(request, TokenKind::device)) return *refused;
-            return handler(request, params);
-        });
-}
-
-void DevBackend::userRoute(QByteArray method, QString pattern, RouteHandler handler) {
-    server_.route(
-        std::move(method), std::move(pattern),
-        [this, handler = std::move(handler)](const BackendRequest &request, const PathParams &params) {
-            if (auto refused = refusal(request, TokenKind::access)) return *refused;
-            if (params.contains(QStringLiteral("tenantUid")) &&
-                params.value(QStringLiteral("tenantUid")) != script_.tenantUid)
-                return BackendAnswer::error(404, QStringLiteral("ErrTenantNotFound"),
-                                            QStringLiteral("No such tenant"));
-            if (params.contains(QStringLiteral("storeUid")) &&
-                params.value(QStringLiteral("storeUid")) != script_.storeUid)
-                return BackendAnswer::error(404, QStringLiteral("ErrStoreNotFound"),
-                                            QStringLiteral("No such store"));
-            return handler(request, params);
-        });
-}
-
-void DevBackend::addRoutes() {
-    // The reachability probe asks the address itself.
-    server_.route("HEAD", QStringLiteral("/"), [](const BackendRequest &, const PathParams &) {
-        return BackendAnswer{200, {}};
-    });
-
-    server_.route("POST", QStringLiteral("/device/{code}/link"),
-                  [this](const BackendRequest &request, const PathParams &params) {
-                      if (params.value(QStringLiteral("code")) != script_.deviceCode)
-                          return BackendAnswer::error(404, QStringLiteral("ErrDeviceNotFound"),
-                                                      QStringLiteral("No device has this code"));
-                      const Json body = bodyObject(request);
-                      if (textMember(body, "appId").isEmpty())
-                          return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"),
-                                                      QStringLiteral("appId is missing"));
-                      if (textMember(body, "userCode") != script_.userCode ||
-                          textMember(body, "password") != script_.pin)
-                          return BackendAnswer::error(401, QStringLiteral("ErrWrongCredentials"),
-                                                      wrongLinkMessage());
-                      api::DeviceLinkResponseSchema link;
-                      link.expires = script_.deviceTokenSeconds;
-                      link.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
-                      link.refreshToken = QStringLiteral("dev-refresh-%1").arg(++serial_);
-                      refreshTokens_ << link.refreshToken;
-                      issued_ << link.refreshToken;
-                      return ok(link);
-                  });
-
-    server_.route(
-        "POST", QStringLiteral("/device/token"), [this](const BackendRequest &request, const PathParams &) {
-            const Json body = bodyObject(request);
-            const QString refreshToken = textMember(body, "refreshToken");
-            if (refreshToken.isEmpty() ||
-                (refreshToken != script_.deviceIdentifier && !refreshTokens_.contains(refreshToken)))
-                return unauthorized(QStringLiteral("Unknown refresh token"));
-            api::DeviceAuthorizationTokenResponse answer;
-            answer.expires = script_.deviceTokenSeconds;
-            answer.token = issueToken(TokenKind::device, script_.deviceTokenSeconds);
-            answer.token_type = QStringLiteral("Bearer");
-            return ok(answer);
-        });
-
-    deviceRoute("GET", QStringLiteral("/device"), [this](const BackendRequest &, const PathParams &) {
-        api::DeviceInfoResponseSchema device;
-        device.deviceIdentifier = script_.deviceIdentifier;
-        device.deviceUid = script_.deviceUid;
-        device.name = script_.deviceName;
-
-        api::TenantResponseSchema &tenant = device.tenantInfo;
-        tenant.tenantUid = script_.tenantUid;
-        tenant.name = script_.tenantName;
-        tenant.countryCode = QStringLiteral("NO");
-        tenant.languageCode = QStringLiteral("en");
-        tenant.timezone = QStringLiteral("Europe/Oslo");
-        tenant.createdAt = recordTime;
-        tenant.lastModifiedAt = recordTime;
-        tenant.settings.autoLogout = 0; // no automatic sign-out
-        tenant.currency.code = QStringLiteral("NOK");
-        tenant.currency.name = QStringLiteral("Norwegian krone");
-        tenant.currency.symbol = QStringLiteral("kr");
-        tenant.currency.symbolPosition = QStringLiteral("before");
-        tenant.currency.decimalSeparator = QStringLiteral(",");
-        tenant.currency.thousandSeparator = QStringLiteral(" ");
-
-        api::StoreResponseSchema store;
-        store.storeUid = script_.storeUid;
-        store.name = script_.storeName;
-        store.countryCode = QStringLiteral("NO");
-        store.city = QStringLiteral("Oslo");
-        store.isActive = true;
-        store.createdAt = recordTime;
-        store.lastModifiedAt = recordTime;
-        device.storeInfo = store;
-
-        api::DeviceCurrencyDenominationSchema coin;
-        coin.currencyCode = QStringLiteral("NOK");
-        coin.denomination = 100;
-        device.currencyDenominations = {coin};
-        // No till: tillInfo stays empty.
-        return ok(device);
-    });
-
-    deviceRoute("GET", QStringLiteral("/device/users"), [this](const BackendRequest &, const PathParams &) {
-        api::DeviceUserResponseSchema user;
-        user.accountType = api::TenantAccountTypeENUM::full;
-        user.displayName = script_.userDisplayName;
-        user.firstname = QStringLiteral("Demo");
-        user.lastname = QStringLiteral("User");
-        user.lastAccessed = recordTime;
-        user.tenantUserUid = script_.tenantUserUid;
-        user.userCode = script_.userCode;
-        user.languageCode = QStringLiteral("en");
-        api::DeviceUserListResponse page;
-        page.items = {user};
-        page.paging = pagingOf(page.items.size());
-        return ok(page);
-    });
-
-    deviceRoute(
-        "POST", QStringLiteral("/account"), [this](const BackendRequest &request, const PathParams &) {
-            const Json body = bodyObject(request);
-            if (textMember(body, "userCode") != script_.userCode)
-                return BackendAnswer::error(401, QStringLiteral("ErrUserNotFound"),
-                                            QStringLiteral("Unknown user code"));
-            if (textMember(body, "password") != script_.pin)
-                return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), wrongPinMessage());
-            api::AccountLoginResponse login;
-            login.accessToken = issueToken(TokenKind::access, script_.accessTokenSeconds);
-            api::TenantUserResponseSchema &user = login.tenantUser;
-            user.accountType = api::TenantAccountTypeENUM::full;
-            user.status = api::TenantUserStatusENUM::active;
-            user.tenantRole = api::TenantRoleENUM::admin;
-            user.tenantUid = script_.tenantUid;
-            user.tenantName = script_.tenantName;
-            user.tenantUserUid = script_.tenantUserUid;
-            user.userCode = script_.userCode;
-            user.displayName = script_.userDisplayName;
-            user.firstname = QStringLiteral("Demo");
-            user.lastname = QStringLiteral("User");
-            user.languageCode = QStringLiteral("en");
-            user.defaultStoreUid = script_.storeUid;
-            user.createdAt = recordTime;
-            user.lastAccessed = recordTime;
-            user.lastModifiedAt = recordTime;
-            const QList<QString> rights = {QStringLiteral("PAYMENT"), QStringLiteral("PURCHASE_ORDER"),
-                                           QStringLiteral("CUSTOMER_DELETE")};
-            user.permissions.tenant = rights;
-            api::StorePermissionResponseSchema inStore;
-            inStore.store.storeUid = script_.storeUid;
-            inStore.store.name = script_.storeName;
-            inStore.permissions = rights;
-            user.permissions.stores = {inStore};
-            return ok(login);
-        });
-
-    deviceRoute("GET", QStringLiteral("/health"), [](const BackendRequest &, const PathParams &) {
-        api::HealthStatusResponse health;
-        health.status = api::HealthStatusENUM::ok;
-        health.message = QStringLiteral("Stand-in backend");
-        health.environment = api::EnvironmentENUM::developer;
-        health.version = QStringLiteral("0.0.0-dev");
-        health.buildNumber = QStringLiteral("1");
-        health.buildDate = QStringLiteral("2025-01-06");
-        return ok(health);
-    });
-
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/handlings"),
-              [](const BackendRequest &, const PathParams &) {
-                  api::HandlingListResponse page;
-                  const std::pair<const char *, const char *> handlings[] = {
-                      {"Gift wrapping", "Wrap the goods before they are handed out"},
-                      {"Assembly", "Assemble the product for the customer"},
-                  };
-                  int n = 0;
-                  for (const auto &[name, description] : handlings) {
-                      api::HandlingResponseSchema handling;
-                      handling.handlingUid = QStringLiteral("dev-handling-%1").arg(++n);
-                      handling.name = QString::fromUtf8(name);
-                      handling.description = QString::fromUtf8(description);
-                      handling.active = true;
-                      handling.createdAt = recordTime;
-                      handling.lastModifiedAt = recordTime;
-                      page.items << handling;
-                  }
-                  page.paging = pagingOf(page.items.size());
-                  return ok(page);
-              });
-
-    const auto noTill = [](const BackendRequest &, const PathParams &) {
-        return BackendAnswer::error(404, QStringLiteral("ErrTillNotFound"),
-                                    QStringLiteral("The device has no till"));
-    };
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/till/status"), noTill);
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/tills/{tillUid}/status"), noTill);
-
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers"),
-              [](const BackendRequest &, const PathParams &) {
-                  api::DeliveryProviderListResponse page;
-                  page.paging = pagingOf(0);
-                  return ok(page);
-              });
-    userRoute("GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers/{deliveryProviderUid}/methods"),
-              [](const BackendRequest &, const PathParams &) {
-                  api::DeliveryProviderMethodListResponse page;
-                  page.paging = pagingOf(0);
-                  return ok(page);
-              });
 }
 
 } // namespace palvik::devbackend

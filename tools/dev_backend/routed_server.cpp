@@ -1,9 +1,13 @@
 // The routed server: listening on both loopback addresses, matching routes, recording.
 #include "dev_backend/routed_server.h"
 
+#include "core/time_source.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,7 +18,32 @@ namespace {
 
 QStringList segmentsOf(const QString &path) { return path.split(u'/', Qt::SkipEmptyParts); }
 
+bool isPlaceholder(const QString &segment) { return segment.startsWith(u'{') && segment.endsWith(u'}'); }
+
+// True when a is the more literal pattern: a literal at the first position where they differ.
+bool moreLiteral(const QStringList &a, const QStringList &b) {
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        const bool pa = isPlaceholder(a[i]), pb = isPlaceholder(b[i]);
+        if (pa != pb) return !pa;
+    }
+    return false;
+}
+
 } // namespace
+
+// A response kept back until release(); the socket may close meanwhile.
+struct HeldAnswer::State {
+    std::function<void()> send;
+    bool released = false;
+};
+
+bool HeldAnswer::caught() const { return state_ && state_->send; }
+
+void HeldAnswer::release() {
+    if (!state_ || state_->released) return;
+    state_->released = true;
+    if (auto send = std::exchange(state_->send, nullptr)) send();
+}
 
 QByteArray methodText(QHttpServerRequest::Method method) {
     switch (method) {
@@ -73,12 +102,34 @@ RoutedServer::RoutedServer() {
         recorded.headers = request.headers();
         recorded.body = request.body();
         requests_.append(recorded);
-        const BackendAnswer answer = dispatch(recorded);
-        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
-        if (!answer.body.isEmpty()) responder.writeHeader("Content-Type", "application/json");
-        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        responder.writeBody(recorded.method == "HEAD" ? QByteArray() : answer.body);
-        Q_EMIT answered(recorded, answer.status);
+        const std::optional<Fault> fault = takeFault(recorded);
+        const BackendAnswer answer =
+            fault && fault->kind == FaultKind::fail ? fault->refusal : dispatch(recorded);
+        QPointer<QTcpSocket> socket = responder.socket();
+        if (fault && fault->kind == FaultKind::drop) {
+            // Applied, but the client never learns it: no status line at all.
+            if (socket) socket->abort();
+            Q_EMIT answered(recorded, 0);
+            return;
+        }
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<RoutedServer> self(this);
+        auto send = [self, socket, held, recorded, answer] {
+            if (!self || !socket || socket->state() != QAbstractSocket::ConnectedState) return;
+            held->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
+            if (!answer.body.isEmpty()) held->writeHeader("Content-Type", answer.contentType);
+            held->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+            held->writeBody(recorded.method == "HEAD" ? QByteArray() : answer.body);
+            Q_EMIT self->answered(recorded, answer.status);
+        };
+        if (fault && fault->kind == FaultKind::delay) {
+            (clock_ ? *clock_ : TimeSource::current()).schedule(fault->delayMs, send);
+        } else if (fault && fault->kind == FaultKind::hold) {
+            if (fault->held->released) send();
+            else fault->held->send = send;
+        } else {
+            send();
+        }
     });
 }
 
@@ -110,14 +161,50 @@ void RoutedServer::override(QByteArray method, QString pattern, RouteHandler han
                       Route{std::move(method), segmentsOf(pattern), std::move(handler), times});
 }
 
-std::optional<PathParams> RoutedServer::match(const Route &route, const BackendRequest &request) {
-    if (route.method != request.method) return std::nullopt;
+void RoutedServer::failNext(QByteArray method, QString pattern, int status, QString code, QString message,
+                            int times) {
+    Fault fault{std::move(method), segmentsOf(pattern), FaultKind::fail, times};
+    fault.refusal = BackendAnswer::error(status, code, message);
+    faults_.push_back(std::move(fault));
+}
+
+void RoutedServer::delayNext(QByteArray method, QString pattern, qint64 milliseconds, int times) {
+    Fault fault{std::move(method), segmentsOf(pattern), FaultKind::delay, times};
+    fault.delayMs = milliseconds;
+    faults_.push_back(std::move(fault));
+}
+
+HeldAnswer RoutedServer::holdNext(QByteArray method, QString pattern) {
+    Fault fault{std::move(method), segmentsOf(pattern), FaultKind::hold, 1};
+    fault.held = std::make_shared<HeldAnswer::State>();
+    HeldAnswer handle(fault.held);
+    faults_.push_back(std::move(fault));
+    return handle;
+}
+
+void RoutedServer::dropAnswerAfterApply(QByteArray method, QString pattern, int times) {
+    faults_.push_back(Fault{std::move(method), segmentsOf(pattern), FaultKind::drop, times});
+}
+
+std::optional<RoutedServer::Fault> RoutedServer::takeFault(const BackendRequest &request) {
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (!match(it->method, it->segments, request)) continue;
+        Fault fault = *it;
+        if (it->remaining > 0 && --it->remaining == 0) faults_.erase(it);
+        return fault;
+    }
+    return std::nullopt;
+}
+
+std::optional<PathParams> RoutedServer::match(const QByteArray &method, const QStringList &pattern,
+                                              const BackendRequest &request) {
+    if (method != request.method) return std::nullopt;
     const QStringList segments = segmentsOf(request.path);
-    if (segments.size() != route.segments.size()) return std::nullopt;
+    if (segments.size() != pattern.size()) return std::nullopt;
     PathParams params;
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString &want = route.segments[i];
-        if (want.startsWith(u'{') && want.endsWith(u'}')) {
+        const QString &want = pattern[i];
+        if (isPlaceholder(want)) {
             params.insert(want.mid(1, want.size() - 2), QUrl::fromPercentEncoding(segments[i].toUtf8()));
         } else if (want != segments[i]) {
             return std::nullopt;
@@ -128,15 +215,22 @@ std::optional<PathParams> RoutedServer::match(const Route &route, const BackendR
 
 BackendAnswer RoutedServer::dispatch(const BackendRequest &request) {
     for (auto it = overrides_.begin(); it != overrides_.end(); ++it) {
-        const auto params = match(*it, request);
+        const auto params = match(it->method, it->segments, request);
         if (!params) continue;
         // Copied out: the handler may add or clear overrides.
         const RouteHandler handler = it->handler;
         if (it->remaining > 0 && --it->remaining == 0) overrides_.erase(it);
         return handler(request, *params);
     }
-    for (const Route &route : routes_)
-        if (const auto params = match(route, request)) return route.handler(request, *params);
+    const Route *best = nullptr;
+    PathParams bestParams;
+    for (const Route &route : routes_) {
+        auto params = match(route.method, route.segments, request);
+        if (!params || (best && !moreLiteral(route.segments, best->segments))) continue;
+        best = &route;
+        bestParams = std::move(*params);
+    }
+    if (best) return best->handler(request, bestParams);
     return notFound(request);
 }
 

@@ -3,6 +3,7 @@
 #include "api/gen/schema_json.h"
 
 #include "core/date_time_utf8.h"
+#include "core/json_nesting.h"
 
 #include <cmath>
 #include <cstdint>
@@ -291,7 +292,7 @@ public:
     bool binary(binary_t &value) { return push(Json::binary(std::move(value))); }
 
     bool start_object(std::size_t) {
-        frames_.push_back({values_.size(), keys_.size()});
+        open();
         return true;
     }
     bool key(string_t &key) {
@@ -324,7 +325,7 @@ public:
         return push(std::move(object));
     }
     bool start_array(std::size_t) {
-        frames_.push_back({values_.size(), keys_.size()});
+        open();
         return true;
     }
     bool end_array() {
@@ -355,6 +356,11 @@ private:
         return true;
     }
 
+    void open() {
+        if (frames_.size() >= kMaxJsonDepth) throw JsonNestingError();
+        frames_.push_back({values_.size(), keys_.size()});
+    }
+
     // Whether two of the count keys from first are equal: an open-addressing table of their
     // hashes, the keys compared only when the hashes meet.
     bool hasRepeatedKey(std::size_t first, std::size_t count) {
@@ -383,6 +389,7 @@ private:
 
 } // namespace
 
+// Text nested deeper than kMaxJsonDepth fails with JsonNestingError.
 Json parseJson(const char *first, const char *last) {
     TreeBuilder builder;
     Json::sax_parse(first, last, &builder, nlohmann::detail::input_format_t::json, true);

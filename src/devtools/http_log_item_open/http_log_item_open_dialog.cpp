@@ -2,6 +2,8 @@
 // panels side by side.
 #include "devtools/http_log_item_open/http_log_item_open_dialog.h"
 
+#include "api/gen/schema_json.h"
+#include "core/json_nesting.h"
 #include "core/service_type_icons.h"
 #include "core/theme/theme_widgets.h"
 #include "core/ui/global_checkbox_widget.h"
@@ -12,6 +14,7 @@
 #include "core/ui/rich_text_builder.h"
 #include "devtools/http_log_item_details_widget.h"
 #include "devtools/http_log_item_open/json_tree.h"
+#include "http/sanitize_body.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +35,17 @@ Json headersJson(const HttpHeaders &headers) {
     return out;
 }
 
+// The tree and its lines are walked once per level: a body nested deeper than the log masks
+// shows as the log's short text.
 Json bodyJson(const HTTPLogBody &body) {
     if (body.kind == HTTPLogBody::Kind::Json) {
-        Json parsed = Json::parse(utf8(body.text), nullptr, false);
-        if (!parsed.is_discarded()) return parsed;
+        const std::string text = utf8(body.text);
+        try {
+            return api::detail::parseJson(text.data(), text.data() + text.size());
+        } catch (const JsonNestingError &) {
+            return utf8(nestedTooDeeplyText());
+        } catch (const Json::exception &) {
+        }
     }
     return utf8(body.text);
 }

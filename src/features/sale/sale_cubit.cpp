@@ -133,7 +133,7 @@ QCoro::Task<> SaleCubit::onOrderItemQuantityChanged(OrderItem item, qint64 quant
     if (!state().order.data) co_return;
     const QString orderUid = state().order.data->orderUid;
     SaleState working = state().next();
-    working.orderItemUpdateState = AsyncState<>::inProgress(item.orderItemUid);
+    working.orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress(item.orderItemUid);
     emit(working);
     try {
         DeviceContext &device = requireDeviceContext();
@@ -145,12 +145,13 @@ QCoro::Task<> SaleCubit::onOrderItemQuantityChanged(OrderItem item, qint64 quant
         if (!self) co_return;
         SaleState done = state().next();
         done.order = AsyncData<Order>::complete(std::move(order));
-        done.orderItemUpdateState = AsyncState<>::complete();
+        done.orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete(OrderLineUpdateResultData{item});
         emit(done);
     } catch (...) {
         if (!self) co_return;
         SaleState failed = state().next();
-        failed.orderItemUpdateState = AsyncState<>::failed(exceptionMessage(std::current_exception()));
+        failed.orderItemUpdateState =
+            AsyncState<OrderLineUpdateResultData>::failed(exceptionMessage(std::current_exception()));
         emit(failed);
     }
 }

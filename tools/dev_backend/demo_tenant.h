@@ -1,0 +1,108 @@
+// DemoTenant: the state of one tenant with one store, held in memory for the life of the
+// stand-in: products with bar codes, prices, VAT and stock per warehouse, product groups and
+// categories, customers, payment methods, and the orders with their lines, settlements and
+// receipts. It starts from a seed file; a seed that does not load is refused with its place.
+#pragma once
+
+#include "api/gen/available_order_payment_method_response_schema.h"
+#include "api/gen/customer_response_schema.h"
+#include "api/gen/order_delivery_response_schema.h"
+#include "api/gen/order_response_schema.h"
+#include "api/gen/payment_response_schema.h"
+#include "api/gen/product_group_response_schema.h"
+#include "api/gen/receipt_response_schema.h"
+#include "api/gen/store_product_response_schema.h"
+#include "core/app_exception.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace palvik::devbackend {
+
+struct DevBackendScript;
+
+// A seed that does not load: "<file>:<line>: <what>", or "<file>: <what>" where no line applies.
+class SeedError : public AppException {
+public:
+    explicit SeedError(QString message) : AppException(QStringLiteral("SeedError"), std::move(message)) {}
+};
+
+struct DemoWarehouse {
+    QString uid;
+    QString name;
+};
+
+struct DemoCategory {
+    QString uid;
+    QString name;
+    QStringList productUids;
+};
+
+struct DemoProduct {
+    // As the store sees it, stock over all warehouses included.
+    api::StoreProductResponseSchema record;
+    qint64 vatRate = 2500; // hundredths of a percent
+    QHash<QString, qint64> stock; // hundredths of a unit per warehouse uid
+    QStringList addonUids;
+    // A package's slots: a name and the products that may fill it.
+    QList<std::pair<QString, QStringList>> packageSlots;
+};
+
+// True for 13 digits whose last is the EAN-13 check digit of the others.
+bool isValidEan13(const QString &code);
+
+class DemoTenant {
+public:
+    // When the seeded records were made: 2025-01-06 09:00 UTC.
+    static DateTime recordTime();
+    static DemoTenant fromSeedFile(const QString &file, const DevBackendScript &script);
+    // file names the seed in errors only.
+    static DemoTenant fromSeedText(const QByteArray &text, const QString &file, const DevBackendScript &script);
+
+    QString tenantUid;
+    QString storeUid;
+    QString storeName;
+    QString userUid;
+    QString userName;
+    QString tillUid;
+    QString accountLanguage = QStringLiteral("en");
+
+    QList<DemoWarehouse> warehouses;
+    QList<api::ProductGroupResponseSchema> groups;
+    QList<DemoCategory> categories;
+    QList<DemoProduct> products;
+    QList<api::CustomerResponseSchema> customers;
+    QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
+    QList<api::OrderResponseSchema> orders; // oldest first
+    QList<api::ReceiptResponseSchema> receipts;
+    QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid
+    QHash<QString, QList<api::PaymentResponseSchema>> payments;          // by settlement uid
+
+    const DemoProduct *product(const QString &uid) const;
+    // The product with exactly this bar code or SKU.
+    const DemoProduct *productByCode(const QString &code) const;
+    api::OrderResponseSchema *order(const QString &uid);
+    api::CustomerResponseSchema *customer(const QString &uid);
+    const api::AvailableOrderPaymentMethodResponseSchema *paymentMethod(const QString &storePaymentMethodUid) const;
+    api::ReceiptResponseSchema *receipt(const QString &uid);
+
+    // "dev-order-3": a new uid of that kind.
+    QString newUid(const QString &kind);
+    QString newOrderNumber();
+
+    // Line totals, VAT, discounts, the order's totals and what is left to pay, from its lines
+    // and settlements; done on every write.
+    void recompute(api::OrderResponseSchema &order) const;
+    // When the settlements cover the total: the order is complete and has its receipt. Returns
+    // the receipt's uid, or nothing while something is left to pay.
+    std::optional<QString> completeIfSettled(api::OrderResponseSchema &order, const DateTime &now);
+
+private:
+    QHash<QString, qsizetype> byCode_; // bar code or SKU -> index in products
+    int serial_ = 0;
+    int orderNumber_ = 10000;
+};
+
+} // namespace palvik::devbackend

@@ -1,0 +1,96 @@
+// Customers: the search over names, number, e-mail and mobile, one customer, a new one, and a
+// customer's contacts.
+#include "api/gen/customer_contact_list_response.h"
+#include "api/gen/customer_create_schema.h"
+#include "api/gen/customer_list_response.h"
+#include "api/gen/customer_search_schema.h"
+#include "core/time_source.h"
+#include "dev_backend/demo_tenant.h"
+#include "dev_backend/routes/route_support.h"
+#include "dev_backend/routes/routes.h"
+
+namespace palvik::devbackend {
+
+namespace {
+
+BackendAnswer noCustomer() { return notFound(QStringLiteral("ErrCustomerNotFound"), QStringLiteral("No such customer")); }
+
+bool matches(const api::CustomerResponseSchema &c, const api::CustomerSearchSchema &search) {
+    if (search.customerTypes && !search.customerTypes->isEmpty() && !search.customerTypes->contains(c.customerType))
+        return false;
+    if (search.mobile && !search.mobile->isEmpty() && c.mobile != *search.mobile) return false;
+    if (search.email && !search.email->isEmpty() && c.email.compare(*search.email, Qt::CaseInsensitive) != 0)
+        return false;
+    const QString query = search.query.value_or(QString()).trimmed();
+    if (query.isEmpty()) return true;
+    if (search.exactMatch.value_or(false))
+        return c.customerNumber == query || c.mobile == query || c.email.compare(query, Qt::CaseInsensitive) == 0;
+    for (const QString &field : {c.displayName, c.customerNumber, c.email, c.mobile, c.companyName})
+        if (field.contains(query, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+} // namespace
+
+void addCustomerRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+
+    backend.serve<api::CustomerSearchSchema>(
+        "searchCustomers", [&tenant](const Call &call, const api::CustomerSearchSchema &search) {
+            const PageRequest page = pageOf(call, 25);
+            QList<const api::CustomerResponseSchema *> hits;
+            for (const api::CustomerResponseSchema &c : tenant.customers)
+                if (matches(c, search)) hits << &c;
+            api::CustomerListResponse answer;
+            for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
+            answer.paging = pagingOf(hits.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    backend.serve("getCustomer", [&tenant](const Call &call) {
+        const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        return c ? ok(*c) : noCustomer();
+    });
+
+    backend.serve<api::CustomerCreateSchema>(
+        "createCustomer", [&backend, &tenant](const Call &, const api::CustomerCreateSchema &body) {
+            if (body.customerType == api::CustomerTypeENUM::company && body.companyName.value_or(QString()).isEmpty())
+                return badRequest(QStringLiteral("A company customer needs a companyName"));
+            if (body.customerType != api::CustomerTypeENUM::company && body.firstname.value_or(QString()).isEmpty() &&
+                body.lastname.value_or(QString()).isEmpty())
+                return badRequest(QStringLiteral("A customer needs a name"));
+            api::CustomerResponseSchema c;
+            c.customerUid = tenant.newUid(QStringLiteral("customer"));
+            c.customerNumber = QString::number(1000 + tenant.customers.size() + 1);
+            c.customerType = body.customerType;
+            c.firstname = body.firstname.value_or(QString());
+            c.lastname = body.lastname.value_or(QString());
+            c.companyName = body.companyName.value_or(QString());
+            c.email = body.email.value_or(QString());
+            c.mobile = body.mobile.value_or(QString());
+            c.address = body.address.value_or(QString());
+            c.postalCode = body.postalCode.value_or(QString());
+            c.city = body.city.value_or(QString());
+            c.countryCode = body.countryCode.value_or(QStringLiteral("NO"));
+            c.vatNumber = body.vatNumber.value_or(QString());
+            c.preferredLanguage = body.preferredLanguage.value_or(QStringLiteral("nb"));
+            c.customerParentUid = body.customerParentUid.value_or(QString());
+            c.displayName = c.companyName.isEmpty() ? (c.firstname + u' ' + c.lastname).trimmed() : c.companyName;
+            c.credit.limit = body.credit.limit.value_or(0);
+            c.createdAt = backend.clock().nowUtc();
+            c.lastModifiedAt = c.createdAt;
+            tenant.customers << c;
+            return ok(c);
+        });
+
+    backend.serve("listContactsForACustomer", [&tenant](const Call &call) {
+        const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        if (!c) return noCustomer();
+        api::CustomerContactListResponse answer;
+        answer.items = c->contacts;
+        answer.paging = pagingOf(answer.items.size());
+        return ok(answer);
+    });
+}
+
+} // namespace palvik::devbackend

@@ -1,0 +1,289 @@
+// The device's calls: linking, its token, its information and users, the sign-in, the health
+// probe, and the user's own account; also the till of the device and the tenant's handlings.
+#include "api/gen/account_login_response.h"
+#include "api/gen/device_authorization_token_response.h"
+#include "api/gen/device_info_response_schema.h"
+#include "api/gen/device_link_response_schema.h"
+#include "api/gen/device_user_list_response.h"
+#include "api/gen/handling_list_response.h"
+#include "api/gen/health_status_response.h"
+#include "api/gen/tenant_extension_response_schema.h"
+#include "api/gen/tenant_user_response_schema.h"
+#include "api/gen/tenant_user_update_request_schema.h"
+#include "api/gen/till_cash_report_response_schema.h"
+#include "dev_backend/demo_tenant.h"
+#include "dev_backend/request_body.h"
+#include "dev_backend/routes/route_support.h"
+#include "dev_backend/routes/routes.h"
+
+#include <QRegularExpression>
+
+namespace palvik::devbackend {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString textMember(const Json &object, const char *key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+// The hand-written bodies of the link and the sign-in, as JSON objects.
+Json bodyObject(const BackendRequest &request) {
+    Json body = parseBody(request.body);
+    if (!body.is_object()) throw BadBodyError(QStringLiteral("The body is not a JSON object"));
+    return body;
+}
+
+api::TenantUserResponseSchema accountOf(DevBackend &backend) {
+    const DevBackendScript &script = backend.script();
+    api::TenantUserResponseSchema user;
+    user.accountType = api::TenantAccountTypeENUM::full;
+    user.status = api::TenantUserStatusENUM::active;
+    user.tenantRole = api::TenantRoleENUM::admin;
+    user.tenantUid = script.tenantUid;
+    user.tenantName = script.tenantName;
+    user.tenantUserUid = script.tenantUserUid;
+    user.userCode = script.userCode;
+    user.displayName = script.userDisplayName;
+    user.firstname = QStringLiteral("Demo");
+    user.lastname = QStringLiteral("User");
+    user.languageCode = backend.tenant().accountLanguage;
+    user.defaultStoreUid = script.storeUid;
+    user.createdAt = DemoTenant::recordTime();
+    user.lastAccessed = DemoTenant::recordTime();
+    user.lastModifiedAt = DemoTenant::recordTime();
+    const QList<QString> rights = {QStringLiteral("PAYMENT"), QStringLiteral("PURCHASE_ORDER"),
+                                   QStringLiteral("CUSTOMER_DELETE")};
+    user.permissions.tenant = rights;
+    api::StorePermissionResponseSchema inStore;
+    inStore.store.storeUid = script.storeUid;
+    inStore.store.name = script.storeName;
+    inStore.permissions = rights;
+    user.permissions.stores = {inStore};
+    return user;
+}
+
+api::TillResponseSchema tillOf(const DevBackendScript &script) {
+    api::TillResponseSchema till;
+    till.tillUid = script.tillUid;
+    till.name = script.tillName;
+    till.tillNumber = script.tillNumber;
+    till.status = api::TillOpenStatusENUM::open;
+    till.paymentTerminal = api::TillPaymentTerminalENUM::none;
+    till.createdAt = DemoTenant::recordTime();
+    till.lastModifiedAt = DemoTenant::recordTime();
+    return till;
+}
+
+api::TillCashReportResponseSchema openCashReport(const DevBackendScript &script) {
+    api::TillCashReportResponseSchema report;
+    report.cashreportUid = QStringLiteral("dev-cashreport-1");
+    report.status = api::TillStatusENUM::open;
+    report.openAt = DemoTenant::recordTime();
+    report.openByDisplayName = script.userDisplayName;
+    report.changeAmount = 100000;
+    return report;
+}
+
+// The extensions the demo tenant has: those whose menu entries the shell shows.
+QList<api::TenantExtensionSchema> extensionsOf() {
+    const std::pair<api::ExtensionCodeENUM, const char *> active[] = {
+        {api::ExtensionCodeENUM::campaign, "Campaigns"},
+        {api::ExtensionCodeENUM::serviceWorkshop, "Service workshop"},
+    };
+    QList<api::TenantExtensionSchema> out;
+    int n = 0;
+    for (const auto &[code, name] : active) {
+        api::TenantExtensionSchema extension;
+        extension.extensionCode = code;
+        extension.name = QString::fromUtf8(name);
+        extension.active = true;
+        extension.tenantExtensionUid = QStringLiteral("dev-extension-%1").arg(++n);
+        out << extension;
+    }
+    return out;
+}
+
+} // namespace
+
+void addDeviceRoutes(DevBackend &backend) {
+    RoutedServer &server = backend.server();
+    // The reachability probe asks the address itself.
+    server.route("HEAD", QStringLiteral("/"), [](const BackendRequest &, const PathParams &) {
+        return BackendAnswer{200, {}};
+    });
+
+    backend.serve("linkPhysicalDevice", [&backend](const Call &call) {
+        const DevBackendScript &script = backend.script();
+        if (call.param("deviceCode") != script.deviceCode)
+            return notFound(QStringLiteral("ErrDeviceNotFound"), QStringLiteral("No device has this code"));
+        const Json body = bodyObject(call.request);
+        if (textMember(body, "appId").isEmpty()) return badRequest(QStringLiteral("appId is missing"));
+        if (textMember(body, "userCode") != script.userCode || textMember(body, "password") != script.pin)
+            return BackendAnswer::error(401, QStringLiteral("ErrWrongCredentials"), DevBackend::wrongLinkMessage());
+        api::DeviceLinkResponseSchema link;
+        link.expires = script.deviceTokenSeconds;
+        link.token = backend.issueToken(DevBackend::TokenKind::device, script.deviceTokenSeconds);
+        link.refreshToken = backend.issueRefreshToken();
+        return ok(link);
+    });
+
+    backend.serve("requestDeviceToken", [&backend](const Call &call) {
+        const QString refreshToken = textMember(bodyObject(call.request), "refreshToken");
+        if (!backend.knowsRefreshToken(refreshToken))
+            return BackendAnswer::error(401, QStringLiteral("ErrUnauthorized"), QStringLiteral("Unknown refresh token"));
+        api::DeviceAuthorizationTokenResponse answer;
+        answer.expires = backend.script().deviceTokenSeconds;
+        answer.token = backend.issueToken(DevBackend::TokenKind::device, backend.script().deviceTokenSeconds);
+        answer.token_type = QStringLiteral("Bearer");
+        return ok(answer);
+    });
+
+    backend.serve("getDeviceInfo", [&backend](const Call &) {
+        const DevBackendScript &script = backend.script();
+        api::DeviceInfoResponseSchema device;
+        device.deviceIdentifier = script.deviceIdentifier;
+        device.deviceUid = script.deviceUid;
+        device.name = script.deviceName;
+
+        api::TenantResponseSchema &tenant = device.tenantInfo;
+        tenant.tenantUid = script.tenantUid;
+        tenant.name = script.tenantName;
+        tenant.countryCode = QStringLiteral("NO");
+        tenant.languageCode = QStringLiteral("en");
+        tenant.timezone = QStringLiteral("Europe/Oslo");
+        tenant.createdAt = DemoTenant::recordTime();
+        tenant.lastModifiedAt = DemoTenant::recordTime();
+        tenant.settings.autoLogout = 0; // no automatic sign-out
+        tenant.currency.code = QStringLiteral("NOK");
+        tenant.currency.name = QStringLiteral("Norwegian krone");
+        tenant.currency.symbol = QStringLiteral("kr");
+        tenant.currency.symbolPosition = QStringLiteral("before");
+        tenant.currency.decimalSeparator = QStringLiteral(",");
+        tenant.currency.thousandSeparator = QStringLiteral(" ");
+        tenant.extensions = extensionsOf();
+
+        api::StoreResponseSchema store;
+        store.storeUid = script.storeUid;
+        store.name = script.storeName;
+        store.countryCode = QStringLiteral("NO");
+        store.city = QStringLiteral("Oslo");
+        store.isActive = true;
+        store.createdAt = DemoTenant::recordTime();
+        store.lastModifiedAt = DemoTenant::recordTime();
+        device.storeInfo = store;
+        device.tillInfo = tillOf(script);
+
+        api::DeviceCurrencyDenominationSchema coin;
+        coin.currencyCode = QStringLiteral("NOK");
+        coin.denomination = 100;
+        device.currencyDenominations = {coin};
+        return ok(device);
+    });
+
+    backend.serve("listDeviceUsers", [&backend](const Call &) {
+        const DevBackendScript &script = backend.script();
+        api::DeviceUserResponseSchema user;
+        user.accountType = api::TenantAccountTypeENUM::full;
+        user.displayName = script.userDisplayName;
+        user.firstname = QStringLiteral("Demo");
+        user.lastname = QStringLiteral("User");
+        user.lastAccessed = DemoTenant::recordTime();
+        user.tenantUserUid = script.tenantUserUid;
+        user.userCode = script.userCode;
+        user.languageCode = backend.tenant().accountLanguage;
+        api::DeviceUserListResponse page;
+        page.items = {user};
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve("accountLogin", [&backend](const Call &call) {
+        const Json body = bodyObject(call.request);
+        if (textMember(body, "userCode") != backend.script().userCode)
+            return BackendAnswer::error(401, QStringLiteral("ErrUserNotFound"), QStringLiteral("Unknown user code"));
+        if (textMember(body, "password") != backend.script().pin)
+            return BackendAnswer::error(401, QStringLiteral("ErrWrongPin"), DevBackend::wrongPinMessage());
+        api::AccountLoginResponse login;
+        login.accessToken = backend.issueToken(DevBackend::TokenKind::access, backend.script().accessTokenSeconds);
+        login.tenantUser = accountOf(backend);
+        return ok(login);
+    });
+
+    backend.serve("getHealth", [](const Call &) {
+        api::HealthStatusResponse health;
+        health.status = api::HealthStatusENUM::ok;
+        health.message = QStringLiteral("Stand-in backend");
+        health.environment = api::EnvironmentENUM::developer;
+        health.version = QStringLiteral("0.0.0-dev");
+        health.buildNumber = QStringLiteral("1");
+        health.buildDate = QStringLiteral("2025-01-06");
+        return ok(health);
+    });
+
+    backend.serve("getTenantAccountInfo", [&backend](const Call &) { return ok(accountOf(backend)); });
+
+    // The settings' language and the PIN change; an absent member leaves its value as it was.
+    backend.serve<api::TenantUserUpdateRequestSchema>(
+        "updateTenantAccountInfo", [&backend](const Call &, const api::TenantUserUpdateRequestSchema &body) {
+            if (body.password) {
+                static const QRegularExpression pinForm(QStringLiteral("^[0-9]{4,8}$"));
+                if (!pinForm.match(*body.password).hasMatch())
+                    return badRequest(QStringLiteral("The PIN must be 4 to 8 digits"));
+                backend.script().pin = *body.password;
+            }
+            if (body.languageCode) backend.tenant().accountLanguage = *body.languageCode;
+            return ok(accountOf(backend));
+        });
+
+    backend.serve("getTenantExtensionDetails", [](const Call &call) {
+        for (const api::TenantExtensionSchema &extension : extensionsOf()) {
+            if (call.param("extensionCode") != api::enumJsonValue(extension.extensionCode)) continue;
+            api::TenantExtensionResponseSchema details;
+            details.tenantExtensionUid = extension.tenantExtensionUid;
+            details.name = extension.name;
+            details.active = true;
+            details.extensionCode = extension.extensionCode;
+            return ok(details);
+        }
+        return notFound(QStringLiteral("ErrExtensionNotFound"), QStringLiteral("The tenant has no such extension"));
+    });
+
+    backend.serve("listHandlings", [](const Call &) {
+        api::HandlingListResponse page;
+        const std::pair<const char *, const char *> handlings[] = {
+            {"Gift wrapping", "Wrap the goods before they are handed out"},
+            {"Assembly", "Assemble the product for the customer"},
+        };
+        int n = 0;
+        for (const auto &[name, description] : handlings) {
+            api::HandlingResponseSchema handling;
+            handling.handlingUid = QStringLiteral("dev-handling-%1").arg(++n);
+            handling.name = QString::fromUtf8(name);
+            handling.description = QString::fromUtf8(description);
+            handling.active = true;
+            handling.createdAt = DemoTenant::recordTime();
+            handling.lastModifiedAt = DemoTenant::recordTime();
+            page.items << handling;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    // The device's till is open all day.
+    backend.serve("getTillStatusByDeviceInToken", [&backend](const Call &) { return ok(openCashReport(backend.script())); });
+    backend.serve("getTillStatus", [&backend](const Call &call) {
+        if (call.param("tillUid") != backend.script().tillUid)
+            return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
+        return ok(openCashReport(backend.script()));
+    });
+    backend.serve("getTill", [&backend](const Call &call) {
+        if (call.param("tillUid") != backend.script().tillUid)
+            return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
+        return ok(tillOf(backend.script()));
+    });
+}
+
+} // namespace palvik::devbackend

@@ -1,0 +1,214 @@
+// Products for the store: the search (an exact code, or text over name and SKU, with paging),
+// one product, its add-ons, stock by product and warehouse, warehouses, groups and categories.
+#include "api/gen/category_response_schema.h"
+#include "api/gen/product_addon_list_response.h"
+#include "api/gen/product_group_list_response.h"
+#include "api/gen/product_package_slot_list_response.h"
+#include "api/gen/product_search_stock_request_schema.h"
+#include "api/gen/product_search_stock_response.h"
+#include "api/gen/stock_list_response.h"
+#include "api/gen/store_product_search_list_response.h"
+#include "api/gen/store_product_search_schema.h"
+#include "api/gen/warehouse_list_response.h"
+#include "dev_backend/demo_tenant.h"
+#include "dev_backend/routes/route_support.h"
+#include "dev_backend/routes/routes.h"
+
+namespace palvik::devbackend {
+
+namespace {
+
+BackendAnswer noProduct() {
+    return notFound(QStringLiteral("ErrProductNotFound"), QStringLiteral("No such product"));
+}
+
+bool matchesFilters(const DemoProduct &p, const api::StoreProductSearchSchema &search) {
+    if (search.productUids && !search.productUids->contains(p.record.productUid)) return false;
+    if (search.productGroupUids && !search.productGroupUids->isEmpty() &&
+        !search.productGroupUids->contains(p.record.productGroupUid))
+        return false;
+    if (search.productTypes && !search.productTypes->isEmpty() && !search.productTypes->contains(p.record.productType))
+        return false;
+    if (search.onlyInStock.value_or(false) && p.record.storeProductDetails.quantityStock <= 0) return false;
+    return true;
+}
+
+} // namespace
+
+// The store product search; also what the benchmark measures.
+api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,
+                                                        const api::StoreProductSearchSchema &search,
+                                                        qint64 pageNumber, qint64 pageSize) {
+    const QString query = search.query.value_or(QString()).trimmed();
+    QList<const DemoProduct *> hits;
+    if (search.exactMatch.value_or(false)) {
+        // A scanned bar code or a typed SKU names one product.
+        if (const DemoProduct *p = tenant.productByCode(query); p && matchesFilters(*p, search)) hits << p;
+    } else {
+        for (const DemoProduct &p : tenant.products)
+            if (matchesFilters(p, search) && (query.isEmpty() || p.record.name.contains(query, Qt::CaseInsensitive) ||
+                                              p.record.sku.contains(query, Qt::CaseInsensitive)))
+                hits << &p;
+    }
+    api::StoreProductSearchListResponse page;
+    const qint64 first = (pageNumber - 1) * pageSize;
+    for (qint64 i = first; i < hits.size() && i < first + pageSize; ++i) page.items << hits[i]->record;
+    page.paging = pagingOf(hits.size(), pageNumber, pageSize);
+    return page;
+}
+
+void addProductRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+
+    backend.serve<api::StoreProductSearchSchema>(
+        "searchProductsForStore", [&tenant](const Call &call, const api::StoreProductSearchSchema &search) {
+            const PageRequest page = pageOf(call);
+            return ok(searchStoreProducts(tenant, search, page.number, page.size));
+        });
+
+    backend.serve("getProductForStore", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        return p ? ok(p->record) : noProduct();
+    });
+
+    backend.serve("listProductAddons", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        // Add-ons are products in the flat form, with the kind of their link.
+        api::ProductAddonListResponse page;
+        for (const QString &uid : p->addonUids) {
+            api::Json flat = tenant.product(uid)->record.toJson();
+            flat["productLinkType"] = "ACCESSORY";
+            page.items << api::ProductAddonResponseSchema::fromJson(flat);
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve("listProductPackageSlots", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        api::ProductPackageSlotListResponse page;
+        qint64 position = 0;
+        for (const auto &[name, components] : p->packageSlots) {
+            api::ProductPackageSlotResponseSchema slot;
+            slot.productPackageSlotUid = p->record.productUid + QStringLiteral("-slot-%1").arg(++position);
+            slot.name = name;
+            slot.position = position;
+            slot.minComponentsAllowed = 1;
+            slot.maxComponentsAllowed = 1;
+            slot.createdAt = DemoTenant::recordTime();
+            slot.lastModifiedAt = DemoTenant::recordTime();
+            qint64 n = 0;
+            for (const QString &uid : components) {
+                const DemoProduct *c = tenant.product(uid);
+                api::ProductPackageComponentSchema component;
+                component.productPackageComponentUid = slot.productPackageSlotUid + QStringLiteral("-%1").arg(++n);
+                component.product.productUid = uid;
+                component.product.name = c->record.name;
+                component.product.sku = c->record.sku;
+                component.position = n;
+                component.quantity = 100;
+                component.createdAt = DemoTenant::recordTime();
+                component.lastModifiedAt = DemoTenant::recordTime();
+                slot.components << component;
+            }
+            slot.normPrice = p->record.storeProductDetails.price;
+            page.items << slot;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve<api::ProductSearchStockRequestSchema>(
+        "getStockListForProductsAndLocations",
+        [&tenant](const Call &, const api::ProductSearchStockRequestSchema &request) {
+            api::ProductSearchStockResponse page;
+            for (const DemoProduct &p : tenant.products) {
+                if (request.productUids && !request.productUids->contains(p.record.productUid)) continue;
+                api::ProductSearchStockDetailsSchema line;
+                line.productUid = p.record.productUid;
+                line.productName = p.record.name;
+                line.productSku = p.record.sku;
+                for (const DemoWarehouse &w : tenant.warehouses) {
+                    if (!p.stock.contains(w.uid)) continue;
+                    if (request.warehouseUids && !request.warehouseUids->isEmpty() &&
+                        !request.warehouseUids->contains(w.uid))
+                        continue;
+                    api::WarehouseStockDetailsResponseSchema stock;
+                    stock.warehouseUid = w.uid;
+                    stock.warehouseName = w.name;
+                    stock.storeUid = tenant.storeUid;
+                    stock.storeName = tenant.storeName;
+                    stock.quantityStock = p.stock.value(w.uid);
+                    line.totalQuantityStock += stock.quantityStock;
+                    line.warehouseStockDetails << stock;
+                }
+                page.items << line;
+            }
+            page.paging = pagingOf(page.items.size(), 1, std::max<qint64>(page.items.size(), 1));
+            return ok(page);
+        });
+
+    backend.serve("listStockForStore", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        api::StockListResponse page;
+        for (const DemoWarehouse &w : tenant.warehouses) {
+            if (!p->stock.contains(w.uid)) continue;
+            api::StockResponseSchema stock;
+            stock.productUid = p->record.productUid;
+            stock.productName = p->record.name;
+            stock.productSku = p->record.sku;
+            stock.price = p->record.storeProductDetails.price;
+            stock.averageCost = p->record.storeProductDetails.costPrice;
+            stock.quantityStock = p->stock.value(w.uid);
+            stock.warehouseUid = w.uid;
+            stock.warehouseName = w.name;
+            stock.storeUid = tenant.storeUid;
+            stock.storeName = tenant.storeName;
+            page.items << stock;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve("listWarehouses", [&tenant](const Call &) {
+        api::WarehouseListResponse page;
+        for (const DemoWarehouse &w : tenant.warehouses) {
+            api::WarehouseResponseSchema warehouse;
+            warehouse.warehouseUid = w.uid;
+            warehouse.name = w.name;
+            warehouse.createdAt = DemoTenant::recordTime();
+            warehouse.lastModifiedAt = DemoTenant::recordTime();
+            page.items << warehouse;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    backend.serve("listProductGroups", [&tenant](const Call &call) {
+        const PageRequest page = pageOf(call, 500);
+        api::ProductGroupListResponse answer;
+        for (qint64 i = page.offset(); i < tenant.groups.size() && i < page.offset() + page.size; ++i)
+            answer.items << tenant.groups[i];
+        answer.paging = pagingOf(tenant.groups.size(), page.number, page.size);
+        return ok(answer);
+    });
+
+    backend.serve("getCategory", [&tenant](const Call &call) {
+        for (const DemoCategory &c : tenant.categories) {
+            if (c.uid != call.param("categoryUid")) continue;
+            api::CategoryResponseSchema category;
+            category.categoryUid = c.uid;
+            category.name = c.name;
+            category.createdAt = DemoTenant::recordTime();
+            category.lastModifiedAt = DemoTenant::recordTime();
+            for (const QString &uid : c.productUids) category.products << tenant.product(uid)->record;
+            return ok(category);
+        }
+        return notFound(QStringLiteral("ErrCategoryNotFound"), QStringLiteral("No such category"));
+    });
+}
+
+} // namespace palvik::devbackend

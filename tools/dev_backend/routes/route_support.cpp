@@ -1,0 +1,37 @@
+// Helpers of the routes files.
+#include "dev_backend/routes/route_support.h"
+
+namespace palvik::devbackend {
+
+api::Paging pagingOf(qint64 totalCount, qint64 pageNumber, qint64 pageSize) {
+    api::Paging paging;
+    paging.pageNumber = pageNumber;
+    paging.pageSize = pageSize;
+    paging.totalCount = totalCount;
+    return paging;
+}
+
+PageRequest pageOf(const Call &call, qint64 defaultSize) {
+    PageRequest page;
+    page.size = defaultSize;
+    bool ok = false;
+    if (const auto number = call.query("pageNumber")) {
+        const qint64 n = number->toLongLong(&ok);
+        if (ok && n >= 1) page.number = n;
+    }
+    if (const auto size = call.query("pageSize")) {
+        const qint64 n = size->toLongLong(&ok);
+        if (ok && n >= 1) page.size = n;
+    }
+    return page;
+}
+
+BackendAnswer notFound(const QString &code, const QString &message) {
+    return BackendAnswer::error(404, code, message);
+}
+
+BackendAnswer badRequest(const QString &message) {
+    return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), message);
+}
+
+} // namespace palvik::devbackend

@@ -1,0 +1,31 @@
+// What the routes files share: writing a record as the answer, the paging of a list answer and
+// the common refusals.
+#pragma once
+
+#include "api/gen/paging.h"
+#include "dev_backend/dev_backend.h"
+
+#include <nlohmann/json.hpp>
+
+namespace palvik::devbackend {
+
+// The answer of a record, written by its generated writer.
+template <typename Record> BackendAnswer ok(const Record &record, int status = 200) {
+    return BackendAnswer::json(status, QByteArray::fromStdString(record.toJson().dump()));
+}
+
+// The page of `count` items that starts at item `offset`.
+api::Paging pagingOf(qint64 totalCount, qint64 pageNumber = 1, qint64 pageSize = 100);
+
+// The page number and size of a call's query, with the defaults of the declared operation.
+struct PageRequest {
+    qint64 number = 1;
+    qint64 size = 100;
+    qint64 offset() const { return (number - 1) * size; }
+};
+PageRequest pageOf(const Call &call, qint64 defaultSize = 100);
+
+BackendAnswer notFound(const QString &code, const QString &message);
+BackendAnswer badRequest(const QString &message);
+
+} // namespace palvik::devbackend

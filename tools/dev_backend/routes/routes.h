@@ -1,0 +1,29 @@
+// The stand-in's routes, one file per area; each registers its operations on the backend over
+// the demo tenant it holds. Later areas add a file and a line here the same way.
+#pragma once
+
+#include <QtGlobal>
+
+namespace palvik::api {
+struct StoreProductSearchSchema;
+struct StoreProductSearchListResponse;
+} // namespace palvik::api
+
+namespace palvik::devbackend {
+
+class DevBackend;
+class DemoTenant;
+
+void addDeviceRoutes(DevBackend &backend);
+void addProductRoutes(DevBackend &backend);
+void addOrderRoutes(DevBackend &backend);
+void addSettlementRoutes(DevBackend &backend);
+void addCustomerRoutes(DevBackend &backend);
+void addDeliveryRoutes(DevBackend &backend);
+
+// The store product search: an exact bar code or SKU, or text over name and SKU; one page.
+api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,
+                                                        const api::StoreProductSearchSchema &search,
+                                                        qint64 pageNumber, qint64 pageSize);
+
+} // namespace palvik::devbackend
