@@ -7,17 +7,27 @@
 #include "payex_connector/terminal.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace palvik {
 
 QCoro::Task<> payExCallback(CoreApi &api, QString tenantUid, QPointer<Terminal> terminal, PayexMessage message) {
+    // The payment learns its outcome by polling the backend, not from here: failures end quietly.
+    // No co_return inside the try blocks: GCC 12 destroys such a block's locals twice.
+    std::optional<PayexMessage> reply;
     try {
-        const api::PayexCallbackSchema body = api::PayexCallbackSchema::fromJson(message.toJson());
-        const api::PayexCallbackResponse answer = co_await api.callbackPayex(tenantUid, body);
-        if (answer.message_type.isEmpty() || !terminal) co_return;
-        co_await terminal->messageSend(PayexMessage{answer.message_type, answer.version, {}, {}, {}});
+        api::PayexCallbackSchema body = api::PayexCallbackSchema::fromJson(message.toJson());
+        api::PayexCallbackResponse answer = co_await api.callbackPayex(tenantUid, body);
+        if (!answer.message_type.isEmpty())
+            reply = PayexMessage{answer.message_type, answer.version, {}, {}, {}};
     } catch (...) {
-        // The payment learns its outcome by polling the backend, not from here.
+        reply.reset();
+    }
+    if (reply && terminal) {
+        try {
+            co_await terminal->messageSend(*reply);
+        } catch (...) {
+        }
     }
 }
 

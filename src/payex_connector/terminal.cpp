@@ -128,7 +128,9 @@ QCoro::Task<> Terminal::connect() {
     QPointer<Terminal> self(this);
     dropConnection();
     const QHostAddress address(address_);
-    if (address.isNull()) throw connectFailure(QStringLiteral("\"%1\" is not an IP address").arg(address_));
+    // Qt also takes the short IPv4 forms ("10.0.0" as 10.0.0.0); a terminal's address is written out whole.
+    const bool shortIpv4 = address.protocol() == QAbstractSocket::IPv4Protocol && address.toString() != address_;
+    if (address.isNull() || shortIpv4) throw connectFailure(QStringLiteral("\"%1\" is not an IP address").arg(address_));
     if (port_ < 1 || port_ > 65535) throw connectFailure(QStringLiteral("%1 is not a port").arg(port_));
 
     auto *socket = new QTcpSocket(this);
