@@ -16,6 +16,27 @@ BoolFilterValue hiddenFlag(bool value) { return BoolFilterValue(value, false); }
 // Shown exactly when the tenant has the deviations extension, read when the filter is built.
 BoolFilterValue deviationsFlag() { return BoolFilterValue(false, showOrderDeviationsFilter()); }
 
+// Products, both date ranges and the sellers: what the browsing presets all offer.
+void showBrowsingValues(OrderSearchFilter &f) {
+    f.products = shownList<Product>();
+    f.createdAt = shownUnset<DateRange>();
+    f.settledAt = shownUnset<DateRange>();
+    f.tenantUserUids = shownList<QString>();
+}
+
+// Orders delivered from the given stores that are not yet handed out: the sold-not-delivered
+// and deviations lists.
+OrderSearchFilter undeliveredFrom(QList<QString> storeUids) {
+    OrderSearchFilter f;
+    f.storeUids = shownList<QString>();
+    f.deliverFromStoreUids = shownList(std::move(storeUids));
+    f.deliveryStates = hiddenList<OrderDeliveryStateENUM>({OrderDeliveryStateENUM::notStarted, OrderDeliveryStateENUM::inProgress});
+    f.orderTypes = hiddenList<OrderTypeENUM>({OrderTypeENUM::order});
+    showBrowsingValues(f);
+    f.stockStatuses = shownList<OrderStockStatusENUM>();
+    return f;
+}
+
 // Shared by the confirmed and parked presets.
 OrderSearchFilter unsettledOrders(QList<QString> storeUids, OrderOrderStateENUM state) {
     OrderSearchFilter f;
@@ -85,19 +106,15 @@ OrderTenantSearch OrderSearchFilter::toOrderTenantSearch(const QString &query, b
     s.orderStates = orderStates.value();
     s.settleStates = settleStates.value();
     s.deliveryStates = deliveryStates.value();
-    if (onlyShowUnpaidOrders.value()) {
-        s.orderStatuses = QList<OrderStatusENUM>{OrderStatusENUM::unpaid};
+    // One status alone, with the three state lists empty; canceled wins over unpaid.
+    const auto onlyStatus = [&s](OrderStatusENUM status) {
+        s.orderStatuses = QList<OrderStatusENUM>{status};
         s.orderStates = QList<OrderOrderStateENUM>{};
         s.settleStates = QList<OrderSettleStateENUM>{};
         s.deliveryStates = QList<OrderDeliveryStateENUM>{};
-    }
-    // Canceled wins over unpaid.
-    if (onlyShowCanceledOrders.value()) {
-        s.orderStatuses = QList<OrderStatusENUM>{OrderStatusENUM::canceled};
-        s.orderStates = QList<OrderOrderStateENUM>{};
-        s.settleStates = QList<OrderSettleStateENUM>{};
-        s.deliveryStates = QList<OrderDeliveryStateENUM>{};
-    }
+    };
+    if (onlyShowUnpaidOrders.value()) onlyStatus(OrderStatusENUM::unpaid);
+    if (onlyShowCanceledOrders.value()) onlyStatus(OrderStatusENUM::canceled);
     s.reservationTypes = onlyShowUnconfirmedPurchaseOrders.value()
                              ? QList<SalesReservationTypeENUM>{SalesReservationTypeENUM::purchaseorder}
                              : reservationTypes.value();
@@ -155,10 +172,7 @@ OrderSearchFilter OrderSearchFilter::customerOrders(QList<QString> storeUids) {
         {OrderOrderStateENUM::complete, OrderOrderStateENUM::confirmed, OrderOrderStateENUM::parked});
     f.deliveryStates = shownList<OrderDeliveryStateENUM>({OrderDeliveryStateENUM::notStarted, OrderDeliveryStateENUM::inProgress});
     f.orderTypes = hiddenList<OrderTypeENUM>({OrderTypeENUM::order});
-    f.products = shownList<Product>();
-    f.createdAt = shownUnset<DateRange>();
-    f.settledAt = shownUnset<DateRange>();
-    f.tenantUserUids = shownList<QString>();
+    showBrowsingValues(f);
     f.onlyShowUnpaidOrders = shownFlag();
     f.onlyShowCanceledOrders = shownFlag();
     f.onlyShowUnconfirmedPurchaseOrders = shownFlag();
@@ -174,10 +188,7 @@ OrderSearchFilter OrderSearchFilter::settledOrders(QList<QString> storeUids) {
     f.orderStates = hiddenList<OrderOrderStateENUM>({OrderOrderStateENUM::complete});
     f.orderTypes = hiddenList<OrderTypeENUM>({OrderTypeENUM::order});
     f.customerUid = shownUnset<QString>();
-    f.products = shownList<Product>();
-    f.createdAt = shownUnset<DateRange>();
-    f.settledAt = shownUnset<DateRange>();
-    f.tenantUserUids = shownList<QString>();
+    showBrowsingValues(f);
     f.onlyShowUnpaidOrders = shownFlag();
     f.onlyShowCanceledOrders = shownFlag();
     f.onlyShowWithDeviations = deviationsFlag();
@@ -213,32 +224,14 @@ OrderSearchFilter OrderSearchFilter::productReservations(QList<QString> storeUid
 }
 
 OrderSearchFilter OrderSearchFilter::soldNotDelivered(QList<QString> storeUids) {
-    OrderSearchFilter f;
-    f.storeUids = shownList<QString>();
-    f.deliverFromStoreUids = shownList(std::move(storeUids));
+    OrderSearchFilter f = undeliveredFrom(std::move(storeUids));
     f.settleStates = hiddenList<OrderSettleStateENUM>({OrderSettleStateENUM::complete});
-    f.deliveryStates = hiddenList<OrderDeliveryStateENUM>({OrderDeliveryStateENUM::notStarted, OrderDeliveryStateENUM::inProgress});
-    f.orderTypes = hiddenList<OrderTypeENUM>({OrderTypeENUM::order});
-    f.products = shownList<Product>();
-    f.createdAt = shownUnset<DateRange>();
-    f.settledAt = shownUnset<DateRange>();
-    f.tenantUserUids = shownList<QString>();
-    f.stockStatuses = shownList<OrderStockStatusENUM>();
     f.onlyShowWithDeviations = deviationsFlag();
     return f;
 }
 
 OrderSearchFilter OrderSearchFilter::deviationsList(QList<QString> storeUids) {
-    OrderSearchFilter f;
-    f.storeUids = shownList<QString>();
-    f.deliverFromStoreUids = shownList(std::move(storeUids));
-    f.deliveryStates = hiddenList<OrderDeliveryStateENUM>({OrderDeliveryStateENUM::notStarted, OrderDeliveryStateENUM::inProgress});
-    f.orderTypes = hiddenList<OrderTypeENUM>({OrderTypeENUM::order});
-    f.products = shownList<Product>();
-    f.createdAt = shownUnset<DateRange>();
-    f.settledAt = shownUnset<DateRange>();
-    f.tenantUserUids = shownList<QString>();
-    f.stockStatuses = shownList<OrderStockStatusENUM>();
+    OrderSearchFilter f = undeliveredFrom(std::move(storeUids));
     f.onlyShowWithDeviations = hiddenFlag(true);
     return f;
 }

@@ -281,6 +281,9 @@ OrderSearchView::OrderSearchView(QWidget *parent, OrderSearchViewArgs args)
 
 OrderSearchView::~OrderSearchView() {
     if (focusNode_ && list_) focusNode_->detach(list_->searchField()->focusNode());
+    // Its builders read this view's arguments, which go before the children would.
+    delete list_;
+    list_ = nullptr;
 }
 
 OrderInfinitePaginationSearchCubit *OrderSearchView::cubit() const { return list_->cubit(); }
