@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/orders/order_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
@@ -55,6 +56,7 @@ struct Application::Parts {
     CrashReporter *crashReporter = nullptr;
     std::unique_ptr<AppKitDeviceServices> kitServices;
     std::unique_ptr<AppOrderSectionsServices> orderSectionsServices;
+    std::unique_ptr<OrderServicesImpl> orderServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -69,6 +71,7 @@ Application::~Application() {
     }
     parts->kitServices.reset();
     parts->orderSectionsServices.reset();
+    parts->orderServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -167,6 +170,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     AppMainMenuDialog::registerView();
     parts.orderSectionsServices = std::make_unique<AppOrderSectionsServices>(device);
     OrderSectionsServices::install(parts.orderSectionsServices.get());
+    parts.orderServices = std::make_unique<OrderServicesImpl>();
+    OrderServices::install(parts.orderServices.get());
     installKitDialogOpener();
 
     step("errorDisplay");

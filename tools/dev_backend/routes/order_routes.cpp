@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace palvik::devbackend {
 
 namespace {
@@ -101,6 +103,46 @@ std::optional<BackendAnswer> applyHead(DemoTenant &tenant, api::OrderResponseSch
     if (body.validUntil) order.validUntil = *body.validUntil;
     if (body.vatFree) order.vatFree = *body.vatFree;
     return std::nullopt;
+}
+
+// The service case an order was sold for: its external id keyed "serviceNumber".
+QString serviceNumberOf(const api::OrderResponseSchema &order) {
+    for (const api::ExternalIdSchema &id : order.externalIds)
+        if (id.key == u"serviceNumber") return id.value;
+    return {};
+}
+
+// Free text over the order number, the customer's name and mobile, in any letter case.
+bool matchesQuery(const api::OrderResponseSchema &order, const QString &query) {
+    const QString q = query.trimmed();
+    if (q.isEmpty()) return true;
+    for (const QString &field : {order.orderNumber, order.customerAddress.displayName, order.customerAddress.mobile})
+        if (field.contains(q, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// Sorted by a time field of the order (unknown fields keep the newest-first order); stable, so
+// equal times keep it too.
+void sortHits(QList<const api::OrderResponseSchema *> &hits, const std::optional<QString> &sortBy,
+              const std::optional<QString> &direction) {
+    if (!sortBy) return;
+    const auto timeOf = [&](const api::OrderResponseSchema *o) -> std::optional<qint64> {
+        if (*sortBy == u"createdAt") return o->createdAt.microsecondsSinceEpoch();
+        if (*sortBy == u"lastModifiedAt") return o->lastModifiedAt.microsecondsSinceEpoch();
+        if (*sortBy == u"settledAt") return o->settledAt ? std::optional(o->settledAt->microsecondsSinceEpoch()) : std::nullopt;
+        if (*sortBy == u"validUntil") return o->validUntil ? std::optional(o->validUntil->microsecondsSinceEpoch()) : std::nullopt;
+        return std::nullopt;
+    };
+    const bool known = *sortBy == u"createdAt" || *sortBy == u"lastModifiedAt" || *sortBy == u"settledAt" ||
+                       *sortBy == u"validUntil";
+    if (!known) return;
+    const bool ascending = direction && direction->compare(QStringLiteral("ASC"), Qt::CaseInsensitive) == 0;
+    // Orders without the time go last either way.
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto *a, const auto *b) {
+        const auto ta = timeOf(a), tb = timeOf(b);
+        if (!ta || !tb) return ta.has_value() && !tb.has_value();
+        return ascending ? *ta < *tb : *ta > *tb;
+    });
 }
 
 bool isOpen(const api::OrderResponseSchema &order) {
@@ -564,7 +606,14 @@ void addOrderRoutes(DevBackend &backend) {
             // Newest first, as the order list shows them.
             for (auto it = tenant.orders.crbegin(); it != tenant.orders.crend(); ++it) {
                 const api::OrderResponseSchema &o = *it;
-                if (search.orderNumber && !search.orderNumber->isEmpty() && o.orderNumber != *search.orderNumber) continue;
+                // Numbers are looked up without the blanks around them.
+                if (search.orderNumber && !search.orderNumber->trimmed().isEmpty() &&
+                    o.orderNumber != search.orderNumber->trimmed())
+                    continue;
+                if (search.serviceNumber && !search.serviceNumber->trimmed().isEmpty() &&
+                    serviceNumberOf(o) != search.serviceNumber->trimmed())
+                    continue;
+                if (search.query && !matchesQuery(o, *search.query)) continue;
                 if (search.customerUid && !search.customerUid->isEmpty() && o.customerUid != *search.customerUid) continue;
                 if (search.storeUids && !search.storeUids->isEmpty() && !search.storeUids->contains(o.storeUid)) continue;
                 if (search.orderStates && !search.orderStates->isEmpty() && !search.orderStates->contains(o.orderState)) continue;
@@ -576,6 +625,7 @@ void addOrderRoutes(DevBackend &backend) {
                     continue;
                 hits << &o;
             }
+            sortHits(hits, call.query("sortBy"), call.query("sortDirection"));
             api::OrderListResponse answer;
             for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
             answer.paging = pagingOf(hits.size(), page.number, page.size);

@@ -1,0 +1,39 @@
+// The orders area's services and their placeholders.
+#include "features/orders/order_services.h"
+
+#include "app/app_view_registry.h"
+#include "l10n/app_localizations.h"
+
+#include <QLabel>
+
+namespace palvik {
+
+namespace {
+OrderServices *installed = nullptr;
+}
+
+QCoro::Task<std::optional<bool>> OrderServices::onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                                         OrderDetailsOpenOptions) {
+    QVariantMap args;
+    args.insert(QStringLiteral("orderUid"), order.orderUid);
+    args.insert(QStringLiteral("storeUid"), order.storeUid);
+    const QString title = AppLocalizations::current().order() + u' ' + order.orderNumber;
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderDetailsOpenDialog"), title,
+                                                    std::move(args));
+    co_return std::nullopt;
+}
+
+QWidget *OrderServices::createSoldNotDeliveredOrderSearchView(QWidget *parent) {
+    return AppViewRegistry::instance().buildPage(QStringLiteral("SoldNotDeliveredPage"),
+                                                 AppLocalizations::current().soldNotDelivered(), parent);
+}
+
+OrderServices *OrderServices::current() { return installed; }
+void OrderServices::install(OrderServices *services) { installed = services; }
+
+OrderServices &OrderServices::get() {
+    static OrderServices placeholders;
+    return installed ? *installed : placeholders;
+}
+
+} // namespace palvik
