@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/orders/order_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_services.h"
 #include "features/sale/sale_services_impl.h"
@@ -59,6 +60,7 @@ struct Application::Parts {
     std::unique_ptr<AppOrderSectionsServices> orderSectionsServices;
     std::unique_ptr<SaleServicesImpl> saleServices;
     std::unique_ptr<PaymentServicesImpl> paymentServices;
+    std::unique_ptr<OrderServicesImpl> orderServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -75,6 +77,7 @@ Application::~Application() {
     parts->orderSectionsServices.reset();
     parts->paymentServices.reset();
     parts->saleServices.reset();
+    parts->orderServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -177,6 +180,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     SaleServices::install(parts.saleServices.get());
     parts.paymentServices = std::make_unique<PaymentServicesImpl>();
     PaymentServices::install(parts.paymentServices.get());
+    parts.orderServices = std::make_unique<OrderServicesImpl>();
+    OrderServices::install(parts.orderServices.get());
     installKitDialogOpener();
 
     step("errorDisplay");

@@ -17,6 +17,7 @@
 #include "core/time_source.h"
 #include "core/ui/rich_text_builder.h"
 #include "core/user_manager.h"
+#include "data/models/device/device_info.h"
 #include "data/models/auth/tenant_user.h"
 #include "l10n/app_localizations.h"
 
@@ -157,7 +158,8 @@ QString AppBarWidget::storeText(const QString &storeName, const QString &externa
 }
 
 QString AppBarWidget::tillText(qint64 tillNumber) {
-    return tillNumber >= 1 ? QStringLiteral(" (") + QString::number(tillNumber) + QStringLiteral(") ") : QString();
+    const QString number = shownTillNumber(tillNumber);
+    return number.isEmpty() ? number : QStringLiteral(" (") + number + QStringLiteral(") ");
 }
 
 void AppBarWidget::refresh() {

@@ -32,6 +32,16 @@ std::optional<QString> AppKitDeviceServices::deviceName() const {
     }
 }
 
+std::optional<std::pair<QString, QString>> AppKitDeviceServices::tenantAndStoreNames() const {
+    try {
+        if (device_.onboardingDataList().isEmpty()) return std::nullopt;
+        const DeviceInfo &info = device_.deviceInfo();
+        return std::pair(info.tenantInfo.name, info.storeInfo.name);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 QString AppKitDeviceServices::apiVersion() const {
     try {
         return device_.apiVersion();

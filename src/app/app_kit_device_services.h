@@ -23,6 +23,7 @@ public:
     QCoro::Task<std::optional<ApplicationVersion>> applicationVersion() override;
     QCoro::Task<> openDeviceLinkChooser(QWidget *from) override;
     QCoro::Task<> resetDevice() override;
+    std::optional<std::pair<QString, QString>> tenantAndStoreNames() const override;
 
 private:
     DeviceManager &device_;

@@ -1,6 +1,7 @@
 // AppMainMenuDropdownOverlayWidget.
 #include "app/app_main_menu_dropdown_overlay_widget.h"
 
+#include "app/app_bar_widget.h"
 #include "app/app_main_menu_dialog.h"
 #include "app/app_page_cubit.h"
 #include "app/app_scope.h"
@@ -22,7 +23,7 @@ AppMainMenuDropdownOverlayWidget::AppMainMenuDropdownOverlayWidget(AppScope &sco
     : QWidget(parent) {
     setObjectName(QStringLiteral("AppMainMenuDropdownOverlayWidget"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     scope.appPageCubit().listen(this, [this](const AppPageState &previous, const AppPageState &current) {
         if (previous.activePage != current.activePage) rebuild(current.activePage);
     });
@@ -46,6 +47,8 @@ void AppMainMenuDropdownOverlayWidget::rebuild(const std::shared_ptr<const AppPa
             if (self) AppMainMenuDialog::open(self);
         };
         auto *button = new GlobalButtonSecondary(std::move(args), this);
+        // As high as the bar allows: a button of the usual height would stand out below it.
+        button->setFixedHeight(AppBarWidget::barHeight - 2 * verticalPadding);
         button_ = content_ = button;
     }
     layout()->addWidget(content_);

@@ -14,6 +14,8 @@ class AppMainMenuDropdownOverlayWidget : public QWidget {
     Q_OBJECT
 public:
     static constexpr int buttonWidth = 250;
+    // Space above and below the button inside the app bar.
+    static constexpr int verticalPadding = 6;
 
     explicit AppMainMenuDropdownOverlayWidget(AppScope &scope, QWidget *parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "app/app_menu_items.h"
 
 #include "app/app_page_cubit.h"
+#include "app/app_page_widget.h"
 #include "app/app_scope.h"
 #include "app/page_not_available_dialog.h"
 #include "app/app_view_registry.h"
@@ -43,9 +44,17 @@ QList<std::pair<QString, AppMenuItemSearchResult>> &searchIndex() {
     return index;
 }
 
+// A registered page frames itself; the placeholder of an area not built yet gets the frame of
+// the menu's pages, so that Escape opens the menu from it as from any page.
+QWidget *buildMenuPage(const QString &name, const QString &title, QWidget *context) {
+    const AppViewRegistry &registry = AppViewRegistry::instance();
+    if (registry.hasPage(name)) return registry.buildPage(name, title, context);
+    return new AppPageWidget(registry.buildPage(name, title, nullptr), context);
+}
+
 AppMenuItem::Builder registeredPage(QString name, QString title) {
     return [name = std::move(name), title = std::move(title)](QWidget *context) {
-        return AppViewRegistry::instance().buildPage(name, title, context);
+        return buildMenuPage(name, title, context);
     };
 }
 AppMenuItem::Action registeredDialog(QString name, QString title, QVariantMap args = {}) {
@@ -196,7 +205,7 @@ void AppMenuItems::setMenuItems(const DeviceManager &device, std::optional<QList
     const QString saleTitle = l10n.sale();
     AppMenuItem sale = AppMenuItem::page(
         [saleTitle](QWidget *context) {
-            return AppViewRegistry::instance().buildPage(
+            return buildMenuPage(
                 deviceTouchMode(context) ? QStringLiteral("TouchModeView") : QStringLiteral("SaleKeyboardModeView"),
                 saleTitle, context);
         },

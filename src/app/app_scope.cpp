@@ -67,7 +67,7 @@ SaleCubit &AppScope::saleCubit() {
         saleCubit_ =
             new SaleCubit(r.customerContactRepository(), r.customerRepository(), r.deliveryRepository(),
                           r.handlingRepository(), r.orderHandlingRepository(), r.orderRepository(),
-                          r.productRepository(), r.receiptRepository(), this);
+                          r.productRepository(), r.receiptRepository(), device_, this);
         saleLineServices_ = std::make_unique<SaleLineServices>(*saleCubit_);
         KitSaleLineServices::install(saleLineServices_.get());
     }

@@ -26,6 +26,7 @@ public:
         dialogs_.remove(name);
     }
 
+    bool hasPage(const QString &name) const { return pages_.contains(name); }
     // The registered page, or a placeholder page showing title.
     QWidget *buildPage(const QString &name, const QString &title, QWidget *parent) const;
     // The registered dialog, or a placeholder dialog titled title; completes when it closes.

@@ -12,8 +12,10 @@ namespace palvik {
 
 QString AppInformationAndOnboardingWidget::deviceLineText(const std::optional<DeviceInfo> &deviceInfo) {
     if (!deviceInfo) return AppLocalizations::current().unknown();
-    return deviceInfo->storeInfo.name + QStringLiteral(", ") +
-           QString::number(deviceInfo->tillInfo.tillNumber) + QStringLiteral(", ") + deviceInfo->name;
+    QStringList parts{deviceInfo->storeInfo.name};
+    if (const QString till = shownTillNumber(deviceInfo->tillInfo.tillNumber); !till.isEmpty()) parts << till;
+    parts << deviceInfo->name;
+    return parts.join(QStringLiteral(", "));
 }
 
 AppInformationAndOnboardingWidget::AppInformationAndOnboardingWidget(

@@ -1,6 +1,7 @@
 // The text for an error: the backend's own message, a printer error's finished text, the
 // certificate and network texts, or the general text after reporting the error.
 #include "l10n/exception_message.h"
+#include "l10n/unreported_exception_message.h"
 
 #include "core/crash_reporter.h"
 #include "core/network_exceptions.h"
@@ -11,7 +12,9 @@
 
 namespace palvik {
 
-QString exceptionMessage(const std::exception_ptr &error) {
+namespace {
+
+QString messageOf(const std::exception_ptr &error, bool report) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const TeskalCoreApiException &e) {
@@ -27,8 +30,14 @@ QString exceptionMessage(const std::exception_ptr &error) {
     // The network test accepts certificate failures too, so this comes first.
     if (isCertificateVerificationError(error)) return l10n.certificateVerificationFailedExceptionMessage();
     if (isNetworkFailureError(error)) return l10n.deviceNotConnectedToInternetExceptionMessage();
-    reportError(error, currentStackTrace(1));
+    if (report) reportError(error, currentStackTrace(2));
     return l10n.somethingWentWrong();
 }
+
+} // namespace
+
+QString exceptionMessage(const std::exception_ptr &error) { return messageOf(error, true); }
+
+QString unreportedExceptionMessage(const std::exception_ptr &error) { return messageOf(error, false); }
 
 } // namespace palvik

@@ -81,7 +81,9 @@ TEST_F(AppPageTest, InitReadsHandlingsAndOpensTheSaleOnlyOnATillOrInTouchMode) {
             ASSERT_TRUE(pages.state().activePage);
             EXPECT_EQ(pages.state().activePage->pageValue, AppPageENUM::sale);
             QWidget *view = pages.state().activePage->builder(window.get());
-            EXPECT_EQ(view->objectName(), c.touch ? "TouchModeView" : "SaleKeyboardModeView");
+            // The placeholder of the sale stands in the frame of the menu's pages.
+            EXPECT_TRUE(qobject_cast<AppPageWidget *>(view));
+            EXPECT_TRUE(view->findChild<QWidget *>(c.touch ? "TouchModeView" : "SaleKeyboardModeView"));
             host->setPage(view);
             if (!c.touch) saveScreenshot(window.get(), "placeholder_page");
         } else {

@@ -71,6 +71,8 @@ protected:
                 a.held = holdTill;
                 return a;
             }
+            // The sale's start reads the delivery providers: the tenant has none.
+            if (r.path.endsWith("/delivery-providers")) return ScriptedAnswer::json(200, emptyHandlingsAnswer());
             if (r.path.endsWith("/handlings")) {
                 if (std::exchange(failHandlings, false))
                     return ScriptedAnswer::json(500, R"({"code":"ErrInternal","message":"Handlings are down"})");

@@ -47,7 +47,8 @@ protected:
         server.setResponder([](const RecordedRequest &r) {
             const QByteArray emptyList = R"({"items":[],"paging":{"pageNumber":1,"pageSize":50,"totalCount":0}})";
             if (r.method == "GET" && r.path == "/v2/device") return ScriptedAnswer::json(200, deviceInfoAnswer());
-            if (r.path.endsWith("/device/users") || r.path.endsWith("/handlings"))
+            if (r.path.endsWith("/device/users") || r.path.endsWith("/handlings") ||
+                r.path.endsWith("/delivery-providers"))
                 return ScriptedAnswer::json(200, emptyList);
             if (r.path.endsWith("/till/status"))
                 return ScriptedAnswer::json(404, R"({"code":"ErrTillNotFound","message":"The device has no till"})");

@@ -84,6 +84,25 @@ TEST(PayexBrokerAddress, AddressesWithoutAllPartsRaiseTheTypedErrorWithoutTheirT
     }
 }
 
+TEST(PayExError, TextFormNamesTheTypeAndWritesAbsentValuesAsNull) {
+    struct Case {
+        PayExError error;
+        QString text;
+    };
+    const Case cases[] = {
+        {{PayExErrorType::fatal, "Unable to connect to terminal", std::nullopt, std::nullopt},
+         "PayExError: Unable to connect to terminal | PayExErrorType: PayExErrorType.fatal | Data: null | "
+         "StackTrace: null"},
+        {{PayExErrorType::warning, "Connection reset by terminal", "reset", std::nullopt},
+         "PayExError: Connection reset by terminal | PayExErrorType: PayExErrorType.warning | Data: reset | "
+         "StackTrace: null"},
+        // An empty text is a text, not an absent one.
+        {{PayExErrorType::notice, "m", "", "#0 main"},
+         "PayExError: m | PayExErrorType: PayExErrorType.notice | Data:  | StackTrace: #0 main"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(c.error.toString(), c.text);
+}
+
 TEST(PayexRepository, SetsUpOneLinkWithTheConfigurationAndConnectsIt) {
     auto factory = std::make_shared<FakePayExFactory>();
     PayexRepository repository(unusedApi(), factory);
@@ -129,15 +148,22 @@ TEST(PayexRepository, AFatalLinkErrorIsOneFatalReportAndAHeartbeatFailureOneLogL
     PayexRepository repository(unusedApi(), factory);
     runTask(repository.setupPayex("amqp://u:p@h/v", "t1", "10.0.0.5", 8080));
 
-    factory->onError({PayExErrorType::warning, "slow", "", ""});
-    factory->onError({PayExErrorType::notice, "hello", "", ""});
+    factory->onError({PayExErrorType::warning, "Connection reset by terminal", "reset", "st"});
+    factory->onError({PayExErrorType::notice, "hello", std::nullopt, std::nullopt});
     EXPECT_TRUE(crashes.reports().isEmpty());
+    factory->onError({PayExErrorType::fatal, "Unable to connect to terminal", std::nullopt, std::nullopt});
     factory->onError({PayExErrorType::fatal, "Unable to connect to message queue", "d", "st"});
-    ASSERT_EQ(crashes.reports().size(), 1);
-    EXPECT_EQ(
-        crashes.reports().at(0).message,
-        "PayExError: Unable to connect to message queue | PayExErrorType: fatal | Data: d | StackTrace: st");
-    EXPECT_EQ(crashes.reports().at(0).extra.value("level"), "fatal");
+    ASSERT_EQ(crashes.reports().size(), 2);
+    EXPECT_EQ(crashes.reports().at(0).message, "PayExError: Unable to connect to terminal | PayExErrorType: "
+                                               "PayExErrorType.fatal | Data: null | StackTrace: null");
+    EXPECT_EQ(crashes.reports().at(1).message, "PayExError: Unable to connect to message queue | "
+                                               "PayExErrorType: PayExErrorType.fatal | Data: d | StackTrace: st");
+    for (const CrashReport &report : crashes.reports()) {
+        EXPECT_EQ(report.level, CrashLevel::fatal);
+        // A message, not an error report with a level of its own.
+        EXPECT_TRUE(report.errorType.isEmpty());
+        EXPECT_TRUE(report.extra.isEmpty());
+    }
 
     factory->onHeartbeatFailure("no pong");
     QStringList heartbeat;

@@ -96,8 +96,10 @@ TEST_F(RepositoryErrorsTest, OtherBackendErrorsAreWrappedAndLogged) {
     }
     EXPECT_TRUE(crashes.reports().isEmpty());
     ASSERT_EQ(repositoryLines().size(), 2);
-    EXPECT_TRUE(repositoryLines().at(1).startsWith(
-        "[Repository] TeskalCoreApiException:\n  errorCode: null\n  errorMessage: null\n"));
+    // One line each, without a stack: a refusal is no fault.
+    EXPECT_EQ(repositoryLines().at(0),
+              "[Repository] TeskalCoreApiException: errorCode: errinvalidtoken errorMessage: x");
+    EXPECT_EQ(repositoryLines().at(1), "[Repository] TeskalCoreApiException: errorCode: null errorMessage: null");
     for (const QString &line : repositoryLines())
         EXPECT_FALSE(line.contains("oops"));
 }

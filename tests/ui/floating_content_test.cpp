@@ -39,6 +39,20 @@ TEST_F(FloatingContentTest, APopoverOpensBesideItsAnchorAndAClickOutsideGivesNon
     EXPECT_EQ(runTask(std::move(task)), std::nullopt);
 }
 
+TEST_F(FloatingContentTest, EscapeDismissesAPopoverAlsoWithoutAFieldInside) {
+    auto task = GlobalPopover::show<int>(root.pageField, [](QWidget *popover) {
+        return new QLabel(QStringLiteral("Week 2"), popover);
+    });
+    settle();
+    Route *route = root.host->topRoute();
+    ASSERT_NE(route, nullptr);
+    // The frame holds the focus itself, so the key reaches it.
+    EXPECT_TRUE(route->content()->hasFocus());
+    tap(Qt::Key_Escape);
+    EXPECT_EQ(runTask(std::move(task)), std::nullopt);
+    EXPECT_EQ(root.host->topRoute(), nullptr);
+}
+
 TEST_F(FloatingContentTest, APopoverClosedByItsContentGivesItsValue) {
     QPushButton *button = nullptr;
     auto task = GlobalPopover::show<QString>(root.pageField, [&button](QWidget *popover) {

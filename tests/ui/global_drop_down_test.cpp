@@ -131,6 +131,33 @@ TEST_F(GlobalDropDownTest, AWiderMenuIsCentredUnderTheControl) {
     }
 }
 
+TEST(DropDownMenuPlacement, OpensBelowWhenItFitsElseAboveWhenThereIsMoreRoomElseShrinksBelow) {
+    const QRect area(0, 0, 1000, 800);
+    struct Case {
+        int faceTop;
+        int wanted;
+        QRect menu;
+    } cases[] = {
+        // 450 below the face: all of it there, 2 under the face.
+        {300, 240, QRect(10, 350, 200, 240)},
+        // 100 left below, 648 above: above it, 2 over the face.
+        {650, 240, QRect(10, 408, 200, 240)},
+        // 98 above it, 650 below: below.
+        {100, 240, QRect(10, 150, 200, 240)},
+        // More room above than below but not enough: above, cut to the room.
+        {500, 700, QRect(10, 0, 200, 498)},
+        // More room below but not enough: below, cut to the room.
+        {200, 700, QRect(10, 250, 200, 550)},
+    };
+    for (const Case &c : cases) {
+        const QRect face(10, c.faceTop, 200, 48);
+        const QRect r = dropDownMenuRect(face, 10, 200, c.wanted, area);
+        EXPECT_EQ(r, c.menu) << c.faceTop << " " << c.wanted << ": " << r.y() << "+" << r.height();
+        EXPECT_TRUE(area.contains(r));
+        EXPECT_FALSE(r.intersects(face));
+    }
+}
+
 TEST_F(GlobalDropDownTest, TheEmptyChoiceComesFirstAndGivesNone) {
     QList<std::optional<QString>> got;
     auto a = textArgs(names(3));

@@ -207,6 +207,37 @@ TEST_F(GlobalTextFieldTest, UserInteractionValidatesAndTheFormResets) {
     EXPECT_FALSE(GlobalForm::validate(panel));
 }
 
+TEST_F(GlobalTextFieldTest, AFieldThatShowedAnErrorValidatesOnEachChangeFromThen) {
+    auto *f = new GlobalTextFieldWidget(
+        {.validator = [](const QString &t) -> std::optional<QString> {
+             if (t.size() < 3) return QStringLiteral("Too short");
+             return std::nullopt;
+         },
+         .required = true});
+    showCross(f);
+    // No error shown yet: typing validates nothing.
+    typeText(root.window->windowHandle(), "a");
+    EXPECT_EQ(f->shownError(), std::nullopt);
+    EXPECT_FALSE(f->validate());
+    EXPECT_EQ(f->shownError(), QStringLiteral("Too short"));
+    typeText(root.window->windowHandle(), "bc");
+    EXPECT_EQ(f->shownError(), std::nullopt);
+    tap(Qt::Key_Backspace);
+    EXPECT_EQ(f->shownError(), QStringLiteral("Too short"));
+    // A text set by code replaces a shown error by its own result.
+    f->setText(QStringLiteral("abcd"));
+    EXPECT_EQ(f->shownError(), std::nullopt);
+    // Emptied by code while no error shows: none appears.
+    f->setText(QString());
+    EXPECT_EQ(f->shownError(), std::nullopt);
+    // After a reset typing is quiet again.
+    EXPECT_FALSE(f->validate());
+    GlobalForm::reset(panel);
+    EXPECT_EQ(f->shownError(), std::nullopt);
+    typeText(root.window->windowHandle(), "x");
+    EXPECT_EQ(f->shownError(), std::nullopt);
+}
+
 TEST_F(GlobalTextFieldTest, AutofocusWithSelectAllSelectsAtCreationWithoutAFocusReport) {
     QList<bool> reports;
     auto *f = new GlobalTextFieldWidget({.autofocus = true,

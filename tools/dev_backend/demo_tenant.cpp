@@ -270,6 +270,7 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         customer.address = read.textOr(c, "address", owner);
         customer.postalCode = read.textOr(c, "postalCode", owner);
         customer.city = read.textOr(c, "city", owner);
+        customer.loyaltyId = read.textOr(c, "loyaltyId", owner);
         customer.countryCode = read.textOr(c, "countryCode", owner, QStringLiteral("NO"));
         customer.preferredLanguage = QStringLiteral("nb");
         customer.displayName = customer.companyName.isEmpty() ? customer.firstname + u' ' + customer.lastname
@@ -290,6 +291,20 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
             customer.contacts << contact;
         }
         t.customers << customer;
+    }
+
+    t.lastOrderUid = read.textOr(seed, "lastOrderUid", top);
+    for (const Json &r : seed.value("receipts", Json::array())) {
+        api::ReceiptResponseSchema receipt;
+        receipt.orderReceiptUid = read.text(r, "uid", QStringLiteral("a receipt"));
+        const QString owner = QStringLiteral("receipt ") + receipt.orderReceiptUid;
+        receipt.orderUid = read.text(r, "orderUid", owner);
+        receipt.orderNumber = read.text(r, "orderNumber", owner);
+        receipt.storeUid = read.textOr(r, "storeUid", owner, t.storeUid);
+        receipt.storeName = t.storeName;
+        receipt.settleState = enumOf<api::ReceiptStateENUM>(read, owner, read.text(r, "state", owner));
+        receipt.settledAt = at;
+        t.receipts << receipt;
     }
 
     qint64 position = 0;

@@ -69,6 +69,8 @@ public:
     QString tillUid;
     // The till's cash report is closed: a payment asks to open the till first.
     bool tillClosed = false;
+    // The order the device's till worked on last; empty for none.
+    QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");
 
     QList<DemoWarehouse> warehouses;

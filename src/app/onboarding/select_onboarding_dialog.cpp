@@ -19,9 +19,11 @@
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/global_chip_widget.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
+#include "core/ui/global_data_empty_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/user_manager.h"
+#include "data/models/device/device_info.h"
 #include "l10n/app_localizations.h"
 
 #include <QGridLayout>
@@ -99,7 +101,7 @@ GlobalDialog *infoDialog(const DeviceOnboardingData &link) {
         {l10n.deviceName(), link.deviceName},
         {l10n.deviceIdentifier(), link.deviceIdentifier, true},
         {l10n.till(), link.tillName},
-        {l10n.tillNumber(), link.tillNumber},
+        {l10n.tillNumber(), shownTillNumber(link.tillNumber.toLongLong())},
     };
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("OnboardingInfo"));
@@ -150,6 +152,10 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppScope &scope, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMaximumHeight(listMaxHeight);
     scroll->setWidget(rowsBox_);
+    list_ = scroll;
+    empty_ = new GlobalDataEmptyWidget({.title = l10n.noneFound()}, this);
+    empty_->setObjectName(QStringLiteral("OnboardingListEmpty"));
+    empty_->hide();
 
     deleteAll_ = new GlobalButtonSecondary(
         {.label = l10n.deleteAll(), .onPressed = [this] { askDeleteAll(); }, .destructive = true}, this);
@@ -167,6 +173,7 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppScope &scope, QWidget *parent)
     column->setSpacing(16);
     column->addWidget(search_);
     column->addWidget(scroll, 1);
+    column->addWidget(empty_, 1);
     column->addLayout(footer);
 
     cubit_->listen(this, [this](const OnboardingSearchState &previous, const OnboardingSearchState &current) {
@@ -204,6 +211,8 @@ void SelectOnboardingDialog::rebuildRows() {
         rowsLayout_->insertWidget(index++, row);
         rows_ << row;
     }
+    list_->setVisible(!rows_.isEmpty());
+    empty_->setVisible(rows_.isEmpty());
 }
 
 GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &link, bool current) {
@@ -234,7 +243,7 @@ GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &lin
     till->setObjectName(QStringLiteral("till"));
     till->setMinimumWidth(1);
     tillLine->addWidget(till);
-    auto *number = plainLabel(link.tillNumber);
+    auto *number = plainLabel(shownTillNumber(link.tillNumber.toLongLong()));
     number->setObjectName(QStringLiteral("tillNumber"));
     QFont bold = number->font();
     bold.setWeight(QFont::DemiBold);

@@ -35,6 +35,9 @@ public:
     GlobalTextFieldSearchWidget *searchField() const { return search_; }
     // One row per link shown, in order.
     const QList<GlobalListItem *> &rows() const { return rows_; }
+    // The list, and the view shown in its place while it has no link (a search without a match).
+    QWidget *list() const { return list_; }
+    QWidget *emptyView() const { return empty_; }
     GlobalButtonSecondary *deleteAllButton() const { return deleteAll_; }
     GlobalButtonPrimary *addButton() const { return add_; }
 
@@ -56,6 +59,8 @@ private:
     QWidget *rowsBox_;
     QVBoxLayout *rowsLayout_;
     QList<GlobalListItem *> rows_;
+    QWidget *list_;
+    QWidget *empty_;
     GlobalButtonSecondary *deleteAll_;
     GlobalButtonPrimary *add_;
 };

@@ -113,6 +113,24 @@ void moveFocus(const QList<QWidget *> &order, int step) {
 
 } // namespace
 
+QRect dropDownMenuRect(const QRect &anchor, int left, int width, int wantedHeight, const QRect &area) {
+    const int below = area.bottom() - (anchor.bottom() + menuGap);
+    const int above = anchor.top() - menuGap - area.top();
+    if (wantedHeight <= below || below >= above)
+        return QRect(left, anchor.bottom() + 1 + menuGap, width, std::max(0, std::min(wantedHeight, below)));
+    const int height = std::min(wantedHeight, above);
+    return QRect(left, anchor.top() - menuGap - height, width, height);
+}
+
+QLineEdit *dropDownSearchField(QWidget *menu, int height) {
+    auto *search = new QLineEdit(menu);
+    search->setFixedHeight(height);
+    search->setFrame(false);
+    search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0 16px; }"));
+    return search;
+}
+
 GlobalDropdownIcon::GlobalDropdownIcon(bool isExpanded, std::optional<QColor> color, QWidget *parent)
     : QWidget(parent), expanded_(isExpanded), color_(std::move(color)) {
     setObjectName(QStringLiteral("dropdownIcon"));
@@ -340,17 +358,9 @@ void GlobalDropDownButtonCore::openMenu() {
     focusRow_ = nullptr;
     QList<QWidget *> order;
     if (showsSearch()) {
-        auto *search = new QLineEdit(menu);
+        QLineEdit *search = dropDownSearchField(menu, searchBarHeight);
         search->setObjectName(QStringLiteral("dropdownSearch"));
-        search->setFixedHeight(searchBarHeight);
-        search->setFrame(false);
-        search->setTextMargins(16, 0, 16, 0);
-        if (args_.searchHintText) {
-            search->setPlaceholderText(*args_.searchHintText);
-            QFont hintFont = search->font();
-            hintFont.setPixelSize(12);
-            search->setFont(hintFont);
-        }
+        if (args_.searchHintText) search->setPlaceholderText(*args_.searchHintText);
         connect(search, &QLineEdit::textChanged, this, [this] { applyFilter(); });
         KeyRouter::instance().bindAction(search, KeyCombination(Qt::Key_Return), [this] { submitSearch(); });
         column->addWidget(search);
@@ -390,8 +400,7 @@ void GlobalDropDownButtonCore::openMenu() {
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     const int maxHeight = args_.menuMaxHeight.value_or(defaultMenuMaxHeight);
-    const int wanted = (showsSearch() ? searchBarHeight : 0) + int(rows_.size()) * rowHeight + 2;
-    menu->setFixedHeight(std::min(wanted, maxHeight));
+    const int wanted = std::min((showsSearch() ? searchBarHeight : 0) + int(rows_.size()) * rowHeight + 2, maxHeight);
 
     KeyRouter &keys = KeyRouter::instance();
     // Escape closes only the menu: the route around the caller never sees it.
@@ -409,14 +418,13 @@ void GlobalDropDownButtonCore::openMenu() {
     RouteOptions options;
     options.name = QStringLiteral("GlobalDropDownMenu");
     options.barrierColor = Qt::transparent;
-    options.place = [self, host](const QRect &area, QWidget *content) {
+    options.place = [self, host, wanted](const QRect &area, QWidget *content) {
         if (!self) return QRect(area.center(), content->size());
         const QRect anchor(self->face_->mapTo(host, QPoint(0, 0)), self->face_->size());
         const int w = self->menuWidthFor(anchor.width());
-        QRect r(anchor.left() + menuOffset(anchor.width(), w), anchor.bottom() + 1 + menuGap, w,
-                content->height());
-        r.moveLeft(qBound(area.left(), r.left(), std::max(area.left(), area.right() + 1 - r.width())));
-        return r;
+        const int left = qBound(area.left(), anchor.left() + menuOffset(anchor.width(), w),
+                                std::max(area.left(), area.right() + 1 - w));
+        return dropDownMenuRect(anchor, left, w, wanted, area);
     };
     menu_ = menu;
     connect(menu, &QObject::destroyed, this, [this] { onMenuClosed(); });

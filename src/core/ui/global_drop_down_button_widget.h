@@ -242,6 +242,14 @@ private:
     QList<T> items_;
 };
 
+// Where a drop-down's menu goes beside anchor (its face, in area's coordinates), left and width
+// given: under the face when wantedHeight fits there; else above it when there is more room
+// above; else under it, cut to the room left (its list then scrolls). Never outside area.
+QRect dropDownMenuRect(const QRect &anchor, int left, int width, int wantedHeight, const QRect &area);
+// The search bar at the top of a drop-down's menu, height high: no border of its own (the menu
+// draws one) and no padding but 16 at either side, so the text's descenders stay whole.
+QLineEdit *dropDownSearchField(QWidget *menu, int height);
+
 // The 48-high box a future drop-down shows while it reads, or with failed, after the read failed.
 QWidget *dropDownLoadingBox(bool failed);
 

@@ -2,6 +2,7 @@
 #include "core/ui/global_popover.h"
 
 #include "core/color_theme.h"
+#include "core/keys/key_router.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -16,6 +17,8 @@ constexpr int gap = 4;
 GlobalPopover::GlobalPopover(QWidget *content, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("globalPopover"));
     setMinimumWidth(minimumWidth);
+    // Takes the focus itself when its content has no field, so Escape still reaches it.
+    setFocusPolicy(Qt::ClickFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     if (content) column->addWidget(content, 0, Qt::AlignHCenter);
@@ -24,6 +27,11 @@ GlobalPopover::GlobalPopover(QWidget *content, QWidget *parent) : QWidget(parent
     shadow->setOffset(0, 2);
     shadow->setColor(QColor(0, 0, 0, 60));
     setGraphicsEffect(shadow);
+    // Escape from anywhere inside dismisses it as a click outside does; the content's own
+    // handlers see the key first.
+    KeyRouter::instance().bindAction(this, KeyCombination(Qt::Key_Escape), [this] {
+        if (Route *route = Route::of(this)) route->maybePop();
+    });
 }
 
 void GlobalPopover::paintEvent(QPaintEvent *) {

@@ -1,5 +1,5 @@
 // GlobalPopover: content in a route of its own beside the widget that asked for it, on a chosen
-// side, at least 220 wide; a click outside dismisses it with no value.
+// side, at least 220 wide; a click outside or Escape dismisses it with no value.
 #pragma once
 
 #include "core/ui/route_host.h"

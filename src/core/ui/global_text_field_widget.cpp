@@ -34,6 +34,12 @@ TextTheme textTheme() {
     return getTextTheme(colors, TextStyle{}, colors.setting);
 }
 
+// The field draws its one outline itself: the input inside has none of the theme's own
+// border and padding for bare inputs.
+QString innerEditSheet() {
+    return QStringLiteral("QLineEdit, QPlainTextEdit { background: transparent; border: none; padding: 0; }");
+}
+
 InputFormatter chained(std::vector<InputFormatter> formatters) {
     return [formatters = std::move(formatters)](const TextEditingValue &oldValue, const TextEditingValue &newValue) {
         TextEditingValue value = newValue;
@@ -77,7 +83,7 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
         area_->setFont(font);
         area_->setReadOnly(args_.readOnly);
         area_->setTabChangesFocus(true);
-        area_->setStyleSheet(QStringLiteral("background: transparent;"));
+        area_->setStyleSheet(innerEditSheet());
         area_->setPlaceholderText(args_.hint.value_or(QString()));
         const int lines = std::max(args_.minLines.value_or(1), args_.maxLines > 0 ? args_.maxLines : 3);
         area_->setFixedHeight(lines * QFontMetrics(font).lineSpacing() + 8);
@@ -93,7 +99,7 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
         line_->setReadOnly(args_.readOnly);
         line_->setAlignment(args_.textAlign | Qt::AlignVCenter);
         line_->setEchoMode(args_.obscureText ? QLineEdit::Password : QLineEdit::Normal);
-        line_->setStyleSheet(QStringLiteral("background: transparent;"));
+        line_->setStyleSheet(innerEditSheet());
         line_->setMinimumHeight(lineHeight);
         if (!args_.inputFormatters.empty()) new InputFormatterAdapter(line_, chained(args_.inputFormatters));
         row->addWidget(line_, 1);
@@ -159,7 +165,8 @@ void GlobalTextFieldWidget::setText(const QString &text) {
         area_->setPlainText(text);
     applying_ = false;
     lastValue_ = TextEditingValue::atEnd(text);
-    if (args_.autovalidateMode == AutovalidateMode::always) {
+    // A shown error follows the new text; emptying a field by code raises none.
+    if (args_.autovalidateMode == AutovalidateMode::always || validationError_) {
         validationError_ = validationError(text);
         refreshTexts();
     }
@@ -205,6 +212,7 @@ std::optional<QString> GlobalTextFieldWidget::validationError(const QString &tex
 
 bool GlobalTextFieldWidget::validate() {
     validationError_ = validationError(text());
+    revalidates_ = revalidates_ || validationError_.has_value();
     refreshTexts();
     return !validationError_;
 }
@@ -212,6 +220,7 @@ bool GlobalTextFieldWidget::validate() {
 void GlobalTextFieldWidget::reset() {
     setText(startText_);
     interacted_ = false;
+    revalidates_ = false;
     validationError_ = args_.autovalidateMode == AutovalidateMode::always ? validationError(startText_) : std::nullopt;
     refreshTexts();
 }
@@ -360,7 +369,7 @@ void GlobalTextFieldWidget::onUserEdit() {
     if (now == lastValue_.text) return; // an edit the formatters refused
     lastValue_ = TextEditingValue::atEnd(now);
     interacted_ = true;
-    if (args_.autovalidateMode != AutovalidateMode::disabled) {
+    if (args_.autovalidateMode != AutovalidateMode::disabled || revalidates_) {
         validationError_ = validationError(now);
         refreshTexts();
     }

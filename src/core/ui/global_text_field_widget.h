@@ -171,6 +171,9 @@ private:
     bool interacted_ = false;
     bool shownOnce_ = false;
     std::optional<QString> validationError_;
+    // Once a validation error has been shown, every change validates again, so a fixed text
+    // loses its error at once.
+    bool revalidates_ = false;
     // The previous text and selection, for the formatters of a multi-line field.
     TextEditingValue lastValue_;
     bool applying_ = false;

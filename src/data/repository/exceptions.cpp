@@ -20,8 +20,9 @@ void handleException(const std::exception_ptr &error, const QString &stackTrace)
             throw InvalidDeviceTokenException::instance();
         }
         const TeskalCoreApiException wrapped(apiError);
-        // Only the code and message of the body: headers and raw bodies may carry secrets.
-        developerLog(wrapped.toString() + stackTrace, QStringLiteral("Repository"));
+        // Only the code and message of the body: headers and raw bodies may carry secrets. A
+        // refusal is an answer, not a fault: one line, without the stack.
+        developerLog(wrapped.toString().simplified(), QStringLiteral("Repository"));
         throw wrapped;
     } catch (...) {
         throw;

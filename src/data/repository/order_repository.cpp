@@ -92,9 +92,10 @@ QCoro::Task<OrderStatus> OrderRepository::getOrderStatus(QString orderUid, QStri
 QCoro::Task<OrderListResponse> OrderRepository::orderSearchInAllStores(OrderTenantSearch search, qint64 pageNumber,
                                                                        QString tenantUid, qint64 pageSize,
                                                                        QString sortBy,
-                                                                       SortDirectionENUM sortDirection) {
+                                                                       SortDirectionENUM sortDirection,
+                                                                       RequestOptions requestOptions) {
     return guardedModel<OrderListResponse>(api_.searchOrdersInAllStores(
-        tenantUid, search.toTeskalCore(), pageNumber, pageSize, sortBy, toApi(sortDirection)));
+        tenantUid, search.toTeskalCore(), pageNumber, pageSize, sortBy, toApi(sortDirection), requestOptions));
 }
 
 QCoro::Task<std::optional<Order>> OrderRepository::getOrderByOrderNumber(QString orderNumber) {

@@ -29,6 +29,7 @@
 #include "data/models/purchase_and_receivement/purchase_order.h"
 #include "data/models/purchase_and_receivement/purchase_request.h"
 #include "data/models/receipt/receipt_create_request.h"
+#include "http/abort_trigger.h"
 
 #include <QList>
 #include <QString>
@@ -57,7 +58,8 @@ public:
     QCoro::Task<OrderListResponse> orderSearchInAllStores(OrderTenantSearch search, qint64 pageNumber,
                                                           QString tenantUid, qint64 pageSize = 30,
                                                           QString sortBy = QStringLiteral("lastModifiedAt"),
-                                                          SortDirectionENUM sortDirection = SortDirectionENUM::desc);
+                                                          SortDirectionENUM sortDirection = SortDirectionENUM::desc,
+                                                          RequestOptions requestOptions = {});
     // The two lookups read the tenant from the device context; its error passes on unchanged.
     // The order modified last with that number, or nothing.
     QCoro::Task<std::optional<Order>> getOrderByOrderNumber(QString orderNumber);

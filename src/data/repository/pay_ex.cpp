@@ -1,4 +1,4 @@
-// The text form of a terminal link error.
+// The text form of a terminal link error, and the error of a failed terminal connect.
 #include "data/repository/pay_ex.h"
 
 namespace palvik {
@@ -18,8 +18,14 @@ QString typeName(PayExErrorType type) {
 } // namespace
 
 QString PayExError::toString() const {
-    return QStringLiteral("PayExError: ") + message + QStringLiteral(" | PayExErrorType: ") + typeName(type) +
-           QStringLiteral(" | Data: ") + data + QStringLiteral(" | StackTrace: ") + stackTrace;
+    const QString null = QStringLiteral("null");
+    return QStringLiteral("PayExError: ") + message + QStringLiteral(" | PayExErrorType: PayExErrorType.") +
+           typeName(type) + QStringLiteral(" | Data: ") + data.value_or(null) + QStringLiteral(" | StackTrace: ") +
+           stackTrace.value_or(null);
 }
+
+PayExTerminalConnectionFailedException::PayExTerminalConnectionFailedException(PayExError error)
+    : AppException(QStringLiteral("PayExTerminalConnectionFailedException"), error.message),
+      error_(std::move(error)) {}
 
 } // namespace palvik

@@ -3,9 +3,12 @@
 // link itself is built by the terminal link code above this layer.
 #pragma once
 
+#include "core/app_exception.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace palvik {
@@ -17,11 +20,25 @@ enum class PayExErrorType { fatal, warning, notice };
 struct PayExError {
     PayExErrorType type = PayExErrorType::notice;
     QString message;
-    QString data;
-    QString stackTrace;
+    // The failure's own text or the unreadable frame.
+    std::optional<QString> data;
+    std::optional<QString> stackTrace;
 
-    // "PayExError: <message> | PayExErrorType: <type> | Data: <data> | StackTrace: <trace>".
+    // "PayExError: <message> | PayExErrorType: PayExErrorType.<type> | Data: <data> | StackTrace:
+    // <trace>", an absent value written "null".
     QString toString() const;
+
+    bool operator==(const PayExError &) const = default;
+};
+
+// The terminal side of the link could not be connected; carries the link's error.
+class PayExTerminalConnectionFailedException : public AppException {
+public:
+    explicit PayExTerminalConnectionFailedException(PayExError error);
+    const PayExError &error() const { return error_; }
+
+private:
+    PayExError error_;
 };
 
 // No text form on purpose: it holds the broker credentials.

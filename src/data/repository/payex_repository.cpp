@@ -2,7 +2,6 @@
 #include "data/repository/payex_repository.h"
 
 #include "core/crash_reporter.h"
-#include "core/stack_trace.h"
 #include "http/developer_log.h"
 
 #include <QUrl>
@@ -62,8 +61,7 @@ PayEx &PayexRepository::payEx() const {
 
 void PayexRepository::handlePayexError(const PayExError &error) {
     if (error.type != PayExErrorType::fatal) return;
-    reportError(std::make_exception_ptr(AppException(QStringLiteral("PayExError"), error.toString())),
-                currentStackTrace(), {{QStringLiteral("level"), QStringLiteral("fatal")}});
+    reportMessage(error.toString(), CrashLevel::fatal);
 }
 
 void PayexRepository::handleHeartbeatFailure(const QString &message) {

@@ -51,8 +51,8 @@ public:
     // Throws while no link is set up.
     PayEx &payEx() const;
 
-    // The link's callbacks: a fatal error is sent to crash reporting marked fatal (warnings and
-    // notices are dropped); a heartbeat failure is one development-log line.
+    // The link's callbacks: a fatal error is one crash message of level fatal with the error's
+    // text form (warnings and notices are dropped); a heartbeat failure is one development-log line.
     static void handlePayexError(const PayExError &error);
     static void handleHeartbeatFailure(const QString &message);
 

@@ -1,7 +1,10 @@
-// The installed order services and the placeholders of the orders' dialogs.
+// The orders area's services and their placeholders.
 #include "features/orders/order_services.h"
 
 #include "app/app_view_registry.h"
+#include "l10n/app_localizations.h"
+
+#include <QLabel>
 
 namespace palvik {
 
@@ -14,18 +17,35 @@ QVariantMap deliverArgs(const Order &order, const std::optional<QString> &delive
 }
 } // namespace
 
-OrderServices *OrderServices::current() {
-    static OrderServices defaults;
-    return installed ? installed : &defaults;
+QCoro::Task<std::optional<bool>> OrderServices::onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                                         OrderDetailsOpenOptions) {
+    QVariantMap args;
+    args.insert(QStringLiteral("orderUid"), order.orderUid);
+    args.insert(QStringLiteral("storeUid"), order.storeUid);
+    const QString title = AppLocalizations::current().order() + u' ' + order.orderNumber;
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderDetailsOpenDialog"), title,
+                                                    std::move(args));
+    co_return std::nullopt;
 }
 
-void OrderServices::install(OrderServices *services) { installed = services; }
+QWidget *OrderServices::createSoldNotDeliveredOrderSearchView(QWidget *parent) {
+    return AppViewRegistry::instance().buildPage(QStringLiteral("SoldNotDeliveredPage"),
+                                                 AppLocalizations::current().soldNotDelivered(), parent);
+}
 
 QCoro::Task<std::optional<Order>> OrderServices::openOrderDeliverDialog(QWidget *from, Order order,
                                                                         std::optional<QString> deliveryUid) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderDeliverDialog"), order.orderNumber,
                                                     deliverArgs(order, deliveryUid));
     co_return std::nullopt;
+}
+
+OrderServices *OrderServices::current() { return installed; }
+void OrderServices::install(OrderServices *services) { installed = services; }
+
+OrderServices &OrderServices::get() {
+    static OrderServices placeholders;
+    return installed ? *installed : placeholders;
 }
 
 } // namespace palvik

@@ -1,10 +1,13 @@
-// OrderServices: what the other areas (payment first) use of the orders' dialogs. The orders'
-// own are installed when they are built; until then the defaults open their placeholders.
+// OrderServices: what other areas use of the orders area (the order details dialog, the order
+// lists they embed). Each method's default opens the registry's placeholder of its dialog and
+// answers none until the orders area installs its own; tests install recording fakes.
 #pragma once
 
 #include "data/models/order/order.h"
 
 #include <QString>
+
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -12,18 +15,41 @@ class QWidget;
 
 namespace palvik {
 
+struct OrderDetailsOpenOptions {
+    // No action column; receipts open read-only.
+    bool hideActions = false;
+    // A linked or foreign order: nothing can be edited and nothing opened in the sale.
+    bool viewMode = false;
+    bool showReadOnlyReceipts = false;
+    std::function<void()> onServiceOrderChanged;
+};
+
 class OrderServices {
 public:
     virtual ~OrderServices() = default;
 
+    // True when the order changed in the dialog, false when not, none when the dialog went
+    // another way.
+    virtual QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                                      OrderDetailsOpenOptions options);
+    // The sold-not-delivered page's order list of the device's store; parent takes it.
+    virtual QWidget *createSoldNotDeliveredOrderSearchView(QWidget *parent);
     // Hands items of the order out (those of one delivery when given); the order after it, or
     // none when closed without handing out.
     virtual QCoro::Task<std::optional<Order>> openOrderDeliverDialog(QWidget *from, Order order,
                                                                      std::optional<QString> deliveryUid);
 
-    // The installed services, else the defaults. The caller keeps ownership.
+    // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();
     static void install(OrderServices *services);
+    // The installed services, else the placeholders.
+    static OrderServices &get();
 };
+
+// The one way to show an existing order.
+inline QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                                 OrderDetailsOpenOptions options = {}) {
+    return OrderServices::get().onOpenOrderDetailsDialog(from, std::move(order), std::move(options));
+}
 
 } // namespace palvik

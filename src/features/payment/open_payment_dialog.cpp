@@ -87,7 +87,7 @@ QCoro::Task<std::optional<bool>> openForOpenOrder(QWidget *from, PaymentDialogOp
     const std::optional<OrderPaymentModalResult> result = co_await openDialog(from, options, *order);
     if (!result) co_return std::nullopt;
     if (result->openDeliverDialog && screen)
-        co_await OrderServices::current()->openOrderDeliverDialog(from, *order, std::nullopt);
+        co_await OrderServices::get().openOrderDeliverDialog(from, *order, std::nullopt);
     // The sale hears of the payment only while it still shows the order that was paid.
     SaleServices *sale = SaleServices::current();
     if (!sale || !(sale->saleState().getIsThisOrderOpen(order->orderUid) ||
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<bool>> openForInvoicePayment(QWidget *from, PaymentDia
     const std::optional<OrderPaymentModalResult> result = co_await openDialog(from, options, order);
     if (!result) co_return false;
     if (result->openDeliverDialog && screen)
-        co_await OrderServices::current()->openOrderDeliverDialog(from, order, std::nullopt);
+        co_await OrderServices::get().openOrderDeliverDialog(from, order, std::nullopt);
     co_return result->isOrderSettleStateComplete;
 }
 

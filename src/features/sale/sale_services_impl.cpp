@@ -3,7 +3,9 @@
 
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
+#include "core/banners/global_banner.h"
 #include "features/sale/sale_cubit.h"
+#include "l10n/exception_message.h"
 
 namespace palvik {
 
@@ -14,6 +16,23 @@ SaleServicesImpl::~SaleServicesImpl() {
 }
 
 Cubit<SaleState> &SaleServicesImpl::saleStateHolder() { return scope_.saleCubit(); }
+
+// The payment that led here is done whatever this read gives: a failed read shows its banner and
+// leaves the order as the sale shows it, rather than failing the payment's caller.
+QCoro::Task<> SaleServicesImpl::onRefreshOrder() {
+    std::exception_ptr failure;
+    try {
+        co_await scope_.saleCubit().onRefreshOrder();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) GlobalBanner::showErrorBannerIfBound(exceptionMessage(failure));
+}
+
+QCoro::Task<> SaleServicesImpl::onOrderSettled() {
+    scope_.saleCubit().onOrderSettled();
+    co_return;
+}
 
 QCoro::Task<> SaleServicesImpl::onOrderConfirmed() { co_await scope_.saleCubit().onOrderConfirmed(); }
 

@@ -14,6 +14,8 @@ public:
     ~SaleServicesImpl() override;
 
     Cubit<SaleState> &saleStateHolder() override;
+    QCoro::Task<> onRefreshOrder() override;
+    QCoro::Task<> onOrderSettled() override;
     QCoro::Task<> onOrderConfirmed() override;
 
 private:

@@ -1,8 +1,9 @@
-// Customers: the search over names, number, e-mail and mobile, one customer, a new one, and a
-// customer's contacts.
+// Customers: the search over names, number, e-mail and mobile, one customer, a new one, a
+// customer's contacts (all or one) and the customer's loyalty points.
 #include "api/gen/customer_contact_list_response.h"
 #include "api/gen/customer_create_schema.h"
 #include "api/gen/customer_list_response.h"
+#include "api/gen/customer_loyalty_point_response_schema.h"
 #include "api/gen/customer_search_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
@@ -82,6 +83,27 @@ void addCustomerRoutes(DevBackend &backend) {
             tenant.customers << c;
             return ok(c);
         });
+
+    backend.serve("getCustomerContactOnCustomer", [&tenant](const Call &call) {
+        const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        if (!c) return noCustomer();
+        for (const api::CustomerContactResponseSchema &k : c->contacts)
+            if (k.customerContactUid == call.param("customerContactUid")) return ok(k);
+        return notFound(QStringLiteral("ErrCustomerContactNotFound"), QStringLiteral("No such contact"));
+    });
+
+    // Every loyalty member of the demo tenant has a balance of 100,00.
+    backend.serve("getCustomerLoyaltyPoints", [&tenant](const Call &call) {
+        const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        if (!c) return noCustomer();
+        if (c->loyaltyId.isEmpty())
+            return notFound(QStringLiteral("ErrLoyaltyMemberNotFound"), QStringLiteral("The customer is no loyalty member"));
+        api::CustomerLoyaltyPointResponseSchema points;
+        points.customerUid = c->customerUid;
+        points.balance = 10000;
+        points.currency = QStringLiteral("NOK");
+        return ok(points);
+    });
 
     backend.serve("listContactsForACustomer", [&tenant](const Call &call) {
         const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));

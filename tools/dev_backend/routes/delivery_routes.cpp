@@ -23,6 +23,19 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     if (shipping->deliveryProviderMethodUid) out.deliveryProviderMethodUid = *shipping->deliveryProviderMethodUid;
     if (shipping->trackingNumber) out.trackingNumber = *shipping->trackingNumber;
     if (shipping->deliveryCustomerAddressUid) out.deliveryCustomerAddressUid = *shipping->deliveryCustomerAddressUid;
+    if (const auto &a = shipping->deliveryAddress) {
+        api::DeliveryAddressResponseSchema &to = out.deliveryAddress;
+        to.address = a->address.value_or(to.address);
+        to.city = a->city.value_or(to.city);
+        to.companyName = a->companyName.value_or(to.companyName);
+        to.countryCode = a->countryCode.value_or(to.countryCode);
+        to.email = a->email.value_or(to.email);
+        to.mobile = a->mobile.value_or(to.mobile);
+        to.firstname = a->firstname.value_or(to.firstname);
+        to.lastname = a->lastname.value_or(to.lastname);
+        to.postalCode = a->postalCode.value_or(to.postalCode);
+        to.displayName = (to.firstname + u' ' + to.lastname).trimmed();
+    }
     delivery.deliveryProviderUid = out.deliveryProviderUid;
     delivery.deliveryProviderMethodUid = out.deliveryProviderMethodUid;
     delivery.trackingNumber = out.trackingNumber;
@@ -82,6 +95,10 @@ void addDeliveryRoutes(DevBackend &backend) {
         auto &list = tenant.deliveries[call.param("orderUid")];
         if (list.removeIf([&](const api::OrderDeliveryResponseSchema &d) { return d.deliveryUid == call.param("deliveryUid"); }) == 0)
             return noDelivery();
+        // Its lines are on no delivery any more.
+        if (api::OrderResponseSchema *order = tenant.order(call.param("orderUid")))
+            for (api::OrderItemResponseSchema &line : order->items)
+                if (line.deliveryUid == call.param("deliveryUid")) line.deliveryUid.clear();
         return BackendAnswer{204, {}};
     });
 

@@ -65,11 +65,12 @@ api::TenantUserResponseSchema accountOf(DevBackend &backend) {
     return user;
 }
 
-api::TillResponseSchema tillOf(const DevBackendScript &script) {
+api::TillResponseSchema tillOf(const DevBackendScript &script, const DemoTenant &tenant) {
     api::TillResponseSchema till;
     till.tillUid = script.tillUid;
     till.name = script.tillName;
     till.tillNumber = script.tillNumber;
+    till.lastOrderUid = tenant.lastOrderUid;
     till.status = api::TillOpenStatusENUM::open;
     till.paymentTerminal = api::TillPaymentTerminalENUM::none;
     till.createdAt = DemoTenant::recordTime();
@@ -174,7 +175,7 @@ void addDeviceRoutes(DevBackend &backend) {
         store.createdAt = DemoTenant::recordTime();
         store.lastModifiedAt = DemoTenant::recordTime();
         device.storeInfo = store;
-        device.tillInfo = tillOf(script);
+        device.tillInfo = tillOf(script, backend.tenant());
 
         api::DeviceCurrencyDenominationSchema coin;
         coin.currencyCode = QStringLiteral("NOK");
@@ -286,7 +287,7 @@ void addDeviceRoutes(DevBackend &backend) {
     backend.serve("getTill", [&backend](const Call &call) {
         if (call.param("tillUid") != backend.script().tillUid)
             return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
-        return ok(tillOf(backend.script()));
+        return ok(tillOf(backend.script(), backend.tenant()));
     });
 }
 

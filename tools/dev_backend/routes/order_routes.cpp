@@ -1,18 +1,34 @@
 // Orders: create, read, change and delete one; its lines with the totals recomputed on every
-// write; its status; the payment methods it may be paid with; its receipts; the order search.
+// write; its status; its discounts and handlings; its additional notes, e-mail and PDF; the
+// payment methods it may be paid with; its receipts (search and removal); the order search.
 #include "api/gen/available_order_payment_method_list_response.h"
+#include "api/gen/base64_encoded_file_content_schema.h"
+#include "api/gen/order_additional_note_list_response.h"
 #include "api/gen/order_create_request_schema.h"
+#include "api/gen/order_discount_create_request.h"
+#include "api/gen/order_discount_update_request.h"
+#include "api/gen/order_email_schema.h"
+#include "api/gen/order_handling_create_request_schema.h"
+#include "api/gen/order_handling_update_request_schema.h"
+#include "api/gen/order_pdf_schema.h"
 #include "api/gen/order_item_create_schema.h"
 #include "api/gen/order_item_update_schema.h"
 #include "api/gen/order_list_response.h"
 #include "api/gen/order_status_change_schema.h"
 #include "api/gen/order_status_response_schema.h"
 #include "api/gen/receipt_list_response.h"
+#include "api/gen/tenant_order_receipt_search_schema.h"
 #include "api/gen/tenant_order_search_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
 
 namespace palvik::devbackend {
 
@@ -44,6 +60,20 @@ void setCustomer(api::OrderResponseSchema &order, const api::CustomerResponseSch
     order.customerAddress = address;
 }
 
+// The parts of an address the body gives; the display name follows them.
+template <class To> void applyAddress(To &to, const api::OrderAddressSchema &a) {
+    to.address = a.address.value_or(to.address);
+    to.city = a.city.value_or(to.city);
+    to.companyName = a.companyName.value_or(to.companyName);
+    to.countryCode = a.countryCode.value_or(to.countryCode);
+    to.email = a.email.value_or(to.email);
+    to.mobile = a.mobile.value_or(to.mobile);
+    to.firstname = a.firstname.value_or(to.firstname);
+    to.lastname = a.lastname.value_or(to.lastname);
+    to.postalCode = a.postalCode.value_or(to.postalCode);
+    to.displayName = to.companyName.isEmpty() ? (to.firstname + u' ' + to.lastname).trimmed() : to.companyName;
+}
+
 // Applies the head of an order; false with the answer when the body names what is not there.
 std::optional<BackendAnswer> applyHead(DemoTenant &tenant, api::OrderResponseSchema &order,
                                        const api::OrderCreateRequestSchema &body) {
@@ -62,12 +92,57 @@ std::optional<BackendAnswer> applyHead(DemoTenant &tenant, api::OrderResponseSch
                                              c.displayName};
         }
     }
+    if (body.customerAddress) {
+        applyAddress(order.customerAddress, *body.customerAddress);
+        if (body.customerAddress->vatNumber) order.customerAddress.vatNumber = *body.customerAddress->vatNumber;
+    }
+    if (body.invoiceAddress) applyAddress(order.invoiceAddress, *body.invoiceAddress);
     if (body.note) order.note = *body.note;
     if (body.internalNote) order.internalNote = *body.internalNote;
     if (body.type) order.type = *body.type;
     if (body.validUntil) order.validUntil = *body.validUntil;
     if (body.vatFree) order.vatFree = *body.vatFree;
     return std::nullopt;
+}
+
+// The service case an order was sold for: its external id keyed "serviceNumber".
+QString serviceNumberOf(const api::OrderResponseSchema &order) {
+    for (const api::ExternalIdSchema &id : order.externalIds)
+        if (id.key == u"serviceNumber") return id.value;
+    return {};
+}
+
+// Free text over the order number, the customer's name and mobile, in any letter case.
+bool matchesQuery(const api::OrderResponseSchema &order, const QString &query) {
+    const QString q = query.trimmed();
+    if (q.isEmpty()) return true;
+    for (const QString &field : {order.orderNumber, order.customerAddress.displayName, order.customerAddress.mobile})
+        if (field.contains(q, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// Sorted by a time field of the order (unknown fields keep the newest-first order); stable, so
+// equal times keep it too.
+void sortHits(QList<const api::OrderResponseSchema *> &hits, const std::optional<QString> &sortBy,
+              const std::optional<QString> &direction) {
+    if (!sortBy) return;
+    const auto timeOf = [&](const api::OrderResponseSchema *o) -> std::optional<qint64> {
+        if (*sortBy == u"createdAt") return o->createdAt.microsecondsSinceEpoch();
+        if (*sortBy == u"lastModifiedAt") return o->lastModifiedAt.microsecondsSinceEpoch();
+        if (*sortBy == u"settledAt") return o->settledAt ? std::optional(o->settledAt->microsecondsSinceEpoch()) : std::nullopt;
+        if (*sortBy == u"validUntil") return o->validUntil ? std::optional(o->validUntil->microsecondsSinceEpoch()) : std::nullopt;
+        return std::nullopt;
+    };
+    const bool known = *sortBy == u"createdAt" || *sortBy == u"lastModifiedAt" || *sortBy == u"settledAt" ||
+                       *sortBy == u"validUntil";
+    if (!known) return;
+    const bool ascending = direction && direction->compare(QStringLiteral("ASC"), Qt::CaseInsensitive) == 0;
+    // Orders without the time go last either way.
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto *a, const auto *b) {
+        const auto ta = timeOf(a), tb = timeOf(b);
+        if (!ta || !tb) return ta.has_value() && !tb.has_value();
+        return ascending ? *ta < *tb : *ta > *tb;
+    });
 }
 
 bool isOpen(const api::OrderResponseSchema &order) {
@@ -78,6 +153,82 @@ api::OrderItemResponseSchema *lineOf(api::OrderResponseSchema &order, const QStr
     for (api::OrderItemResponseSchema &line : order.items)
         if (line.orderItemUid == uid) return &line;
     return nullptr;
+}
+
+// The link types of an owned line and of its owner.
+std::optional<std::pair<api::OrderLinkTypeResponseENUM, api::OrderLinkTypeResponseENUM>>
+linkPairOf(api::OrderLinkTypeRequestENUM type) {
+    using R = api::OrderLinkTypeResponseENUM;
+    switch (type) {
+    case api::OrderLinkTypeRequestENUM::insurance:
+        return std::pair{R::insurance, R::insured};
+    case api::OrderLinkTypeRequestENUM::service:
+        return std::pair{R::service, R::hasService};
+    case api::OrderLinkTypeRequestENUM::freightService:
+        return std::pair{R::freightService, R::hasFreightService};
+    default:
+        return std::nullopt;
+    }
+}
+
+api::OrderLinkTypeSchema linkTo(const api::OrderResponseSchema &order, const QString &orderItemUid,
+                                api::OrderLinkTypeResponseENUM type) {
+    return api::OrderLinkTypeSchema{order.orderUid, orderItemUid, order.orderNumber, order.storeUid, type};
+}
+
+// A property written again replaces the one of the same key.
+void setProperties(DemoTenant &tenant, api::OrderItemResponseSchema &line,
+                   const QList<api::OrderProductLinePropertySchema> &properties) {
+    for (const api::OrderProductLinePropertySchema &p : properties) {
+        const QString key = p.key.value_or(QString());
+        line.properties.removeIf([&](const api::OrderProductLinePropertyResponseSchema &o) { return o.key == key; });
+        line.properties << api::OrderProductLinePropertyResponseSchema{tenant.newUid(QStringLiteral("property")), key,
+                                                                       p.value.value_or(QString())};
+    }
+}
+
+// The line discounts of the order's discounts, per unit or in hundredths of a percent; a line
+// that none names keeps its own.
+void applyDiscounts(api::OrderResponseSchema &order) {
+    for (api::OrderItemResponseSchema &line : order.items) {
+        bool named = false;
+        qint64 amount = 0;
+        qint64 percentage = 0;
+        for (const api::OrderDiscountResponseSchema &d : order.discounts) {
+            if (!d.orderItemUids.contains(line.orderItemUid)) continue;
+            named = true;
+            if (d.type == api::DiscountTypeENUM::percentage) percentage += d.amount;
+            else amount += d.amount;
+            line.discountReasonCode = d.discountReasonCode;
+        }
+        if (!named) continue;
+        line.itemDiscountAmount = amount;
+        line.itemDiscountPercentage = percentage;
+    }
+}
+
+api::OrderDiscountResponseSchema *discountOf(api::OrderResponseSchema &order, const QString &uid) {
+    for (api::OrderDiscountResponseSchema &d : order.discounts)
+        if (d.orderDiscountUid == uid) return &d;
+    return nullptr;
+}
+
+BackendAnswer noDiscount() { return notFound(QStringLiteral("ErrDiscountNotFound"), QStringLiteral("No such discount")); }
+
+// A one-page PDF that names the order.
+QByteArray orderPdf(const api::OrderResponseSchema &order) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Order ") + order.orderNumber);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.drawText(20, 30, order.storeName);
+        painter.drawText(20, 46, QStringLiteral("Order ") + order.orderNumber);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -92,6 +243,11 @@ void addOrderRoutes(DevBackend &backend) {
         if (!order || order->storeUid != call.param("storeUid")) return noOrder();
         if (!isOpen(*order)) return notOpen();
         if (auto refused = fn(*order)) return *refused;
+        // The lines go out in their sort order, as the backend keeps them.
+        std::stable_sort(order->items.begin(), order->items.end(),
+                         [](const api::OrderItemResponseSchema &a, const api::OrderItemResponseSchema &b) {
+                             return a.sortOrder < b.sortOrder;
+                         });
         tenant.recompute(*order);
         return ok(*order);
     };
@@ -149,7 +305,12 @@ void addOrderRoutes(DevBackend &backend) {
     });
 
     backend.serve<api::OrderStatusChangeSchema>(
-        "changeOrderStatus", [withOpenOrder](const Call &call, const api::OrderStatusChangeSchema &body) {
+        "changeOrderStatus", [&tenant, withOpenOrder](const Call &call, const api::OrderStatusChangeSchema &body) {
+            // A confirmed order may be taken up again.
+            api::OrderResponseSchema *found = tenant.order(call.param("orderUid"));
+            if (found && found->storeUid == call.param("storeUid") && found->orderState == api::OrderOrderStateENUM::confirmed &&
+                body.status == api::OrderChangeStatusENUM::open)
+                found->orderState = api::OrderOrderStateENUM::open;
             return withOpenOrder(call, [&](api::OrderResponseSchema &order) -> std::optional<BackendAnswer> {
                 switch (body.status) {
                 case api::OrderChangeStatusENUM::parked:
@@ -198,6 +359,17 @@ void addOrderRoutes(DevBackend &backend) {
                 line.lastModifiedAt = line.createdAt;
                 for (const api::ProductGtinResponseSchema &g : p->record.gtins)
                     line.gtins << api::ProductGtinSchema{g.gtin, g.primary, g.type};
+                line.reservationType = body.reservationType.value_or(api::SalesReservationTypeENUM::none);
+                line.deliveryUid = body.deliveryUid.value_or(QString());
+                if (body.properties) setProperties(tenant, line, *body.properties);
+                if (body.orderItemLink && body.orderItemLink->orderItemUid) {
+                    api::OrderItemResponseSchema *owner = lineOf(order, *body.orderItemLink->orderItemUid);
+                    if (!owner) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+                    const auto pair = linkPairOf(body.orderItemLink->linkType);
+                    if (!pair) return badRequest(QStringLiteral("That link type cannot be added"));
+                    line.orderLinks << linkTo(order, owner->orderItemUid, pair->first);
+                    owner->orderLinks << linkTo(order, line.orderItemUid, pair->second);
+                }
                 order.items << line;
                 order.lastModifiedAt = line.createdAt;
                 return std::nullopt;
@@ -205,7 +377,7 @@ void addOrderRoutes(DevBackend &backend) {
         });
 
     backend.serve<api::OrderItemUpdateSchema>(
-        "updateOrderItem", [withOpenOrder, &backend](const Call &call, const api::OrderItemUpdateSchema &body) {
+        "updateOrderItem", [withOpenOrder, &backend, &tenant](const Call &call, const api::OrderItemUpdateSchema &body) {
             return withOpenOrder(call, [&](api::OrderResponseSchema &order) -> std::optional<BackendAnswer> {
                 api::OrderItemResponseSchema *line = lineOf(order, call.param("itemUid"));
                 if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
@@ -219,6 +391,9 @@ void addOrderRoutes(DevBackend &backend) {
                 if (body.warehouseUid) line->warehouseUid = *body.warehouseUid;
                 if (body.productName) line->name = *body.productName;
                 if (body.sortOrder) line->sortOrder = *body.sortOrder;
+                if (body.deliveryUid) line->deliveryUid = *body.deliveryUid;
+                if (body.reservationType) line->reservationType = *body.reservationType;
+                if (body.properties) setProperties(tenant, *line, *body.properties);
                 line->lastModifiedAt = backend.clock().nowUtc();
                 order.lastModifiedAt = line->lastModifiedAt;
                 return std::nullopt;
@@ -232,6 +407,178 @@ void addOrderRoutes(DevBackend &backend) {
             order.items.removeIf([&](const api::OrderItemResponseSchema &line) { return line.orderItemUid == uid; });
             return std::nullopt;
         });
+    });
+
+    // Discounts: each write answers the discount; the lines it names get it per unit.
+    backend.serve<api::OrderDiscountCreateRequest>(
+        "addDiscountToOrder", [&backend, &tenant](const Call &call, const api::OrderDiscountCreateRequest &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            if (!isOpen(*order)) return notOpen();
+            if (!body.amount || *body.amount <= 0) return badRequest(QStringLiteral("amount must be above 0"));
+            api::OrderDiscountResponseSchema d;
+            d.orderDiscountUid = tenant.newUid(QStringLiteral("discount"));
+            d.discountCode = body.discountCode.value_or(QString());
+            d.type = body.type.value_or(api::DiscountTypeENUM::amount);
+            d.amount = *body.amount;
+            d.origin = body.origin;
+            if (body.orderItemUid) {
+                if (!lineOf(*order, *body.orderItemUid))
+                    return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+                d.orderItemUids = {*body.orderItemUid};
+                d.scope = api::DiscountScopeENUM::specificLine;
+            } else {
+                d.scope = api::DiscountScopeENUM::wholeOrder;
+            }
+            d.discountReasonCode = body.discountReasonCode.value_or(QString());
+            d.discountReference = body.discountReference.value_or(QString());
+            d.createdAt = backend.clock().nowUtc();
+            d.lastModifiedAt = d.createdAt;
+            d.createdBy = tenant.userName;
+            d.lastModifiedBy = tenant.userName;
+            order->discounts << d;
+            applyDiscounts(*order);
+            tenant.recompute(*order);
+            return ok(d);
+        });
+
+    backend.serve<api::OrderDiscountUpdateRequest>(
+        "updateOrderDiscount", [&backend, &tenant](const Call &call, const api::OrderDiscountUpdateRequest &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            if (!isOpen(*order)) return notOpen();
+            api::OrderDiscountResponseSchema *d = discountOf(*order, call.param("discountUid"));
+            if (!d) return noDiscount();
+            if (body.type != api::DiscountTypeENUM::swaggerGeneratedUnknown) d->type = body.type;
+            if (body.amount) d->amount = *body.amount;
+            if (body.origin != api::DiscountOriginENUM::swaggerGeneratedUnknown) d->origin = body.origin;
+            if (body.orderItemUid) d->orderItemUids = {*body.orderItemUid};
+            if (body.discountReasonCode) d->discountReasonCode = *body.discountReasonCode;
+            if (body.discountReference) d->discountReference = *body.discountReference;
+            d->lastModifiedAt = backend.clock().nowUtc();
+            const api::OrderDiscountResponseSchema answer = *d;
+            applyDiscounts(*order);
+            tenant.recompute(*order);
+            return ok(answer);
+        });
+
+    backend.serve("deleteOrderDiscount", [withOpenOrder](const Call &call) {
+        return withOpenOrder(call, [&](api::OrderResponseSchema &order) -> std::optional<BackendAnswer> {
+            const api::OrderDiscountResponseSchema *d = discountOf(order, call.param("discountUid"));
+            if (!d) return noDiscount();
+            // The lines it named lose it before the others are applied again.
+            for (const QString &uid : d->orderItemUids)
+                if (api::OrderItemResponseSchema *line = lineOf(order, uid)) {
+                    line->itemDiscountAmount = 0;
+                    line->itemDiscountPercentage = 0;
+                    line->discountReasonCode.clear();
+                }
+            order.discounts.removeIf(
+                [&](const api::OrderDiscountResponseSchema &o) { return o.orderDiscountUid == call.param("discountUid"); });
+            applyDiscounts(order);
+            return std::nullopt;
+        });
+    });
+
+    // Handlings placed on the order; each is one of the tenant's handlings.
+    backend.serve<api::OrderHandlingCreateRequestSchema>(
+        "createOrderHandling",
+        [&backend, &tenant](const Call &call, const api::OrderHandlingCreateRequestSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            if (body.handlingUid.value_or(QString()).isEmpty()) return badRequest(QStringLiteral("handlingUid is missing"));
+            api::OrderHandlingResponseSchema h;
+            h.orderHandlingUid = tenant.newUid(QStringLiteral("order-handling"));
+            h.handlingUid = *body.handlingUid;
+            h.active = true;
+            h.state = api::HandlingStateENUM::notStarted;
+            h.createdAt = backend.clock().nowUtc();
+            h.lastModifiedAt = h.createdAt;
+            h.createdBy = tenant.userName;
+            h.lastModifiedBy = tenant.userName;
+            order->orderhandlings << h;
+            return ok(h);
+        });
+
+    backend.serve<api::OrderHandlingUpdateRequestSchema>(
+        "updateOrderHandling",
+        [&backend, &tenant](const Call &call, const api::OrderHandlingUpdateRequestSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            for (api::OrderHandlingResponseSchema &h : order->orderhandlings) {
+                if (h.orderHandlingUid != call.param("handlingUid")) continue;
+                if (body.state != api::HandlingStateENUM::swaggerGeneratedUnknown) h.state = body.state;
+                h.lastModifiedAt = backend.clock().nowUtc();
+                return ok(h);
+            }
+            return notFound(QStringLiteral("ErrOrderHandlingNotFound"), QStringLiteral("No such order handling"));
+        });
+
+    backend.serve("deleteOrderHandling", [&tenant](const Call &call) {
+        api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+        if (order->orderhandlings.removeIf([&](const api::OrderHandlingResponseSchema &h) {
+                return h.orderHandlingUid == call.param("handlingUid");
+            }) == 0)
+            return notFound(QStringLiteral("ErrOrderHandlingNotFound"), QStringLiteral("No such order handling"));
+        return BackendAnswer{204, {}};
+    });
+
+    // The demo tenant writes no additional notes of its own.
+    backend.serve("listOrderAdditionalNotes", [&tenant](const Call &call) {
+        if (!tenant.order(call.param("orderUid"))) return noOrder();
+        api::OrderAdditionalNoteListResponse page;
+        page.paging = pagingOf(0);
+        return ok(page);
+    });
+
+    backend.serve<api::OrderEmailSchema>("sendOrderByEmail", [&tenant](const Call &call, const api::OrderEmailSchema &body) {
+        if (!tenant.order(call.param("orderUid"))) return noOrder();
+        if (!body.email || !body.email->contains(u'@')) return badRequest(QStringLiteral("email is not an e-mail address"));
+        return BackendAnswer{204, {}};
+    });
+
+    backend.serve<api::OrderPDFSchema>("createOrderPdf", [&tenant](const Call &call, const api::OrderPDFSchema &) {
+        const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order) return noOrder();
+        api::Base64EncodedFileContentSchema file;
+        file.content = QString::fromLatin1(orderPdf(*order).toBase64());
+        file.contentType = QStringLiteral("application/pdf");
+        file.filename = QStringLiteral("order-%1.pdf").arg(order->orderNumber);
+        return ok(file);
+    });
+
+    // Receipts of the tenant by store and order number, and the removal of one not yet settled.
+    backend.serve<api::TenantOrderReceiptSearchSchema>(
+        "searchForOrderReceiptsInAllStoresOnTenant",
+        [&tenant](const Call &call, const api::TenantOrderReceiptSearchSchema &search) {
+            const PageRequest page = pageOf(call, 25);
+            QList<const api::ReceiptResponseSchema *> hits;
+            for (const api::ReceiptResponseSchema &r : tenant.receipts) {
+                if (search.storeUids && !search.storeUids->isEmpty() && !search.storeUids->contains(r.storeUid)) continue;
+                if (search.orderNumber && !search.orderNumber->isEmpty() && r.orderNumber != *search.orderNumber) continue;
+                hits << &r;
+            }
+            api::ReceiptListResponse answer;
+            for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
+            answer.paging = pagingOf(hits.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    backend.serve("deleteReceipt", [&tenant](const Call &call) {
+        const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));
+        if (!r || r->storeUid != call.param("storeUid"))
+            return notFound(QStringLiteral("ErrReceiptNotFound"), QStringLiteral("No such receipt"));
+        if (r->settleState != api::ReceiptStateENUM::notStarted)
+            return BackendAnswer::error(409, QStringLiteral("ErrReceiptStarted"),
+                                        QStringLiteral("A receipt with settlements cannot be deleted"));
+        const QString uid = r->orderReceiptUid;
+        // Its lines are free for the next receipt.
+        if (api::OrderResponseSchema *order = tenant.order(r->orderUid))
+            for (api::OrderItemResponseSchema &line : order->items)
+                if (line.orderReceiptUid == uid) line.orderReceiptUid.clear();
+        tenant.receipts.removeIf([&](const api::ReceiptResponseSchema &o) { return o.orderReceiptUid == uid; });
+        return BackendAnswer{204, {}};
     });
 
     // Written by hand in the client, outside the declarations.
@@ -259,7 +606,14 @@ void addOrderRoutes(DevBackend &backend) {
             // Newest first, as the order list shows them.
             for (auto it = tenant.orders.crbegin(); it != tenant.orders.crend(); ++it) {
                 const api::OrderResponseSchema &o = *it;
-                if (search.orderNumber && !search.orderNumber->isEmpty() && o.orderNumber != *search.orderNumber) continue;
+                // Numbers are looked up without the blanks around them.
+                if (search.orderNumber && !search.orderNumber->trimmed().isEmpty() &&
+                    o.orderNumber != search.orderNumber->trimmed())
+                    continue;
+                if (search.serviceNumber && !search.serviceNumber->trimmed().isEmpty() &&
+                    serviceNumberOf(o) != search.serviceNumber->trimmed())
+                    continue;
+                if (search.query && !matchesQuery(o, *search.query)) continue;
                 if (search.customerUid && !search.customerUid->isEmpty() && o.customerUid != *search.customerUid) continue;
                 if (search.storeUids && !search.storeUids->isEmpty() && !search.storeUids->contains(o.storeUid)) continue;
                 if (search.orderStates && !search.orderStates->isEmpty() && !search.orderStates->contains(o.orderState)) continue;
@@ -271,6 +625,7 @@ void addOrderRoutes(DevBackend &backend) {
                     continue;
                 hits << &o;
             }
+            sortHits(hits, call.query("sortBy"), call.query("sortDirection"));
             api::OrderListResponse answer;
             for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
             answer.paging = pagingOf(hits.size(), page.number, page.size);

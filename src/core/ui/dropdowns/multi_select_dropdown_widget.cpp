@@ -123,15 +123,9 @@ void MultiSelectDropdownCore::openMenu() {
     column->setContentsMargins(1, menuRadius / 2, 1, menuRadius / 2);
     column->setSpacing(0);
     if (showsSearch()) {
-        auto *search = new QLineEdit(menu);
+        QLineEdit *search = dropDownSearchField(menu, searchBarHeight);
         search->setObjectName(QStringLiteral("multiSelectSearch"));
-        search->setFixedHeight(searchBarHeight);
-        search->setFrame(false);
-        search->setTextMargins(16, 0, 16, 0);
         search->setPlaceholderText(searchHintText_);
-        QFont f = search->font();
-        f.setPixelSize(12);
-        search->setFont(f);
         connect(search, &QLineEdit::textChanged, this, [this] { applyFilter(); });
         column->addWidget(search);
         search_ = search;
@@ -176,18 +170,18 @@ void MultiSelectDropdownCore::openMenu() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
-    const int wanted = (showsSearch() ? searchBarHeight : 0) + int(labels_.size()) * rowHeight + menuRadius + 2;
-    menu->setFixedHeight(std::min(wanted, menuMaxHeight));
+    const int wanted =
+        std::min((showsSearch() ? searchBarHeight : 0) + int(labels_.size()) * rowHeight + menuRadius + 2, menuMaxHeight);
     KeyRouter::instance().bindAction(menu, KeyCombination(Qt::Key_Escape), [this] { closeMenu(); });
 
     QPointer<MultiSelectDropdownCore> self(this);
     RouteOptions options;
     options.name = QStringLiteral("MultiSelectDropdownMenu");
     options.barrierColor = Qt::transparent;
-    options.place = [self, host](const QRect &area, QWidget *content) {
+    options.place = [self, host, wanted](const QRect &area, QWidget *content) {
         if (!self) return QRect(area.center(), content->size());
         const QRect anchor(self->mapTo(host, QPoint(0, 0)), self->size());
-        return QRect(anchor.left(), anchor.bottom() + 1, anchor.width(), content->height());
+        return dropDownMenuRect(anchor, anchor.left(), anchor.width(), wanted, area);
     };
     menu_ = menu;
     connect(menu, &QObject::destroyed, this, [this] {

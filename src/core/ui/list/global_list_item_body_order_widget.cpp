@@ -130,7 +130,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(const Order &order,
         if (!order.voucherNumber.isEmpty()) number += QStringLiteral("\n") + order.voucherNumber;
         c->addWidget(plainLabel(number, text.bodyMedium));
         if (order.hasDeviations()) c->addWidget(new GlobalOrderDeviationChipWidget(std::nullopt, true), 0, Qt::AlignLeft);
-        add(columnWidth(100), cell);
+        add(OrderColumns::orderNumber, cell);
     }
     {
         auto *cell = new QWidget;
@@ -139,10 +139,10 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(const Order &order,
         if (args.dense) applyTextStyle(name, text.bodySmall);
         c->addWidget(GlobalChipWidget::colorByNameHash(name, order.tenantUserDisplayName, args.dense), 0, Qt::AlignLeft);
         c->addWidget(small(formatDateTime(order.createdAt())));
-        add(columnWidth(160), cell);
+        add(OrderColumns::createdBy, cell);
     }
-    if (args.showSettledAt) add(columnWidth(120), small(order.settledAt ? formatDateTime(*order.settledAt) : QString()));
-    if (args.showValidUntil) add(columnWidth(125), small(order.validUntil ? formatDate(*order.validUntil) : QString()));
+    if (args.showSettledAt) add(OrderColumns::settledDate, small(order.settledAt ? formatDateTime(*order.settledAt) : QString()));
+    if (args.showValidUntil) add(OrderColumns::validUntilDate, small(order.validUntil ? formatDate(*order.validUntil) : QString()));
     if (args.showCustomer) {
         auto *cell = new QWidget;
         auto *r = new QHBoxLayout(cell);
@@ -165,9 +165,9 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(const Order &order,
             customer_ = plainLabel(t.noCustomer(), text.bodyMedium.withColor(colors.hint));
             r->addWidget(customer_, 1);
         }
-        add(columnFlex(3), cell);
+        add(OrderColumns::customer, cell);
     }
-    if (args.showStore) add(columnFlex(2), new GlobalElidedLabel(order.storeName, 2));
+    if (args.showStore) add(OrderColumns::store, new GlobalElidedLabel(order.storeName, 2));
     if (args.showReservations) {
         auto *cell = new QWidget;
         QVBoxLayout *c = stack(cell);
@@ -177,7 +177,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(const Order &order,
                                   .style = text.bodySmall.withColor(colors.secondaryText)};
             c->addWidget(spans.build());
         }
-        add(columnFlex(3), cell);
+        add(OrderColumns::customer, cell);
     }
     if (args.showStockStatus) {
         auto *cell = new QWidget;

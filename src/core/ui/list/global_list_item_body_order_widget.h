@@ -19,6 +19,12 @@ struct Order;
 namespace OrderColumns {
 inline const ListColumnConfig orderType = columnWidth(90).centered();
 inline const ListColumnConfig orderState = columnWidth(100).centered();
+inline const ListColumnConfig orderNumber = columnWidth(100);
+inline const ListColumnConfig createdBy = columnWidth(160);
+inline const ListColumnConfig settledDate = columnWidth(120);
+inline const ListColumnConfig validUntilDate = columnWidth(125);
+inline const ListColumnConfig customer = columnFlex(3);
+inline const ListColumnConfig store = columnFlex(2);
 inline const ListColumnConfig stockStatus = columnWidth(160).centered();
 inline const ListColumnConfig deliveryState = columnWidth(120).centered();
 inline const ListColumnConfig total = columnWidth(180).centeredRight();

@@ -172,4 +172,6 @@ DeviceLinkResponse DeviceLinkResponse::fromTeskalCore(const api::DeviceLinkRespo
     return {s.expires, s.token, s.refreshToken};
 }
 
+QString shownTillNumber(qint64 tillNumber) { return tillNumber >= 1 ? QString::number(tillNumber) : QString(); }
+
 } // namespace palvik

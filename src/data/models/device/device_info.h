@@ -205,4 +205,7 @@ struct LoginResponse {
     TeskalUser user;
 };
 
+// A till number as the user sees it: nothing for a device without a till (number 0).
+QString shownTillNumber(qint64 tillNumber);
+
 } // namespace palvik
