@@ -3,6 +3,7 @@
 
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
+#include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/exception_message.h"
