@@ -11,7 +11,7 @@
 #include "app/app_scope.h"
 #include "app/authenticated_app.h"
 #include "app/change_pin_popover.h"
-#include "app/device_storage_fixture.h"
+#include "app/app_window_fixture.h"
 #include "app/network_fakes.h"
 #include "app/onboarding/connect_to_other_server_dialog.h"
 #include "app/onboarding/onboarding_page.h"
@@ -67,49 +67,8 @@ namespace {
 // A frame line of a stack trace ("#3 binary(...) [0x...]").
 const QRegularExpression stackFrame(QStringLiteral("(^|\\n)#\\d+ "));
 
-class ShellByKeysTest : public DeviceStorageFixture {
+class ShellByKeysTest : public AppWindowFixture {
 protected:
-    void SetUp() override {
-        TokenRefreshNotifier::instance().resetForTesting();
-        UserManager::instance().clearUser();
-        CrashReporter::install(nullptr);
-        TimeSource::install(&clock);
-        ASSERT_TRUE(backend.listen());
-    }
-    void TearDown() override {
-        application.reset();
-        TokenRefreshNotifier::instance().resetForTesting();
-        UserManager::instance().clearUser();
-        NetworkStatus::install(nullptr);
-        DeviceStorageFixture::TearDown();
-    }
-    void start() {
-        StartupOptions o;
-        o.storageFolder = tmp.path();
-        o.platformPreferences = &platform;
-        o.tokenProtection = &protection;
-        o.timeSource = &clock;
-        o.reachabilityChecker = std::make_shared<FakeReachabilityChecker>();
-        o.connectivity = std::make_shared<FakeConnectivityQuery>();
-        o.crashReporter = &crashes;
-        o.autoUpdater = &updater;
-        application = runTask(startApplication(std::move(o)));
-        QMainWindow *window = application->window();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    QMainWindow *window() const { return application->window(); }
-    QWindow *input() const { return window()->windowHandle(); }
-    RouteHost *navigator() const {
-        return qobject_cast<TeskalSalesApp *>(window()->centralWidget())->view()->navigator();
-    }
-    template <typename T> T *top() const {
-        Route *route = navigator()->topRoute();
-        if (!route || !route->isPending()) return nullptr;
-        if (auto *content = qobject_cast<T *>(route->content())) return content;
-        return route->content()->findChild<T *>();
-    }
     bool routeOpen(const QString &name) const {
         for (Route *r : navigator()->routes())
             if (r->isPending() && r->name() == name) return true;
@@ -124,65 +83,6 @@ protected:
         QTest::mouseClick(input(), Qt::LeftButton, {}, w->mapTo(window(), local));
     }
 
-    // The link form of a fresh start, its device code field focused.
-    OnboardingView *openLinkForm() {
-        start();
-        OnboardingView *link = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                auto *page = top<OnboardingPage>();
-                link = page ? page->view() : nullptr;
-                return link && link->deviceCodeField()->focusNode()->hasFocus();
-            },
-            5000));
-        return link;
-    }
-    // The server dialog opened from the link form, its field focused.
-    ConnectToOtherServerDialog *openServerDialog(OnboardingView *link) {
-        link->otherServerButton()->setFocus();
-        keyTap(input(), Qt::Key_Return);
-        ConnectToOtherServerDialog *server = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                server = top<ConnectToOtherServerDialog>();
-                return server && server->field()->focusNode()->hasFocus();
-            },
-            5000));
-        return server;
-    }
-    // Links through the form and the server dialog and waits for the login form.
-    LoginFormUserWidget *linkAndOpenLogin() {
-        OnboardingView *link = openLinkForm();
-        if (!link) return nullptr;
-        typeText(input(), backend.script().deviceCode);
-        link->userCodeField()->focusNode()->setFocus();
-        typeText(input(), backend.script().userCode);
-        link->pinField()->focusNode()->setFocus();
-        typeText(input(), backend.script().pin);
-        ConnectToOtherServerDialog *server = openServerDialog(link);
-        if (!server) return nullptr;
-        typeText(input(), backend.baseUrl());
-        keyTap(input(), Qt::Key_Return);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return link->successView() && link->successView()->isVisible(); }, 5000));
-        keyTap(input(), Qt::Key_Return);
-        LoginFormUserWidget *login = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                login = top<LoginFormUserWidget>();
-                return login && login->userCodeField()->focusNode()->hasFocus();
-            },
-            5000));
-        return login;
-    }
-    // Types the user code and the PIN into the login form.
-    void typeLogin(LoginFormUserWidget *login, const QString &pin) {
-        typeText(input(), backend.script().userCode);
-        keyTap(input(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return login->pinField()->focusNode()->hasFocus(); }, 5000));
-        typeText(input(), pin);
-        keyTap(input(), Qt::Key_Return);
-    }
     // Signs in and waits for the shell's first page, read and holding the focus.
     AuthenticatedApp *signIn() {
         LoginFormUserWidget *login = linkAndOpenLogin();
@@ -236,10 +136,6 @@ protected:
             -1);
     }
 
-    RecordingCrashReporter crashes;
-    RecordingAutoUpdater updater;
-    DevBackend backend{{}, &clock};
-    std::unique_ptr<Application> application;
 };
 
 TEST_F(ShellByKeysTest, EscapeOnThePageOpensTheMainMenuAndEscapeAgainClosesIt) {
