@@ -327,6 +327,15 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
     return t;
 }
 
+namespace {
+// The entry of the list whose key member is uid, or nullptr.
+template <typename List, typename Member> auto findByUid(List &list, Member key, const QString &uid) {
+    for (auto &entry : list)
+        if (entry.*key == uid) return &entry;
+    return static_cast<decltype(&*list.begin())>(nullptr);
+}
+} // namespace
+
 const DemoProduct *DemoTenant::product(const QString &uid) const {
     for (const DemoProduct &p : products)
         if (p.record.productUid == uid) return &p;
@@ -339,27 +348,19 @@ const DemoProduct *DemoTenant::productByCode(const QString &code) const {
 }
 
 api::OrderResponseSchema *DemoTenant::order(const QString &uid) {
-    for (api::OrderResponseSchema &o : orders)
-        if (o.orderUid == uid) return &o;
-    return nullptr;
+    return findByUid(orders, &api::OrderResponseSchema::orderUid, uid);
 }
 
 api::CustomerResponseSchema *DemoTenant::customer(const QString &uid) {
-    for (api::CustomerResponseSchema &c : customers)
-        if (c.customerUid == uid) return &c;
-    return nullptr;
+    return findByUid(customers, &api::CustomerResponseSchema::customerUid, uid);
 }
 
 const api::AvailableOrderPaymentMethodResponseSchema *DemoTenant::paymentMethod(const QString &uid) const {
-    for (const auto &m : paymentMethods)
-        if (m.storePaymentMethodUid == uid) return &m;
-    return nullptr;
+    return findByUid(paymentMethods, &api::AvailableOrderPaymentMethodResponseSchema::storePaymentMethodUid, uid);
 }
 
 api::ReceiptResponseSchema *DemoTenant::receipt(const QString &uid) {
-    for (api::ReceiptResponseSchema &r : receipts)
-        if (r.orderReceiptUid == uid) return &r;
-    return nullptr;
+    return findByUid(receipts, &api::ReceiptResponseSchema::orderReceiptUid, uid);
 }
 
 QString DemoTenant::newUid(const QString &kind) { return QStringLiteral("dev-%1-%2").arg(kind).arg(++serial_); }
