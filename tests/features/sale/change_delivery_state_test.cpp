@@ -1,7 +1,10 @@
 // The change-delivery dialog's state: the purchase selection, the start from the lines, what a
 // save writes per line, and what may be submitted.
 #include "features/purchase_orders/purchase_order_items_for_product_result.h"
+#include "features/sale/change_delivery/change_delivery_tasks.h"
 #include "features/sale/change_delivery/order_item_change_delivery_state.h"
+#include "l10n/locale.h"
+#include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
 
 #include <gtest/gtest.h>
@@ -287,4 +290,42 @@ TEST(OrderItemChangeDeliveryState, EachSubmitRuleBlocksOnItsOwn) {
     emptyList.warehouseStockDetails = AsyncData<QList<WarehouseStockDetails>>::complete({});
     emptyList.warehouseUid = QStringLiteral("W9");
     EXPECT_TRUE(emptyList.canSubmit());
+}
+
+TEST(ChangeDeliveryTasks, LinesLeaveTheirDeliveriesBeforeTheChosenOneIsFilledAndTheLinesComeLast) {
+    LocalizationScope english{Locale(QStringLiteral("en"))};
+    const ChangeDeliveryTileSummary newDelivery{.tileKey = QString(),
+                                                .deliveryLabel = QStringLiteral("New delivery"),
+                                                .isNew = true,
+                                                .isSelected = true,
+                                                .saveSteps = {OrderDeliverySaveStep::createDelivery,
+                                                              OrderDeliverySaveStep::putItemsOn,
+                                                              OrderDeliverySaveStep::saveDelivery},
+                                                .joiningItemNames = {QStringLiteral("Drill"), QStringLiteral("Saw")}};
+    const ChangeDeliveryTileSummary a{.tileKey = QStringLiteral("A"),
+                                      .deliveryLabel = QStringLiteral("Delivery 1"),
+                                      .saveSteps = {OrderDeliverySaveStep::takeItemsOff},
+                                      .leavingItemNames = {QStringLiteral("Drill"), QStringLiteral("Saw")}};
+    const QList<ChangeDeliveryTask> tasks =
+        buildChangeDeliveryTasks({{QStringLiteral("Drill"), QStringLiteral("L1")}}, {newDelivery, a});
+    QStringList labels;
+    for (const ChangeDeliveryTask &task : tasks)
+        labels << changeDeliveryTaskLabel(task);
+    EXPECT_EQ(labels, QStringList({"Take 2 items off Delivery 1", "Create new delivery", "Put 2 items on New delivery",
+                                   "Update New delivery", "Change Drill"}));
+
+    const QList<ChangeDeliveryTaskResult> report = taskResults(tasks, QStringLiteral("Refused"), 1);
+    QList<ChangeDeliveryTaskStatus> statuses;
+    for (const ChangeDeliveryTaskResult &r : report)
+        statuses << r.status;
+    using enum ChangeDeliveryTaskStatus;
+    EXPECT_EQ(statuses, (QList{done, failed, notRun, notRun, notRun}));
+    EXPECT_EQ(report[1].error, "Refused");
+    EXPECT_FALSE(report[0].error);
+
+    EXPECT_FALSE(resultOnClose(false, std::nullopt));
+    const auto afterFailure = resultOnClose(true, PurchaseOrder{});
+    ASSERT_TRUE(afterFailure);
+    EXPECT_FALSE(afterFailure->order) << "the sale reads its order itself";
+    EXPECT_TRUE(afterFailure->purchaseOrder);
 }
