@@ -1,8 +1,11 @@
 // The change-delivery dialog's state: the purchase selection, the start from the lines, what a
 // save writes per line, and what may be submitted.
 #include "features/purchase_orders/purchase_order_items_for_product_result.h"
+#include "core/teskal_core_api_exception.h"
+#include "features/sale/change_delivery/change_delivery_serialnumber_rules.h"
 #include "features/sale/change_delivery/change_delivery_tasks.h"
 #include "features/sale/change_delivery/order_item_change_delivery_state.h"
+#include "l10n/exception_message.h"
 #include "l10n/locale.h"
 #include "l10n/localization_scope.h"
 #include "support/fake_time_source.h"
@@ -328,4 +331,40 @@ TEST(ChangeDeliveryTasks, LinesLeaveTheirDeliveriesBeforeTheChosenOneIsFilledAnd
     ASSERT_TRUE(afterFailure);
     EXPECT_FALSE(afterFailure->order) << "the sale reads its order itself";
     EXPECT_TRUE(afterFailure->purchaseOrder);
+}
+
+TEST(ChangeDeliverySerialnumberRules, AskTheBackendOncePerSerialNumberAndWarehouse) {
+    struct Case {
+        const char *saved, *savedWarehouse, *serial, *warehouse;
+        bool needsCheck;
+    } cases[] = {{"", "W1", "", "W1", false},       {"S1", "W1", "S1", "W1", false},
+                 {"S1", "W1", "S1", "W2", true},     {"S1", "W1", "S2", "W1", true},
+                 {"S1", "W1", "s1", "W1", true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(needsSerialnumberCheck(c.saved, c.savedWarehouse, c.serial, c.warehouse), c.needsCheck)
+            << c.saved << " " << c.serial << " " << c.warehouse;
+    EXPECT_TRUE(serialnumberCheckApplies("S1", "W1", "S1", "W1"));
+    EXPECT_FALSE(serialnumberCheckApplies("S1", "W1", "S1", "W2"));
+
+    EXPECT_EQ(duplicateSerialnumberItemUids({{"L1", " ab1"}, {"L2", "AB1 "}, {"L3", "ab2"}, {"L4", ""}, {"L5", " "}}),
+              (QSet<QString>{"L1", "L2"}));
+    EXPECT_EQ(orderItemUidsToRevalidate({{"L1", "S1"}, {"L2", " "}, {"L3", "S3"}, {"L4", "S4"}},
+                                        {{"L1", "W2"}, {"L2", "W2"}, {"L3", "W1"}},
+                                        {{"L1", "W1"}, {"L2", "W1"}, {"L3", "W1"}, {"L4", "W1"}}),
+              (QList<QString>{"L1", "L4"}))
+        << "a line that no longer takes part has no current warehouse";
+}
+
+TEST(ChangeDeliverySerialnumberRules, AStockAnswerReadsByTheDirectionOfTheLine) {
+    LocalizationScope english{Locale(QStringLiteral("en"))};
+    const auto refusal = [](const char *code) {
+        return std::make_exception_ptr(TeskalCoreApiException(
+            ApiException(409, QByteArray("{\"code\":\"") + code + "\",\"message\":\"No\"}")));
+    };
+    EXPECT_EQ(availabilityErrorText(refusal("ErrWarehouseProductSerialExists"), AvailabilityTypeENUM::receive),
+              "The serial number is already in stock");
+    EXPECT_EQ(availabilityErrorText(refusal("ErrWarehouseProductSerialNotFound"), AvailabilityTypeENUM::deliver),
+              "The serial number does not exist in this warehouse");
+    EXPECT_EQ(availabilityErrorText(refusal("ErrOther"), AvailabilityTypeENUM::deliver),
+              exceptionMessage(refusal("ErrOther")));
 }
