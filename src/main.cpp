@@ -31,6 +31,7 @@
 #include "data/models/client_model_seams.h"
 #include "features/orders/order_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
+#include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
 #include "features/sale/sale_services_impl.h"
 #include "data/repository/repositories.h"
@@ -60,6 +61,7 @@ struct Application::Parts {
     std::unique_ptr<AppOrderSectionsServices> orderSectionsServices;
     std::unique_ptr<SaleServicesImpl> saleServices;
     std::unique_ptr<PaymentServicesImpl> paymentServices;
+    std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
     QPointer<AppScope> scope;
     bool failed = false;
@@ -76,6 +78,8 @@ Application::~Application() {
     parts->kitServices.reset();
     parts->orderSectionsServices.reset();
     parts->paymentServices.reset();
+    if (PaymentDialogOpener::current() == parts->paymentDialogOpener.get()) PaymentDialogOpener::install(nullptr);
+    parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
     parts->window.reset();
@@ -180,6 +184,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     SaleServices::install(parts.saleServices.get());
     parts.paymentServices = std::make_unique<PaymentServicesImpl>();
     PaymentServices::install(parts.paymentServices.get());
+    parts.paymentDialogOpener = std::make_unique<PaymentDialogOpenerImpl>();
+    PaymentDialogOpener::install(parts.paymentDialogOpener.get());
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
     installKitDialogOpener();

@@ -42,6 +42,8 @@ struct DevBackendScript {
     QString tillUid = QStringLiteral("dev-till-1");
     QString tillName = QStringLiteral("Front desk");
     qint64 tillNumber = 1;
+    // Further stores of the tenant that store paths may name (a device of another store).
+    QStringList otherStoreUids;
 
     qint64 deviceTokenSeconds = 24 * 3600;
     qint64 accessTokenSeconds = 3600;

@@ -4,6 +4,7 @@
 // e-mail and PDF).
 #include "api/device_context.h"
 #include "app/device_manager.h"
+#include "core/ui/orders/order_additional_data.h"
 #include "core/ui/global_pdf_viewer/pdf_print_service.h"
 #include "data/models/order/order_create.h"
 #include "data/models/order_delivery/order_delivery_create.h"
@@ -378,23 +379,10 @@ QCoro::Task<> SaleCubit::onOrderNoteUpdated(std::optional<QString> internalNote,
 // Reads of the order.
 
 QCoro::Task<QList<OrderDeliveryWithDetails>> SaleCubit::internalGetDeliveries(QString orderUid, QString storeUid) {
-    const QString tenantUid = requireDeviceContext().tenantUid();
-    const OrderDeliveryListResponse deliveries =
-        co_await orderRepository_.listDeliveriesForAnOrder(orderUid, storeUid, tenantUid);
-    const DeliveryProviderWithMethodListResponse methods =
-        co_await deliveryRepository_.listDeliveryMethodsWithProvider(tenantUid);
-    QList<OrderDeliveryWithDetails> out;
-    for (const OrderDelivery &delivery : deliveries.items) {
-        OrderDeliveryWithDetails withDetails{delivery, std::nullopt};
-        for (const DeliveryProviderWithMethod &m : methods.items) {
-            if (m.method.deliveryProviderMethodUid == delivery.shipping.deliveryProviderMethodUid) {
-                withDetails.providerWithMethod = m;
-                break;
-            }
-        }
-        out << std::move(withDetails);
-    }
-    co_return out;
+    Order order;
+    order.orderUid = std::move(orderUid);
+    order.storeUid = std::move(storeUid);
+    co_return co_await fetchOrderDeliveriesWithDetails(deliveryRepository_, std::move(order), orderRepository_);
 }
 
 QCoro::Task<> SaleCubit::internalDeleteDelivery(QString deliveryUid) {

@@ -105,6 +105,16 @@ void addCustomerRoutes(DevBackend &backend) {
         return ok(points);
     });
 
+    // The balance of the order's customer, written by hand in the client.
+    backend.userRoute("GET", QStringLiteral("/tenants/{tenantUid}/orders/{orderUid}/loyalty"), [&tenant](const Call &call) {
+        const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order) return notFound(QStringLiteral("ErrOrderNotFound"), QStringLiteral("No such order"));
+        const api::CustomerResponseSchema *c = tenant.customer(order->customerUid);
+        if (!c || c->loyaltyId.isEmpty())
+            return notFound(QStringLiteral("ErrLoyaltyMemberNotFound"), QStringLiteral("The customer is no loyalty member"));
+        return BackendAnswer::json(200, QByteArrayLiteral("{\"balance\":10000}"));
+    });
+
     backend.serve("listContactsForACustomer", [&tenant](const Call &call) {
         const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
         if (!c) return noCustomer();

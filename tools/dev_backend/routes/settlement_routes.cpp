@@ -176,19 +176,42 @@ void addSettlementRoutes(DevBackend &backend) {
         return ok(answer);
     });
 
-    // The receipt of the order whose lines are named; made when the order is paid in full.
+    // The receipt of the order whose lines are named: the order's own once it is paid in full,
+    // else a new one, not started, over the named lines that no other receipt holds.
     backend.serve<api::ReceiptCreateRequestSchema>(
-        "createReceiptOnOrder", [&backend, &tenant](const Call &, const api::ReceiptCreateRequestSchema &body) {
+        "createReceiptOnOrder", [&backend, &tenant](const Call &call, const api::ReceiptCreateRequestSchema &body) {
             const QStringList lines = body.orderItemUids.value_or(QList<QString>());
             for (api::OrderResponseSchema &order : tenant.orders) {
                 const bool named = std::any_of(order.items.cbegin(), order.items.cend(),
                                                [&](const api::OrderItemResponseSchema &l) { return lines.contains(l.orderItemUid); });
                 if (!named) continue;
-                const std::optional<QString> uid = tenant.completeIfSettled(order, backend.clock().nowUtc());
-                if (!uid)
-                    return BackendAnswer::error(409, QStringLiteral("ErrOrderNotSettled"),
-                                                QStringLiteral("The order is not paid in full"));
-                return ok(*tenant.receipt(*uid));
+                if (const std::optional<QString> uid = tenant.completeIfSettled(order, backend.clock().nowUtc()))
+                    return ok(*tenant.receipt(*uid));
+                api::ReceiptResponseSchema receipt;
+                receipt.orderReceiptUid = tenant.newUid(QStringLiteral("receipt"));
+                receipt.orderUid = order.orderUid;
+                receipt.orderNumber = order.orderNumber;
+                receipt.storeUid = call.param("storeUid");
+                receipt.storeName = order.storeName;
+                receipt.settleState = api::ReceiptStateENUM::notStarted;
+                receipt.orderReceiptState = api::OrderReceiptStateENUM::notStarted;
+                receipt.customerUid = order.customerUid;
+                receipt.customerContact = order.customerContact;
+                receipt.address = order.customerAddress;
+                for (api::OrderItemResponseSchema &line : order.items) {
+                    if (!lines.contains(line.orderItemUid) || !line.orderReceiptUid.isEmpty()) continue;
+                    line.orderReceiptUid = receipt.orderReceiptUid;
+                    receipt.items << line;
+                    receipt.grandTotal += line.totalPrice;
+                }
+                if (receipt.items.isEmpty())
+                    return BackendAnswer::error(409, QStringLiteral("ErrOrderItemOnReceipt"),
+                                                QStringLiteral("The lines are on another receipt"));
+                receipt.totals.grandTotal = receipt.grandTotal;
+                receipt.settlementTotals.remaining = receipt.grandTotal;
+                receipt.settlementTotals.remainingRounded = receipt.grandTotal;
+                tenant.receipts << receipt;
+                return ok(receipt);
             }
             return badRequest(QStringLiteral("orderItemUids name no order line"));
         });

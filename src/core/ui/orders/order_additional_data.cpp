@@ -1,6 +1,11 @@
 // Lookups over an order's stock, credits and deliveries.
 #include "core/ui/orders/order_additional_data.h"
 
+#include "api/device_context.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/stock_repository.h"
+
 #include <algorithm>
 
 namespace palvik {
@@ -34,6 +39,69 @@ QSet<QString> groupableDeliveryUids(const QList<OrderDeliveryWithDetails> &deliv
             uids.insert(entry.delivery.deliveryUid);
     }
     return uids;
+}
+
+QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
+                                                                            Order order,
+                                                                            OrderRepository &orderRepository) {
+    const QString tenantUid = requireDeviceContext().tenantUid();
+    const OrderDeliveryListResponse deliveries =
+        co_await orderRepository.listDeliveriesForAnOrder(order.orderUid, order.storeUid, tenantUid);
+    const DeliveryProviderWithMethodListResponse methods =
+        co_await deliveryRepository.listDeliveryMethodsWithProvider(tenantUid);
+    QList<OrderDeliveryWithDetails> out;
+    for (const OrderDelivery &delivery : deliveries.items) {
+        OrderDeliveryWithDetails withDetails{delivery, std::nullopt};
+        for (const DeliveryProviderWithMethod &m : methods.items) {
+            if (m.method.deliveryProviderMethodUid == delivery.shipping.deliveryProviderMethodUid) {
+                withDetails.providerWithMethod = m;
+                break;
+            }
+        }
+        out << std::move(withDetails);
+    }
+    co_return out;
+}
+
+QCoro::Task<AsyncData<QList<OrderDeliveryWithDetails>>>
+loadOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository, Order order, OrderRepository &orderRepository) {
+    std::optional<QList<OrderDeliveryWithDetails>> read;
+    std::exception_ptr failure;
+    try {
+        read = co_await fetchOrderDeliveriesWithDetails(deliveryRepository, std::move(order), orderRepository);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) co_return AsyncData<QList<OrderDeliveryWithDetails>>::failed(exceptionMessage(failure));
+    co_return AsyncData<QList<OrderDeliveryWithDetails>>::complete(std::move(*read));
+}
+
+QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepository &stockRepository) {
+    QList<ItemStockInfo> wanted;
+    for (const OrderItem &item : order.items) {
+        if (item.productType != ProductTypeENUM::stock || item.productUid.isEmpty() || item.warehouseUid.isEmpty())
+            continue;
+        const ItemStockInfo key{item.warehouseUid, item.productUid, 0};
+        if (!wanted.contains(key)) wanted << key;
+    }
+    if (wanted.isEmpty()) co_return wanted;
+    ProductSearchStockRequest request;
+    request.productUids = QList<QString>{};
+    request.warehouseUids = QList<QString>{};
+    for (const ItemStockInfo &info : wanted) {
+        if (!request.productUids->contains(info.productUid)) *request.productUids << info.productUid;
+        if (!request.warehouseUids->contains(info.warehouseUid)) *request.warehouseUids << info.warehouseUid;
+    }
+    const ProductSearchStockListResponse stock =
+        co_await stockRepository.getStockListForProductsAndLocations(request, requireDeviceContext().tenantUid());
+    for (ItemStockInfo &info : wanted) {
+        for (const ProductSearchStockDetails &product : stock.items) {
+            if (product.productUid != info.productUid) continue;
+            for (const WarehouseStockDetails &row : product.warehouseStockDetails)
+                if (row.warehouseUid == info.warehouseUid) info.quantity = row.quantityStock;
+        }
+    }
+    co_return wanted;
 }
 
 } // namespace palvik

@@ -1,7 +1,9 @@
 // Lookups over an order's additional data that the order details and the read-only order sections
-// share: stock of a line, the orders that credit a line, and the deliveries that get a section.
+// share: stock of a line, the orders that credit a line, and the deliveries that get a section;
+// and the reads of that data (the order's deliveries with their providers, its lines' stock).
 #pragma once
 
+#include "core/async_data.h"
 #include "data/models/order/order.h"
 #include "data/models/order_delivery/order_delivery.h"
 
@@ -11,6 +13,10 @@
 #include <optional>
 
 namespace palvik {
+
+class DeliveryRepository;
+class OrderRepository;
+class StockRepository;
 
 // Stock of one product in one warehouse; quantity in hundredths.
 struct ItemStockInfo {
@@ -30,5 +36,19 @@ QList<Order> creditedOrdersForOrderItem(const QList<Order> &orders, const OrderI
 
 // The deliveries that are shipped or picked up in a store.
 QSet<QString> groupableDeliveryUids(const QList<OrderDeliveryWithDetails> &deliveries);
+
+// The order's deliveries, each with the provider and method it ships with (none when the tenant
+// has no such method); throws the repositories' errors.
+QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
+                                                                            Order order,
+                                                                            OrderRepository &orderRepository);
+// The same, never failing: complete with the list, or the error's text.
+QCoro::Task<AsyncData<QList<OrderDeliveryWithDetails>>>
+loadOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository, Order order, OrderRepository &orderRepository);
+
+// The stock of the order's stock lines at their warehouses, read in one call; one entry per
+// distinct product and warehouse, 0 where the answer has none; nothing read when no line
+// qualifies. Throws the repository's error.
+QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepository &stockRepository);
 
 } // namespace palvik
