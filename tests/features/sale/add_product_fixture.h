@@ -156,7 +156,21 @@ protected:
         return std::nullopt;
     }
 
+    // Types as a person does, each key well apart from the last, so that an Enter after it is
+    // not taken for the end of a scan; then Enter when asked.
+    void typeByHand(const QString &text, bool enter = false) {
+        for (const QChar c : text) {
+            const Qt::Key key = c.isDigit()    ? Qt::Key(Qt::Key_0 + (c.unicode() - '0'))
+                                : c == u' '    ? Qt::Key_Space
+                                               : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+            postStampedKeyTap(input(), key, QString(c), handStamp += 300);
+        }
+        if (enter) postStampedKeyTap(input(), Qt::Key_Return, QStringLiteral("\r"), handStamp += 300);
+        settle();
+    }
+
     RecordingProductServices products;
+    ulong handStamp = 1'000'000'000;
     QWidget *page = nullptr;
     std::shared_ptr<bool> done = std::make_shared<bool>(false);
     std::vector<QCoro::Task<>> running;

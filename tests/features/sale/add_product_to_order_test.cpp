@@ -290,13 +290,13 @@ TEST_F(AddProductTest, TheReferenceDialogFiltersTypingAndTheLineCarriesTheRefere
     auto *dialog = waitForDialog<OrderItemReferenceDialog>("OrderItemReferenceDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->args().title, "Enter numbers (6+ characters) for order item");
-    typeText(input(), "ab12");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->field()->focusNode()->hasFocus(); }, 2000));
+    typeByHand("ab12");
     EXPECT_EQ(dialog->text(), "12");
-    keyTap(input(), Qt::Key_Return);
+    typeByHand("", true);
     EXPECT_EQ(dialog->field()->shownError(), "Must be 6-6 numbers");
     saveScreenshot(window.get(), "order_item_reference_numbers");
-    typeText(input(), "3456");
-    keyTap(input(), Qt::Key_Return);
+    typeByHand("3456", true);
     ASSERT_TRUE(finished());
     ASSERT_TRUE(waitForItemPosts(1));
     EXPECT_EQ(property(itemPosts().last(), "ORDERITEM_REFERENCE"), "123456");

@@ -84,8 +84,7 @@ TEST_F(SaleProductDialogsTest, APhoneRuleShowsThePhoneInputAndAnswersTheNumberTr
     dialog->submit();
     EXPECT_TRUE(dialog->route()->isPending());
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->phoneInput()->lineEdit()->hasFocus(); }, 2000));
-    typeText(input(), "91234567");
-    keyTap(input(), Qt::Key_Return);
+    typeByHand("91234567", true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 3000))
         << dialog->phoneInput()->validationError().value_or("-").toStdString() << " / "
         << dialog->text().toStdString() << " / " << dialog->phoneInput()->field()->text().toStdString();
