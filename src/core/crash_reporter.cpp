@@ -25,7 +25,7 @@ bool isSecretKey(const QString &key) {
         QStringLiteral("token"),         QStringLiteral("pin"),    QStringLiteral("pincode"),
         QStringLiteral("password"),      QStringLiteral("passwd"), QStringLiteral("secret"),
         QStringLiteral("authorization"), QStringLiteral("cookie"), QStringLiteral("apikey"),
-        QStringLiteral("jwt"),
+        QStringLiteral("jwt"),           QStringLiteral("cvc"),
     };
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString &w = words[i];
@@ -46,7 +46,7 @@ QString withoutSecrets(QString text) {
     // device's refresh token.
     static const QRegularExpression assigned(
         QStringLiteral(
-            "((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key"
+            "((?:[A-Za-z_]*token|\\bpin(?:code)?|password|passwd|secret|authorization|cookie|api_?key|[A-Za-z_]*cvc"
             "|device_?identifier)"
             "(?:\\\\*[\"'])?\\s*[:=]\\s*(?:\\\\*[\"'])?)(?:bearer\\s+|basic\\s+)?[^\\s\"'&,;}\\\\]+"),
         QRegularExpression::CaseInsensitiveOption);

@@ -157,6 +157,19 @@ TEST(HttpCrashReporter, PostsOneFilteredReportAndNoneWithoutAnAddress) {
     EXPECT_EQ(body["stackTrace"], "#0 here");
 }
 
+TEST(CrashReporterFilter, AGiftCardCvcLeavesFiltered) {
+    CrashReport report;
+    report.message = "GET /giftcards/N?extensionCode=PAYEX_GIFTCARD&cvc=123 failed";
+    report.extra.insert("cvc", "123");
+    report.extra.insert("PAYEX_GIFTCARD_CVC", "456");
+    report.extra.insert("cardNumber", "N");
+    const CrashReport sent = CrashReporter::withoutSecrets(report);
+    EXPECT_EQ(sent.message, "GET /giftcards/N?extensionCode=PAYEX_GIFTCARD&cvc=[Filtered] failed");
+    EXPECT_EQ(sent.extra.value("cvc"), "[Filtered]");
+    EXPECT_EQ(sent.extra.value("PAYEX_GIFTCARD_CVC"), "[Filtered]");
+    EXPECT_EQ(sent.extra.value("cardNumber"), "N");
+}
+
 TEST(HttpCrashReporter, AnUnreachableAddressIsDroppedWithoutDisturbingTheCaller) {
     HttpCrashReporter client{QUrl("http://127.0.0.1:1/reports")};
     client.report(std::make_exception_ptr(std::runtime_error("boom")), {});

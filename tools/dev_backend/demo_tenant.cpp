@@ -324,6 +324,23 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         method.requirements.requireCustomer = method.paymentCode == api::PaymentMethodCodeENUM::invoice;
         t.paymentMethods << method;
     }
+
+    if (seed.contains("giftcards")) {
+        for (const Json &g : read.list(seed, "giftcards", top)) {
+            DemoGiftcard card;
+            card.record.cardNumber = read.text(g, "number", QStringLiteral("a gift card"));
+            const QString owner = QStringLiteral("gift card ") + card.record.cardNumber;
+            card.extensionCode = read.text(g, "extensionCode", owner);
+            card.cvc = read.textOr(g, "cvc", owner);
+            card.record.balance = read.whole(g, "balance", owner);
+            card.record.cardId = t.giftcards.size() + 1;
+            card.record.brandName = read.textOr(g, "brandName", owner, QStringLiteral("Gift card"));
+            card.record.issuerName = t.storeName;
+            card.record.status = api::GiftcardStatusENUM::active;
+            card.record.cvcRequired = !card.cvc.isEmpty();
+            t.giftcards << card;
+        }
+    }
     return t;
 }
 

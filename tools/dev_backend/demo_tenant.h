@@ -6,6 +6,7 @@
 
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/customer_response_schema.h"
+#include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/payment_response_schema.h"
@@ -38,6 +39,13 @@ struct DemoCategory {
     QString uid;
     QString name;
     QStringList productUids;
+};
+
+// A gift card the stand-in knows; a card of the terminal's provider also needs its CVC.
+struct DemoGiftcard {
+    api::GiftcardDetailsResponseSchema record;
+    QString extensionCode;
+    QString cvc;
 };
 
 struct DemoProduct {
@@ -79,6 +87,7 @@ public:
     QList<DemoProduct> products;
     QList<api::CustomerResponseSchema> customers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
+    QList<DemoGiftcard> giftcards;
     QList<api::OrderResponseSchema> orders; // oldest first
     QList<api::ReceiptResponseSchema> receipts;
     QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid

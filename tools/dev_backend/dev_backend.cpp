@@ -81,6 +81,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addSettlementRoutes(*this);
     addCustomerRoutes(*this);
     addDeliveryRoutes(*this);
+    addGiftcardRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

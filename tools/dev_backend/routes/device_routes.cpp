@@ -172,6 +172,7 @@ void addDeviceRoutes(DevBackend &backend) {
         store.countryCode = QStringLiteral("NO");
         store.city = QStringLiteral("Oslo");
         store.isActive = true;
+        if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
         store.createdAt = DemoTenant::recordTime();
         store.lastModifiedAt = DemoTenant::recordTime();
         device.storeInfo = store;

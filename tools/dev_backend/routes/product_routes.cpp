@@ -7,6 +7,7 @@
 #include "api/gen/product_search_stock_request_schema.h"
 #include "api/gen/product_search_stock_response.h"
 #include "api/gen/stock_list_response.h"
+#include "api/gen/stock_response_schema.h"
 #include "api/gen/store_product_search_list_response.h"
 #include "api/gen/store_product_search_schema.h"
 #include "api/gen/warehouse_list_response.h"
@@ -31,6 +32,22 @@ bool matchesFilters(const DemoProduct &p, const api::StoreProductSearchSchema &s
         return false;
     if (search.onlyInStock.value_or(false) && p.record.storeProductDetails.quantityStock <= 0) return false;
     return true;
+}
+
+// The product's stock in one warehouse of the store; none held is 0.
+api::StockResponseSchema stockOf(const DemoTenant &tenant, const DemoProduct &p, const DemoWarehouse &w) {
+    api::StockResponseSchema stock;
+    stock.productUid = p.record.productUid;
+    stock.productName = p.record.name;
+    stock.productSku = p.record.sku;
+    stock.price = p.record.storeProductDetails.price;
+    stock.averageCost = p.record.storeProductDetails.costPrice;
+    stock.quantityStock = p.stock.value(w.uid);
+    stock.warehouseUid = w.uid;
+    stock.warehouseName = w.name;
+    stock.storeUid = tenant.storeUid;
+    stock.storeName = tenant.storeName;
+    return stock;
 }
 
 } // namespace
@@ -154,23 +171,21 @@ void addProductRoutes(DevBackend &backend) {
         const DemoProduct *p = tenant.product(call.param("productUid"));
         if (!p) return noProduct();
         api::StockListResponse page;
-        for (const DemoWarehouse &w : tenant.warehouses) {
-            if (!p->stock.contains(w.uid)) continue;
-            api::StockResponseSchema stock;
-            stock.productUid = p->record.productUid;
-            stock.productName = p->record.name;
-            stock.productSku = p->record.sku;
-            stock.price = p->record.storeProductDetails.price;
-            stock.averageCost = p->record.storeProductDetails.costPrice;
-            stock.quantityStock = p->stock.value(w.uid);
-            stock.warehouseUid = w.uid;
-            stock.warehouseName = w.name;
-            stock.storeUid = tenant.storeUid;
-            stock.storeName = tenant.storeName;
-            page.items << stock;
-        }
+        for (const DemoWarehouse &w : tenant.warehouses)
+            if (p->stock.contains(w.uid)) page.items << stockOf(tenant, *p, w);
         page.paging = pagingOf(page.items.size());
         return ok(page);
+    });
+
+    backend.serve("getStockForProductInWarehouse", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        const QString warehouseUid = call.param("warehouseUid");
+        const auto w = std::find_if(tenant.warehouses.cbegin(), tenant.warehouses.cend(),
+                                    [&](const DemoWarehouse &d) { return d.uid == warehouseUid; });
+        if (w == tenant.warehouses.cend())
+            return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+        return ok(stockOf(tenant, *p, *w));
     });
 
     backend.serve("listWarehouses", [&tenant](const Call &) {

@@ -20,6 +20,7 @@ void addOrderRoutes(DevBackend &backend);
 void addSettlementRoutes(DevBackend &backend);
 void addCustomerRoutes(DevBackend &backend);
 void addDeliveryRoutes(DevBackend &backend);
+void addGiftcardRoutes(DevBackend &backend);
 
 // The store product search: an exact bar code or SKU, or text over name and SKU; one page.
 api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,

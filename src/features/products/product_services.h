@@ -1,0 +1,108 @@
+// ProductServices: what other areas use of the products area (the store product search, the
+// warehouse choice with access roles, the serial number of one unit, a package's slots and the
+// product information). Each default opens the registry's placeholder of its dialog and answers
+// none until the products area installs its own; tests install recording fakes.
+#pragma once
+
+#include "core/ui/dropdowns/warehouse_info.h"
+#include "core/ui/search/type_ahead_search_services.h"
+#include "data/models/enums/client_enums.h"
+#include "data/models/product/store_product.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace palvik {
+
+// The preset of the store product search's filter.
+enum class StoreProductSearchPreset {
+    // The device's store, fixed and hidden, variants hidden.
+    sale,
+    // The base filter (or a fresh preset) restricted to the variant uids and the store.
+    variants,
+};
+
+struct StoreProductSearchDialogArgs {
+    QString title;
+    StoreProductSearchPreset preset = StoreProductSearchPreset::sale;
+    // Variants: the filter the parent product was found with, or none.
+    std::shared_ptr<const StoreProductSearchFilter> baseFilter;
+    QList<QString> variantProductUids;
+    QString storeUid;
+    QString initialSearchText;
+    // The variant properties shown in the rows.
+    QList<QString> visibleProductVariantPropertyUids;
+};
+
+struct SelectWarehouseWithAccessDialogArgs {
+    bool nowLocked = false;
+    WarehouseAccessRoleENUM accessRole = WarehouseAccessRoleENUM::deliver;
+    bool isNow = true;
+    bool isReturn = false;
+    ProductTypeENUM productType = ProductTypeENUM::stock;
+    QString productUid;
+    QString storeUid;
+    std::optional<QString> subtitle;
+    bool operator==(const SelectWarehouseWithAccessDialogArgs &) const = default;
+};
+
+// For a product without stock keeping the warehouse uid is empty.
+struct SelectWarehouseResult {
+    WarehouseInfo warehouse;
+    bool isNow = true;
+    bool operator==(const SelectWarehouseResult &) const = default;
+};
+
+enum class SerialnumberAvailabilityType { deliver, receive };
+enum class SerialnumberValidation { none, whenNotEmpty };
+
+struct SerialnumberInputDialogResult {
+    QString serialnumber;
+    std::optional<QString> warehouseUid;
+    std::optional<bool> reserveStock;
+    bool operator==(const SerialnumberInputDialogResult &) const = default;
+};
+
+struct SerialnumberInputDialogArgs {
+    SerialnumberAvailabilityType availability = SerialnumberAvailabilityType::deliver;
+    QString productName;
+    QString productUid;
+    SerialnumberValidation validation = SerialnumberValidation::none;
+    // None: the device store's default warehouse.
+    std::optional<QString> warehouseUid;
+    QList<QString> unavailableSerialnumbers;
+    // Asked first on every submit with the typed text; true closes the dialog without a result.
+    std::function<QCoro::Task<bool>(QWidget *dialog, QString text)> onSubmittedAndMaybeCancelSerialnumber;
+    // Made once, shown under the field; closeWith closes the dialog with that result.
+    std::function<QWidget *(std::function<void(SerialnumberInputDialogResult)> closeWith)> bottomBuilder;
+};
+
+class ProductServices {
+public:
+    virtual ~ProductServices() = default;
+
+    // The product an add action closed the dialog with, and the list's filter at that moment.
+    virtual QCoro::Task<std::optional<StoreProductSearchPick>>
+    openStoreProductSearchDialog(QWidget *from, StoreProductSearchDialogArgs args);
+    virtual QCoro::Task<std::optional<SelectWarehouseResult>>
+    openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args);
+    virtual QCoro::Task<std::optional<SerialnumberInputDialogResult>>
+    openSerialnumberInputDialog(QWidget *from, SerialnumberInputDialogArgs args);
+    // True when the user accepts the package.
+    virtual QCoro::Task<std::optional<bool>> openProductPackageSlotsDialog(QWidget *from, StoreProduct product);
+    virtual QCoro::Task<> openProductInfoDialog(QWidget *from, QString productUid);
+
+    // The installed services, or nullptr. The caller keeps ownership.
+    static ProductServices *current();
+    static void install(ProductServices *services);
+    // The installed services, else the placeholders.
+    static ProductServices &get();
+};
+
+} // namespace palvik

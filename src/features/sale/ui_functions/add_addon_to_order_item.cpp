@@ -1,0 +1,68 @@
+// An insurance or an accessory or service put on a sale line.
+#include "features/sale/ui_functions/add_addon_to_order_item.h"
+
+#include "app/app_scope.h"
+#include "auth/auth_cubit.h"
+#include "data/models/order/order_item_link.h"
+#include "data/models/order/order_product_line_property.h"
+#include "features/sale/sale_cubit.h"
+#include "features/sale/ui_functions/open_product_serialnumber_input_dialog.h"
+#include "features/sale/widgets/order_item_reference_dialog.h"
+
+#include <QPointer>
+
+namespace palvik {
+
+namespace {
+
+// None when the rule's dialog was closed; an empty list without a rule.
+QCoro::Task<std::optional<QList<OrderProductLineProperty>>> addonProperties(QWidget *from, OrderItemAddon addon) {
+    if (!isOrderItemReferenceRule(addon.orderItemReference))
+        co_return QList<OrderProductLineProperty>{};
+    const std::optional<OrderItemReferenceResult> entered =
+        co_await OrderItemReferenceDialog::open(from, addon.orderItemReference, addon.name);
+    if (!entered) co_return std::nullopt;
+    co_return QList<OrderProductLineProperty>{{QStringLiteral("ORDERITEM_REFERENCE"), entered->text}};
+}
+
+qint64 wholeUnits(const OrderItem &line) { return line.quantityOrdered / 100; }
+
+} // namespace
+
+QCoro::Task<> onAddInsuranceAddon(QWidget *from, OrderItemAddon insurance, OrderItem line) {
+    QPointer<QWidget> screen(from);
+    const std::optional<QList<OrderProductLineProperty>> properties = co_await addonProperties(screen, insurance);
+    if (!properties || !screen) co_return;
+    AppScope *scope = AppScope::of(screen);
+    if (!scope) co_return;
+    co_await scope->saleCubit().onProductInsuranceAdded(std::move(insurance), line.orderItemUid, *properties,
+                                                        wholeUnits(line));
+}
+
+QCoro::Task<> onAddAccessoryOrServiceAddon(QWidget *from, OrderItemAddon addon, OrderItem line) {
+    QPointer<QWidget> screen(from);
+    std::optional<OrderItemLink> link;
+    if (addon.productLinkType == ProductLinkTypeENUM::service)
+        link = OrderItemLink{OrderLinkTypeRequestENUM::service, line.orderItemUid};
+    else if (addon.productLinkType == ProductLinkTypeENUM::freightService)
+        link = OrderItemLink{OrderLinkTypeRequestENUM::freightService, line.orderItemUid};
+    const std::optional<QList<OrderProductLineProperty>> properties = co_await addonProperties(screen, addon);
+    if (!properties || !screen) co_return;
+    bool reserveStock = line.isReserved();
+    std::optional<QString> serialnumber;
+    if (addon.serialNoRequired == SerialNoRequiredENUM::onSale ||
+        addon.serialNoRequired == SerialNoRequiredENUM::onReceive) {
+        const std::optional<SerialnumberInputDialogResult> serial = co_await onOpenProductSerialnumberInputDialog(
+            screen, addon.serialNoRequired == SerialNoRequiredENUM::onReceive, addon.name, addon.productUid,
+            line.quantityOrdered < 0 ? -1 : 1);
+        if (!serial || !screen) co_return;
+        reserveStock = serial->reserveStock.value_or(false);
+        serialnumber = serial->serialnumber;
+    }
+    AppScope *scope = AppScope::of(screen);
+    if (!scope) co_return;
+    co_await scope->saleCubit().onProductAddonAdded(std::move(addon), link, *properties, wholeUnits(line),
+                                                    reserveStock, serialnumber);
+}
+
+} // namespace palvik
