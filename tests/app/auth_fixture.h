@@ -12,6 +12,7 @@
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
 #include "data/repository/repositories.h"
+#include "data/repository/pay_ex.h"
 #include "http/certificate_warm_up.h"
 #include "l10n/localization_scope.h"
 #include "support/backend_fakes.h"

@@ -2,6 +2,7 @@
 // stand-in backend: adds, price as a price-reduction discount, quantity presses in turn, moves
 // with their undo, deletes with their delivery, the customer's removal and the order's PDF.
 #include "app/sale_cubit_fixture.h"
+#include "data/repository/product_repository.h"
 #include "core/ui/global_pdf_viewer/pdf_print_service.h"
 #include "data/models/order/order_item_link.h"
 #include "data/models/order/order_product_line_property.h"

@@ -18,6 +18,11 @@
 #include "api/gen/customer_response_schema.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/repository/repositories.h"
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/customer_contact_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
 #include "support/backend_fakes.h"
 #include "support/run_task.h"
 

@@ -11,6 +11,9 @@
 #include "core/day_boundaries.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/repository/repositories.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/timeslot_repository.h"
 #include "support/backend_fakes.h"
 #include "support/run_task.h"
 

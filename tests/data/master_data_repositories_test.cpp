@@ -20,6 +20,8 @@
 #include "data/repository/printer_repository.h"
 #include "data/repository/reasons_repository.h"
 #include "data/repository/repositories.h"
+#include "data/repository/country_repository.h"
+#include "data/repository/payex_repository.h"
 #include "data/repository/template_repository.h"
 #include "data/repository/tenant_repository.h"
 #include "data/repository/till_repository.h"

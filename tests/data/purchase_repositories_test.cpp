@@ -13,6 +13,10 @@
 #include "api/gen/supplier_list_response.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/repository/repositories.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+#include "data/repository/supplier_repository.h"
 #include "support/backend_fakes.h"
 #include "support/run_task.h"
 

@@ -10,6 +10,8 @@
 #include "api/gen/rma_order_response_schema.h"
 #include "api/gen/schema_json.h"
 #include "data/repository/repositories.h"
+#include "data/repository/internal_purchase_repository.h"
+#include "data/repository/rma_order_repository.h"
 #include "support/backend_fakes.h"
 #include "support/run_task.h"
 

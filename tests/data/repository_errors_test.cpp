@@ -7,6 +7,9 @@
 #include "core/teskal_core_api_exception.h"
 #include "data/repository/exceptions.h"
 #include "data/repository/repositories.h"
+#include "data/repository/hourly_rate_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/repository/stock_repository.h"
 #include "support/developer_log_capture.h"
 #include "support/run_task.h"
 

@@ -32,6 +32,7 @@
 #include "core/teskal_core_api_exception.h"
 #include "data/order_fixtures.h"
 #include "data/repository/repositories.h"
+#include "data/repository/service_repository.h"
 #include "support/backend_fakes.h"
 #include "support/developer_log_capture.h"
 #include "support/run_task.h"

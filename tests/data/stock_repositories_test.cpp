@@ -8,6 +8,8 @@
 #include "api/gen/stock_detail_response_schema.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/repository/repositories.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
 #include "support/backend_fakes.h"
 #include "support/run_task.h"
 

@@ -2,6 +2,52 @@
 #include "data/repository/repositories.h"
 
 #include "api/api_clients.h"
+#include "data/repository/hourly_rate_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/asset_repository.h"
+#include "data/repository/auth_repository.h"
+#include "data/repository/config_repository.h"
+#include "data/repository/country_repository.h"
+#include "data/repository/currency_repository.h"
+#include "data/repository/device_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/extension_repository.h"
+#include "data/repository/giftcard_repository.h"
+#include "data/repository/onboarding_repository.h"
+#include "data/repository/payex_repository.h"
+#include "data/repository/printer_repository.h"
+#include "data/repository/reasons_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/template_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/repository/till_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/timeslot_repository.h"
+#include "data/repository/campaign_repository.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/reports_repository.h"
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/customer_contact_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/repository/brand_repository.h"
+#include "data/repository/category_repository.h"
+#include "data/repository/price_repository.h"
+#include "data/repository/product_group_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/repository/internal_purchase_repository.h"
+#include "data/repository/rma_order_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+#include "data/repository/supplier_repository.h"
 
 namespace palvik {
 
@@ -71,5 +117,54 @@ Repositories::Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> pa
       purchase_(with<PurchaseRepository>(clients, &ApiClients::coreApi)),
       receivement_(with<ReceivementRepository>(clients, &ApiClients::coreApi)),
       supplier_(with<SupplierRepository>(clients, &ApiClients::coreApi)) {}
+
+Repositories::~Repositories() = default;
+
+HourlyRateRepository &Repositories::hourlyRateRepository() { return hourlyRate_.get(); }
+ProductRepository &Repositories::productRepository() { return product_.get(); }
+AssetRepository &Repositories::assetRepository() { return asset_.get(); }
+AuthRepository &Repositories::authRepository() { return auth_.get(); }
+ConfigRepository &Repositories::configRepository() { return config_.get(); }
+CountryRepository &Repositories::countryRepository() { return country_.get(); }
+CurrencyRepository &Repositories::currencyRepository() { return currency_.get(); }
+DeviceRepository &Repositories::deviceRepository() { return device_.get(); }
+EhfRepository &Repositories::ehfRepository() { return ehf_.get(); }
+ExtensionRepository &Repositories::extensionRepository() { return extension_.get(); }
+GiftcardRepository &Repositories::giftcardRepository() { return giftcard_.get(); }
+OnboardingRepository &Repositories::onboardingRepository() { return onboarding_.get(); }
+PayexRepository &Repositories::payexRepository() { return payex_.get(); }
+PrinterRepository &Repositories::printerRepository() { return printer_.get(); }
+ReasonsRepository &Repositories::reasonsRepository() { return reasons_.get(); }
+StoreRepository &Repositories::storeRepository() { return store_.get(); }
+TemplateRepository &Repositories::templateRepository() { return template_.get(); }
+TenantRepository &Repositories::tenantRepository() { return tenant_.get(); }
+TillRepository &Repositories::tillRepository() { return till_.get(); }
+OrderRepository &Repositories::orderRepository() { return order_.get(); }
+ReceiptRepository &Repositories::receiptRepository() { return receipt_.get(); }
+DeliveryRepository &Repositories::deliveryRepository() { return delivery_.get(); }
+HandlingRepository &Repositories::handlingRepository() { return handling_.get(); }
+OrderHandlingRepository &Repositories::orderHandlingRepository() { return orderHandling_.get(); }
+TimeslotRepository &Repositories::timeslotRepository() { return timeslot_.get(); }
+CampaignRepository &Repositories::campaignRepository() { return campaign_.get(); }
+NotificationRepository &Repositories::notificationRepository() { return notification_.get(); }
+ReportsRepository &Repositories::reportsRepository() { return reports_.get(); }
+AccountingRepository &Repositories::accountingRepository() { return accounting_.get(); }
+ConsentRepository &Repositories::consentRepository() { return consent_.get(); }
+CustomerContactRepository &Repositories::customerContactRepository() { return customerContact_.get(); }
+CustomerGroupRepository &Repositories::customerGroupRepository() { return customerGroup_.get(); }
+CustomerRepository &Repositories::customerRepository() { return customer_.get(); }
+ServiceRepository &Repositories::serviceRepository() { return service_.get(); }
+BrandRepository &Repositories::brandRepository() { return brand_.get(); }
+CategoryRepository &Repositories::categoryRepository() { return category_.get(); }
+PriceRepository &Repositories::priceRepository() { return price_.get(); }
+ProductGroupRepository &Repositories::productGroupRepository() { return productGroup_.get(); }
+ProductPackageRepository &Repositories::productPackageRepository() { return productPackage_.get(); }
+StockRepository &Repositories::stockRepository() { return stock_.get(); }
+WarehouseRepository &Repositories::warehouseRepository() { return warehouse_.get(); }
+InternalPurchaseRepository &Repositories::internalPurchaseRepository() { return internalPurchase_.get(); }
+RMAOrderRepository &Repositories::rmaOrderRepository() { return rmaOrder_.get(); }
+PurchaseRepository &Repositories::purchaseRepository() { return purchase_.get(); }
+ReceivementRepository &Repositories::receivementRepository() { return receivement_.get(); }
+SupplierRepository &Repositories::supplierRepository() { return supplier_.get(); }
 
 } // namespace palvik

@@ -2,69 +2,60 @@
 // for and the same instance handed out after.
 #pragma once
 
-#include "data/repository/hourly_rate_repository.h"
-// Products.
-#include "data/repository/product_repository.h"
-// Device, sign-in, till and master data.
-#include "data/repository/asset_repository.h"
-#include "data/repository/auth_repository.h"
-#include "data/repository/config_repository.h"
-#include "data/repository/country_repository.h"
-#include "data/repository/currency_repository.h"
-#include "data/repository/device_repository.h"
-#include "data/repository/ehf_repository.h"
-#include "data/repository/extension_repository.h"
-#include "data/repository/giftcard_repository.h"
-#include "data/repository/onboarding_repository.h"
-#include "data/repository/payex_repository.h"
-#include "data/repository/printer_repository.h"
-#include "data/repository/reasons_repository.h"
-#include "data/repository/store_repository.h"
-#include "data/repository/template_repository.h"
-#include "data/repository/tenant_repository.h"
-#include "data/repository/till_repository.h"
-// Orders and receipts.
-#include "data/repository/order_repository.h"
-#include "data/repository/receipt_repository.h"
-// Deliveries and handlings.
-#include "data/repository/delivery_repository.h"
-#include "data/repository/handling_repository.h"
-#include "data/repository/order_handling_repository.h"
-#include "data/repository/timeslot_repository.h"
-// Campaigns, notifications and reports.
-#include "data/repository/campaign_repository.h"
-#include "data/repository/notification_repository.h"
-#include "data/repository/reports_repository.h"
-// Customers.
-#include "data/repository/accounting_repository.h"
-#include "data/repository/consent_repository.h"
-#include "data/repository/customer_contact_repository.h"
-#include "data/repository/customer_group_repository.h"
-#include "data/repository/customer_repository.h"
-// Service workshop.
-#include "data/repository/service_repository.h"
-// Stock, warehouses, prices and the catalogue's surroundings.
-#include "data/repository/brand_repository.h"
-#include "data/repository/category_repository.h"
-#include "data/repository/price_repository.h"
-#include "data/repository/product_group_repository.h"
-#include "data/repository/product_package_repository.h"
-#include "data/repository/stock_repository.h"
-#include "data/repository/warehouse_repository.h"
-// Internal purchase and RMA orders.
-#include "data/repository/internal_purchase_repository.h"
-#include "data/repository/rma_order_repository.h"
-// Purchasing, receivements and suppliers.
-#include "data/repository/purchase_repository.h"
-#include "data/repository/receivement_repository.h"
-#include "data/repository/supplier_repository.h"
-
 #include <functional>
 #include <memory>
 
 namespace palvik {
 
+// Declared only: a file that uses a repository includes that repository's own header.
 struct ApiClients;
+class PayExFactory;
+class AccountingRepository;
+class AssetRepository;
+class AuthRepository;
+class BrandRepository;
+class CampaignRepository;
+class CategoryRepository;
+class ConfigRepository;
+class ConsentRepository;
+class CountryRepository;
+class CurrencyRepository;
+class CustomerContactRepository;
+class CustomerGroupRepository;
+class CustomerRepository;
+class DeliveryRepository;
+class DeviceRepository;
+class EhfRepository;
+class ExtensionRepository;
+class GiftcardRepository;
+class HandlingRepository;
+class HourlyRateRepository;
+class InternalPurchaseRepository;
+class NotificationRepository;
+class OnboardingRepository;
+class OrderHandlingRepository;
+class OrderRepository;
+class PayexRepository;
+class PriceRepository;
+class PrinterRepository;
+class ProductGroupRepository;
+class ProductPackageRepository;
+class ProductRepository;
+class PurchaseRepository;
+class RMAOrderRepository;
+class ReasonsRepository;
+class ReceiptRepository;
+class ReceivementRepository;
+class ReportsRepository;
+class ServiceRepository;
+class StockRepository;
+class StoreRepository;
+class SupplierRepository;
+class TemplateRepository;
+class TenantRepository;
+class TillRepository;
+class TimeslotRepository;
+class WarehouseRepository;
 
 // One lazily made repository.
 template <typename Repository> class RepositorySlot {
@@ -90,67 +81,68 @@ public:
     explicit Repositories(ApiClients &clients, std::shared_ptr<PayExFactory> payExFactory = nullptr);
     Repositories(const Repositories &) = delete;
     Repositories &operator=(const Repositories &) = delete;
+    ~Repositories();
 
-    HourlyRateRepository &hourlyRateRepository() { return hourlyRate_.get(); }
+    HourlyRateRepository &hourlyRateRepository();
     // Products.
-    ProductRepository &productRepository() { return product_.get(); }
+    ProductRepository &productRepository();
 
     // Device, sign-in, till and master data.
-    AssetRepository &assetRepository() { return asset_.get(); }
-    AuthRepository &authRepository() { return auth_.get(); }
-    ConfigRepository &configRepository() { return config_.get(); }
-    CountryRepository &countryRepository() { return country_.get(); }
-    CurrencyRepository &currencyRepository() { return currency_.get(); }
-    DeviceRepository &deviceRepository() { return device_.get(); }
-    EhfRepository &ehfRepository() { return ehf_.get(); }
-    ExtensionRepository &extensionRepository() { return extension_.get(); }
-    GiftcardRepository &giftcardRepository() { return giftcard_.get(); }
-    OnboardingRepository &onboardingRepository() { return onboarding_.get(); }
-    PayexRepository &payexRepository() { return payex_.get(); }
-    PrinterRepository &printerRepository() { return printer_.get(); }
-    ReasonsRepository &reasonsRepository() { return reasons_.get(); }
-    StoreRepository &storeRepository() { return store_.get(); }
-    TemplateRepository &templateRepository() { return template_.get(); }
-    TenantRepository &tenantRepository() { return tenant_.get(); }
-    TillRepository &tillRepository() { return till_.get(); }
+    AssetRepository &assetRepository();
+    AuthRepository &authRepository();
+    ConfigRepository &configRepository();
+    CountryRepository &countryRepository();
+    CurrencyRepository &currencyRepository();
+    DeviceRepository &deviceRepository();
+    EhfRepository &ehfRepository();
+    ExtensionRepository &extensionRepository();
+    GiftcardRepository &giftcardRepository();
+    OnboardingRepository &onboardingRepository();
+    PayexRepository &payexRepository();
+    PrinterRepository &printerRepository();
+    ReasonsRepository &reasonsRepository();
+    StoreRepository &storeRepository();
+    TemplateRepository &templateRepository();
+    TenantRepository &tenantRepository();
+    TillRepository &tillRepository();
 
     // Orders and receipts.
-    OrderRepository &orderRepository() { return order_.get(); }
-    ReceiptRepository &receiptRepository() { return receipt_.get(); }
+    OrderRepository &orderRepository();
+    ReceiptRepository &receiptRepository();
 
     // Deliveries and handlings.
-    DeliveryRepository &deliveryRepository() { return delivery_.get(); }
-    HandlingRepository &handlingRepository() { return handling_.get(); }
-    OrderHandlingRepository &orderHandlingRepository() { return orderHandling_.get(); }
-    TimeslotRepository &timeslotRepository() { return timeslot_.get(); }
+    DeliveryRepository &deliveryRepository();
+    HandlingRepository &handlingRepository();
+    OrderHandlingRepository &orderHandlingRepository();
+    TimeslotRepository &timeslotRepository();
 
     // Campaigns, notifications and reports.
-    CampaignRepository &campaignRepository() { return campaign_.get(); }
-    NotificationRepository &notificationRepository() { return notification_.get(); }
-    ReportsRepository &reportsRepository() { return reports_.get(); }
+    CampaignRepository &campaignRepository();
+    NotificationRepository &notificationRepository();
+    ReportsRepository &reportsRepository();
     // Customers.
-    AccountingRepository &accountingRepository() { return accounting_.get(); }
-    ConsentRepository &consentRepository() { return consent_.get(); }
-    CustomerContactRepository &customerContactRepository() { return customerContact_.get(); }
-    CustomerGroupRepository &customerGroupRepository() { return customerGroup_.get(); }
-    CustomerRepository &customerRepository() { return customer_.get(); }
+    AccountingRepository &accountingRepository();
+    ConsentRepository &consentRepository();
+    CustomerContactRepository &customerContactRepository();
+    CustomerGroupRepository &customerGroupRepository();
+    CustomerRepository &customerRepository();
     // Service workshop.
-    ServiceRepository &serviceRepository() { return service_.get(); }
+    ServiceRepository &serviceRepository();
     // Stock, warehouses, prices and the catalogue's surroundings.
-    BrandRepository &brandRepository() { return brand_.get(); }
-    CategoryRepository &categoryRepository() { return category_.get(); }
-    PriceRepository &priceRepository() { return price_.get(); }
-    ProductGroupRepository &productGroupRepository() { return productGroup_.get(); }
-    ProductPackageRepository &productPackageRepository() { return productPackage_.get(); }
-    StockRepository &stockRepository() { return stock_.get(); }
-    WarehouseRepository &warehouseRepository() { return warehouse_.get(); }
+    BrandRepository &brandRepository();
+    CategoryRepository &categoryRepository();
+    PriceRepository &priceRepository();
+    ProductGroupRepository &productGroupRepository();
+    ProductPackageRepository &productPackageRepository();
+    StockRepository &stockRepository();
+    WarehouseRepository &warehouseRepository();
     // Internal purchase and RMA orders.
-    InternalPurchaseRepository &internalPurchaseRepository() { return internalPurchase_.get(); }
-    RMAOrderRepository &rmaOrderRepository() { return rmaOrder_.get(); }
+    InternalPurchaseRepository &internalPurchaseRepository();
+    RMAOrderRepository &rmaOrderRepository();
     // Purchasing, receivements and suppliers.
-    PurchaseRepository &purchaseRepository() { return purchase_.get(); }
-    ReceivementRepository &receivementRepository() { return receivement_.get(); }
-    SupplierRepository &supplierRepository() { return supplier_.get(); }
+    PurchaseRepository &purchaseRepository();
+    ReceivementRepository &receivementRepository();
+    SupplierRepository &supplierRepository();
 
 private:
     ApiClients &clients_;
