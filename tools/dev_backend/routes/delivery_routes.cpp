@@ -51,7 +51,8 @@ void addChangeDeliveryRoutes(DevBackend &backend) {
 
     backend.serve("listWarehouseAccess", [&tenant](const Call &call) {
         const PageRequest page = pageOf(call);
-        api::WarehouseAccessRoleENUM role{};
+        // Without a role every access is taken as one to deliver from.
+        api::WarehouseAccessRoleENUM role = api::WarehouseAccessRoleENUM::deliver;
         for (const api::WarehouseAccessRoleENUM member : api::enumMembers<api::WarehouseAccessRoleENUM>())
             if (api::enumJsonValue(member) == call.query("warehouseRole")) role = member;
         api::MyWarehouseAccessListResponse answer;
