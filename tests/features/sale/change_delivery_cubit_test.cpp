@@ -14,12 +14,15 @@
 #include "dev_backend/routes/route_support.h"
 #include "features/orders/order_services.h"
 #include "features/purchase_orders/purchase_order_services.h"
+#include "core/ui/global_text_field_widget.h"
+#include "features/sale/change_delivery/fra_warehouse_dropdown_widget.h"
 #include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
 #include "api/gen/delivery_provider_list_response.h"
 #include "api/gen/delivery_provider_method_list_response.h"
 #include "l10n/locale.h"
 #include "l10n/localization_scope.h"
 
+#include <QLabel>
 #include <QPointer>
 
 using namespace palvik;
@@ -49,6 +52,8 @@ public:
     QList<OrderItem> joining;
     QList<OrderItem> leaving;
     bool pickup = false;
+    bool sameWarehouse = false;
+    std::optional<WarehouseInfo> info;
     std::optional<OrderDelivery> saved;
 
     bool isTouched() const override { return touched; }
@@ -59,7 +64,7 @@ public:
         if (warehouses.contains(line.orderItemUid)) return warehouses.value(line.orderItemUid);
         return std::nullopt;
     }
-    bool useSameWarehouseForSelectedItems() const override { return false; }
+    bool useSameWarehouseForSelectedItems() const override { return sameWarehouse; }
     QList<WarehouseAccess> validWarehouses() const override { return valid; }
     bool useDeliveryOptionsLookup() const override { return false; }
     QList<OrderItem> joiningItems() const override { return joining; }
@@ -67,6 +72,7 @@ public:
     bool isPickup() const override { return pickup; }
     std::optional<OrderDelivery> savedDelivery() const override { return saved; }
     std::optional<DateTime> agreedPickupDate() const override { return std::nullopt; }
+    std::optional<WarehouseInfo> warehouseInfo() const override { return info; }
 };
 
 class ScriptedTile;
@@ -77,6 +83,9 @@ struct TileScript {
     QList<OrderDeliverySaveStep> steps;
     QHash<QString, QString> warehouseOfItem;
     std::function<QCoro::Task<>(ScriptedTile &, OrderDeliverySaveStep)> onStep;
+    // The warehouses it allows (all ship warehouses when none), and the one it uses for all lines.
+    std::optional<QList<QString>> allowed;
+    std::optional<WarehouseInfo> lockedWarehouse;
 };
 
 class ScriptedTile final : public QObject, public OrderDeliveryTile {
@@ -93,7 +102,10 @@ public:
         s->touched = !s->joining.isEmpty() || !s->leaving.isEmpty();
         if (s->touched) s->steps = script_.steps;
         if (args_.isSelected) s->warehouses = script_.warehouseOfItem;
-        s->valid = args_.sharedData.warehouses;
+        for (const WarehouseAccess &w : args_.sharedData.warehouses)
+            if (!script_.allowed || script_.allowed->contains(w.warehouseUid)) s->valid << w;
+        s->sameWarehouse = script_.lockedWarehouse.has_value();
+        s->info = script_.lockedWarehouse;
         s->pickup = args_.isNewPickup || (args_.existing && args_.existing->delivery.storePickup);
         s->saved = saved;
         return s;
@@ -432,6 +444,43 @@ TEST_F(ChangeDeliveryCubitTest, PickedUpLaterPreselectsTheOnlyOpenPickup) {
         cubit->close();
         cubit.reset();
     }
+}
+
+TEST_F(ChangeDeliveryCubitTest, TheFromWarehouseKeepsWithinTheSelectedDeliveryOrShowsTheOneItChose) {
+    const Order order = seedOrder(2, [&](api::OrderItemResponseSchema &line, int) {
+        line.reservationType = api::SalesReservationTypeENUM::warehouse;
+    });
+    const QString a = addDelivery(order.orderUid, true, false).deliveryUid;
+    TileScript onlyBack;
+    onlyBack.allowed = QList<QString>{back};
+    tiles.scripts[QString()] = onlyBack;
+    TileScript locks;
+    locks.lockedWarehouse = WarehouseInfo{QStringLiteral("Back store"), back};
+    tiles.scripts[a] = locks;
+    OrderItemChangeDeliveryCubit &holder = start(order);
+    ASSERT_TRUE(loaded());
+    FraWarehouseDropdownWidget widget(holder);
+
+    holder.onDeliverOutOptionChanged(DeliverOutOption::deliverToAddress);
+    holder.onCreateNewDeliverySelected();
+    // The new delivery allows only the back store: the choice moves there.
+    EXPECT_EQ(holder.state().warehouseUid, back);
+    ASSERT_TRUE(widget.dropDown());
+    EXPECT_EQ(widget.dropDown()->value()->warehouseUid, back);
+    EXPECT_EQ(widget.dropDown()->face()->text(), "Back store");
+    EXPECT_FALSE(widget.lockedField());
+
+    holder.onWarehouseChanged(floor);
+    EXPECT_EQ(holder.state().warehouseUid, back) << "a warehouse the delivery does not allow is replaced";
+
+    holder.onDeliverySelected(a);
+    ASSERT_TRUE(holder.state().isFraWarehouseLockedByTile());
+    EXPECT_FALSE(widget.dropDown());
+    ASSERT_TRUE(widget.lockedField());
+    EXPECT_EQ(widget.lockedField()->text(), "Back store");
+    EXPECT_EQ(widget.lockedNote()->text(), "The warehouse is chosen on Delivery 1.");
+    holder.onWarehouseChanged(QString());
+    EXPECT_TRUE(holder.state().canSubmit()) << "the delivery's own warehouse stands in for an empty choice";
 }
 
 TEST_F(ChangeDeliveryCubitTest, MovingTwoLinesFromADeliveryToANewOneRunsTheOldTileTheNewTileThenTheLines) {

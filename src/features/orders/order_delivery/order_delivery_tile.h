@@ -7,6 +7,7 @@
 #include "core/date_time.h"
 #include "data/models/order/order_item.h"
 #include "data/models/order_delivery/order_delivery.h"
+#include "core/ui/dropdowns/warehouse_info.h"
 #include "data/models/warehouse/warehouse.h"
 #include "features/orders/order_delivery/order_delivery_shared_data.h"
 
@@ -44,6 +45,8 @@ public:
     // The delivery its create step saved.
     virtual std::optional<OrderDelivery> savedDelivery() const = 0;
     virtual std::optional<DateTime> agreedPickupDate() const = 0;
+    // The warehouse the tile delivers from, when it has one.
+    virtual std::optional<WarehouseInfo> warehouseInfo() const { return std::nullopt; }
 };
 
 using OrderDeliveryTileSnapshot = std::shared_ptr<const OrderDeliveryTileState>;
