@@ -536,11 +536,12 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
     const Order order = seedOrder(2, [&](api::OrderItemResponseSchema &line, int) {
         line.reservationType = api::SalesReservationTypeENUM::warehouse;
     });
+    bool savingAfterTileChange = false;
     TileScript create;
     create.steps = {OrderDeliverySaveStep::createDelivery, OrderDeliverySaveStep::putItemsOn,
                     OrderDeliverySaveStep::saveDelivery};
     create.warehouseOfItem = {{order.items[0].orderItemUid, back}, {order.items[1].orderItemUid, back}};
-    create.onStep = [this](ScriptedTile &tile, OrderDeliverySaveStep step) -> QCoro::Task<> {
+    create.onStep = [this, &savingAfterTileChange](ScriptedTile &tile, OrderDeliverySaveStep step) -> QCoro::Task<> {
         const QString orderUid = tile.args().sharedData.order.orderUid;
         if (step == OrderDeliverySaveStep::createDelivery) {
             OrderDeliveryCreate request;
@@ -552,6 +553,8 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
             tile.saved = co_await tile.orders.createOrderDelivery(request, orderUid, store(), tenant());
             tile.publish();
         } else if (step == OrderDeliverySaveStep::putItemsOn) {
+            // The created delivery's change came in meanwhile; the save still shows as running.
+            savingAfterTileChange = cubit->state().submission.isInProgress();
             for (const OrderItem &line : tile.args().move.joiningItems) {
                 OrderItemUpdate update;
                 update.deliveryUid = tile.saved->deliveryUid;
@@ -568,6 +571,7 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
     backend.failNext("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}"), 500, "ErrInternal", "The backend is down");
     runTask(holder.onSubmitted(std::nullopt));
 
+    EXPECT_TRUE(savingAfterTileChange);
     ASSERT_TRUE(holder.state().submission.isError());
     EXPECT_EQ(labelsAndStatuses(*holder.state().submission.error),
               (QStringList{QStringLiteral("Create new delivery | done"),
