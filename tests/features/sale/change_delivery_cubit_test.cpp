@@ -635,6 +635,91 @@ TEST_F(ChangeDeliveryCubitTest, APurchaseOrderFilledAcrossAFailedSaveReservesThe
     ASSERT_TRUE(result.order);
     EXPECT_EQ(result.order->orderUid, order.orderUid);
     EXPECT_TRUE(holder.state().unreservedPurchaseOrderItems.isEmpty());
+
+    // Handing the lines out now instead forgets the purchase order.
+    holder.onDeliverOutOptionChanged(DeliverOutOption::deliverOutNow);
+    EXPECT_FALSE(holder.state().obtainedPurchaseOrder);
+    EXPECT_TRUE(holder.state().itemsOnObtainedPurchaseOrder.isEmpty());
+}
+
+TEST(ChangeDeliveryHolderRules, TheLatestForecastNeedsADateForEveryProduct) {
+    auto item = [](const char *product, std::optional<qint64> day) {
+        SupplyForecastItem i;
+        i.productUid = QString::fromLatin1(product);
+        if (day) i.confirmedDate = DateTime::fromMicrosecondsSinceEpoch(*day * 86400000000LL, true);
+        return i;
+    };
+    const QList<QString> both{QStringLiteral("P1"), QStringLiteral("P2")};
+    EXPECT_FALSE(latestSupplyForecast({item("P1", 10), item("P2", std::nullopt)}, both));
+    EXPECT_FALSE(latestSupplyForecast({item("P1", 10)}, both));
+    EXPECT_EQ(latestSupplyForecast({item("P1", 10), item("P2", 12), item("P2", 30)}, both)->productUid, "P2");
+    EXPECT_EQ(latestSupplyForecast({item("P2", 10), item("P1", 10)}, both)->productUid, "P1") << "a tie goes to the earlier product";
+
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W2")}, false, QStringLiteral("W1")), "W2");
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false, QStringLiteral("W3")), "");
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false, QStringLiteral("W2")), "W2");
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W2")}, true, QStringLiteral("W1")), "W1");
+}
+
+TEST_F(ChangeDeliveryCubitTest, ALineOnAnotherStoresPurchaseOrderIsReservedThereAndReportedAsAPurchaseOrderReservation) {
+    const Order order = seedOrder(1, [&](api::OrderItemResponseSchema &line, int) {
+        line.reservationType = api::SalesReservationTypeENUM::warehouse;
+    });
+    OrderItemChangeDeliveryCubit &holder = start(order);
+    ASSERT_TRUE(loaded());
+    OrderItemPurchaseSelection seller;
+    seller.kind = OrderItemPurchaseSelectionKind::purchaseOrder;
+    seller.purchaseOrderUid = QStringLiteral("SPO");
+    seller.purchaseOrderItemUid = QStringLiteral("SPOL");
+    seller.sellerStoreUid = QStringLiteral("dev-store-2");
+    holder.onPurchaseSelected(seller, {});
+    runTask(holder.onSubmitted(std::nullopt));
+
+    ASSERT_TRUE(holder.state().submission.isComplete());
+    const OrderItemChangeDeliveryResult &result = *holder.state().submission.data;
+    ASSERT_EQ(result.itemResults.size(), 1);
+    EXPECT_EQ(result.itemResults.first().orderItem.orderItemUid, order.items[0].orderItemUid);
+    EXPECT_FALSE(result.itemResults.first().changedToRequestPurchase);
+    EXPECT_TRUE(result.itemResults.first().changedToPurchaseOrder);
+    const QString post = QStringLiteral("POST ") + s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/items/") +
+                                                     order.items[0].orderItemUid + QStringLiteral("/inter-store-reservations"));
+    const auto request = std::find_if(backend.requests().cbegin(), backend.requests().cend(),
+                                      [&](const auto &r) { return r.requestLine() == post; });
+    ASSERT_NE(request, backend.requests().cend());
+    EXPECT_EQ(request->body.toStdString(),
+              R"({"sellerStoreUid":"dev-store-2","sellerPurchaseOrderUid":"SPO","sellerPurchaseOrderItemUid":"SPOL","quantity":100})");
+    EXPECT_EQ(result.order->items[0].reservationType, SalesReservationTypeENUM::purchaseorder);
+}
+
+TEST_F(ChangeDeliveryCubitTest, SavingWithoutChangesClosesWithoutAResultAndAFailedLoadKeepsTheTiles) {
+    const Order order = seedOrder(1, [&](api::OrderItemResponseSchema &line, int) {
+        line.reservationType = api::SalesReservationTypeENUM::warehouse;
+    });
+    // A delivered delivery that holds the line is shown; one that holds none is not.
+    api::OrderDeliveryResponseSchema &held = addDelivery(order.orderUid, true, false);
+    held.deliveryState = api::DeliveryStateENUM::delivered;
+    const QString heldUid = held.deliveryUid;
+    backend.tenant().order(order.orderUid)->items[0].deliveryUid = heldUid;
+    addDelivery(order.orderUid, true, false).deliveryState = api::DeliveryStateENUM::delivered;
+    const Order onHeld = runTask(orders->getOrder(order.orderUid, store(), tenant()));
+    OrderItemChangeDeliveryCubit &holder = start(onHeld);
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(holder.state().sharedData.data->deliveries.size(), 1);
+    EXPECT_EQ(holder.state().sharedData.data->deliveries.first().delivery.deliveryUid, heldUid);
+    ASSERT_FALSE(holder.state().hasChanges());
+    const qsizetype writes = backend.requests().size();
+    runTask(holder.onSubmitted(std::nullopt));
+    EXPECT_TRUE(holder.state().submission.isComplete());
+    EXPECT_FALSE(holder.state().submission.data);
+    EXPECT_EQ(backend.requests().size(), writes);
+
+    OrderDeliveryTile *before = holder.tileCubit(heldUid);
+    ASSERT_TRUE(before);
+    backend.failNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"), 503, "ErrUnavailable", "Try again later");
+    runTask(holder.onLoadSharedData());
+    EXPECT_EQ(holder.state().sharedData.error, std::optional<QString>(QStringLiteral("Try again later")));
+    EXPECT_EQ(holder.tileCubit(heldUid), before);
+    EXPECT_FALSE(holder.state().canSubmit());
 }
 
 class ChangeDeliverySerialTest : public ChangeDeliveryCubitTest {

@@ -1,6 +1,7 @@
 // Deliveries of an order (create, change, list, remove) and the tenant's delivery providers.
 #include "api/gen/delivery_provider_list_response.h"
 #include "api/gen/delivery_provider_method_list_response.h"
+#include "api/gen/inter_store_reservation_create_schema.h"
 #include "api/gen/my_warehouse_access_list_response.h"
 #include "api/gen/order_delivery_create_request_schema.h"
 #include "api/gen/order_delivery_list_response.h"
@@ -43,11 +44,26 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     delivery.shipping = out;
 }
 
-// The change-delivery dialog's reads beside the deliveries: the store's warehouse access in one
-// role, by pages, and whether a serial number may be delivered from (or received into) a
-// warehouse.
+// The change-delivery dialog's calls beside the deliveries: the store's warehouse access in one
+// role, by pages, whether a serial number may be delivered from (or received into) a warehouse,
+// and a line reserved on another store's purchase order line.
 void addChangeDeliveryRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
+
+    backend.serve<api::InterStoreReservationCreateSchema>(
+        "reserveOrderItemFromAnotherStoresPurchaseOrder",
+        [&backend, &tenant](const Call &call, const api::InterStoreReservationCreateSchema &) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return notFound(QStringLiteral("ErrOrderNotFound"), QStringLiteral("No such order"));
+            for (api::OrderItemResponseSchema &line : order->items) {
+                if (line.orderItemUid != call.param("itemUid")) continue;
+                line.reservationType = api::SalesReservationTypeENUM::purchaseorder;
+                line.lastModifiedAt = backend.clock().nowUtc();
+                order->lastModifiedAt = line.lastModifiedAt;
+                return ok(*order);
+            }
+            return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+        });
 
     backend.serve("listWarehouseAccess", [&tenant](const Call &call) {
         const PageRequest page = pageOf(call);
