@@ -188,12 +188,14 @@ public:
         co_return true;
     }
     QCoro::Task<> reserve(QString orderItemUid, QString salesOrderUid, QString tenantUid) {
+        if (beforeReserve) beforeReserve(orderItemUid);
         OrderItemUpdate update;
         update.reservationType = SalesReservationTypeENUM::purchaseorder;
         co_await orders->updateOrderItem(update, orderItemUid, salesOrderUid, store, tenantUid);
     }
     OrderRepository *orders = nullptr;
     QString store;
+    std::function<void(const QString &orderItemUid)> beforeReserve;
     QStringList calls;
     int lines = 0;
 };
@@ -640,6 +642,42 @@ TEST_F(ChangeDeliveryCubitTest, APurchaseOrderFilledAcrossAFailedSaveReservesThe
     holder.onDeliverOutOptionChanged(DeliverOutOption::deliverOutNow);
     EXPECT_FALSE(holder.state().obtainedPurchaseOrder);
     EXPECT_TRUE(holder.state().itemsOnObtainedPurchaseOrder.isEmpty());
+}
+
+TEST_F(ChangeDeliveryCubitTest, AReservationWhoseAnswerWasLostIsNotSentAgain) {
+    const Order order = seedOrder(2, [&](api::OrderItemResponseSchema &line, int) {
+        line.reservationType = api::SalesReservationTypeENUM::warehouse;
+    });
+    const QString l1 = order.items[0].orderItemUid, l2 = order.items[1].orderItemUid;
+    // The stand-in keeps where a line is reserved, as the backend does.
+    purchasing.beforeReserve = [&](const QString &uid) {
+        for (api::OrderItemResponseSchema &line : backend.tenant().order(order.orderUid)->items)
+            if (line.orderItemUid == uid) {
+                api::SalesReservationPurchaseOrderSchema on;
+                on.purchaseOrderUid = QStringLiteral("PO-1");
+                on.purchaseOrderItemUid = QStringLiteral("POL-%1").arg(purchasing.lines);
+                line.reservationDetails.purchaseOrder = on;
+            }
+    };
+    OrderItemChangeDeliveryCubit &holder = start(order);
+    ASSERT_TRUE(loaded());
+    OrderItemPurchaseSelection create;
+    create.kind = OrderItemPurchaseSelectionKind::createPurchaseOrder;
+    holder.onPurchaseSelected(create, {});
+    PurchaseOrder purchaseOrder;
+    purchaseOrder.purchaseOrderUid = QStringLiteral("PO-1");
+    backend.dropAnswerAfterApply("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/") + l1);
+    runTask(holder.onSubmitted(purchaseOrder));
+    ASSERT_TRUE(holder.state().submission.isError());
+    EXPECT_EQ(holder.state().unreservedPurchaseOrderItems.value(l1), "POL-1");
+
+    runTask(holder.onReloadAfterFailedSave());
+    purchasing.calls.clear();
+    runTask(holder.onSubmitted(std::nullopt));
+    ASSERT_TRUE(holder.state().submission.isComplete());
+    EXPECT_EQ(purchasing.calls, QStringList{QStringLiteral("add ") + l2});
+    EXPECT_EQ(holder.state().itemsOnObtainedPurchaseOrder, (QSet<QString>{l1, l2}));
+    EXPECT_EQ(holder.state().submission.data->purchaseOrder->items.size(), 2);
 }
 
 TEST(ChangeDeliveryHolderRules, TheLatestForecastNeedsADateForEveryProduct) {

@@ -846,7 +846,13 @@ QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(Orde
     const QString tenant = tenantUid();
     PurchaseOrderServices &purchasing = PurchaseOrderServices::get();
     const auto unreserved = state().unreservedPurchaseOrderItems.constFind(uid);
-    if (unreserved == state().unreservedPurchaseOrderItems.cend()) {
+    // The line as read again after a failed save: a reservation whose answer was lost is already
+    // there and is not sent a second time.
+    const std::optional<SalesReservationPurchaseOrder> &reservedOn = line.reservationDetails.purchaseOrder;
+    const bool alreadyReserved = isOnPurchaseOrder(line.reservationType) && reservedOn &&
+                                 reservedOn->purchaseOrderUid == purchaseOrder.purchaseOrderUid;
+    if (alreadyReserved) {
+    } else if (unreserved == state().unreservedPurchaseOrderItems.cend()) {
         PurchaseOrderItemWithReservation reservation{purchaseOrderItemsToCreate({line}).first(), start.orderUid, uid};
         // The new line is recorded before the reservation, so a retry only reserves.
         auto onAdded = [self, uid](const PurchaseOrder &returned, const QString &newItemUid) {
