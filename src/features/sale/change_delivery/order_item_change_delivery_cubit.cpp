@@ -851,8 +851,7 @@ QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(Orde
     const std::optional<SalesReservationPurchaseOrder> &reservedOn = line.reservationDetails.purchaseOrder;
     const bool alreadyReserved = isOnPurchaseOrder(line.reservationType) && reservedOn &&
                                  reservedOn->purchaseOrderUid == purchaseOrder.purchaseOrderUid;
-    if (alreadyReserved) {
-    } else if (unreserved == state().unreservedPurchaseOrderItems.cend()) {
+    if (!alreadyReserved && unreserved == state().unreservedPurchaseOrderItems.cend()) {
         PurchaseOrderItemWithReservation reservation{purchaseOrderItemsToCreate({line}).first(), start.orderUid, uid};
         // The new line is recorded before the reservation, so a retry only reserves.
         auto onAdded = [self, uid](const PurchaseOrder &returned, const QString &newItemUid) {
@@ -866,7 +865,7 @@ QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(Orde
             co_await purchasing.addPurchaseOrderItemWithReservation(reservation, onAdded, purchaseOrder, tenant);
         if (!returned) failSaveTask();
         purchaseOrder = *returned;
-    } else {
+    } else if (!alreadyReserved) {
         const QString purchaseOrderItemUid = *unreserved;
         const std::optional<bool> reserved =
             co_await purchasing.reserveOrderItemOnPurchaseOrderItem(uid, start.orderUid, purchaseOrderItemUid, tenant);
