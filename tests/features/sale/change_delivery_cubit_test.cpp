@@ -739,11 +739,16 @@ TEST_F(ChangeDeliveryCubitTest, SavingWithoutChangesClosesWithoutAResultAndAFail
     const QString heldUid = held.deliveryUid;
     backend.tenant().order(order.orderUid)->items[0].deliveryUid = heldUid;
     addDelivery(order.orderUid, true, false).deliveryState = api::DeliveryStateENUM::delivered;
+    // A delivery with an address that is also a store pickup is both, with one tile.
+    const QString both = addDelivery(order.orderUid, true, true).deliveryUid;
     const Order onHeld = runTask(orders->getOrder(order.orderUid, store(), tenant()));
     OrderItemChangeDeliveryCubit &holder = start(onHeld);
     ASSERT_TRUE(loaded());
-    ASSERT_EQ(holder.state().sharedData.data->deliveries.size(), 1);
+    ASSERT_EQ(holder.state().sharedData.data->deliveries.size(), 2);
     EXPECT_EQ(holder.state().sharedData.data->deliveries.first().delivery.deliveryUid, heldUid);
+    EXPECT_EQ(holder.state().sharedData.data->pickups.size(), 1);
+    EXPECT_EQ(holder.state().tileStates.size(), 4);
+    EXPECT_TRUE(holder.tileCubit(both));
     ASSERT_FALSE(holder.state().hasChanges());
     const qsizetype writes = backend.requests().size();
     runTask(holder.onSubmitted(std::nullopt));

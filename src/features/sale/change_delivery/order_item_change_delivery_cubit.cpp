@@ -262,8 +262,9 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
         keys.append({newPickupTileKey, std::nullopt});
 
         const std::optional<QString> selected = state().selectedTileKey();
-        QHash<QString, OrderDeliveryTileSnapshot> recorded;
         for (const auto &[key, existing] : keys) {
+            // A delivery with an address that is also a store pickup gets one tile.
+            if (tileCubits_.count(key)) continue;
             OrderDeliveryTileArgs args;
             args.existing = existing;
             args.isSelected = selected && *selected == key;
@@ -276,12 +277,15 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
             startUnawaited(tile->loadTimeslots());
             OrderDeliveryTile *raw = tile.get();
             const QString tileKey = key;
-            recorded.insert(key, raw->snapshot());
             const int id = raw->listenSnapshots(
                 this, [this, tileKey](OrderDeliveryTileSnapshot snapshot) { onTileChanged(tileKey, std::move(snapshot)); });
             tileSubscriptions_.append({raw, id});
             tileCubits_[key] = std::move(tile);
         }
+        // Taken now: a tile may have changed while the later ones were built.
+        QHash<QString, OrderDeliveryTileSnapshot> recorded;
+        for (const auto &[key, tile] : tileCubits_)
+            recorded.insert(key, tile->snapshot());
         OrderItemChangeDeliveryState s = working();
         s.tileStates = recorded;
         emit(std::move(s));
