@@ -7,15 +7,14 @@ namespace {
 PurchaseOrderServices *installed = nullptr;
 } // namespace
 
-QCoro::Task<std::optional<PurchaseOrder>>
-PurchaseOrderServices::addPurchaseOrderItemWithReservation(PurchaseOrderItemWithReservation,
-                                                           std::function<void(const PurchaseOrder &, const QString &)>,
-                                                           PurchaseOrder, QString) {
+QCoro::Task<std::optional<PurchaseOrder>> PurchaseOrderServices::addPurchaseOrderItemWithReservation(
+    PurchaseOrderItemWithReservation, std::function<void(const PurchaseOrder &, const QString &)>,
+    PurchaseOrder, QString) {
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<bool>> PurchaseOrderServices::reserveOrderItemOnPurchaseOrderItem(QString, QString, QString,
-                                                                                            QString) {
+QCoro::Task<std::optional<bool>>
+PurchaseOrderServices::reserveOrderItemOnPurchaseOrderItem(QString, QString, QString, QString) {
     co_return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
 // The change-delivery dialog's state holder over the stand-in: the shared data's reads in order,
 // warehouses by role, the preselections, the ordered save with scripted tiles and its report, a
 // purchase order filled across a failed save, and the serial number checks.
+#include "api/gen/delivery_provider_list_response.h"
+#include "api/gen/delivery_provider_method_list_response.h"
+#include "core/ui/global_text_field_widget.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/order_repository.h"
@@ -14,11 +17,8 @@
 #include "dev_backend/routes/route_support.h"
 #include "features/orders/order_services.h"
 #include "features/purchase_orders/purchase_order_services.h"
-#include "core/ui/global_text_field_widget.h"
 #include "features/sale/change_delivery/fra_warehouse_dropdown_widget.h"
 #include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
-#include "api/gen/delivery_provider_list_response.h"
-#include "api/gen/delivery_provider_method_list_response.h"
 #include "l10n/locale.h"
 #include "l10n/localization_scope.h"
 
@@ -32,13 +32,20 @@ namespace {
 
 QString stepName(OrderDeliverySaveStep step) {
     switch (step) {
-    case OrderDeliverySaveStep::createDelivery: return QStringLiteral("createDelivery");
-    case OrderDeliverySaveStep::takeItemsOff: return QStringLiteral("takeItemsOff");
-    case OrderDeliverySaveStep::moveWarehouses: return QStringLiteral("moveWarehouses");
-    case OrderDeliverySaveStep::putItemsOn: return QStringLiteral("putItemsOn");
-    case OrderDeliverySaveStep::saveDelivery: return QStringLiteral("saveDelivery");
-    case OrderDeliverySaveStep::deleteDelivery: return QStringLiteral("deleteDelivery");
-    case OrderDeliverySaveStep::setCustomer: return QStringLiteral("setCustomer");
+    case OrderDeliverySaveStep::createDelivery:
+        return QStringLiteral("createDelivery");
+    case OrderDeliverySaveStep::takeItemsOff:
+        return QStringLiteral("takeItemsOff");
+    case OrderDeliverySaveStep::moveWarehouses:
+        return QStringLiteral("moveWarehouses");
+    case OrderDeliverySaveStep::putItemsOn:
+        return QStringLiteral("putItemsOn");
+    case OrderDeliverySaveStep::saveDelivery:
+        return QStringLiteral("saveDelivery");
+    case OrderDeliverySaveStep::deleteDelivery:
+        return QStringLiteral("deleteDelivery");
+    case OrderDeliverySaveStep::setCustomer:
+        return QStringLiteral("setCustomer");
     }
     return {};
 }
@@ -157,7 +164,8 @@ public:
                                                     OrderDeliveryTileArgs args) override {
         const QString key = args.existing ? args.existing->delivery.deliveryUid
                                           : (args.isNewPickup ? newPickupTileKey : QString());
-        return OrderDeliveryTileHandle(new ScriptedTile(key, std::move(args), scripts.value(key), orders, log));
+        return OrderDeliveryTileHandle(
+            new ScriptedTile(key, std::move(args), scripts.value(key), orders, log));
     }
     QHash<QString, TileScript> scripts;
     std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
@@ -180,7 +188,8 @@ public:
         co_await reserve(reservation.salesOrderItemUid, reservation.salesOrderUid, tenantUid);
         co_return purchaseOrder;
     }
-    QCoro::Task<std::optional<bool>> reserveOrderItemOnPurchaseOrderItem(QString orderItemUid, QString salesOrderUid,
+    QCoro::Task<std::optional<bool>> reserveOrderItemOnPurchaseOrderItem(QString orderItemUid,
+                                                                         QString salesOrderUid,
                                                                          QString purchaseOrderItemUid,
                                                                          QString tenantUid) override {
         calls << QStringLiteral("reserve ") + orderItemUid + QStringLiteral(" on ") + purchaseOrderItemUid;
@@ -270,30 +279,37 @@ protected:
     // passes them.
     OrderItemChangeDeliveryCubit &start(const Order &order) {
         OrderItemChangeDeliveryArgs args{{}, order, order.items, {}};
-        for (const OrderDelivery &d : runTask(orders->listDeliveriesForAnOrder(order.orderUid, store(), tenant())).items) {
-            if (!d.shipping.deliveryAddress.isEmpty()) args.deliveries << OrderDeliveryWithDetails{d, std::nullopt};
+        for (const OrderDelivery &d :
+             runTask(orders->listDeliveriesForAnOrder(order.orderUid, store(), tenant())).items) {
+            if (!d.shipping.deliveryAddress.isEmpty())
+                args.deliveries << OrderDeliveryWithDetails{d, std::nullopt};
             if (d.storePickup) args.storePickups << OrderDeliveryWithDetails{d, std::nullopt};
         }
-        ChangeDeliveryRepositories repos{*customers, *deliveries, *orders, *products,
-                                         *purchases,  *stock,      *timeslots, *warehouses};
+        ChangeDeliveryRepositories repos{*customers, *deliveries, *orders,    *products,
+                                         *purchases, *stock,      *timeslots, *warehouses};
         startMark = backend.requests().size();
         cubit = std::make_unique<OrderItemChangeDeliveryCubit>(std::move(args), repos);
         return *cubit;
     }
     bool loaded() {
-        return QTest::qWaitFor([&] {
-            return cubit->state().sharedData.isComplete() &&
-                   (cubit->state().warehouseStockDetails.isComplete() || cubit->state().warehouseStockDetails.isError());
-        }, 5000);
+        return QTest::qWaitFor(
+            [&] {
+                return cubit->state().sharedData.isComplete() &&
+                       (cubit->state().warehouseStockDetails.isComplete() ||
+                        cubit->state().warehouseStockDetails.isError());
+            },
+            5000);
     }
     // Every request the stand-in took, but those still held, has reached the client.
     bool allAnswered(int stillHeld = 0) {
-        const bool answered = QTest::qWaitFor([&] {
-            const auto reached = std::count_if(log->cbegin(), log->cend(), [](const QString &entry) {
-                return entry.contains(u":response#") || entry.contains(u":failure#");
-            });
-            return reached + stillHeld >= backend.requests().size();
-        }, 5000);
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                const auto reached = std::count_if(log->cbegin(), log->cend(), [](const QString &entry) {
+                    return entry.contains(u":response#") || entry.contains(u":failure#");
+                });
+                return reached + stillHeld >= backend.requests().size();
+            },
+            5000);
         QCoreApplication::processEvents();
         return answered;
     }
@@ -343,28 +359,32 @@ protected:
 
 TEST_F(ChangeDeliveryCubitTest, TheSharedDataIsReadInOrderAndKeepsEveryShipWarehouse) {
     for (int i = 0; i < 201; ++i)
-        backend.tenant().warehouses << devbackend::DemoWarehouse{QStringLiteral("dev-warehouse-%1").arg(i, 3, 10, QChar(u'0')),
-                                                                 QStringLiteral("Extra %1").arg(i)};
-    backend.server().override("GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers"),
-                              [](const devbackend::BackendRequest &, const devbackend::PathParams &) {
-                                  api::DeliveryProviderListResponse page;
-                                  api::DeliveryProviderResponseSchema provider;
-                                  provider.deliveryProviderUid = QStringLiteral("prov-1");
-                                  provider.name = QStringLiteral("Carrier");
-                                  page.items << provider;
-                                  page.paging = devbackend::pagingOf(1);
-                                  return devbackend::ok(page);
-                              }, 10);
-    backend.server().override("GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers/{p}/methods"),
-                              [](const devbackend::BackendRequest &, const devbackend::PathParams &) {
-                                  api::DeliveryProviderMethodListResponse page;
-                                  api::DeliveryProviderMethodResponseSchema method;
-                                  method.deliveryProviderMethodUid = QStringLiteral("method-1");
-                                  method.name = QStringLiteral("Home");
-                                  page.items << method;
-                                  page.paging = devbackend::pagingOf(1);
-                                  return devbackend::ok(page);
-                              }, 10);
+        backend.tenant().warehouses << devbackend::DemoWarehouse{
+            QStringLiteral("dev-warehouse-%1").arg(i, 3, 10, QChar(u'0')), QStringLiteral("Extra %1").arg(i)};
+    backend.server().override(
+        "GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers"),
+        [](const devbackend::BackendRequest &, const devbackend::PathParams &) {
+            api::DeliveryProviderListResponse page;
+            api::DeliveryProviderResponseSchema provider;
+            provider.deliveryProviderUid = QStringLiteral("prov-1");
+            provider.name = QStringLiteral("Carrier");
+            page.items << provider;
+            page.paging = devbackend::pagingOf(1);
+            return devbackend::ok(page);
+        },
+        10);
+    backend.server().override(
+        "GET", QStringLiteral("/tenants/{tenantUid}/delivery-providers/{p}/methods"),
+        [](const devbackend::BackendRequest &, const devbackend::PathParams &) {
+            api::DeliveryProviderMethodListResponse page;
+            api::DeliveryProviderMethodResponseSchema method;
+            method.deliveryProviderMethodUid = QStringLiteral("method-1");
+            method.name = QStringLiteral("Home");
+            page.items << method;
+            page.paging = devbackend::pagingOf(1);
+            return devbackend::ok(page);
+        },
+        10);
     Order order = seedOrder(2);
     OrderCreate head;
     head.customerUid = QStringLiteral("dev-customer-2");
@@ -373,16 +393,20 @@ TEST_F(ChangeDeliveryCubitTest, TheSharedDataIsReadInOrderAndKeepsEveryShipWareh
     OrderItemChangeDeliveryCubit &holder = start(order);
     ASSERT_TRUE(loaded());
     // The warehouse load of the lines runs beside it, in the deliver role.
-    const QStringList shared = linesSince(startMark, [](const QString &line) { return !line.contains(u"warehouseRole=DELIVER"); });
-    const QString access = s(QStringLiteral("/warehouses/access?warehouseRole=SHIP&pageNumber=%1&pageSize=100"));
-    EXPECT_EQ(shared, (QStringList{QStringLiteral("GET ") + s(QStringLiteral("/orders/") + order.orderUid),
-                                   QStringLiteral("GET ") + s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/deliveries")),
-                                   QStringLiteral("GET ") + t(QStringLiteral("/delivery-providers")),
-                                   QStringLiteral("GET ") + t(QStringLiteral("/delivery-providers/prov-1/methods")),
-                                   QStringLiteral("GET ") + t(QStringLiteral("/customers/dev-customer-2")),
-                                   QStringLiteral("GET ") + access.arg(1), QStringLiteral("GET ") + access.arg(2),
-                                   QStringLiteral("GET ") + access.arg(3),
-                                   QStringLiteral("POST ") + t(QStringLiteral("/products/stock"))}));
+    const QStringList shared =
+        linesSince(startMark, [](const QString &line) { return !line.contains(u"warehouseRole=DELIVER"); });
+    const QString access =
+        s(QStringLiteral("/warehouses/access?warehouseRole=SHIP&pageNumber=%1&pageSize=100"));
+    EXPECT_EQ(shared,
+              (QStringList{QStringLiteral("GET ") + s(QStringLiteral("/orders/") + order.orderUid),
+                           QStringLiteral("GET ") +
+                               s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/deliveries")),
+                           QStringLiteral("GET ") + t(QStringLiteral("/delivery-providers")),
+                           QStringLiteral("GET ") + t(QStringLiteral("/delivery-providers/prov-1/methods")),
+                           QStringLiteral("GET ") + t(QStringLiteral("/customers/dev-customer-2")),
+                           QStringLiteral("GET ") + access.arg(1), QStringLiteral("GET ") + access.arg(2),
+                           QStringLiteral("GET ") + access.arg(3),
+                           QStringLiteral("POST ") + t(QStringLiteral("/products/stock"))}));
     const OrderDeliverySharedData &data = *holder.state().sharedData.data;
     EXPECT_EQ(data.warehouses.size(), 203);
     ASSERT_EQ(data.providers.size(), 1);
@@ -393,15 +417,18 @@ TEST_F(ChangeDeliveryCubitTest, TheSharedDataIsReadInOrderAndKeepsEveryShipWareh
               (QSet<QString>{QString(), newPickupTileKey}));
 }
 
-TEST_F(ChangeDeliveryCubitTest, AChoiceThatChangesTheRoleReloadsTheWarehousesAndALateAnswerOfTheEarlierRoleIsDropped) {
+TEST_F(ChangeDeliveryCubitTest,
+       AChoiceThatChangesTheRoleReloadsTheWarehousesAndALateAnswerOfTheEarlierRoleIsDropped) {
     const Order order = seedOrder(2);
-    devbackend::HeldAnswer held = backend.holdNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/access"));
+    devbackend::HeldAnswer held =
+        backend.holdNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/access"));
     OrderItemChangeDeliveryCubit &holder = start(order);
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return holder.state().sharedData.isComplete(); }, 5000));
     EXPECT_EQ(holder.state().deliverOutOption, DeliverOutOption::deliverOutNow);
     // The held answer lists the two warehouses; the store then gets a third.
-    backend.tenant().warehouses << devbackend::DemoWarehouse{QStringLiteral("dev-warehouse-annex"), QStringLiteral("Annex")};
+    backend.tenant().warehouses << devbackend::DemoWarehouse{QStringLiteral("dev-warehouse-annex"),
+                                                             QStringLiteral("Annex")};
 
     holder.onDeliverOutOptionChanged(DeliverOutOption::deliverToAddress);
     ASSERT_TRUE(QTest::qWaitFor([&] { return holder.state().warehouseStockDetails.isComplete(); }, 5000));
@@ -435,7 +462,8 @@ TEST_F(ChangeDeliveryCubitTest, PickedUpLaterPreselectsTheOnlyOpenPickup) {
         holder.onDeliverOutOptionChanged(DeliverOutOption::pickedUpLater);
         EXPECT_TRUE(holder.state().isPickupChosen);
         EXPECT_EQ(holder.state().pickupDeliveryUid, c.expectOne ? first : QString()) << c.openPickups;
-        EXPECT_EQ(holder.state().selectedTileKey(), c.expectOne ? std::optional<QString>(first) : std::nullopt);
+        EXPECT_EQ(holder.state().selectedTileKey(),
+                  c.expectOne ? std::optional<QString>(first) : std::nullopt);
         if (c.expectOne) {
             // The selected pickup's tile takes the line.
             auto *tile = dynamic_cast<ScriptedTile *>(holder.tileCubit(first));
@@ -495,10 +523,11 @@ TEST_F(ChangeDeliveryCubitTest, MovingTwoLinesFromADeliveryToANewOneRunsTheOldTi
         line.deliveryUid = a;
     const Order onA = runTask(orders->getOrder(order.orderUid, store(), tenant()));
     tiles.scripts[a] = TileScript{{OrderDeliverySaveStep::takeItemsOff}, {}, {}};
-    tiles.scripts[QString()] = TileScript{{OrderDeliverySaveStep::createDelivery, OrderDeliverySaveStep::putItemsOn,
-                                           OrderDeliverySaveStep::saveDelivery},
-                                          {{onA.items[0].orderItemUid, back}},
-                                          {}};
+    tiles.scripts[QString()] =
+        TileScript{{OrderDeliverySaveStep::createDelivery, OrderDeliverySaveStep::putItemsOn,
+                    OrderDeliverySaveStep::saveDelivery},
+                   {{onA.items[0].orderItemUid, back}},
+                   {}};
 
     OrderItemChangeDeliveryCubit &holder = start(onA);
     ASSERT_TRUE(loaded());
@@ -507,11 +536,13 @@ TEST_F(ChangeDeliveryCubitTest, MovingTwoLinesFromADeliveryToANewOneRunsTheOldTi
     ASSERT_TRUE(holder.state().canSubmit());
     tiles.log->clear();
     // The line's own write fails: the report then names every task.
-    backend.failNext("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}"), 409, "ErrConflict", "Changed elsewhere");
+    backend.failNext("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}"), 409,
+                     "ErrConflict", "Changed elsewhere");
     runTask(holder.onSubmitted(std::nullopt));
 
     // After every tile step the order is read again and handed to every tile.
-    const QStringList refreshed{QStringLiteral(":order"), a + QStringLiteral(":order"), QStringLiteral("new-pickup:order")};
+    const QStringList refreshed{QStringLiteral(":order"), a + QStringLiteral(":order"),
+                                QStringLiteral("new-pickup:order")};
     QStringList expected;
     for (const QString &step : {a + QStringLiteral(":takeItemsOff"), QStringLiteral(":createDelivery"),
                                 QStringLiteral(":putItemsOn"), QStringLiteral(":saveDelivery")})
@@ -519,22 +550,27 @@ TEST_F(ChangeDeliveryCubitTest, MovingTwoLinesFromADeliveryToANewOneRunsTheOldTi
     EXPECT_EQ(*tiles.log, expected);
     ASSERT_TRUE(holder.state().submission.isError());
     const QString first = onA.items[0].name;
-    EXPECT_EQ(labelsAndStatuses(*holder.state().submission.error),
-              (QStringList{QStringLiteral("Take 2 items off Delivery 1 | done"), QStringLiteral("Create new delivery | done"),
-                           QStringLiteral("Put 2 items on New delivery | done"), QStringLiteral("Update New delivery | done"),
-                           QStringLiteral("Change ") + first + QStringLiteral(" | failed | Changed elsewhere")}));
+    EXPECT_EQ(
+        labelsAndStatuses(*holder.state().submission.error),
+        (QStringList{QStringLiteral("Take 2 items off Delivery 1 | done"),
+                     QStringLiteral("Create new delivery | done"),
+                     QStringLiteral("Put 2 items on New delivery | done"),
+                     QStringLiteral("Update New delivery | done"),
+                     QStringLiteral("Change ") + first + QStringLiteral(" | failed | Changed elsewhere")}));
     EXPECT_TRUE(holder.state().hasSavedPartially);
     // The line goes to the warehouse its new tile gives it.
-    const QString put = QStringLiteral("PUT ") + s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/items/") +
-                                                    onA.items[0].orderItemUid);
+    const QString put = QStringLiteral("PUT ") + s(QStringLiteral("/orders/") + order.orderUid +
+                                                   QStringLiteral("/items/") + onA.items[0].orderItemUid);
     const auto request = std::find_if(backend.requests().cbegin(), backend.requests().cend(),
                                       [&](const auto &r) { return r.requestLine() == put; });
     ASSERT_NE(request, backend.requests().cend());
-    EXPECT_EQ(request->body.toStdString(),
-              R"({"serialnumber":"","warehouseUid":"dev-warehouse-back","reservationType":"WAREHOUSE","purchaseOrderItemUid":""})");
+    EXPECT_EQ(
+        request->body.toStdString(),
+        R"({"serialnumber":"","warehouseUid":"dev-warehouse-back","reservationType":"WAREHOUSE","purchaseOrderItemUid":""})");
 }
 
-TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCreatedDeliveryIsChosenAfterTheReload) {
+TEST_F(ChangeDeliveryCubitTest,
+       AFailureAtTheSecondOfFiveTasksStopsThereAndTheCreatedDeliveryIsChosenAfterTheReload) {
     const Order order = seedOrder(2, [&](api::OrderItemResponseSchema &line, int) {
         line.reservationType = api::SalesReservationTypeENUM::warehouse;
     });
@@ -543,7 +579,8 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
     create.steps = {OrderDeliverySaveStep::createDelivery, OrderDeliverySaveStep::putItemsOn,
                     OrderDeliverySaveStep::saveDelivery};
     create.warehouseOfItem = {{order.items[0].orderItemUid, back}, {order.items[1].orderItemUid, back}};
-    create.onStep = [this, &savingAfterTileChange](ScriptedTile &tile, OrderDeliverySaveStep step) -> QCoro::Task<> {
+    create.onStep = [this, &savingAfterTileChange](ScriptedTile &tile,
+                                                   OrderDeliverySaveStep step) -> QCoro::Task<> {
         const QString orderUid = tile.args().sharedData.order.orderUid;
         if (step == OrderDeliverySaveStep::createDelivery) {
             OrderDeliveryCreate request;
@@ -570,7 +607,8 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
     ASSERT_TRUE(loaded());
     holder.onDeliverOutOptionChanged(DeliverOutOption::deliverToAddress);
     ASSERT_EQ(holder.state().selectedTileKey(), std::optional<QString>(QString()));
-    backend.failNext("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}"), 500, "ErrInternal", "The backend is down");
+    backend.failNext("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}"), 500,
+                     "ErrInternal", "The backend is down");
     runTask(holder.onSubmitted(std::nullopt));
 
     EXPECT_TRUE(savingAfterTileChange);
@@ -596,12 +634,14 @@ TEST_F(ChangeDeliveryCubitTest, AFailureAtTheSecondOfFiveTasksStopsThereAndTheCr
     EXPECT_TRUE(holder.state().hasSavedPartially);
 }
 
-TEST_F(ChangeDeliveryCubitTest, APurchaseOrderFilledAcrossAFailedSaveReservesTheHalfDoneLineAndAddsOnlyTheRest) {
+TEST_F(ChangeDeliveryCubitTest,
+       APurchaseOrderFilledAcrossAFailedSaveReservesTheHalfDoneLineAndAddsOnlyTheRest) {
     const Order order = seedOrder(3, [&](api::OrderItemResponseSchema &line, int i) {
         line.reservationType = api::SalesReservationTypeENUM::warehouse;
         if (i == 0) line.serialnumber = QStringLiteral("sn-1");
     });
-    const QString l1 = order.items[0].orderItemUid, l2 = order.items[1].orderItemUid, l3 = order.items[2].orderItemUid;
+    const QString l1 = order.items[0].orderItemUid, l2 = order.items[1].orderItemUid,
+                  l3 = order.items[2].orderItemUid;
     OrderItemChangeDeliveryCubit &holder = start(order);
     ASSERT_TRUE(loaded());
     OrderItemPurchaseSelection create;
@@ -619,17 +659,19 @@ TEST_F(ChangeDeliveryCubitTest, APurchaseOrderFilledAcrossAFailedSaveReservesThe
     EXPECT_EQ(purchasing.calls, (QStringList{QStringLiteral("add ") + l1, QStringLiteral("add ") + l2}));
     EXPECT_EQ(holder.state().obtainedPurchaseOrder->items.size(), 2);
     EXPECT_EQ(holder.state().itemsOnObtainedPurchaseOrder, QSet<QString>{l1});
-    EXPECT_EQ(holder.state().unreservedPurchaseOrderItems, (QHash<QString, QString>{{l2, QStringLiteral("POL-2")}}));
+    EXPECT_EQ(holder.state().unreservedPurchaseOrderItems,
+              (QHash<QString, QString>{{l2, QStringLiteral("POL-2")}}));
     // The first line's serial number is cleared once it is on the purchase order.
     EXPECT_EQ(backend.tenant().order(order.orderUid)->items[0].serialnumber, "");
 
     runTask(holder.onReloadAfterFailedSave());
-    EXPECT_FALSE(holder.state().itemChanges(*std::find_if(order.items.cbegin(), order.items.cend(),
-                                                          [&](const OrderItem &l) { return l.orderItemUid == l1; })));
+    EXPECT_FALSE(holder.state().itemChanges(*std::find_if(
+        order.items.cbegin(), order.items.cend(), [&](const OrderItem &l) { return l.orderItemUid == l1; })));
     purchasing.calls.clear();
     runTask(holder.onSubmitted(std::nullopt));
     ASSERT_TRUE(holder.state().submission.isComplete());
-    EXPECT_EQ(purchasing.calls, (QStringList{QStringLiteral("reserve ") + l2 + QStringLiteral(" on POL-2"), QStringLiteral("add ") + l3}));
+    EXPECT_EQ(purchasing.calls, (QStringList{QStringLiteral("reserve ") + l2 + QStringLiteral(" on POL-2"),
+                                             QStringLiteral("add ") + l3}));
     const OrderItemChangeDeliveryResult &result = *holder.state().submission.data;
     ASSERT_TRUE(result.purchaseOrder);
     EXPECT_EQ(result.purchaseOrder->purchaseOrderUid, "PO-1");
@@ -691,15 +733,21 @@ TEST(ChangeDeliveryHolderRules, TheLatestForecastNeedsADateForEveryProduct) {
     EXPECT_FALSE(latestSupplyForecast({item("P1", 10), item("P2", std::nullopt)}, both));
     EXPECT_FALSE(latestSupplyForecast({item("P1", 10)}, both));
     EXPECT_EQ(latestSupplyForecast({item("P1", 10), item("P2", 12), item("P2", 30)}, both)->productUid, "P2");
-    EXPECT_EQ(latestSupplyForecast({item("P2", 10), item("P1", 10)}, both)->productUid, "P1") << "a tie goes to the earlier product";
+    EXPECT_EQ(latestSupplyForecast({item("P2", 10), item("P1", 10)}, both)->productUid, "P1")
+        << "a tie goes to the earlier product";
 
     EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W2")}, false, QStringLiteral("W1")), "W2");
-    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false, QStringLiteral("W3")), "");
-    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false, QStringLiteral("W2")), "W2");
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false,
+                                          QStringLiteral("W3")),
+              "");
+    EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W1"), QStringLiteral("W2")}, false,
+                                          QStringLiteral("W2")),
+              "W2");
     EXPECT_EQ(fraWarehouseAfterTileChange({QStringLiteral("W2")}, true, QStringLiteral("W1")), "W1");
 }
 
-TEST_F(ChangeDeliveryCubitTest, ALineOnAnotherStoresPurchaseOrderIsReservedThereAndReportedAsAPurchaseOrderReservation) {
+TEST_F(ChangeDeliveryCubitTest,
+       ALineOnAnotherStoresPurchaseOrderIsReservedThereAndReportedAsAPurchaseOrderReservation) {
     const Order order = seedOrder(1, [&](api::OrderItemResponseSchema &line, int) {
         line.reservationType = api::SalesReservationTypeENUM::warehouse;
     });
@@ -719,13 +767,15 @@ TEST_F(ChangeDeliveryCubitTest, ALineOnAnotherStoresPurchaseOrderIsReservedThere
     EXPECT_EQ(result.itemResults.first().orderItem.orderItemUid, order.items[0].orderItemUid);
     EXPECT_FALSE(result.itemResults.first().changedToRequestPurchase);
     EXPECT_TRUE(result.itemResults.first().changedToPurchaseOrder);
-    const QString post = QStringLiteral("POST ") + s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/items/") +
-                                                     order.items[0].orderItemUid + QStringLiteral("/inter-store-reservations"));
+    const QString post = QStringLiteral("POST ") +
+                         s(QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/items/") +
+                           order.items[0].orderItemUid + QStringLiteral("/inter-store-reservations"));
     const auto request = std::find_if(backend.requests().cbegin(), backend.requests().cend(),
                                       [&](const auto &r) { return r.requestLine() == post; });
     ASSERT_NE(request, backend.requests().cend());
-    EXPECT_EQ(request->body.toStdString(),
-              R"({"sellerStoreUid":"dev-store-2","sellerPurchaseOrderUid":"SPO","sellerPurchaseOrderItemUid":"SPOL","quantity":100})");
+    EXPECT_EQ(
+        request->body.toStdString(),
+        R"({"sellerStoreUid":"dev-store-2","sellerPurchaseOrderUid":"SPO","sellerPurchaseOrderItemUid":"SPOL","quantity":100})");
     EXPECT_EQ(result.order->items[0].reservationType, SalesReservationTypeENUM::purchaseorder);
 }
 
@@ -758,7 +808,8 @@ TEST_F(ChangeDeliveryCubitTest, SavingWithoutChangesClosesWithoutAResultAndAFail
 
     OrderDeliveryTile *before = holder.tileCubit(heldUid);
     ASSERT_TRUE(before);
-    backend.failNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"), 503, "ErrUnavailable", "Try again later");
+    backend.failNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries"), 503,
+                     "ErrUnavailable", "Try again later");
     runTask(holder.onLoadSharedData());
     EXPECT_EQ(holder.state().sharedData.error, std::optional<QString>(QStringLiteral("Try again later")));
     EXPECT_EQ(holder.tileCubit(heldUid), before);
@@ -814,7 +865,8 @@ TEST_F(ChangeDeliverySerialTest, ThePairIsAskedOnceAndAgainOnlyAfterTheWarehouse
 
     inStock(0, QStringLiteral("SN-9"), back);
     holder.onWarehouseChanged(back);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return checks() == 2 && holder.state().serialnumberChecksInProgress.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return checks() == 2 && holder.state().serialnumberChecksInProgress.isEmpty(); }, 5000));
     EXPECT_TRUE(backend.requests().last().path.contains(u"/warehouses/dev-warehouse-back/"));
     EXPECT_EQ(error(0), "");
     EXPECT_TRUE(runTask(holder.onValidated()));
@@ -823,7 +875,8 @@ TEST_F(ChangeDeliverySerialTest, ThePairIsAskedOnceAndAgainOnlyAfterTheWarehouse
 TEST_F(ChangeDeliverySerialTest, ASecondEntryDuringARunningCheckDropsTheFirstAnswer) {
     OrderItemChangeDeliveryCubit &holder = startWithSerials(1);
     inStock(0, QStringLiteral("SN-B"), floor);
-    const QString pattern = QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}");
+    const QString pattern =
+        QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}");
     devbackend::HeldAnswer first = backend.holdNext("GET", pattern);
     holder.onSerialnumberChanged(uid(0), QStringLiteral("SN-A"));
     auto running = holder.onSerialnumberValidated(uid(0));

@@ -15,14 +15,14 @@ FraWarehouseDropdownWidget::FraWarehouseDropdownWidget(OrderItemChangeDeliveryCu
     : QWidget(parent), cubit_(&cubit), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     follow(cubit.state());
-    cubit.listen(this, [this](const OrderItemChangeDeliveryState &, const OrderItemChangeDeliveryState &current) {
-        follow(current);
-    });
+    cubit.listen(this, [this](const OrderItemChangeDeliveryState &,
+                              const OrderItemChangeDeliveryState &current) { follow(current); });
 }
 
 void FraWarehouseDropdownWidget::clear() {
     // Taken out at once but deleted later: the drop-down may be inside its own change callback.
-    for (QWidget *w : {static_cast<QWidget *>(dropDown_), static_cast<QWidget *>(locked_), static_cast<QWidget *>(note_)}) {
+    for (QWidget *w : {static_cast<QWidget *>(dropDown_), static_cast<QWidget *>(locked_),
+                       static_cast<QWidget *>(note_)}) {
         if (!w) continue;
         layout_->removeWidget(w);
         w->hide();
@@ -72,8 +72,9 @@ void FraWarehouseDropdownWidget::follow(const OrderItemChangeDeliveryState &stat
     GlobalDropDownArgs<WarehouseAccess> a;
     a.items = offered;
     a.itemLabel = [](const WarehouseAccess &w) { return w.warehouseName; };
-    a.initialValueSelector = selectWhere(&WarehouseAccess::warehouseUid,
-                                         state.warehouseUid.isEmpty() ? std::nullopt : std::optional(state.warehouseUid));
+    a.initialValueSelector =
+        selectWhere(&WarehouseAccess::warehouseUid,
+                    state.warehouseUid.isEmpty() ? std::nullopt : std::optional(state.warehouseUid));
     if (forAll) a.label = t.changeDeliveryWarehouseForAll();
     a.searchHintText = t.orderLineSearchHintText();
     a.variant = DropdownVariant::outlined;

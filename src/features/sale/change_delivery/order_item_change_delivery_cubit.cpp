@@ -51,7 +51,8 @@ bool tenantHasBrenmarkDirectExtension() {
 
 // A write of the save that could not be made (a tile or line that is gone, a service missing).
 [[noreturn]] void failSaveTask() {
-    throw AppException(QStringLiteral("ChangeDeliveryError"), AppLocalizations::current().somethingWentWrong());
+    throw AppException(QStringLiteral("ChangeDeliveryError"),
+                       AppLocalizations::current().somethingWentWrong());
 }
 
 QList<std::pair<QString, QString>> pairsOf(const QHash<QString, QString> &map) {
@@ -78,10 +79,12 @@ QList<WarehouseStockDetails> zeroStockRows(const QList<WarehouseAccess> &access)
 } // namespace
 
 bool isDeliveryShown(const OrderDelivery &delivery, const QList<QString> &deliveryUids) {
-    return delivery.deliveryState != DeliveryStateENUM::delivered || deliveryUids.contains(delivery.deliveryUid);
+    return delivery.deliveryState != DeliveryStateENUM::delivered ||
+           deliveryUids.contains(delivery.deliveryUid);
 }
 
-QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile, const QString &current) {
+QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile,
+                                    const QString &current) {
     if (lockedByTile) return current;
     if (allowedUids.size() == 1) return allowedUids.first();
     if (!current.isEmpty() && allowedUids.contains(current)) return current;
@@ -99,8 +102,9 @@ std::optional<SupplyForecastItem> latestSupplyForecast(const QList<SupplyForecas
                                                        const QList<QString> &productUids) {
     std::optional<SupplyForecastItem> latest;
     for (const QString &uid : productUids) {
-        const auto it = std::find_if(items.cbegin(), items.cend(),
-                                     [&uid](const SupplyForecastItem &item) { return item.productUid == uid; });
+        const auto it = std::find_if(items.cbegin(), items.cend(), [&uid](const SupplyForecastItem &item) {
+            return item.productUid == uid;
+        });
         if (it == items.cend() || !it->confirmedDate) return std::nullopt;
         if (!latest || latest->confirmedDate->isBefore(*it->confirmedDate)) latest = *it;
     }
@@ -108,7 +112,8 @@ std::optional<SupplyForecastItem> latestSupplyForecast(const QList<SupplyForecas
 }
 
 OrderItemChangeDeliveryCubit::OrderItemChangeDeliveryCubit(OrderItemChangeDeliveryArgs args,
-                                                           ChangeDeliveryRepositories repositories, QObject *parent)
+                                                           ChangeDeliveryRepositories repositories,
+                                                           QObject *parent)
     : Cubit(OrderItemChangeDeliveryState::initial(std::move(args.deliveries), std::move(args.order),
                                                   std::move(args.orderItems), std::move(args.storePickups),
                                                   defaultWarehouseUid()),
@@ -143,8 +148,9 @@ QList<OrderItem> OrderItemChangeDeliveryCubit::freshOrderItems() const {
     if (!state().sharedData.isComplete() || !state().sharedData.data) return lines;
     const QList<OrderItem> &fresh = state().sharedData.data->order.items;
     for (OrderItem &line : lines) {
-        const auto it = std::find_if(fresh.cbegin(), fresh.cend(),
-                                     [&line](const OrderItem &f) { return f.orderItemUid == line.orderItemUid; });
+        const auto it = std::find_if(fresh.cbegin(), fresh.cend(), [&line](const OrderItem &f) {
+            return f.orderItemUid == line.orderItemUid;
+        });
         if (it != fresh.cend()) line = *it;
     }
     return lines;
@@ -207,7 +213,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
         d.pickups = sortedPickups(pickups);
 
         if (!d.order.customerUid.isEmpty()) {
-            const Customer customer = co_await repositories_.customers.getCustomer(d.order.customerUid, tenant);
+            const Customer customer =
+                co_await repositories_.customers.getCustomer(d.order.customerUid, tenant);
             if (stale()) throw StaleAnswer{};
             d.addresses = customer.deliveryAddresses();
         }
@@ -215,7 +222,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
         const QList<WarehouseAccess> ship = co_await repositories_.warehouses.listAllWarehouseAccessForRole(
             start.storeUid, tenant, WarehouseAccessRoleENUM::ship);
         if (stale()) throw StaleAnswer{};
-        for (const WarehouseStockDetails &row : StockRepository::sortWarehouseStockDetails(zeroStockRows(ship), start.storeUid))
+        for (const WarehouseStockDetails &row :
+             StockRepository::sortWarehouseStockDetails(zeroStockRows(ship), start.storeUid))
             for (const WarehouseAccess &entry : ship)
                 if (entry.warehouseUid == row.warehouseUid) {
                     d.warehouses << entry;
@@ -277,8 +285,9 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
             startUnawaited(tile->loadTimeslots());
             OrderDeliveryTile *raw = tile.get();
             const QString tileKey = key;
-            const int id = raw->listenSnapshots(
-                this, [this, tileKey](OrderDeliveryTileSnapshot snapshot) { onTileChanged(tileKey, std::move(snapshot)); });
+            const int id = raw->listenSnapshots(this, [this, tileKey](OrderDeliveryTileSnapshot snapshot) {
+                onTileChanged(tileKey, std::move(snapshot));
+            });
             tileSubscriptions_.append({raw, id});
             tileCubits_[key] = std::move(tile);
         }
@@ -338,7 +347,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadWarehouses() {
             const ProductSearchStockListResponse stock =
                 co_await repositories_.stock.getStockListForProductsAndLocations(request, tenant);
             if (dropped()) throw StaleAnswer{};
-            const std::optional<ProductSearchStockDetails> product = stock.getStockForProduct(lines.first().productUid);
+            const std::optional<ProductSearchStockDetails> product =
+                stock.getStockForProduct(lines.first().productUid);
             rows = StockRepository::sortWarehouseStockDetails(product ? product->warehouseStockDetails
                                                                       : QList<WarehouseStockDetails>(),
                                                               storeUid, isReturn);
@@ -348,8 +358,9 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadWarehouses() {
     }
     if (dropped()) co_return;
     OrderItemChangeDeliveryState s = working();
-    s.warehouseStockDetails = failure ? AsyncData<QList<WarehouseStockDetails>>::failed(exceptionMessage(failure))
-                                      : AsyncData<QList<WarehouseStockDetails>>::complete(std::move(*rows));
+    s.warehouseStockDetails = failure
+                                  ? AsyncData<QList<WarehouseStockDetails>>::failed(exceptionMessage(failure))
+                                  : AsyncData<QList<WarehouseStockDetails>>::complete(std::move(*rows));
     emit(std::move(s));
 }
 
@@ -372,7 +383,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::loadSupplyForecast() {
     std::optional<SupplyForecastListResponse> answer;
     std::exception_ptr failure;
     try {
-        answer = co_await repositories_.products.getSupplyForecastForProducts(products, storeUid, tenantUid());
+        answer =
+            co_await repositories_.products.getSupplyForecastForProducts(products, storeUid, tenantUid());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -380,7 +392,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::loadSupplyForecast() {
     OrderItemChangeDeliveryState s = working();
     if (failure) {
         s.supplyForecastItem = AsyncData<SupplyForecastItem>::failed(exceptionMessage(failure));
-    } else if (const std::optional<SupplyForecastItem> latest = latestSupplyForecast(answer->items, productUids)) {
+    } else if (const std::optional<SupplyForecastItem> latest =
+                   latestSupplyForecast(answer->items, productUids)) {
         s.supplyForecastItem = AsyncData<SupplyForecastItem>::complete(*latest);
     } else {
         s.supplyForecastItem = AsyncData<SupplyForecastItem>::idle();
@@ -427,7 +440,8 @@ void OrderItemChangeDeliveryCubit::updateTiles() {
         keys << entry.first;
     for (const QString &key : keys) {
         // A tile's answer may run a choice that rebuilds nothing but still looks the tile up again.
-        if (OrderDeliveryTile *tile = tileCubit(key)) tile->onChoiceChanged(selected && *selected == key, moveFor(key));
+        if (OrderDeliveryTile *tile = tileCubit(key))
+            tile->onChoiceChanged(selected && *selected == key, moveFor(key));
     }
     ensureFraWarehouseAllowed();
     revalidateSerialnumbersOnWarehouseChange();
@@ -438,7 +452,8 @@ void OrderItemChangeDeliveryCubit::ensureFraWarehouseAllowed() {
     QList<QString> allowed;
     for (const WarehouseAccess &entry : state().fraWarehouses())
         allowed << entry.warehouseUid;
-    const QString next = fraWarehouseAfterTileChange(allowed, state().isFraWarehouseLockedByTile(), state().warehouseUid);
+    const QString next =
+        fraWarehouseAfterTileChange(allowed, state().isFraWarehouseLockedByTile(), state().warehouseUid);
     if (next != state().warehouseUid) onWarehouseChanged(next);
 }
 
@@ -477,8 +492,8 @@ void OrderItemChangeDeliveryCubit::onItemSourceChanged(ItemSource source) {
     updateTiles();
 }
 
-void OrderItemChangeDeliveryCubit::onPurchaseSelected(OrderItemPurchaseSelection selection,
-                                                      QHash<QString, OrderItemPurchaseSelection> selectionsByItem) {
+void OrderItemChangeDeliveryCubit::onPurchaseSelected(
+    OrderItemPurchaseSelection selection, QHash<QString, OrderItemPurchaseSelection> selectionsByItem) {
     const std::optional<OrderItemPurchaseSelectionKind> kindBefore = state().pendingPurchaseOrderKind();
     if (state().deliverOutOption == DeliverOutOption::deliverOutNow)
         onDeliverOutOptionChanged(DeliverOutOption::pickedUpLater);
@@ -554,7 +569,8 @@ void OrderItemChangeDeliveryCubit::forgetObtainedPurchaseOrderWhenChoiceChanged(
 void OrderItemChangeDeliveryCubit::preselectNewDeliveryWhenNoDeliveries() {
     if (state().deliverOutOption != DeliverOutOption::deliverToAddress || state().selectedTileKey()) return;
     const bool loaded = state().sharedData.isComplete() && state().sharedData.data;
-    const bool hasDeliveries = loaded ? !state().sharedData.data->deliveries.isEmpty() : !state().deliveries.isEmpty();
+    const bool hasDeliveries =
+        loaded ? !state().sharedData.data->deliveries.isEmpty() : !state().deliveries.isEmpty();
     if (hasDeliveries) return;
     OrderItemChangeDeliveryState s = working();
     s.deliveryUid.clear();
@@ -620,7 +636,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onSerialnumberValidated(QString orde
         co_return;
     }
 
-    const AvailabilityTypeENUM type = line.quantityOrdered < 0 ? AvailabilityTypeENUM::receive : AvailabilityTypeENUM::deliver;
+    const AvailabilityTypeENUM type =
+        line.quantityOrdered < 0 ? AvailabilityTypeENUM::receive : AvailabilityTypeENUM::deliver;
     const int generation = checkGenerations_.value(orderItemUid) + 1;
     checkGenerations_.insert(orderItemUid, generation);
     s.serialnumberChecksInProgress.insert(orderItemUid);
@@ -641,7 +658,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onSerialnumberValidated(QString orde
     OrderItemChangeDeliveryState answered = working();
     if (error) {
         const std::optional<OrderItem> now = freshOrderItem(orderItemUid);
-        if (now && state().serialnumberOf(*now).trimmed() == serial && serialnumberWarehouseUid(*now) == warehouse)
+        if (now && state().serialnumberOf(*now).trimmed() == serial &&
+            serialnumberWarehouseUid(*now) == warehouse)
             answered.serialnumberErrors.insert(orderItemUid, *error);
     }
     answered.serialnumberChecksInProgress.remove(orderItemUid);
@@ -651,7 +669,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onSerialnumberValidated(QString orde
 void OrderItemChangeDeliveryCubit::revalidateSerialnumbersOnWarehouseChange() {
     QHash<QString, QString> current;
     for (const OrderItem &line : freshOrderItems())
-        if (state().showSerialnumberField(line)) current.insert(line.orderItemUid, serialnumberWarehouseUid(line));
+        if (state().showSerialnumberField(line))
+            current.insert(line.orderItemUid, serialnumberWarehouseUid(line));
     QList<std::pair<QString, QString>> serials;
     for (auto it = validatedWarehouseUids_.cbegin(); it != validatedWarehouseUids_.cend(); ++it)
         serials.append({it.key(), state().serialnumbers.value(it.key())});
@@ -666,7 +685,8 @@ QCoro::Task<bool> OrderItemChangeDeliveryCubit::onValidated() {
     for (const OrderItem &line : freshOrderItems()) {
         if (!state().showSerialnumberField(line)) continue;
         const QString serial = state().serialnumberOf(line).trimmed();
-        if (needsSerialnumberCheck(line.serialnumber, line.warehouseUid, serial, serialnumberWarehouseUid(line))) {
+        if (needsSerialnumberCheck(line.serialnumber, line.warehouseUid, serial,
+                                   serialnumberWarehouseUid(line))) {
             co_await onSerialnumberValidated(line.orderItemUid);
             if (!self) co_return false;
         }
@@ -710,7 +730,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onSubmitted(std::optional<PurchaseOr
     if (state().pendingPurchaseOrderKind() && !state().obtainedPurchaseOrder) co_return;
     if (!state().hasChanges()) {
         OrderItemChangeDeliveryState s = working();
-        s.submission = ChangeDeliverySubmission::complete(resultOnClose(s.hasSavedPartially, s.obtainedPurchaseOrder));
+        s.submission =
+            ChangeDeliverySubmission::complete(resultOnClose(s.hasSavedPartially, s.obtainedPurchaseOrder));
         emit(std::move(s));
         co_return;
     }
@@ -753,7 +774,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onSubmitted(std::optional<PurchaseOr
     emit(std::move(s));
 }
 
-QCoro::Task<> OrderItemChangeDeliveryCubit::runTask(ChangeDeliveryTask task, std::optional<PurchaseOrder> &purchaseOrder,
+QCoro::Task<> OrderItemChangeDeliveryCubit::runTask(ChangeDeliveryTask task,
+                                                    std::optional<PurchaseOrder> &purchaseOrder,
                                                     QList<OrderLineUpdateResultData> &results) {
     QPointer self(this);
     if (const auto *tileTask = std::get_if<ChangeDeliveryTileTask>(&task)) {
@@ -767,8 +789,9 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::runTask(ChangeDeliveryTask task, std
     const std::optional<OrderItem> line = freshOrderItem(std::get<ChangeDeliveryItemTask>(task).orderItemUid);
     if (!line) failSaveTask();
     const std::optional<OrderItemPurchaseSelection> selection = state().purchaseSelectionFor(*line);
-    const bool toPurchaseOrder = selection && (selection->kind == OrderItemPurchaseSelectionKind::createPurchaseOrder ||
-                                               selection->kind == OrderItemPurchaseSelectionKind::addToExistingPurchaseOrder);
+    const bool toPurchaseOrder =
+        selection && (selection->kind == OrderItemPurchaseSelectionKind::createPurchaseOrder ||
+                      selection->kind == OrderItemPurchaseSelectionKind::addToExistingPurchaseOrder);
     if (purchaseOrder && toPurchaseOrder) {
         purchaseOrder = co_await putOnPurchaseOrder(*line, *purchaseOrder);
         co_return;
@@ -787,7 +810,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::refreshTileOrders() {
         entry.second->onSharedDataChanged(shared);
 }
 
-QCoro::Task<std::optional<OrderLineUpdateResultData>> OrderItemChangeDeliveryCubit::saveItemChange(OrderItem line) {
+QCoro::Task<std::optional<OrderLineUpdateResultData>>
+OrderItemChangeDeliveryCubit::saveItemChange(OrderItem line) {
     const OrderItemDeliveryChange change = state().change();
     const std::optional<OrderItemPurchaseSelection> selection = state().purchaseSelectionFor(line);
     const QString serial = state().serialnumberOf(line).trimmed();
@@ -814,8 +838,8 @@ QCoro::Task<std::optional<OrderLineUpdateResultData>> OrderItemChangeDeliveryCub
         reservation.sellerPurchaseOrderUid = selection->purchaseOrderUid;
         reservation.sellerPurchaseOrderItemUid = selection->purchaseOrderItemUid;
         reservation.quantity = line.quantityOrdered;
-        co_await orders.reserveOrderItemFromAnotherStoresPurchaseOrder(reservation, line.orderItemUid, start.orderUid,
-                                                                       start.storeUid, tenant);
+        co_await orders.reserveOrderItemFromAnotherStoresPurchaseOrder(
+            reservation, line.orderItemUid, start.orderUid, start.storeUid, tenant);
         co_return OrderLineUpdateResultData{line, false, !isOnPurchaseOrder(line.reservationType)};
     }
     if (selection) {
@@ -824,8 +848,8 @@ QCoro::Task<std::optional<OrderLineUpdateResultData>> OrderItemChangeDeliveryCub
         update.serialnumber = QString();
         update.reservationType = selection->reservationType();
         if (!isRequest) update.purchaseOrderItemUid = selection->purchaseOrderItemUid;
-        const Order updated =
-            co_await orders.updateOrderItem(update, line.orderItemUid, start.orderUid, start.storeUid, tenant);
+        const Order updated = co_await orders.updateOrderItem(update, line.orderItemUid, start.orderUid,
+                                                              start.storeUid, tenant);
         SalesReservationTypeENUM now = SalesReservationTypeENUM::unknown;
         for (const OrderItem &item : updated.items)
             if (item.orderItemUid == line.orderItemUid) now = item.reservationType;
@@ -843,7 +867,8 @@ QCoro::Task<std::optional<OrderLineUpdateResultData>> OrderItemChangeDeliveryCub
     co_return std::nullopt;
 }
 
-QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(OrderItem line, PurchaseOrder purchaseOrder) {
+QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(OrderItem line,
+                                                                            PurchaseOrder purchaseOrder) {
     QPointer self(this);
     const QString uid = line.orderItemUid;
     const Order start = state().order;
@@ -856,7 +881,8 @@ QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(Orde
     const bool alreadyReserved = isOnPurchaseOrder(line.reservationType) && reservedOn &&
                                  reservedOn->purchaseOrderUid == purchaseOrder.purchaseOrderUid;
     if (!alreadyReserved && unreserved == state().unreservedPurchaseOrderItems.cend()) {
-        PurchaseOrderItemWithReservation reservation{purchaseOrderItemsToCreate({line}).first(), start.orderUid, uid};
+        PurchaseOrderItemWithReservation reservation{purchaseOrderItemsToCreate({line}).first(),
+                                                     start.orderUid, uid};
         // The new line is recorded before the reservation, so a retry only reserves.
         auto onAdded = [self, uid](const PurchaseOrder &returned, const QString &newItemUid) {
             if (!self) return;
@@ -865,14 +891,14 @@ QCoro::Task<PurchaseOrder> OrderItemChangeDeliveryCubit::putOnPurchaseOrder(Orde
             s.unreservedPurchaseOrderItems.insert(uid, newItemUid);
             self->emit(std::move(s));
         };
-        const std::optional<PurchaseOrder> returned =
-            co_await purchasing.addPurchaseOrderItemWithReservation(reservation, onAdded, purchaseOrder, tenant);
+        const std::optional<PurchaseOrder> returned = co_await purchasing.addPurchaseOrderItemWithReservation(
+            reservation, onAdded, purchaseOrder, tenant);
         if (!returned) failSaveTask();
         purchaseOrder = *returned;
     } else if (!alreadyReserved) {
         const QString purchaseOrderItemUid = *unreserved;
-        const std::optional<bool> reserved =
-            co_await purchasing.reserveOrderItemOnPurchaseOrderItem(uid, start.orderUid, purchaseOrderItemUid, tenant);
+        const std::optional<bool> reserved = co_await purchasing.reserveOrderItemOnPurchaseOrderItem(
+            uid, start.orderUid, purchaseOrderItemUid, tenant);
         if (!reserved) failSaveTask();
     }
     if (!self) co_return purchaseOrder;

@@ -47,7 +47,8 @@ struct OrderItemChangeDeliveryArgs {
 // A delivered delivery is shown only when it holds one of the lines (deliveryUids).
 bool isDeliveryShown(const OrderDelivery &delivery, const QList<QString> &deliveryUids);
 // The warehouse after the selected tile changed what it allows.
-QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile, const QString &current);
+QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile,
+                                    const QString &current);
 // The only pickup not collected yet; empty for none or several.
 QString pickupToPreselect(const QList<OrderDeliveryWithDetails> &pickups);
 // The latest confirmed date over the products' first items; none when a product lacks one.
@@ -105,7 +106,8 @@ private:
     void onTileChanged(const QString &key, OrderDeliveryTileSnapshot snapshot);
     void updateTiles();
     void ensureFraWarehouseAllowed();
-    void forgetObtainedPurchaseOrderWhenChoiceChanged(std::optional<OrderItemPurchaseSelectionKind> kindBefore);
+    void
+    forgetObtainedPurchaseOrderWhenChoiceChanged(std::optional<OrderItemPurchaseSelectionKind> kindBefore);
     void preselectNewDeliveryWhenNoDeliveries();
     void preselectPickup();
     QCoro::Task<> loadSupplyForecast();
