@@ -139,6 +139,11 @@ public:
     }
     void dispose() override { deleteLater(); }
 
+    // The tile now delivers the line from another warehouse.
+    void moveLine(const QString &orderItemUid, const QString &warehouseUid) {
+        script_.warehouseOfItem.insert(orderItemUid, warehouseUid);
+        publish();
+    }
     void publish() {
         const OrderDeliveryTileSnapshot s = snapshot();
         for (const auto &[context, fn] : std::as_const(listeners_))
@@ -470,6 +475,13 @@ TEST_F(ChangeDeliveryCubitTest, PickedUpLaterPreselectsTheOnlyOpenPickup) {
             ASSERT_NE(tile, nullptr);
             EXPECT_TRUE(tile->args().isSelected);
             EXPECT_EQ(tile->args().move.joiningItems.size(), 1);
+        } else {
+            // A pickup chosen by hand stays through a detour to another option.
+            const QString second = holder.state().pickups().last().delivery.deliveryUid;
+            holder.onPickupSelected(second);
+            holder.onDeliverOutOptionChanged(DeliverOutOption::deliverToAddress);
+            holder.onDeliverOutOptionChanged(DeliverOutOption::pickedUpLater);
+            EXPECT_EQ(holder.state().selectedTileKey(), std::optional<QString>(second));
         }
         cubit->close();
         cubit.reset();
@@ -870,6 +882,22 @@ TEST_F(ChangeDeliverySerialTest, ThePairIsAskedOnceAndAgainOnlyAfterTheWarehouse
     EXPECT_TRUE(backend.requests().last().path.contains(u"/warehouses/dev-warehouse-back/"));
     EXPECT_EQ(error(0), "");
     EXPECT_TRUE(runTask(holder.onValidated()));
+}
+
+TEST_F(ChangeDeliverySerialTest, TheSelectedDeliveryMovingALineToAnotherWarehouseChecksItThere) {
+    OrderItemChangeDeliveryCubit &holder = startWithSerials(1);
+    holder.onDeliverOutOptionChanged(DeliverOutOption::deliverToAddress);
+    ASSERT_EQ(holder.state().selectedTileKey(), std::optional<QString>(QString()));
+    inStock(0, QStringLiteral("SN-T"), floor);
+    holder.onSerialnumberChanged(uid(0), QStringLiteral("SN-T"));
+    runTask(holder.onSerialnumberValidated(uid(0)));
+    EXPECT_EQ(error(0), "");
+
+    dynamic_cast<ScriptedTile *>(holder.tileCubit(QString()))->moveLine(uid(0), back);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return checks() == 2 && holder.state().serialnumberChecksInProgress.isEmpty(); }, 5000));
+    EXPECT_TRUE(backend.requests().last().path.contains(u"/warehouses/dev-warehouse-back/"));
+    EXPECT_EQ(error(0), "The serial number does not exist in this warehouse");
 }
 
 TEST_F(ChangeDeliverySerialTest, ASecondEntryDuringARunningCheckDropsTheFirstAnswer) {
