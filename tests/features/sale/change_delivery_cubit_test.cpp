@@ -826,6 +826,12 @@ TEST_F(ChangeDeliveryCubitTest, SavingWithoutChangesClosesWithoutAResultAndAFail
     EXPECT_EQ(holder.state().sharedData.error, std::optional<QString>(QStringLiteral("Try again later")));
     EXPECT_EQ(holder.tileCubit(heldUid), before);
     EXPECT_FALSE(holder.state().canSubmit());
+
+    // Closed through its base, the holder still lets its tiles go.
+    QPointer<ScriptedTile> tile = dynamic_cast<ScriptedTile *>(before);
+    static_cast<CubitBase &>(holder).close();
+    EXPECT_FALSE(holder.tileCubit(heldUid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile.isNull(); }, 2000));
 }
 
 class ChangeDeliverySerialTest : public ChangeDeliveryCubitTest {

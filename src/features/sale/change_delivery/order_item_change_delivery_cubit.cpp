@@ -119,6 +119,8 @@ OrderItemChangeDeliveryCubit::OrderItemChangeDeliveryCubit(OrderItemChangeDelive
                                                   defaultWarehouseUid()),
             parent),
       repositories_(repositories) {
+    // However the holder is closed, its tiles close first.
+    QObject::connect(this, &CubitBase::closed, this, [this] { closeTiles(); });
     startUnawaited(onLoadWarehouses());
     startUnawaited(loadSupplyForecast());
     startUnawaited(onLoadSharedData());
@@ -126,10 +128,7 @@ OrderItemChangeDeliveryCubit::OrderItemChangeDeliveryCubit(OrderItemChangeDelive
 
 OrderItemChangeDeliveryCubit::~OrderItemChangeDeliveryCubit() { closeTiles(); }
 
-void OrderItemChangeDeliveryCubit::close() {
-    closeTiles();
-    CubitBase::close();
-}
+void OrderItemChangeDeliveryCubit::close() { CubitBase::close(); }
 
 OrderDeliveryTile *OrderItemChangeDeliveryCubit::tileCubit(const QString &key) const {
     const auto it = tileCubits_.find(key);
