@@ -288,8 +288,7 @@ TEST_F(DevBackendOrderTest, BodiesAreReadByTheirDeclaredRecordAndUnknownOrUnserv
         {"GET", "/tenants/dev-tenant-1/no-such-thing", {}, 404, "ErrNotFound", "/tenants/dev-tenant-1/no-such-thing"},
         {"GET", "/tenants/dev-tenant-1/brands", {}, 501, "ErrNotImplemented", "listBrands"},
         // A literal segment wins over a placeholder: "access" is its own operation.
-        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/warehouses/access", {}, 501, "ErrNotImplemented",
-         "listWarehouseAccess"},
+        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/warehouses/access", {}, 200, "", "warehouseAccessUid"},
     };
     for (const Case &c : cases) {
         const Reply reply = send(c.method, c.path, c.body, access);

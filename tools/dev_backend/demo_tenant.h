@@ -92,6 +92,8 @@ public:
     QList<api::ReceiptResponseSchema> receipts;
     QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid
     QHash<QString, QList<api::PaymentResponseSchema>> payments;          // by settlement uid
+    // Serial numbers in stock, by "<warehouse uid>/<product uid>".
+    QHash<QString, QStringList> serialnumbersInStock;
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.

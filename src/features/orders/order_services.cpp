@@ -40,6 +40,11 @@ QCoro::Task<std::optional<Order>> OrderServices::openOrderDeliverDialog(QWidget 
     co_return std::nullopt;
 }
 
+OrderDeliveryTileHandle OrderServices::createOrderDeliveryTile(OrderRepository &, TimeslotRepository &,
+                                                               OrderDeliveryTileArgs) {
+    return nullptr;
+}
+
 OrderServices *OrderServices::current() { return installed; }
 void OrderServices::install(OrderServices *services) { installed = services; }
 

@@ -1,9 +1,10 @@
 // OrderServices: what other areas use of the orders area (the order details dialog, the order
-// lists they embed). Each method's default opens the registry's placeholder of its dialog and
+// lists they embed, the delivery tiles of the change-delivery dialog). Each method's default opens the registry's placeholder of its dialog and
 // answers none until the orders area installs its own; tests install recording fakes.
 #pragma once
 
 #include "data/models/order/order.h"
+#include "features/orders/order_delivery/order_delivery_tile.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@
 class QWidget;
 
 namespace palvik {
+
+class OrderRepository;
+class TimeslotRepository;
 
 struct OrderDetailsOpenOptions {
     // No action column; receipts open read-only.
@@ -38,6 +42,11 @@ public:
     // none when closed without handing out.
     virtual QCoro::Task<std::optional<Order>> openOrderDeliverDialog(QWidget *from, Order order,
                                                                      std::optional<QString> deliveryUid);
+    // The state holder of one delivery tile; none until the orders area installs its own (the
+    // dialog then has no tile there).
+    virtual OrderDeliveryTileHandle createOrderDeliveryTile(OrderRepository &orderRepository,
+                                                            TimeslotRepository &timeslotRepository,
+                                                            OrderDeliveryTileArgs args);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

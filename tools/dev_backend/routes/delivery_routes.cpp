@@ -1,6 +1,8 @@
 // Deliveries of an order (create, change, list, remove) and the tenant's delivery providers.
 #include "api/gen/delivery_provider_list_response.h"
 #include "api/gen/delivery_provider_method_list_response.h"
+#include "api/gen/inter_store_reservation_create_schema.h"
+#include "api/gen/my_warehouse_access_list_response.h"
 #include "api/gen/order_delivery_create_request_schema.h"
 #include "api/gen/order_delivery_list_response.h"
 #include "api/gen/order_delivery_update_request_schema.h"
@@ -42,9 +44,70 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     delivery.shipping = out;
 }
 
+// The change-delivery dialog's calls beside the deliveries: the store's warehouse access in one
+// role, by pages, whether a serial number may be delivered from (or received into) a warehouse,
+// and a line reserved on another store's purchase order line.
+void addChangeDeliveryRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+
+    backend.serve<api::InterStoreReservationCreateSchema>(
+        "reserveOrderItemFromAnotherStoresPurchaseOrder",
+        [&backend, &tenant](const Call &call, const api::InterStoreReservationCreateSchema &) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return notFound(QStringLiteral("ErrOrderNotFound"), QStringLiteral("No such order"));
+            for (api::OrderItemResponseSchema &line : order->items) {
+                if (line.orderItemUid != call.param("itemUid")) continue;
+                line.reservationType = api::SalesReservationTypeENUM::purchaseorder;
+                line.lastModifiedAt = backend.clock().nowUtc();
+                order->lastModifiedAt = line.lastModifiedAt;
+                return ok(*order);
+            }
+            return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+        });
+
+    backend.serve("listWarehouseAccess", [&tenant](const Call &call) {
+        const PageRequest page = pageOf(call);
+        // Without a role every access is taken as one to deliver from.
+        api::WarehouseAccessRoleENUM role = api::WarehouseAccessRoleENUM::deliver;
+        for (const api::WarehouseAccessRoleENUM member : api::enumMembers<api::WarehouseAccessRoleENUM>())
+            if (api::enumJsonValue(member) == call.query("warehouseRole")) role = member;
+        api::MyWarehouseAccessListResponse answer;
+        for (qint64 i = page.offset(); i < tenant.warehouses.size() && i < page.offset() + page.size; ++i) {
+            const DemoWarehouse &w = tenant.warehouses[i];
+            api::MyWarehouseAccessResponseSchema access;
+            access.role = role;
+            access.storeUid = tenant.storeUid;
+            access.storeName = tenant.storeName;
+            access.warehouseUid = w.uid;
+            access.warehouseName = w.name;
+            access.warehouseAccessUid = QStringLiteral("access-") + w.uid;
+            answer.items << access;
+        }
+        answer.paging = pagingOf(tenant.warehouses.size(), page.number, page.size);
+        return ok(answer);
+    });
+
+    // Declared by hand in the client: the serial number is one encoded path segment.
+    backend.userRoute("GET", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/warehouses/{warehouseUid}/stock/{productUid}/serialnumbers/{serialnumber}"),
+                      [&tenant](const Call &call) {
+                          const bool inStock = tenant.serialnumbersInStock.value(call.param("warehouseUid") + u'/' + call.param("productUid"))
+                                                   .contains(call.param("serialnumber"));
+                          if (call.query("availabilityType") == QStringLiteral("RECEIVE")) {
+                              if (inStock)
+                                  return BackendAnswer::error(409, QStringLiteral("ErrWarehouseProductSerialExists"),
+                                                              QStringLiteral("The serial number is in stock"));
+                          } else if (!inStock) {
+                              return notFound(QStringLiteral("ErrWarehouseProductSerialNotFound"),
+                                              QStringLiteral("The serial number is not in stock"));
+                          }
+                          return BackendAnswer{204, {}};
+                      });
+}
+
 } // namespace
 
 void addDeliveryRoutes(DevBackend &backend) {
+    addChangeDeliveryRoutes(backend);
     DemoTenant &tenant = backend.tenant();
 
     backend.serve("listDeliveriesForAndOrder", [&tenant](const Call &call) {
