@@ -239,7 +239,6 @@ TEST_F(OrderSearchFilterDialogTest, EachPresetOffersItsShownValuesInTheirOrderAn
             EXPECT_TRUE(panel->findChildren<QWidget *>().isEmpty());
         }
         ASSERT_TRUE(listsRead(panel));
-        if (c.filter.createdAt.show()) saveScreenshot(window.get(), QStringLiteral("order_filter_%1").arg(c.name).replace(' ', '_'));
         keyTap(input(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute()->name() == "OrderSearchDialog"; }, 5000));
         keyTap(input(), Qt::Key_Escape);
@@ -477,12 +476,13 @@ TEST_F(OrderSearchFilterDialogTest, AProductWithVariantsAsksForTheVariantAndOnly
     EXPECT_EQ(entry->valueRow(), nullptr);
 }
 
-TEST_F(OrderSearchFilterDialogTest, TheSettledAndDeviationsPanelsInBothThemes) {
+TEST_F(OrderSearchFilterDialogTest, TheCustomerSettledAndDeviationsPanelsInBothThemes) {
     setDeviationsExtension(true);
     for (const bool classic : {false, true}) {
         if (classic)
             setColorThemeReader([]() -> const ColorTheme & { return ColorTheme::of(RetailThemeSetting::quelanClassic); });
         for (const auto &[name, filter] : QList<std::pair<QString, OrderSearchFilter>>{
+                 {"customer_orders", OrderSearchFilter::customerOrders({store})},
                  {"settled", OrderSearchFilter::settledOrders({store})},
                  {"deviations", OrderSearchFilter::deviationsList({store})}}) {
             ASSERT_TRUE(openSearch(filter));

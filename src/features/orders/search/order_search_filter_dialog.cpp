@@ -300,13 +300,17 @@ OrderSearchFilterDialog::OrderSearchFilterDialog(SearchCubit *cubit, QList<Order
                      &OrderSearchFilter::onlyShowWithDeviations, &SearchCubit::onToggleOnlyShowWithDeviations);
     layout->addStretch(1);
 
-    cubit->listen(this, [this](const SearchCubit::State &, const SearchCubit::State &) { refresh(); });
+    cubit->listen(this, [this](const SearchCubit::State &before, const SearchCubit::State &now) {
+        refresh(before.filter != now.filter);
+    });
 }
 
-void OrderSearchFilterDialog::refresh() {
+void OrderSearchFilterDialog::refresh(bool filterChanged) {
     if (!cubit_) return;
     const SearchCubit::State &s = cubit_->state();
-    for (const Refresh &r : refreshers_) r(s.filter);
+    // Pages coming in change only the count; the entries follow the filter.
+    if (filterChanged)
+        for (const Refresh &r : refreshers_) r(s.filter);
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (auto *panel = qobject_cast<GlobalFilterDialog *>(w)) {
             panel->setResultCount(s.totalCount);

@@ -54,7 +54,7 @@ public:
 private:
     using Refresh = std::function<void(const OrderSearchFilter &)>;
 
-    void refresh();
+    void refresh(bool filterChanged);
     void addEntry(QWidget *entry);
     // A checkbox column whose boxes follow the filter.
     GlobalFilterCheckboxColumnWidget *addColumn(const QString &title, QList<GlobalCheckboxListTileWidget *> boxes);
