@@ -12,6 +12,7 @@
 #include "core/ui/global_elided_label.h"
 #include "core/ui/global_filter_checkbox_column_widget.h"
 #include "core/ui/global_filter_list_item.h"
+#include "core/ui/global_text_field_search_widget.h"
 #include "core/ui/list/date_range_filter_list_item.h"
 #include "core/ui/list/infinite_pagination_list_view.h"
 #include "core/ui/list/single_product_filter_list_item.h"
@@ -19,6 +20,7 @@
 #include "core/ui/list/tenant_user_filter_list_item.h"
 #include "core/user_manager.h"
 #include "data/models/auth/tenant_user.h"
+#include "features/orders/order_services_impl.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/open_order_search_dialog.h"
 #include "features/products/product_services.h"
@@ -501,6 +503,25 @@ TEST_F(OrderSearchFilterDialogTest, TheCustomerSettledAndDeviationsPanelsInBothT
         }
     }
     setColorThemeReader({});
+}
+
+TEST_F(OrderSearchFilterDialogTest, TheSoldNotDeliveredPageOpensThePanelFromItsFilterButton) {
+    OrderServicesImpl orders;
+    auto *column = new QVBoxLayout(host->page());
+    QWidget *page = orders.createSoldNotDeliveredOrderSearchView(host->page());
+    column->addWidget(page);
+    auto *view = qobject_cast<OrderSearchView *>(page);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->cubit()->state().status == PaginatedSearchStatus::success; }, 5000));
+    settle();
+    ASSERT_TRUE(view->listView()->filterButton());
+    view->listView()->searchField()->setFocus();
+    OrderSearchFilterDialog *panel = openPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->deliverFromStoreEntry());
+    EXPECT_EQ(panel->deliverFromStoreEntry()->args().activeCount, 1);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() == nullptr; }, 5000));
 }
 
 TEST_F(OrderSearchFilterDialogTest, NothingOpensWithoutAnOrderSearchAbove) {
