@@ -175,6 +175,14 @@ void GlobalButtonBody::setWorking(bool working) {
     applyState();
 }
 
+void GlobalButtonBody::setLabel(const QString &label) {
+    if (args_.label == label) return;
+    args_.label = label;
+    setText(label);
+    updateGeometry();
+    update();
+}
+
 void GlobalButtonBody::setButtonDisabled(bool disabled) {
     args_.disabled = disabled;
     applyState();

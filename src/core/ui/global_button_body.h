@@ -73,6 +73,8 @@ public:
     bool isButtonDisabled() const { return args_.disabled; }
 
     QString label() const { return args_.label.value_or(QString()); }
+    // A label that follows its owner's state (a count that changes).
+    void setLabel(const QString &label);
     QString shortcutHint() const { return args_.shortcutHint.value_or(QString()); }
     const GlobalButtonArgs &args() const { return args_; }
     GlobalButtonColors colors() const { return colors_; }

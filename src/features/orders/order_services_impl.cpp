@@ -2,6 +2,7 @@
 #include "features/orders/order_services_impl.h"
 
 #include "api/device_context.h"
+#include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *paren
     OrderSearchViewArgs args;
     args.filter = OrderSearchFilter::soldNotDelivered({requireDeviceContext().storeUid()});
     args.sortBy = QStringLiteral("settledAt");
+    args.onFilterPressed = [](QWidget *context) { OrderSearchFilterDialog::open(context); };
     args.onItemPressed = [](QWidget *context, Order order) -> QCoro::Task<> {
         QPointer<QWidget> ctx(context);
         const std::optional<bool> changed = co_await palvik::onOpenOrderDetailsDialog(context, std::move(order));

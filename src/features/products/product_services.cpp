@@ -19,6 +19,29 @@ ProductServices::openStoreProductSearchDialog(QWidget *from, StoreProductSearchD
     co_return std::nullopt;
 }
 
+ProductSearchFilter ProductSearchFilter::orderSearchFilter() {
+    ProductSearchFilter f;
+    f.hideVariants = BoolFilterValue(true, false);
+    f.productUids = ListFilterValue<QString>({}, false);
+    return f;
+}
+
+ProductSearchFilter ProductSearchFilter::orderSearchFilterVariants(QList<QString> productUids) {
+    ProductSearchFilter f;
+    f.hideVariants = BoolFilterValue(false, false);
+    f.productUids = ListFilterValue<QString>(std::move(productUids), false);
+    return f;
+}
+
+QCoro::Task<std::optional<Product>> ProductServices::openProductSearchDialog(QWidget *from,
+                                                                            ProductSearchDialogArgs args) {
+    QVariantMap values;
+    values.insert(QStringLiteral("productUids"), QStringList(args.filter.productUids.value()));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ProductSearchDialog"), args.title,
+                                                    std::move(values));
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<SelectWarehouseResult>>
 ProductServices::openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args) {
     QVariantMap values;

@@ -1,20 +1,25 @@
 // ProductServices: what other areas use of the products area (the store product search, the
-// warehouse choice with access roles, the serial number of one unit, a package's slots and the
-// product information). Each default opens the registry's placeholder of its dialog and answers
+// tenant product search with its presets, the warehouse choice with access roles, the serial
+// number of one unit, a package's slots and the product information). Each default opens the registry's placeholder of its dialog and answers
 // none until the products area installs its own; tests install recording fakes.
 #pragma once
 
 #include "core/ui/dropdowns/warehouse_info.h"
+#include "core/ui/list/filter_value.h"
+#include "core/ui/list/global_list_item_action.h"
 #include "core/ui/search/type_ahead_search_services.h"
 #include "data/models/enums/client_enums.h"
+#include "data/models/product/product.h"
 #include "data/models/product/store_product.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +43,32 @@ struct StoreProductSearchDialogArgs {
     QString initialSearchText;
     // The variant properties shown in the rows.
     QList<QString> visibleProductVariantPropertyUids;
+};
+
+// The tenant product search's filter, as far as other areas preset it.
+struct ProductSearchFilter : BaseFilter {
+    BoolFilterValue hideVariants;
+    // Empty: every product.
+    ListFilterValue<QString> productUids;
+
+    QList<const FilterValueBase *> filterValues() const override { return {&hideVariants, &productUids}; }
+    bool operator==(const ProductSearchFilter &o) const { return equals(o); }
+
+    // Products without their variants; both fixed.
+    static ProductSearchFilter orderSearchFilter();
+    // Only these products, variants included; both fixed.
+    static ProductSearchFilter orderSearchFilterVariants(QList<QString> productUids);
+};
+
+struct ProductSearchDialogArgs {
+    ProductSearchFilter filter;
+    QString title;
+    // None: the dialog's own size.
+    std::optional<QSize> dialogSize;
+    // Each row's actions; close ends the search with that product (nothing once it is closed).
+    std::function<std::vector<GlobalListItemAction>(QWidget *context, const Product &product,
+                                                    std::function<void(Product)> close)>
+        itemActionsBuilder;
 };
 
 struct SelectWarehouseWithAccessDialogArgs {
@@ -90,6 +121,8 @@ public:
     // The product an add action closed the dialog with, and the list's filter at that moment.
     virtual QCoro::Task<std::optional<StoreProductSearchPick>>
     openStoreProductSearchDialog(QWidget *from, StoreProductSearchDialogArgs args);
+    // The tenant's products (not one store's); the product a row action closed it with.
+    virtual QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *from, ProductSearchDialogArgs args);
     virtual QCoro::Task<std::optional<SelectWarehouseResult>>
     openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args);
     virtual QCoro::Task<std::optional<SerialnumberInputDialogResult>>

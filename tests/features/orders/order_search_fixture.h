@@ -136,6 +136,11 @@ protected:
         return banner ? banner->text() : QString();
     }
     QWindow *input() const { return window->windowHandle(); }
+    void clickOn(QWidget *widget) {
+        const QPoint at = widget->mapTo(window.get(), widget->rect().center());
+        QTest::mouseClick(input(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
     Route *topRoute() const { return host->topRoute(); }
 
     devbackend::DevBackend backend;

@@ -59,11 +59,6 @@ protected:
             if (!l->text().isEmpty()) out << l->text();
         return out;
     }
-    void clickOn(QWidget *widget) {
-        const QPoint at = widget->mapTo(window.get(), widget->rect().center());
-        QTest::mouseClick(input(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(OrderSearchViewTest, EnterWithoutAMatchLooksUpBothNumbersAsTypedThenSearchesTheList) {

@@ -1,5 +1,6 @@
 // The device's calls: linking, its token, its information and users, the sign-in, the health
-// probe, and the user's own account; also the till of the device and the tenant's handlings.
+// probe, and the user's own account; also the till of the device, the tenant's handlings, and
+// its stores and users as the filter lists read them.
 #include "api/gen/account_login_response.h"
 #include "api/gen/device_authorization_token_response.h"
 #include "api/gen/device_info_response_schema.h"
@@ -7,7 +8,9 @@
 #include "api/gen/device_user_list_response.h"
 #include "api/gen/handling_list_response.h"
 #include "api/gen/health_status_response.h"
+#include "api/gen/store_list_response.h"
 #include "api/gen/tenant_extension_response_schema.h"
+#include "api/gen/tenant_user_list_response.h"
 #include "api/gen/tenant_user_response_schema.h"
 #include "api/gen/tenant_user_update_request_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
@@ -63,6 +66,21 @@ api::TenantUserResponseSchema accountOf(DevBackend &backend) {
     inStore.permissions = rights;
     user.permissions.stores = {inStore};
     return user;
+}
+
+// The tenant's one store.
+api::StoreResponseSchema storeOf(DevBackend &backend) {
+    const DevBackendScript &script = backend.script();
+    api::StoreResponseSchema store;
+    store.storeUid = script.storeUid;
+    store.name = script.storeName;
+    store.countryCode = QStringLiteral("NO");
+    store.city = QStringLiteral("Oslo");
+    store.isActive = true;
+    if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
+    store.createdAt = DemoTenant::recordTime();
+    store.lastModifiedAt = DemoTenant::recordTime();
+    return store;
 }
 
 api::TillResponseSchema tillOf(const DevBackendScript &script, const DemoTenant &tenant) {
@@ -166,16 +184,7 @@ void addDeviceRoutes(DevBackend &backend) {
         tenant.currency.thousandSeparator = QStringLiteral(" ");
         tenant.extensions = extensionsOf();
 
-        api::StoreResponseSchema store;
-        store.storeUid = script.storeUid;
-        store.name = script.storeName;
-        store.countryCode = QStringLiteral("NO");
-        store.city = QStringLiteral("Oslo");
-        store.isActive = true;
-        if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
-        store.createdAt = DemoTenant::recordTime();
-        store.lastModifiedAt = DemoTenant::recordTime();
-        device.storeInfo = store;
+        device.storeInfo = storeOf(backend);
         device.tillInfo = tillOf(script, backend.tenant());
 
         api::DeviceCurrencyDenominationSchema coin;
@@ -225,6 +234,19 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(health);
     });
 
+    // The filter lists of stores and sellers: the one store and the one user of the tenant.
+    backend.serve("listStores", [&backend](const Call &) {
+        api::StoreListResponse page;
+        page.items << storeOf(backend);
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+    backend.serve("listUsers", [&backend](const Call &) {
+        api::TenantUserListResponse page;
+        page.items << accountOf(backend);
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
     backend.serve("getTenantAccountInfo", [&backend](const Call &) { return ok(accountOf(backend)); });
 
     // The settings' language and the PIN change; an absent member leaves its value as it was.

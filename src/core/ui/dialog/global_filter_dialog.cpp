@@ -58,8 +58,7 @@ GlobalFilterDialog::GlobalFilterDialog(GlobalFilterDialogArgs args, QWidget *par
     wide.expandWidth = true;
     submit_ = GlobalButtonPrimary::submit(
         [this] { run(filterArgs_.onSubmit); }, wide,
-        filterArgs_.submitLabel.value_or(
-            QStringLiteral("%1 (%2)").arg(t.show()).arg(filterArgs_.resultCount)));
+        filterArgs_.submitLabel.value_or(submitText(filterArgs_.resultCount)));
     submit_->setParent(buttons);
     block->addWidget(submit_);
     if (filterArgs_.extraButton) {
@@ -77,6 +76,15 @@ GlobalFilterDialog::GlobalFilterDialog(GlobalFilterDialogArgs args, QWidget *par
     // Escape and F1 stay with the frame.
     new GlobalFormShortcuts(container, {.submit = [this] { run(filterArgs_.onSubmit); },
                                         .remove = [this] { run(filterArgs_.onReset); }});
+}
+
+QString GlobalFilterDialog::submitText(qint64 count) {
+    return QStringLiteral("%1 (%2)").arg(AppLocalizations::current().show()).arg(count);
+}
+
+void GlobalFilterDialog::setResultCount(qint64 count) {
+    filterArgs_.resultCount = count;
+    if (!filterArgs_.submitLabel) submit_->setLabel(submitText(count));
 }
 
 void GlobalFilterDialog::run(const std::function<void()> &callback) {

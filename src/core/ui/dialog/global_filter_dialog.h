@@ -17,7 +17,7 @@ class GlobalButtonSecondary;
 class GlobalSingleChildScrollViewWidget;
 
 struct GlobalFilterDialogArgs {
-    int resultCount = 0;
+    qint64 resultCount = 0;
     std::function<void()> onSubmit;
     // Replaces "View (count)".
     std::optional<QString> submitLabel;
@@ -46,6 +46,10 @@ public:
         co_return co_await RouteHost::awaitResult<T>(route);
     }
 
+    // The submit button's count, as the search behind the panel finds more or fewer; a given
+    // submit label stays.
+    void setResultCount(qint64 count);
+
     GlobalButtonPrimary *submitButton() const { return submit_; }
     GlobalButtonSecondary *resetButton() const { return reset_; }
     GlobalButtonSecondary *extraButton() const { return filterArgs_.extraButton; }
@@ -55,6 +59,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static QString submitText(qint64 count);
     void run(const std::function<void()> &callback);
 
     GlobalFilterDialogArgs filterArgs_;

@@ -8,6 +8,7 @@
 #include "core/ui/global_section_widget.h"
 #include "core/ui/orders/global_external_id_value_widget.h"
 #include "core/ui/rich_text_builder.h"
+#include "data/models/enums/sale_enum_operations.h"
 #include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
@@ -86,21 +87,6 @@ QVBoxLayout *sectionColumn(QWidget *owner, const QString &title, QWidget **conte
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new GlobalSectionWidget(title, *content));
     return column;
-}
-
-// The settle states read like the receipt states.
-ReceiptStateENUM asReceiptState(OrderSettleStateENUM state) {
-    switch (state) {
-    case OrderSettleStateENUM::notStarted:
-        return ReceiptStateENUM::notStarted;
-    case OrderSettleStateENUM::inProgress:
-        return ReceiptStateENUM::inProgress;
-    case OrderSettleStateENUM::complete:
-        return ReceiptStateENUM::complete;
-    case OrderSettleStateENUM::unknown:
-        break;
-    }
-    return ReceiptStateENUM::unknown;
 }
 
 } // namespace

@@ -52,4 +52,18 @@ QString labelOr(OrderReceiptTaskTypeENUM type, const QString &rawType) {
     return label(type);
 }
 
+ReceiptStateENUM asReceiptState(OrderSettleStateENUM state) {
+    switch (state) {
+    case OrderSettleStateENUM::notStarted:
+        return ReceiptStateENUM::notStarted;
+    case OrderSettleStateENUM::inProgress:
+        return ReceiptStateENUM::inProgress;
+    case OrderSettleStateENUM::complete:
+        return ReceiptStateENUM::complete;
+    case OrderSettleStateENUM::unknown:
+        break;
+    }
+    return ReceiptStateENUM::unknown;
+}
+
 } // namespace palvik

@@ -25,4 +25,7 @@ bool customerTypeIsValid(PaymentMethodCustomerTypeENUM allowed, std::optional<Cu
 // ("GIFT_WRAP_CHECK" reads "Gift wrap check").
 QString labelOr(OrderReceiptTaskTypeENUM type, const QString &rawType);
 
+// An order's settle state as the receipt state it reads like (its label: Unpaid, Ongoing, Paid).
+ReceiptStateENUM asReceiptState(OrderSettleStateENUM state);
+
 } // namespace palvik
