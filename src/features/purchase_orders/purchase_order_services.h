@@ -1,0 +1,73 @@
+// PurchaseOrderServices: what other areas use of the purchasing areas (the purchase order lines
+// for products, the purchase order search, a new purchase order and the purchase order dialog).
+// Each default opens the registry's placeholder of its dialog and answers none until the
+// purchasing areas install their own; tests install recording fakes.
+#pragma once
+
+#include "data/models/order/sales_reservation_details.h"
+#include "data/models/purchase_and_receivement/purchase_order.h"
+#include "features/purchase_orders/purchase_order_items_for_product_result.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace palvik {
+
+// One product whose purchase order lines are offered.
+struct PurchaseOrderItemsForProductEntry {
+    QString name;
+    QString productUid;
+    // Hundredths.
+    qint64 quantity = 0;
+    bool operator==(const PurchaseOrderItemsForProductEntry &) const = default;
+};
+
+struct PurchaseOrderItemsForProductDialogArgs {
+    QList<PurchaseOrderItemsForProductEntry> products;
+    QString storeUid;
+    std::optional<SalesReservationDetails> reservationDetails;
+    bool defaultOnlyShowAvailable = false;
+    bool showPurchaseOrderActions = false;
+};
+
+// The preset of the purchase order search's filter.
+enum class PurchaseOrderSearchPreset { purchase };
+
+struct PurchaseOrderSearchDialogArgs {
+    QString hintText;
+    PurchaseOrderSearchPreset preset = PurchaseOrderSearchPreset::purchase;
+    // Rows for which this is false cannot be chosen; all can without it.
+    std::function<bool(const PurchaseOrder &)> isPurchaseOrderSelectable;
+};
+
+// The purchase order dialog's answer.
+struct PurchaseOrderDialogResult {
+    bool changed = false;
+};
+
+class PurchaseOrderServices {
+public:
+    virtual ~PurchaseOrderServices() = default;
+
+    virtual QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
+    openPurchaseOrderItemsForProductDialog(QWidget *from, PurchaseOrderItemsForProductDialogArgs args);
+    // The purchase order a row's action closed the search with.
+    virtual QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *from,
+                                                                                    PurchaseOrderSearchDialogArgs args);
+    virtual QCoro::Task<std::optional<PurchaseOrder>> openCreatePurchaseOrderDialog(QWidget *from);
+    virtual QCoro::Task<std::optional<PurchaseOrderDialogResult>>
+    onOpenPurchaseOrderEditDialog(QWidget *from, QString purchaseOrderUid, QString storeUid);
+
+    // The installed services, or nullptr. The caller keeps ownership.
+    static PurchaseOrderServices *current();
+    static void install(PurchaseOrderServices *services);
+    // The installed services, else the placeholders.
+    static PurchaseOrderServices &get();
+};
+
+} // namespace palvik
