@@ -44,7 +44,7 @@ QCoro::Task<> ParkOrderValidUntilDialog::open(QWidget *from) {
     info->setObjectName(QStringLiteral("orderParkValidUntilText"));
     info->setTextFormat(Qt::PlainText);
     info->setWordWrap(true);
-    info->setMaximumHeight(info->fontMetrics().lineSpacing() * 3);
+    info->setMaximumHeight(info->fontMetrics().lineSpacing() * 3 + info->fontMetrics().descent());
     const auto describe = [info, date] {
         info->setText(AppLocalizations::current().orderParkValidUntil(DateTimeX::toUserFacedTime(*date, true)));
     };

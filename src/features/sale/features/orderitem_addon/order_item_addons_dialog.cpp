@@ -43,8 +43,10 @@ QLabel *heading(const QString &text) {
 QScrollArea *sidewaysRow(QWidget *tiles) {
     auto *area = new QScrollArea;
     area->setWidget(tiles);
+    tiles->setAutoFillBackground(false);
     area->setWidgetResizable(false);
     area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFixedHeight(tiles->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
@@ -179,8 +181,16 @@ void OrderItemAddonsDialog::rebuild() {
     content_->addWidget(view);
     if (state.availableAddons.isComplete()) {
         if (focusedGroup >= 0) moveFocus(focusedGroup, focusedIndex);
-        else if (firstShow && groups_.isEmpty()) confirm_->setFocus(Qt::OtherFocusReason);
-        else if (firstShow) moveFocus(0, 0);
+        else if (firstShow)
+            // Queued: a route being pushed focuses its first stop once its content shows.
+            QMetaObject::invokeMethod(
+                this,
+                [self] {
+                    if (!self) return;
+                    if (self->groups_.isEmpty()) self->confirm_->setFocus(Qt::OtherFocusReason);
+                    else self->moveFocus(0, 0);
+                },
+                Qt::QueuedConnection);
     }
     if (Route *r = route()) r->relayout();
 }
@@ -257,6 +267,8 @@ QWidget *OrderItemAddonsDialog::buildGroups(const OrderItemAddonsState &state) {
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false); // setWidget turned it on
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(std::min(inner->sizeHint().height(), 520));
     return scroll;
