@@ -1,0 +1,123 @@
+// The line and note actions: the change-delivery answer handed to the listeners line by line,
+// the purchase question for the remaining lines, and the order notes writing only what changed.
+#include "features/delivery/delivery_services.h"
+#include "features/sale/sale_actions_fixture.h"
+#include "features/sale/ui_functions/change_delivery.h"
+#include "features/sale/ui_functions/order_note_dialogs.h"
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+// Answers the change-delivery dialog as told and records what it was opened with.
+class RecordingDeliveryServices final : public DeliveryServices {
+public:
+    QList<OrderItemChangeDeliveryDialogArgs> opened;
+    std::optional<OrderItemChangeDeliveryResult> answer;
+
+    QCoro::Task<std::optional<OrderItemChangeDeliveryResult>>
+    openOrderItemChangeDeliveryDialog(QWidget *, OrderItemChangeDeliveryDialogArgs args) override {
+        opened << args;
+        co_return answer;
+    }
+};
+
+class SaleLineActionsTest : public SaleActionsFixture {
+protected:
+    void SetUp() override {
+        SaleActionsFixture::SetUp();
+        DeliveryServices::install(&delivery);
+    }
+    void TearDown() override {
+        DeliveryServices::install(nullptr);
+        SaleActionsFixture::TearDown();
+    }
+    static OrderItem deliverable(const QString &uid) {
+        OrderItem item;
+        item.orderItemUid = uid;
+        item.name = uid;
+        item.productType = ProductTypeENUM::stock;
+        item.quantityOrdered = 100;
+        item.quantityReserved = 100;
+        item.reservationType = SalesReservationTypeENUM::none;
+        return item;
+    }
+    // The open order of the sale with these lines in place of its own.
+    Order withLines(const QList<OrderItem> &items) {
+        Order order = *sale().state().order.data;
+        order.items = items;
+        feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+        return order;
+    }
+
+    RecordingDeliveryServices delivery;
+};
+
+TEST_F(SaleLineActionsTest, EachLineOfTheChangeDeliveryAnswerReachesTheListeners) {
+    openOrder("7401");
+    const Order order = withLines({deliverable("a"), deliverable("b")});
+    makeListener();
+    QList<OrderLineUpdateResultData> seen;
+    sale().listen(page, [&](const SaleState &, const SaleState &now) {
+        if (now.orderItemUpdateState.status == AsyncStatus::complete) seen << *now.orderItemUpdateState.data;
+    });
+    OrderLineUpdateResultData first{deliverable("a")};
+    OrderLineUpdateResultData second{deliverable("b")};
+    second.changedToPurchaseOrder = true;
+    delivery.answer = OrderItemChangeDeliveryResult{order, {first, second}, std::nullopt};
+    runTask(onOpenChangeDeliveryDialog(page, order.items.first()));
+    settle();
+    ASSERT_EQ(delivery.opened.size(), 1);
+    ASSERT_EQ(delivery.opened.first().orderItems.size(), 1);
+    EXPECT_EQ(delivery.opened.first().orderItems.first().orderItemUid, "a");
+    EXPECT_EQ(seen, (QList{first, second}));
+    EXPECT_EQ(bannerText(), "Product reserved on purchase order");
+
+    // A return among the selected lines: the dialog does not open.
+    OrderItem returned = deliverable("r");
+    returned.quantityOrdered = -100;
+    withLines({deliverable("a"), returned});
+    feed([](SaleState &s) { s.selectedOrderItemUids = {"a", "r"}; });
+    runTask(onOpenChangeDeliveryDialogForSelectedItems(page));
+    EXPECT_EQ(delivery.opened.size(), 1);
+}
+
+TEST_F(SaleLineActionsTest, ALineOrderedLaterAsksAboutTheRemainingLinesUntilTheirWriteCompletes) {
+    openOrder("7402");
+    withLines({deliverable("a"), deliverable("b"), deliverable("c")});
+    makeListener();
+    OrderLineUpdateResultData changed{deliverable("a")};
+    changed.changedToRequestPurchase = true;
+    feed([&](SaleState &s) { s.orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete(changed); });
+    EXPECT_EQ(bannerText(), "Product registered for purchase order later");
+    Route *question = waitForRoute("RequestPurchaseOrderForRemainingOrderItemsDialog");
+    ASSERT_NE(question, nullptr);
+    feed([](SaleState &s) { s.batchUpdateReservationTypeOnItemsToRequestPurchaseState = AsyncState<>::inProgress(); });
+    feed([](SaleState &s) { s.batchUpdateReservationTypeOnItemsToRequestPurchaseState = AsyncState<>::failed("Refused"); });
+    EXPECT_TRUE(question->isPending());
+    EXPECT_EQ(bannerText(), "Refused");
+    feed([](SaleState &s) { s.batchUpdateReservationTypeOnItemsToRequestPurchaseState = AsyncState<>::complete(); });
+    settle();
+    EXPECT_EQ(topRoute(), nullptr);
+    EXPECT_EQ(bannerText(), "Products registered to be ordered later");
+}
+
+TEST_F(SaleLineActionsTest, OrderNotesWriteOnlyTheTabThatChanged) {
+    const Order order = openOrder("7403");
+    backend.server().clearRequests();
+    done = std::make_shared<bool>(false);
+    running.push_back(runAndFlag(onOpenOrderNoteDialog(page, 1), done));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() != nullptr; }));
+    settle();
+    typeByHand("keep cold");
+    postStampedKeyTap(input(), Qt::Key_Return, "\r", handStamp += 300, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(finished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsTo("PUT", "/orders/" + order.orderUid).isEmpty(); }));
+    const auto body = nlohmann::json::parse(requestsTo("PUT", "/orders/" + order.orderUid).first().body.toStdString());
+    EXPECT_EQ(body.value("internalNote", std::string()), "keep cold");
+    EXPECT_FALSE(body.contains("note"));
+}
+
+} // namespace
