@@ -1,6 +1,7 @@
 // The line and note actions: the change-delivery answer handed to the listeners line by line,
 // the purchase question for the remaining lines, and the order notes writing only what changed.
 #include "features/delivery/delivery_services.h"
+#include "features/purchase_orders/purchase_order_services.h"
 #include "features/sale/sale_actions_fixture.h"
 #include "features/sale/ui_functions/change_delivery.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
@@ -118,6 +119,73 @@ TEST_F(SaleLineActionsTest, OrderNotesWriteOnlyTheTabThatChanged) {
     const auto body = nlohmann::json::parse(requestsTo("PUT", "/orders/" + order.orderUid).first().body.toStdString());
     EXPECT_EQ(body.value("internalNote", std::string()), "keep cold");
     EXPECT_FALSE(body.contains("note"));
+}
+
+} // namespace
+
+namespace {
+
+// The change-delivery dialog's state holder as its submit sees it.
+class FakeChangeDeliveryCubit : public QObject {
+public:
+    bool valid = true;
+    OrderItemChangeDeliveryState current;
+    QList<std::optional<PurchaseOrder>> submitted;
+
+    bool onValidated() { return valid; }
+    const OrderItemChangeDeliveryState &state() const { return current; }
+    QCoro::Task<> onSubmitted(std::optional<PurchaseOrder> purchaseOrder) {
+        submitted << purchaseOrder;
+        co_return;
+    }
+};
+
+// Answers the purchasing dialogs as told.
+class RecordingPurchaseOrderServices final : public PurchaseOrderServices {
+public:
+    QStringList opened;
+    std::optional<PurchaseOrder> answer;
+    QCoro::Task<std::optional<PurchaseOrder>> openCreatePurchaseOrderDialog(QWidget *) override {
+        opened << "create";
+        co_return answer;
+    }
+    QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *,
+                                                                          PurchaseOrderSearchDialogArgs args) override {
+        opened << "search:" + args.hintText;
+        co_return answer;
+    }
+};
+
+TEST_F(SaleLineActionsTest, SubmittingTheChangeDeliveryObtainsThePurchaseOrderItNeeds) {
+    RecordingPurchaseOrderServices purchasing;
+    PurchaseOrderServices::install(&purchasing);
+    FakeChangeDeliveryCubit cubit;
+    // Not valid: nothing is asked or saved.
+    cubit.valid = false;
+    runTask(onSubmitChangeDelivery(page, cubit));
+    EXPECT_TRUE(cubit.submitted.isEmpty());
+    // Nothing pending: saved without a purchase order.
+    cubit.valid = true;
+    runTask(onSubmitChangeDelivery(page, cubit));
+    ASSERT_EQ(cubit.submitted.size(), 1);
+    EXPECT_FALSE(cubit.submitted.first().has_value());
+    EXPECT_TRUE(purchasing.opened.isEmpty());
+
+    // Adding to an existing purchase order: the search asks; closing it saves nothing.
+    cubit.current.deliverOutOption = DeliverOutOption::pickedUpLater;
+    cubit.current.itemSource = ItemSource::purchase;
+    cubit.current.purchaseSelection = OrderItemPurchaseSelection{.kind = OrderItemPurchaseSelectionKind::addToExistingPurchaseOrder};
+    ASSERT_EQ(cubit.current.pendingPurchaseOrderKind(), OrderItemPurchaseSelectionKind::addToExistingPurchaseOrder);
+    runTask(onSubmitChangeDelivery(page, cubit));
+    EXPECT_EQ(purchasing.opened, QStringList{"search:Search for supplier or purchase number"});
+    EXPECT_EQ(cubit.submitted.size(), 1);
+    PurchaseOrder found;
+    found.purchaseOrderUid = "po-1";
+    purchasing.answer = found;
+    runTask(onSubmitChangeDelivery(page, cubit));
+    ASSERT_EQ(cubit.submitted.size(), 2);
+    EXPECT_EQ(cubit.submitted.last()->purchaseOrderUid, "po-1");
+    PurchaseOrderServices::install(nullptr);
 }
 
 } // namespace

@@ -96,6 +96,27 @@ QCoro::Task<> onOpenChangeDeliveryDialogForSelectedItems(QWidget *from) {
     if (given && sale) sale->onUnselectAllOrderItems();
 }
 
+QCoro::Task<std::optional<std::optional<PurchaseOrder>>> purchaseOrderForChangeDelivery(QWidget *from,
+                                                                                       OrderItemChangeDeliveryState state) {
+    using Answer = std::optional<std::optional<PurchaseOrder>>;
+    if (state.obtainedPurchaseOrder) co_return Answer(std::in_place, *state.obtainedPurchaseOrder);
+    const std::optional<OrderItemPurchaseSelectionKind> kind = state.pendingPurchaseOrderKind();
+    std::optional<PurchaseOrder> obtained;
+    if (kind == OrderItemPurchaseSelectionKind::createPurchaseOrder) {
+        obtained = co_await PurchaseOrderServices::get().openCreatePurchaseOrderDialog(from);
+    } else if (kind == OrderItemPurchaseSelectionKind::addToExistingPurchaseOrder) {
+        PurchaseOrderSearchDialogArgs args;
+        args.hintText = AppLocalizations::current().purchaseOrdersSearchHintText();
+        args.preset = PurchaseOrderSearchPreset::purchase;
+        args.isPurchaseOrderSelectable = [](const PurchaseOrder &p) { return p.isAvailableForReservation(); };
+        obtained = co_await PurchaseOrderServices::get().openPurchaseOrderSearchDialog(from, std::move(args));
+    } else {
+        co_return Answer(std::in_place, std::nullopt);
+    }
+    if (!obtained) co_return std::nullopt;
+    co_return Answer(std::in_place, *obtained);
+}
+
 QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
 onSelectPurchaseOrderItemForOrderItems(QWidget *from, QList<OrderItem> notStockItems, QList<OrderItem> itemsToReserve,
                                        std::function<QCoro::Task<>()> onAddCustomer) {
