@@ -47,6 +47,27 @@ TEST_F(SaleOrderActionsTest, PrePaidBeyondTheOrder) {
         EXPECT_EQ(prePaidBeyondOrder(c.prePaid, c.remaining), c.beyond) << c.prePaid << " " << c.remaining;
 }
 
+TEST_F(SaleOrderActionsTest, DeleteAsksOnlyWhenTheOrderMayBeDeleted) {
+    const Order order = openOrder("7501");
+    changeOrder([](Order &o) { o.allowedActions.clear(); });
+    start(onDeleteOrderDialog(page));
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(topRoute(), nullptr);
+
+    changeOrder([](Order &o) { o.allowedActions = {AllowedOrderActionENUM::delete_}; });
+    backend.server().clearRequests();
+    start(onDeleteOrderDialog(page));
+    Route *question = waitForRoute("GlobalConfirmDialog");
+    ASSERT_NE(question, nullptr);
+    bool named = false;
+    for (auto *l : question->content()->findChildren<QLabel *>()) named = named || l->text() == "Delete order 7501?";
+    EXPECT_TRUE(named);
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(requestsTo("DELETE", "/orders/" + order.orderUid).size(), 1);
+    EXPECT_FALSE(sale().state().hasOpenOrder());
+}
+
 TEST_F(SaleOrderActionsTest, SaveAndCloseAsksToRefundWhatWasPrePaidBeyondTheOrder) {
     struct Case {
         qint64 prePaid, remaining;
