@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/app_menu_items.h"
+#include "core/time_source.h"
 #include "features/payment/payment_services.h"
 #include "features/sale/add_product_fixture.h"
 #include "features/sale/sale_cubit_listener/sale_cubit_listener.h"
@@ -14,9 +15,12 @@ class RecordingPaymentServices final : public PaymentServices {
 public:
     QList<PaymentDialogOptions> opened;
     std::optional<bool> answer;
+    // Given: each payment stays open this long on the fake clock.
+    std::optional<qint64> openForMs;
 
     QCoro::Task<std::optional<bool>> onOpenPaymentDialog(QWidget *, PaymentDialogOptions options) override {
         opened << options;
+        if (openForMs) co_await delay(*openForMs);
         co_return answer;
     }
 };

@@ -153,6 +153,25 @@ TEST_F(SaleCubitListenerTest, AnOrderBeingSettledOpensOnePaymentWhateverFollows)
     EXPECT_EQ(payment.opened.size(), 2);
 }
 
+TEST_F(SaleCubitListenerTest, NoSecondPaymentOpensWhileTheFirstIsStillOpen) {
+    makeListener();
+    payment.openForMs = 1000;
+    Order order;
+    order.settleState = OrderSettleStateENUM::inProgress;
+    for (const char *uid : {"order-a", "order-b"}) {
+        order.orderUid = uid;
+        feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    }
+    settle();
+    EXPECT_EQ(payment.opened.size(), 1);
+    clock.advance(1000);
+    settle();
+    order.orderUid = "order-c";
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    settle();
+    EXPECT_EQ(payment.opened.size(), 2);
+}
+
 TEST_F(SaleCubitListenerTest, AListenerMadeOverAnOrderBeingSettledOpensItsPaymentOnce) {
     Order order;
     order.orderUid = "order-settling";
