@@ -145,6 +145,13 @@ class RecordingPurchaseOrderServices final : public PurchaseOrderServices {
 public:
     QStringList opened;
     std::optional<PurchaseOrder> answer;
+    QList<PurchaseOrderItemsForProductDialogArgs> itemsForProduct;
+    QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
+    openPurchaseOrderItemsForProductDialog(QWidget *, PurchaseOrderItemsForProductDialogArgs args) override {
+        opened << "items";
+        itemsForProduct << args;
+        co_return PurchaseOrderItemsForProductResult{};
+    }
     QCoro::Task<std::optional<PurchaseOrder>> openCreatePurchaseOrderDialog(QWidget *) override {
         opened << "create";
         co_return answer;
@@ -185,6 +192,61 @@ TEST_F(SaleLineActionsTest, SubmittingTheChangeDeliveryObtainsThePurchaseOrderIt
     runTask(onSubmitChangeDelivery(page, cubit));
     ASSERT_EQ(cubit.submitted.size(), 2);
     EXPECT_EQ(cubit.submitted.last()->purchaseOrderUid, "po-1");
+    PurchaseOrderServices::install(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using ReserveAnswer = std::optional<std::optional<PurchaseOrderItemsForProductResult>>;
+
+QCoro::Task<> reserve(QWidget *from, QList<OrderItem> notStock, QList<OrderItem> toReserve,
+                      std::function<QCoro::Task<>()> addCustomer, std::shared_ptr<ReserveAnswer> out,
+                      std::shared_ptr<bool> flag) {
+    *out = co_await onSelectPurchaseOrderItemForOrderItems(from, notStock, toReserve, addCustomer);
+    *flag = true;
+}
+
+TEST_F(SaleLineActionsTest, ReservingOnAPurchaseOrderAsksAboutStockAndCustomerFirst) {
+    RecordingPurchaseOrderServices purchasing;
+    PurchaseOrderServices::install(&purchasing);
+    openOrder("7601");
+    OrderItem service = deliverable("service");
+    service.productType = ProductTypeENUM::noStock;
+    OrderItem item = deliverable("item");
+    item.productUid = "p-1";
+    item.quantityOrdered = 300;
+    withLines({item, service});
+    int customersAsked = 0;
+    const std::function<QCoro::Task<>()> addCustomer = [&customersAsked]() -> QCoro::Task<> {
+        ++customersAsked;
+        co_return;
+    };
+    auto result = std::make_shared<ReserveAnswer>();
+    done = std::make_shared<bool>(false);
+    running.push_back(reserve(page, {service}, {item}, addCustomer, result, done));
+    Route *notStock = waitForRoute("GlobalConfirmDialog");
+    ASSERT_NE(notStock, nullptr);
+    bool named = false;
+    for (auto *l : notStock->content()->findChildren<QLabel *>()) named = named || l->text().endsWith("\n• service");
+    EXPECT_TRUE(named);
+    keyTap(input(), Qt::Key_Return); // Continue
+    settle();
+    Route *customer = waitForRoute("GlobalConfirmDialog");
+    ASSERT_NE(customer, nullptr);
+    ASSERT_NE(customer, notStock);
+    keyTap(input(), Qt::Key_Return); // Yes
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(customersAsked, 1);
+    ASSERT_EQ(purchasing.itemsForProduct.size(), 1);
+    const PurchaseOrderItemsForProductDialogArgs &args = purchasing.itemsForProduct.first();
+    ASSERT_EQ(args.products.size(), 1);
+    EXPECT_EQ(args.products.first(), (PurchaseOrderItemsForProductEntry{QStringLiteral("item"), QStringLiteral("p-1"), 300}));
+    EXPECT_EQ(args.storeUid, backend.script().storeUid);
+    EXPECT_TRUE(args.reservationDetails.has_value());
+    EXPECT_TRUE(args.defaultOnlyShowAvailable);
+    ASSERT_TRUE(result->has_value());
     PurchaseOrderServices::install(nullptr);
 }
 

@@ -64,8 +64,10 @@ QCoro::Task<> OrderItemAddonsCubit::onFetchAddons() {
     next.availableAddons = AsyncData<QList<OrderItemAddon>>::inProgress();
     emit(next);
     const QString itemUid = state().orderItem.orderItemUid;
-    const AsyncData<QList<OrderItemAddon>> read = co_await AsyncData<QList<OrderItemAddon>>::guard(
-        [&]() { return orderRepository_.listOrderItemAddOns(itemUid, orderUid_, storeUid_, tenantUid_); });
+    const auto listAddons = [&]() {
+        return orderRepository_.listOrderItemAddOns(itemUid, orderUid_, storeUid_, tenantUid_);
+    };
+    const AsyncData<QList<OrderItemAddon>> read = co_await AsyncData<QList<OrderItemAddon>>::guard(listAddons);
     if (!self) co_return;
     next = state();
     next.availableAddons = read;
