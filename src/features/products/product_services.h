@@ -108,6 +108,9 @@ struct SerialnumberInputDialogArgs {
     // None: the device store's default warehouse.
     std::optional<QString> warehouseUid;
     QList<QString> unavailableSerialnumbers;
+    // The reserve-stock option, shown with this value; none: not offered.
+    std::optional<bool> reserveStock;
+    bool showWarehouseSelection = true;
     // Asked first on every submit with the typed text; true closes the dialog without a result.
     std::function<QCoro::Task<bool>(QWidget *dialog, QString text)> onSubmittedAndMaybeCancelSerialnumber;
     // Made once, shown under the field; closeWith closes the dialog with that result.

@@ -1,17 +1,57 @@
-// PurchaseOrderServices: what other areas use of the purchasing area (putting a sales line on a
-// purchase order line and reserving it there). Each default answers none, which the caller takes
-// as a failure, until the purchasing area installs its own; tests install recording fakes.
+// PurchaseOrderServices: what other areas use of the purchasing areas (the purchase order lines
+// for products, the purchase order search, a new purchase order, the purchase order dialog, and
+// putting a sales line on a purchase order line and reserving it there). Each default opens the
+// registry's placeholder of its dialog, or for the writes does nothing, and answers none (which a
+// caller of a write takes as a failure) until the purchasing areas install their own; tests
+// install recording fakes.
 #pragma once
 
+#include "data/models/order/sales_reservation_details.h"
 #include "data/models/purchase_and_receivement/purchase_order.h"
 #include "data/models/purchase_and_receivement/purchase_order_requests.h"
+#include "features/purchase_orders/purchase_order_items_for_product_result.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+class QWidget;
+
 namespace palvik {
+
+// One product whose purchase order lines are offered.
+struct PurchaseOrderItemsForProductEntry {
+    QString name;
+    QString productUid;
+    // Hundredths.
+    qint64 quantity = 0;
+    bool operator==(const PurchaseOrderItemsForProductEntry &) const = default;
+};
+
+struct PurchaseOrderItemsForProductDialogArgs {
+    QList<PurchaseOrderItemsForProductEntry> products;
+    QString storeUid;
+    std::optional<SalesReservationDetails> reservationDetails;
+    bool defaultOnlyShowAvailable = false;
+    bool showPurchaseOrderActions = false;
+};
+
+// The preset of the purchase order search's filter.
+enum class PurchaseOrderSearchPreset { purchase };
+
+struct PurchaseOrderSearchDialogArgs {
+    QString hintText;
+    PurchaseOrderSearchPreset preset = PurchaseOrderSearchPreset::purchase;
+    // Rows for which this is false cannot be chosen; all can without it.
+    std::function<bool(const PurchaseOrder &)> isPurchaseOrderSelectable;
+};
+
+// The purchase order dialog's answer.
+struct PurchaseOrderDialogResult {
+    bool changed = false;
+};
 
 // A purchase order line to create for one sales line, which is then reserved on it.
 struct PurchaseOrderItemWithReservation {
@@ -23,6 +63,15 @@ struct PurchaseOrderItemWithReservation {
 class PurchaseOrderServices {
 public:
     virtual ~PurchaseOrderServices() = default;
+
+    virtual QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
+    openPurchaseOrderItemsForProductDialog(QWidget *from, PurchaseOrderItemsForProductDialogArgs args);
+    // The purchase order a row's action closed the search with.
+    virtual QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *from,
+                                                                                    PurchaseOrderSearchDialogArgs args);
+    virtual QCoro::Task<std::optional<PurchaseOrder>> openCreatePurchaseOrderDialog(QWidget *from);
+    virtual QCoro::Task<std::optional<PurchaseOrderDialogResult>>
+    onOpenPurchaseOrderEditDialog(QWidget *from, QString purchaseOrderUid, QString storeUid);
 
     // Adds the line to the purchase order, calls onAdded(the returned purchase order, the new
     // line's uid) as soon as it is there, then reserves the sales line on it; the returned

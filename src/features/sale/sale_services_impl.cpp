@@ -6,6 +6,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "features/sale/sale_cubit.h"
+#include "features/sale/ui_functions/order_note_dialogs.h"
 #include "l10n/exception_message.h"
 
 namespace palvik {
@@ -36,5 +37,9 @@ QCoro::Task<> SaleServicesImpl::onOrderSettled() {
 }
 
 QCoro::Task<> SaleServicesImpl::onOrderConfirmed() { co_await scope_.saleCubit().onOrderConfirmed(); }
+
+QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
+    co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));
+}
 
 } // namespace palvik

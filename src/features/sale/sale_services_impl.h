@@ -17,6 +17,7 @@ public:
     QCoro::Task<> onRefreshOrder() override;
     QCoro::Task<> onOrderSettled() override;
     QCoro::Task<> onOrderConfirmed() override;
+    QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) override;
 
 private:
     AppScope &scope_;

@@ -1,6 +1,7 @@
 // Orders: create, read, change and delete one; its lines with the totals recomputed on every
 // write; its status; its discounts and handlings; its additional notes, e-mail and PDF; the
-// payment methods it may be paid with; its receipts (search and removal); the order search.
+// payment methods it may be paid with; its receipts (search and removal); the order search;
+// the add-ons of a line (the links of the line's product).
 #include "api/gen/available_order_payment_method_list_response.h"
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_additional_note_list_response.h"
@@ -11,6 +12,8 @@
 #include "api/gen/order_handling_create_request_schema.h"
 #include "api/gen/order_handling_update_request_schema.h"
 #include "api/gen/order_pdf_schema.h"
+#include "api/gen/order_item_addon_list_response.h"
+#include "api/gen/schema_json.h"
 #include "api/gen/order_item_create_schema.h"
 #include "api/gen/order_item_update_schema.h"
 #include "api/gen/order_list_response.h"
@@ -399,6 +402,38 @@ void addOrderRoutes(DevBackend &backend) {
                 return std::nullopt;
             });
         });
+
+    // The products linked to the line's product, each with the kind of its link; a link type
+    // in the query keeps only those.
+    backend.serve("listOrderItemAddOns", [&tenant](const Call &call) {
+        api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+        api::OrderItemResponseSchema *line = lineOf(*order, call.param("itemUid"));
+        if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+        const DemoProduct *owner = tenant.product(line->productUid);
+        const std::optional<QString> wanted = call.query("productLinkType");
+        api::OrderItemAddonListResponse answer;
+        if (!owner) return ok(answer);
+        for (const api::ProductLinkResponseSchema &link : owner->record.links) {
+            const DemoProduct *p = tenant.product(link.productUid);
+            if (!p) continue;
+            api::OrderItemAddonResponseSchema addon;
+            addon.productUid = p->record.productUid;
+            addon.productLinkType = link.linkType;
+            if (wanted && api::detail::enumToJson(addon.productLinkType) != api::Json(wanted->toStdString())) continue;
+            addon.sku = p->record.sku;
+            addon.name = p->record.name;
+            addon.orderItemReference = p->record.requirements.orderItemReference;
+            addon.price = p->record.storeProductDetails.price;
+            addon.productType = p->record.productType;
+            addon.serialNoRequired = p->record.serialNoRequired;
+            addon.allowSale = p->record.allowSale;
+            addon.allowSaleDate = p->record.allowSaleDate;
+            addon.coverImage = p->record.coverImage;
+            answer.items << addon;
+        }
+        return ok(answer);
+    });
 
     backend.serve("deleteOrderItem", [withOpenOrder](const Call &call) {
         return withOpenOrder(call, [&](api::OrderResponseSchema &order) -> std::optional<BackendAnswer> {

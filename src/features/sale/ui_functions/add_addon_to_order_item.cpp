@@ -5,7 +5,9 @@
 #include "auth/auth_cubit.h"
 #include "data/models/order/order_item_link.h"
 #include "data/models/order/order_product_line_property.h"
+#include "features/sale/features/orderitem_addon/order_item_addons_dialog.h"
 #include "features/sale/sale_cubit.h"
+#include "features/sale/ui_functions/open_sale_dialogs.h"
 #include "features/sale/ui_functions/open_product_serialnumber_input_dialog.h"
 #include "features/sale/widgets/order_item_reference_dialog.h"
 
@@ -27,6 +29,16 @@ QCoro::Task<std::optional<QList<OrderProductLineProperty>>> addonProperties(QWid
 
 qint64 wholeUnits(const OrderItem &line) { return line.quantityOrdered / 100; }
 
+// An add-on that came back without a price gets one at once.
+QCoro::Task<> promptForZeroPriceIfNeeded(QPointer<QWidget> screen) {
+    if (!screen) co_return;
+    AppScope *scope = AppScope::of(screen);
+    if (!scope) co_return;
+    const auto &added = scope->saleCubit().state().productAddState;
+    if (added.status != AsyncStatus::complete || !added.data || added.data->orderItem.itemPrice != 0) co_return;
+    co_await openOrderItemChangePriceDialog(screen, added.data->orderItem);
+}
+
 } // namespace
 
 QCoro::Task<> onAddInsuranceAddon(QWidget *from, OrderItemAddon insurance, OrderItem line) {
@@ -37,6 +49,7 @@ QCoro::Task<> onAddInsuranceAddon(QWidget *from, OrderItemAddon insurance, Order
     if (!scope) co_return;
     co_await scope->saleCubit().onProductInsuranceAdded(std::move(insurance), line.orderItemUid, *properties,
                                                         wholeUnits(line));
+    co_await promptForZeroPriceIfNeeded(screen);
 }
 
 QCoro::Task<> onAddAccessoryOrServiceAddon(QWidget *from, OrderItemAddon addon, OrderItem line) {
@@ -63,6 +76,22 @@ QCoro::Task<> onAddAccessoryOrServiceAddon(QWidget *from, OrderItemAddon addon, 
     if (!scope) co_return;
     co_await scope->saleCubit().onProductAddonAdded(std::move(addon), link, *properties, wholeUnits(line),
                                                     reserveStock, serialnumber);
+    co_await promptForZeroPriceIfNeeded(screen);
+}
+
+QCoro::Task<> onAddAddons(QWidget *from, OrderItem line) {
+    QPointer<QWidget> screen(from);
+    const std::optional<OrderItemAddonsDialogResult> chosen = co_await OrderItemAddonsDialog::open(from, line);
+    if (!chosen || !screen) co_return;
+    if (chosen->insurance) {
+        co_await onAddInsuranceAddon(screen, *chosen->insurance, line);
+        if (!screen) co_return;
+    }
+    for (const QList<OrderItemAddon> *group : {&chosen->accessories, &chosen->services})
+        for (const OrderItemAddon &addon : *group) {
+            co_await onAddAccessoryOrServiceAddon(screen, addon, line);
+            if (!screen) co_return;
+        }
 }
 
 } // namespace palvik

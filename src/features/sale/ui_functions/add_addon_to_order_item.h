@@ -11,6 +11,9 @@ class QWidget;
 
 namespace palvik {
 
+// The add-ons dialog for the line, then the chosen insurance, accessories and services in turn.
+QCoro::Task<> onAddAddons(QWidget *from, OrderItem line);
+// Each opens the price entry when the new line came back without a price.
 QCoro::Task<> onAddInsuranceAddon(QWidget *from, OrderItemAddon insurance, OrderItem line);
 QCoro::Task<> onAddAccessoryOrServiceAddon(QWidget *from, OrderItemAddon addon, OrderItem line);
 
