@@ -132,7 +132,7 @@ public:
     OrderItemChangeDeliveryState current;
     QList<std::optional<PurchaseOrder>> submitted;
 
-    bool onValidated() { return valid; }
+    QCoro::Task<bool> onValidated() { co_return valid; }
     const OrderItemChangeDeliveryState &state() const { return current; }
     QCoro::Task<> onSubmitted(std::optional<PurchaseOrder> purchaseOrder) {
         submitted << purchaseOrder;

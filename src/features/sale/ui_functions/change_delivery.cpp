@@ -11,6 +11,7 @@
 #include "data/models/auth/teskal_user_x.h"
 #include "features/delivery/delivery_services.h"
 #include "features/purchase_orders/purchase_order_services.h"
+#include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
 #include "l10n/exception_message.h"
@@ -167,5 +168,8 @@ onSelectPurchaseOrderItemForOrderItems(QWidget *from, QList<OrderItem> notStockI
                                                   order.storeUid, device.storeInfo.organizationUid);
     co_return co_await PurchaseOrderServices::get().openPurchaseOrderItemsForProductDialog(screen, std::move(args));
 }
+
+// Made here for the dialog's own state holder, so a change of its shape shows at once.
+template QCoro::Task<> onSubmitChangeDelivery<OrderItemChangeDeliveryCubit>(QWidget *, OrderItemChangeDeliveryCubit &);
 
 } // namespace palvik

@@ -33,17 +33,21 @@ onSelectPurchaseOrderItemForOrderItems(QWidget *from, QList<OrderItem> notStockI
 QCoro::Task<std::optional<std::optional<PurchaseOrder>>> purchaseOrderForChangeDelivery(QWidget *from,
                                                                                        OrderItemChangeDeliveryState state);
 
-// The save of the change-delivery dialog, for its state holder: checked first, then saved with
+// The save of the change-delivery dialog, for its state holder (OrderItemChangeDeliveryCubit, or a
+// fake in tests): checked first (awaited, as the serial numbers may be checked again), then saved with
 // the purchase order it needs; the dialog stays open when that purchase order was not given.
 template <class ChangeDeliveryCubit>
 QCoro::Task<> onSubmitChangeDelivery(QWidget *from, ChangeDeliveryCubit &cubit) {
     QPointer<QWidget> screen(from);
     QPointer<ChangeDeliveryCubit> holder(&cubit);
-    if (!cubit.onValidated() || !screen) co_return;
+    const bool valid = co_await cubit.onValidated();
+    if (!valid || !screen || !holder) co_return;
+    const OrderItemChangeDeliveryState state = holder->state();
     const std::optional<std::optional<PurchaseOrder>> purchaseOrder =
-        co_await purchaseOrderForChangeDelivery(from, cubit.state());
+        co_await purchaseOrderForChangeDelivery(from, state);
     if (!purchaseOrder || !screen || !holder) co_return;
-    co_await holder->onSubmitted(*purchaseOrder);
+    const std::optional<PurchaseOrder> chosen = *purchaseOrder;
+    co_await holder->onSubmitted(chosen);
 }
 
 } // namespace palvik
