@@ -176,6 +176,9 @@ TEST_F(TimeslotsTest, AChosenSlotInALaterWeekIsShownMarkedAndFocusedAndAClickAns
     EXPECT_EQ(marked->day(), day(2025, 12, 31));
     EXPECT_EQ(marked->slot().name, "Evening");
     ASSERT_TRUE(QTest::qWaitFor([&] { return marked->hasFocus(); }, 2000));
+    // Wednesday's rows lie below the fold: the focused one is scrolled into view.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marked->visibleRegion().isEmpty(); }, 2000));
+
     EXPECT_TRUE(marked->findChild<QWidget *>("chosenMark")->isVisibleTo(marked));
     // The previous week lies after the current one, so it can be shown.
     EXPECT_TRUE(dialog->list()->selector()->previousControl()->isActive());

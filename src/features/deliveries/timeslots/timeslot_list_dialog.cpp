@@ -147,6 +147,20 @@ QString TimeslotListItemWidget::countText(qint64 count) {
 
 QString TimeslotListItemWidget::countText() const { return countText(slot_.deliveryCount); }
 
+void TimeslotListItemWidget::focusInEvent(QFocusEvent *event) {
+    GlobalListItem::focusInEvent(event);
+    // Queued behind the pending layout of rows just built, then in every scrolling area around.
+    QPointer<TimeslotListItemWidget> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !self->hasFocus()) return;
+            for (QWidget *w = self->parentWidget(); w; w = w->parentWidget())
+                if (auto *scroll = qobject_cast<QScrollArea *>(w)) scroll->ensureWidgetVisible(self, 0, 16);
+        },
+        Qt::QueuedConnection);
+}
+
 TimeslotListWidget::TimeslotListWidget(QString deliveryProviderMethodUid, QString deliveryProviderUid,
                                        std::optional<SelectedTimeslot> selectedTimeslot,
                                        ListTimeslotsCubit &cubit,
@@ -263,7 +277,7 @@ void TimeslotListWidget::rebuildSlots() {
     area->setObjectName(QStringLiteral("timeslotDays"));
     slotsArea_ = area;
     column_->insertWidget(1, area);
-    if (chosenRow) chosenRow->setFocus(Qt::OtherFocusReason);
+    // The row focuses itself once shown (autofocus), after its layout.
 }
 
 QList<TimeslotListItemWidget *> TimeslotListWidget::rows() const {

@@ -68,6 +68,10 @@ public:
     QString countText() const;
     static QString countText(qint64 count);
 
+protected:
+    // A row that takes the focus is scrolled into view (the chosen one may lie far down).
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     DateTime day_;
     DeliveryProviderMethodTimeslotResponseSchema slot_;
