@@ -6,6 +6,7 @@
 #include "core/ui/dropdowns/timeslot_dropdown_widget.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_date_form_field_widget.h"
+#include "core/ui/global_text_field_widget.h"
 #include "features/deliveries/deliveries_fixture.h"
 #include "features/deliveries/timeslots/timeslot_list_button.h"
 #include "features/deliveries/timeslots/timeslot_list_dialog.h"
@@ -196,6 +197,33 @@ TEST_F(UpdateDeliveriesTest, ASlotClickedInTheListIsChosenInTheDateDialog) {
     const std::optional<ChangeDeliveryDateResult> result = runTask(std::move(opened));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->timeslot, (AssociatedTimeslot{"S2", "Half"}));
+}
+
+// A store pickup known as one: its label, no time slots, no read, and no day after its latest.
+TEST_F(UpdateDeliveriesTest, AKnownStorePickupIsBoundByItsLatestPickupDay) {
+    addDelivery("D1", true);
+    pageUpdates();
+    DeliveryDataUpdate pickup = update("D1", std::nullopt);
+    pickup.storePickup = OrderDeliveryStorePickup{std::nullopt, std::nullopt, day(2025, 12, 20)};
+    auto opened = ChangeDeliveryDateDialog::open(page, {pickup});
+    auto *dialog = waitForDialog<ChangeDeliveryDateDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->hasTimeslots());
+    EXPECT_EQ(dialog->dateField()->field()->args().label, "Agreed pickup date");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->dateField()->lineEdit()->hasFocus(); }, 2000));
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    typeText(input(), "12/21/2025");
+    submitByKeys();
+    settle();
+    EXPECT_EQ(dialog->dateField()->field()->currentError(), "Invalid date.");
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    typeText(input(), "12/20/2025");
+    submitByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.isReady(); }, 5000));
+    // Known as a pickup: written without a read.
+    EXPECT_FALSE(lines().contains("GET " + path("D1")));
+    EXPECT_EQ(lines().filter(path("D1")), QStringList{"PUT " + path("D1")});
+    EXPECT_EQ(bodyOf("PUT " + path("D1")), R"({"storePickup":{"agreedPickupDate":"2025-12-20"}})");
 }
 
 TEST_F(UpdateDeliveriesTest, TheMethodDialogSubmitsOnlyANewChoice) {
