@@ -380,6 +380,19 @@ api::ReceiptResponseSchema *DemoTenant::receipt(const QString &uid) {
     return findByUid(receipts, &api::ReceiptResponseSchema::orderReceiptUid, uid);
 }
 
+const DemoDeliveryProvider *DemoTenant::deliveryProvider(const QString &uid) const {
+    for (const DemoDeliveryProvider &p : deliveryProviders)
+        if (p.record.deliveryProviderUid == uid) return &p;
+    return nullptr;
+}
+
+const DemoDeliveryMethod *DemoTenant::deliveryMethod(const QString &providerUid, const QString &methodUid) const {
+    if (const DemoDeliveryProvider *p = deliveryProvider(providerUid))
+        for (const DemoDeliveryMethod &m : p->methods)
+            if (m.record.deliveryProviderMethodUid == methodUid) return &m;
+    return nullptr;
+}
+
 QString DemoTenant::newUid(const QString &kind) { return QStringLiteral("dev-%1-%2").arg(kind).arg(++serial_); }
 
 QString DemoTenant::newOrderNumber() { return QString::number(++orderNumber_); }

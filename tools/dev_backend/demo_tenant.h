@@ -6,6 +6,9 @@
 
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/customer_response_schema.h"
+#include "api/gen/delivery_provider_method_response_schema.h"
+#include "api/gen/delivery_provider_method_timeslot_response_schema.h"
+#include "api/gen/delivery_provider_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/order_response_schema.h"
@@ -58,6 +61,17 @@ struct DemoProduct {
     QList<std::pair<QString, QStringList>> packageSlots;
 };
 
+// A delivery method with its recurring time slots; a slot without week days runs every day.
+struct DemoDeliveryMethod {
+    api::DeliveryProviderMethodResponseSchema record;
+    QList<api::DeliveryProviderMethodTimeslotResponseSchema> timeslots;
+};
+
+struct DemoDeliveryProvider {
+    api::DeliveryProviderResponseSchema record;
+    QList<DemoDeliveryMethod> methods;
+};
+
 // True for 13 digits whose last is the EAN-13 check digit of the others.
 bool isValidEan13(const QString &code);
 
@@ -94,6 +108,8 @@ public:
     QHash<QString, QList<api::PaymentResponseSchema>> payments;          // by settlement uid
     // Serial numbers in stock, by "<warehouse uid>/<product uid>".
     QHash<QString, QStringList> serialnumbersInStock;
+    // The tenant's carriers; none in the seed, so goods are handed out in the store.
+    QList<DemoDeliveryProvider> deliveryProviders;
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.
@@ -102,6 +118,8 @@ public:
     api::CustomerResponseSchema *customer(const QString &uid);
     const api::AvailableOrderPaymentMethodResponseSchema *paymentMethod(const QString &storePaymentMethodUid) const;
     api::ReceiptResponseSchema *receipt(const QString &uid);
+    const DemoDeliveryProvider *deliveryProvider(const QString &uid) const;
+    const DemoDeliveryMethod *deliveryMethod(const QString &providerUid, const QString &methodUid) const;
 
     // "dev-order-3": a new uid of that kind.
     QString newUid(const QString &kind);

@@ -81,6 +81,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addSettlementRoutes(*this);
     addCustomerRoutes(*this);
     addDeliveryRoutes(*this);
+    addDeliveryTimeslotRoutes(*this);
     addGiftcardRoutes(*this);
     serveTheRestAsNotImplemented();
 }

@@ -5,6 +5,7 @@
 #include "api/gen/my_warehouse_access_list_response.h"
 #include "api/gen/order_delivery_create_request_schema.h"
 #include "api/gen/order_delivery_list_response.h"
+#include "api/gen/order_delivery_store_pickup_request_schema.h"
 #include "api/gen/order_delivery_update_request_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
@@ -24,6 +25,9 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     if (shipping->deliveryProviderUid) out.deliveryProviderUid = *shipping->deliveryProviderUid;
     if (shipping->deliveryProviderMethodUid) out.deliveryProviderMethodUid = *shipping->deliveryProviderMethodUid;
     if (shipping->trackingNumber) out.trackingNumber = *shipping->trackingNumber;
+    if (shipping->deliveryProviderMethodTimeslotUid)
+        out.deliveryProviderMethodTimeslotUid = *shipping->deliveryProviderMethodTimeslotUid;
+    if (shipping->agreedDeliveryDate) out.agreedDeliveryDate = shipping->agreedDeliveryDate;
     if (shipping->deliveryCustomerAddressUid) out.deliveryCustomerAddressUid = *shipping->deliveryCustomerAddressUid;
     if (const auto &a = shipping->deliveryAddress) {
         api::DeliveryAddressResponseSchema &to = out.deliveryAddress;
@@ -41,7 +45,17 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     delivery.deliveryProviderUid = out.deliveryProviderUid;
     delivery.deliveryProviderMethodUid = out.deliveryProviderMethodUid;
     delivery.trackingNumber = out.trackingNumber;
+    delivery.deliveryProviderMethodTimeslotUid = out.deliveryProviderMethodTimeslotUid;
     delivery.shipping = out;
+}
+
+void applyStorePickup(api::OrderDeliveryResponseSchema &delivery,
+                      const std::optional<api::OrderDeliveryStorePickupRequestSchema> &pickup) {
+    if (!pickup) return;
+    api::OrderDeliveryStorePickupResponseSchema out =
+        delivery.storePickup.value_or(api::OrderDeliveryStorePickupResponseSchema{});
+    if (pickup->agreedPickupDate) out.agreedPickupDate = pickup->agreedPickupDate;
+    delivery.storePickup = out;
 }
 
 // The change-delivery dialog's calls beside the deliveries: the store's warehouse access in one
@@ -148,6 +162,7 @@ void addDeliveryRoutes(DevBackend &backend) {
                 if (body.deliveryState) d.deliveryState = *body.deliveryState;
                 if (body.externalDeliveryReference) d.externalDeliveryReference = *body.externalDeliveryReference;
                 applyShipping(d, body.shipping);
+                applyStorePickup(d, body.storePickup);
                 d.lastModifiedAt = backend.clock().nowUtc();
                 return ok(d);
             }
@@ -165,15 +180,18 @@ void addDeliveryRoutes(DevBackend &backend) {
         return BackendAnswer{204, {}};
     });
 
-    // The demo tenant has no delivery provider: the goods are handed out in the store.
-    backend.serve("listDeliveryProviders", [](const Call &) {
+    // The seeded tenant has no delivery provider: the goods are handed out in the store.
+    backend.serve("listDeliveryProviders", [&tenant](const Call &) {
         api::DeliveryProviderListResponse page;
-        page.paging = pagingOf(0);
+        for (const DemoDeliveryProvider &p : tenant.deliveryProviders) page.items << p.record;
+        page.paging = pagingOf(page.items.size());
         return ok(page);
     });
-    backend.serve("listDeliveryProviderMethods", [](const Call &) {
+    backend.serve("listDeliveryProviderMethods", [&tenant](const Call &call) {
         api::DeliveryProviderMethodListResponse page;
-        page.paging = pagingOf(0);
+        if (const DemoDeliveryProvider *p = tenant.deliveryProvider(call.param("deliveryProviderUid")))
+            for (const DemoDeliveryMethod &m : p->methods) page.items << m.record;
+        page.paging = pagingOf(page.items.size());
         return ok(page);
     });
 }

@@ -20,6 +20,8 @@ void addOrderRoutes(DevBackend &backend);
 void addSettlementRoutes(DevBackend &backend);
 void addCustomerRoutes(DevBackend &backend);
 void addDeliveryRoutes(DevBackend &backend);
+// The delivery methods' time slots and the packing list of several deliveries.
+void addDeliveryTimeslotRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
 
 // The store product search: an exact bar code or SKU, or text over name and SKU; one page.

@@ -56,6 +56,11 @@ api::OrderDeliveryTimeslotRequestSchema OrderDeliveryTimeslotRequest::toTeskalCo
 OrderDeliveryShippingRequest
 OrderDeliveryShippingRequest::empty(const std::optional<DateTime> &agreedDeliveryDate) {
     OrderDeliveryShippingRequest request;
+    for (std::optional<QString> *text :
+         {&request.deliveryCustomerAddressUid, &request.trackingNumber, &request.deliveryProviderUid,
+          &request.deliveryProviderMethodUid, &request.deliveryProviderMethodTimeslotUid,
+          &request.deliveryProviderProcessIndicator, &request.freightProductUid})
+        *text = QString();
     request.deliveryAddress = OrderDeliveryAddress::empty();
     request.pickupPoint = OrderDeliveryPickupPointRequest::empty();
     request.agreedDeliveryDate = agreedDeliveryDate;

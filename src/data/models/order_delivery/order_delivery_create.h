@@ -54,21 +54,24 @@ struct OrderDeliveryTimeslotRequest {
     bool operator==(const OrderDeliveryTimeslotRequest &) const = default;
 };
 
+// Members left unset stay out of the body, so a change of one part (the date, the method, the
+// address) leaves the delivery's other shipping details as they are; an empty text clears one.
 struct OrderDeliveryShippingRequest {
-    QString deliveryCustomerAddressUid;
+    std::optional<QString> deliveryCustomerAddressUid;
     std::optional<OrderDeliveryAddress> deliveryAddress;
     std::optional<OrderDeliveryPickupPointRequest> pickupPoint;
-    QString trackingNumber;
-    QString deliveryProviderUid;
-    QString deliveryProviderMethodUid;
-    QString deliveryProviderMethodTimeslotUid;
+    std::optional<QString> trackingNumber;
+    std::optional<QString> deliveryProviderUid;
+    std::optional<QString> deliveryProviderMethodUid;
+    std::optional<QString> deliveryProviderMethodTimeslotUid;
     std::optional<OrderDeliveryTimeslotRequest> timeslot;
-    QString deliveryProviderProcessIndicator;
-    QString freightProductUid;
+    std::optional<QString> deliveryProviderProcessIndicator;
+    std::optional<QString> freightProductUid;
     std::optional<qint64> freightPrice;
     // Sent as a date only.
     std::optional<DateTime> agreedDeliveryDate;
 
+    // Every text set to empty, with an empty address and pickup point.
     static OrderDeliveryShippingRequest empty(const std::optional<DateTime> &agreedDeliveryDate);
 
     api::OrderDeliveryShippingRequestSchema toTeskalCore() const;
