@@ -7,6 +7,7 @@
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
+#include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/payment_response_schema.h"
@@ -81,6 +82,8 @@ public:
     QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");
 
+    // The tenant's other stores, by uid, with their names: store paths may name them.
+    QHash<QString, QString> otherStores;
     QList<DemoWarehouse> warehouses;
     QList<api::ProductGroupResponseSchema> groups;
     QList<DemoCategory> categories;
@@ -92,6 +95,7 @@ public:
     QList<api::ReceiptResponseSchema> receipts;
     QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid
     QHash<QString, QList<api::PaymentResponseSchema>> payments;          // by settlement uid
+    QHash<QString, QList<api::OrderAdditionalNoteResponseSchema>> additionalNotes; // by order uid
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.

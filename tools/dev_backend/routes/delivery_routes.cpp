@@ -23,6 +23,7 @@ void applyShipping(api::OrderDeliveryResponseSchema &delivery,
     if (shipping->deliveryProviderMethodUid) out.deliveryProviderMethodUid = *shipping->deliveryProviderMethodUid;
     if (shipping->trackingNumber) out.trackingNumber = *shipping->trackingNumber;
     if (shipping->deliveryCustomerAddressUid) out.deliveryCustomerAddressUid = *shipping->deliveryCustomerAddressUid;
+    if (shipping->agreedDeliveryDate) out.agreedDeliveryDate = shipping->agreedDeliveryDate;
     if (const auto &a = shipping->deliveryAddress) {
         api::DeliveryAddressResponseSchema &to = out.deliveryAddress;
         to.address = a->address.value_or(to.address);
@@ -85,6 +86,10 @@ void addDeliveryRoutes(DevBackend &backend) {
                 if (body.deliveryState) d.deliveryState = *body.deliveryState;
                 if (body.externalDeliveryReference) d.externalDeliveryReference = *body.externalDeliveryReference;
                 applyShipping(d, body.shipping);
+                if (body.storePickup && body.storePickup->agreedPickupDate) {
+                    if (!d.storePickup) d.storePickup = api::OrderDeliveryStorePickupResponseSchema{};
+                    d.storePickup->agreedPickupDate = body.storePickup->agreedPickupDate;
+                }
                 d.lastModifiedAt = backend.clock().nowUtc();
                 return ok(d);
             }

@@ -62,8 +62,19 @@ OrderDeliveryShippingRequest::empty(const std::optional<DateTime> &agreedDeliver
     return request;
 }
 
+OrderDeliveryShippingRequest OrderDeliveryShippingRequest::agreedDeliveryDateOnly(const DateTime &agreedDeliveryDate) {
+    OrderDeliveryShippingRequest request;
+    request.agreedDeliveryDate = agreedDeliveryDate;
+    request.onlyAgreedDeliveryDate = true;
+    return request;
+}
+
 api::OrderDeliveryShippingRequestSchema OrderDeliveryShippingRequest::toTeskalCore() const {
     api::OrderDeliveryShippingRequestSchema schema;
+    if (onlyAgreedDeliveryDate) {
+        schema.agreedDeliveryDate = agreedDeliveryDate;
+        return schema;
+    }
     schema.deliveryCustomerAddressUid = deliveryCustomerAddressUid;
     schema.deliveryAddress = optionalToTeskalCore(deliveryAddress);
     schema.pickupPoint = optionalToTeskalCore(pickupPoint);

@@ -69,7 +69,12 @@ struct OrderDeliveryShippingRequest {
     // Sent as a date only.
     std::optional<DateTime> agreedDeliveryDate;
 
+    // Sends nothing but the agreed delivery date, so the rest of the shipping stays as it is
+    // (the empty texts of other requests would clear it).
+    bool onlyAgreedDeliveryDate = false;
+
     static OrderDeliveryShippingRequest empty(const std::optional<DateTime> &agreedDeliveryDate);
+    static OrderDeliveryShippingRequest agreedDeliveryDateOnly(const DateTime &agreedDeliveryDate);
 
     api::OrderDeliveryShippingRequestSchema toTeskalCore() const;
 
