@@ -405,6 +405,22 @@ TEST_F(OrderDetailsOpenTest, ALateReloadDoesNotUndoANewerOrder) {
     EXPECT_EQ(details.state().stockInfo.value(), fresh);
 }
 
+TEST_F(OrderDetailsOpenTest, AReloadWhoseCustomerFailsDoesNotLeaveTheDeliveriesInProgress) {
+    api::OrderResponseSchema &o = put("O1", {line("L1", P1, W1, "D1")});
+    o.customerUid = "dev-customer-1";
+    putDelivery("O1", "D1");
+    OrderDetailsOpenCubit &details = openLoaded("O1");
+    devbackend::HeldAnswer held = backend.holdNext("GET", "/tenants/{t}/stores/{s}/orders/{o}/deliveries");
+    QCoro::Task<> updating = details.onOrderUpdated(details.state().orderData.value().order);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
+    backend.failNext("GET", "/tenants/{t}/customers/{c}", 500, "ErrInternal", "Customers are down");
+    runTask(details.onRefresh());
+    EXPECT_TRUE(details.state().orderData.isError());
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details.state().deliveries.isComplete(); }, 5000));
+    EXPECT_EQ(uidsOf(details.state().deliveries.value()), QStringList{"D1"});
+}
+
 TEST(OrderDetailsOpenStateRules, DerivedValues) {
     OrderDelivery a;
     a.shipping.deliveryProviderUid = "p";

@@ -103,6 +103,13 @@ QCoro::Task<> OrderDetailsOpenCubit::load(bool first) {
         OrderDetailsOpenState failed = state().next();
         failed.orderData = AsyncData<OrderDetailsOpenData>::failed(exceptionMessage(failure));
         emit(std::move(failed));
+        // Our deliveries read took over from one still under way: land it, or that one never would.
+        if (!deliveries || !state().deliveries.isInProgress()) co_return;
+        AsyncData<QList<OrderDeliveryWithDetails>> read = co_await std::move(*deliveries);
+        if (!self || deliveriesRead != gen_.deliveries) co_return;
+        OrderDetailsOpenState landed = state().next();
+        landed.deliveries = std::move(read);
+        emit(std::move(landed));
         co_return;
     }
     AsyncData<QList<OrderDeliveryWithDetails>> read = co_await std::move(*deliveries);
