@@ -414,6 +414,40 @@ TEST(DemoTenantSeed, TheInstalledSeedHoldsTheDemoTenant) {
     EXPECT_EQ(serialNumbered, 1);
 }
 
+TEST(DemoTenantSeed, ItsOrdersAreCreditedInAnotherStoreAndTheLinksPointBothWays) {
+    EXPECT_TRUE(DevBackend().tenant().orders.isEmpty()) << "tests start without orders";
+    DevBackendScript script;
+    script.seedOrders = true;
+    DevBackend backend(script);
+    DemoTenant &t = backend.tenant();
+    ASSERT_EQ(t.orders.size(), 3);
+    EXPECT_EQ(t.orders.first().storeUid, t.storeUid);
+    int links = 0;
+    for (const api::OrderResponseSchema &order : t.orders) {
+        for (const api::OrderItemResponseSchema &line : order.items) {
+            for (const api::OrderLinkTypeSchema &link : line.orderLinks) {
+                ++links;
+                const api::OrderResponseSchema *other = t.order(link.orderUid);
+                ASSERT_TRUE(other) << link.orderUid.toStdString();
+                EXPECT_EQ(other->storeUid, link.storeUid);
+                EXPECT_EQ(other->orderNumber, link.orderNumber);
+                EXPECT_NE(other->storeUid, order.storeUid) << "credited in another store";
+                EXPECT_TRUE(other->storeUid == t.storeUid || t.otherStores.contains(other->storeUid));
+                const auto back = std::find_if(other->items.begin(), other->items.end(), [&](const auto &l) {
+                    return l.orderItemUid == link.orderItemUid;
+                });
+                ASSERT_NE(back, other->items.end());
+                EXPECT_EQ(back->productUid, line.productUid);
+                EXPECT_TRUE(std::any_of(back->orderLinks.begin(), back->orderLinks.end(), [&](const auto &b) {
+                    return b.orderUid == order.orderUid && b.orderItemUid == line.orderItemUid &&
+                           b.type == api::OrderLinkTypeResponseENUM::credit;
+                }));
+            }
+        }
+    }
+    EXPECT_EQ(links, 4);
+}
+
 TEST(DemoTenantSeed, RefusesASeedThatDoesNotLoadWithItsPlace) {
     const DevBackendScript script;
     const auto errorOf = [&](const QByteArray &text) {

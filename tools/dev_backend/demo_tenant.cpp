@@ -72,6 +72,60 @@ template <class E> E enumOf(const SeedReader &seed, const QString &owner, const 
     seed.fail(owner + QStringLiteral(": unknown value \"") + text + u'"');
 }
 
+// One order of the seed: uid, number, store (the demo store when absent), customer, state and
+// lines of a product by SKU with a quantity, a warehouse and credit links to lines of other orders.
+api::OrderResponseSchema seededOrder(const DemoTenant &t, const SeedReader &read, const Json &o, const DateTime &at) {
+    api::OrderResponseSchema order;
+    order.orderUid = read.text(o, "uid", QStringLiteral("an order"));
+    const QString owner = QStringLiteral("order ") + order.orderUid;
+    order.orderNumber = read.text(o, "number", owner);
+    order.storeUid = read.textOr(o, "store", owner, t.storeUid);
+    if (order.storeUid != t.storeUid && !t.otherStores.contains(order.storeUid))
+        read.fail(owner + QStringLiteral(": no store ") + order.storeUid);
+    order.storeName = order.storeUid == t.storeUid ? t.storeName : t.otherStores.value(order.storeUid);
+    order.tenantUserUid = t.userUid;
+    order.tenantUserDisplayName = t.userName;
+    order.systemOrigin = QStringLiteral("POS");
+    order.type = api::OrderTypeENUM::order;
+    order.orderState = enumOf<api::OrderOrderStateENUM>(read, owner, read.textOr(o, "state", owner, QStringLiteral("COMPLETE")));
+    order.createdAt = at;
+    order.lastModifiedAt = at;
+    order.orderDate = at;
+    order.customerUid = read.textOr(o, "customer", owner);
+    for (const api::CustomerResponseSchema &c : t.customers)
+        if (c.customerUid == order.customerUid) order.customerAddress.displayName = c.displayName;
+    for (const Json &l : read.list(o, "lines", owner)) {
+        api::OrderItemResponseSchema line;
+        line.orderItemUid = read.text(l, "uid", owner);
+        const QString sku = read.text(l, "sku", owner);
+        const DemoProduct *p = t.productByCode(sku);
+        if (!p) read.fail(owner + QStringLiteral(": no product ") + sku);
+        line.productUid = p->record.productUid;
+        line.name = p->record.name;
+        line.sku = p->record.sku;
+        line.productType = p->record.productType;
+        line.itemPrice = p->record.storeProductDetails.price;
+        line.quantityOrdered = read.whole(l, "quantity", owner);
+        line.quantityDelivered = line.quantityOrdered;
+        line.sortOrder = order.items.size();
+        line.warehouseUid = read.textOr(l, "warehouse", owner);
+        for (const DemoWarehouse &w : t.warehouses)
+            if (w.uid == line.warehouseUid) line.warehouseName = w.name;
+        for (const Json &k : l.value("credits", Json::array())) {
+            api::OrderLinkTypeSchema link;
+            link.orderUid = read.text(k, "order", owner);
+            link.orderItemUid = read.text(k, "line", owner);
+            link.orderNumber = read.text(k, "number", owner);
+            link.storeUid = read.textOr(k, "store", owner, t.storeUid);
+            link.type = api::OrderLinkTypeResponseENUM::credit;
+            line.orderLinks << link;
+        }
+        order.items << line;
+    }
+    t.recompute(order);
+    return order;
+}
+
 } // namespace
 
 bool isValidEan13(const QString &code) {
@@ -291,6 +345,12 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
             customer.contacts << contact;
         }
         t.customers << customer;
+    }
+
+    for (const Json &s : seed.value("stores", Json::array()))
+        t.otherStores.insert(read.text(s, "uid", QStringLiteral("a store")), read.text(s, "name", QStringLiteral("a store")));
+    if (script.seedOrders) {
+        for (const Json &o : seed.value("orders", Json::array())) t.orders << seededOrder(t, read, o, at);
     }
 
     t.lastOrderUid = read.textOr(seed, "lastOrderUid", top);

@@ -10,6 +10,7 @@
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
 #include "api/gen/delivery_provider_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
+#include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/payment_response_schema.h"
@@ -95,6 +96,8 @@ public:
     QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");
 
+    // The tenant's other stores, by uid, with their names: store paths may name them.
+    QHash<QString, QString> otherStores;
     QList<DemoWarehouse> warehouses;
     QList<api::ProductGroupResponseSchema> groups;
     QList<DemoCategory> categories;
@@ -110,6 +113,7 @@ public:
     QHash<QString, QStringList> serialnumbersInStock;
     // The tenant's carriers; none in the seed, so goods are handed out in the store.
     QList<DemoDeliveryProvider> deliveryProviders;
+    QHash<QString, QList<api::OrderAdditionalNoteResponseSchema>> additionalNotes; // by order uid
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.

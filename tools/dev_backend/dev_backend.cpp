@@ -140,7 +140,8 @@ void DevBackend::serveDeclared(const char *operation, const char *bodyRecord,
                                                           QStringLiteral("No such tenant"));
                           if (params.contains(QStringLiteral("storeUid")) &&
                               params.value(QStringLiteral("storeUid")) != script_.storeUid &&
-                              !script_.otherStoreUids.contains(params.value(QStringLiteral("storeUid"))))
+                              !script_.otherStoreUids.contains(params.value(QStringLiteral("storeUid"))) &&
+                              !tenant_->otherStores.contains(params.value(QStringLiteral("storeUid"))))
                               return BackendAnswer::error(404, QStringLiteral("ErrStoreNotFound"),
                                                           QStringLiteral("No such store"));
                       }

@@ -42,7 +42,8 @@ struct DevBackendScript {
     QString tillUid = QStringLiteral("dev-till-1");
     QString tillName = QStringLiteral("Front desk");
     qint64 tillNumber = 1;
-    // Further stores of the tenant that store paths may name (a device of another store).
+    // Further stores of the tenant that store paths may name (a device of another store), beside
+    // those of the seed.
     QStringList otherStoreUids;
 
     qint64 deviceTokenSeconds = 24 * 3600;
@@ -50,6 +51,8 @@ struct DevBackendScript {
 
     // The demo tenant's seed; empty for the one installed beside the stand-in.
     QString seedFile;
+    // The seed's orders too: the program shows them; tests start without orders of their own.
+    bool seedOrders = false;
 };
 
 // One served call: the request and its path's placeholders.

@@ -111,17 +111,10 @@ QCoro::Task<> OrderPaymentCubit::loadAdditionalData(Order order) {
     OrderPaymentState reading = state().next();
     reading.stockInfo = AsyncData<QList<ItemStockInfo>>::inProgress();
     emit(std::move(reading));
-    std::optional<QList<ItemStockInfo>> stock;
-    std::exception_ptr failure;
-    try {
-        stock = co_await fetchItemStockInfo(std::move(order), stock_);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    AsyncData<QList<ItemStockInfo>> stock = co_await loadItemStockInfo(std::move(order), stock_);
     if (!self || load != load_) co_return;
     OrderPaymentState done = state().next();
-    done.stockInfo = failure ? AsyncData<QList<ItemStockInfo>>::failed(exceptionMessage(failure))
-                             : AsyncData<QList<ItemStockInfo>>::complete(std::move(*stock));
+    done.stockInfo = std::move(stock);
     emit(std::move(done));
 }
 

@@ -379,10 +379,8 @@ QCoro::Task<> SaleCubit::onOrderNoteUpdated(std::optional<QString> internalNote,
 // Reads of the order.
 
 QCoro::Task<QList<OrderDeliveryWithDetails>> SaleCubit::internalGetDeliveries(QString orderUid, QString storeUid) {
-    Order order;
-    order.orderUid = std::move(orderUid);
-    order.storeUid = std::move(storeUid);
-    co_return co_await fetchOrderDeliveriesWithDetails(deliveryRepository_, std::move(order), orderRepository_);
+    co_return co_await fetchDeliveriesWithDetails(deliveryRepository_, std::move(orderUid), std::move(storeUid),
+                                                  orderRepository_);
 }
 
 QCoro::Task<> SaleCubit::internalDeleteDelivery(QString deliveryUid) {

@@ -559,11 +559,13 @@ void addOrderRoutes(DevBackend &backend) {
         return BackendAnswer{204, {}};
     });
 
-    // The demo tenant writes no additional notes of its own.
+    // The notes added to an order after the sale, oldest first.
     backend.serve("listOrderAdditionalNotes", [&tenant](const Call &call) {
-        if (!tenant.order(call.param("orderUid"))) return noOrder();
+        const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order || order->storeUid != call.param("storeUid")) return noOrder();
         api::OrderAdditionalNoteListResponse page;
-        page.paging = pagingOf(0);
+        page.items = tenant.additionalNotes.value(order->orderUid);
+        page.paging = pagingOf(page.items.size());
         return ok(page);
     });
 

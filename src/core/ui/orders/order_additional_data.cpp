@@ -41,12 +41,12 @@ QSet<QString> groupableDeliveryUids(const QList<OrderDeliveryWithDetails> &deliv
     return uids;
 }
 
-QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
-                                                                            Order order,
-                                                                            OrderRepository &orderRepository) {
+QCoro::Task<QList<OrderDeliveryWithDetails>> fetchDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
+                                                                       QString orderUid, QString storeUid,
+                                                                       OrderRepository &orderRepository) {
     const QString tenantUid = requireDeviceContext().tenantUid();
     const OrderDeliveryListResponse deliveries =
-        co_await orderRepository.listDeliveriesForAnOrder(order.orderUid, order.storeUid, tenantUid);
+        co_await orderRepository.listDeliveriesForAnOrder(orderUid, storeUid, tenantUid);
     const DeliveryProviderWithMethodListResponse methods =
         co_await deliveryRepository.listDeliveryMethodsWithProvider(tenantUid);
     QList<OrderDeliveryWithDetails> out;
@@ -61,6 +61,15 @@ QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(Del
         out << std::move(withDetails);
     }
     co_return out;
+}
+
+QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
+                                                                            Order order,
+                                                                            OrderRepository &orderRepository) {
+    // No line on a delivery: nothing to read.
+    if (!order.hasDeliveries()) co_return QList<OrderDeliveryWithDetails>{};
+    co_return co_await fetchDeliveriesWithDetails(deliveryRepository, order.orderUid, order.storeUid,
+                                                  orderRepository);
 }
 
 QCoro::Task<AsyncData<QList<OrderDeliveryWithDetails>>>
@@ -79,8 +88,7 @@ loadOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository, Order ord
 QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepository &stockRepository) {
     QList<ItemStockInfo> wanted;
     for (const OrderItem &item : order.items) {
-        if (item.productType != ProductTypeENUM::stock || item.productUid.isEmpty() || item.warehouseUid.isEmpty())
-            continue;
+        if (!item.canHaveStockInfo()) continue;
         const ItemStockInfo key{item.warehouseUid, item.productUid, 0};
         if (!wanted.contains(key)) wanted << key;
     }
@@ -92,8 +100,10 @@ QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepositor
         if (!request.productUids->contains(info.productUid)) *request.productUids << info.productUid;
         if (!request.warehouseUids->contains(info.warehouseUid)) *request.warehouseUids << info.warehouseUid;
     }
-    const ProductSearchStockListResponse stock =
-        co_await stockRepository.getStockListForProductsAndLocations(request, requireDeviceContext().tenantUid());
+    // One page holds every product asked for.
+    const qint64 pageSize = request.productUids->size();
+    const ProductSearchStockListResponse stock = co_await stockRepository.getStockListForProductsAndLocations(
+        request, requireDeviceContext().tenantUid(), pageSize);
     for (ItemStockInfo &info : wanted) {
         for (const ProductSearchStockDetails &product : stock.items) {
             if (product.productUid != info.productUid) continue;
@@ -102,6 +112,18 @@ QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepositor
         }
     }
     co_return wanted;
+}
+
+QCoro::Task<AsyncData<QList<ItemStockInfo>>> loadItemStockInfo(Order order, StockRepository &stockRepository) {
+    std::optional<QList<ItemStockInfo>> read;
+    std::exception_ptr failure;
+    try {
+        read = co_await fetchItemStockInfo(std::move(order), stockRepository);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) co_return AsyncData<QList<ItemStockInfo>>::failed(exceptionMessage(failure));
+    co_return AsyncData<QList<ItemStockInfo>>::complete(std::move(*read));
 }
 
 } // namespace palvik

@@ -37,8 +37,14 @@ QList<Order> creditedOrdersForOrderItem(const QList<Order> &orders, const OrderI
 // The deliveries that are shipped or picked up in a store.
 QSet<QString> groupableDeliveryUids(const QList<OrderDeliveryWithDetails> &deliveries);
 
+// Every delivery of the order with the provider and method it ships with, whatever its lines
+// say (a delivery just made may hold none yet).
+QCoro::Task<QList<OrderDeliveryWithDetails>> fetchDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
+                                                                       QString orderUid, QString storeUid,
+                                                                       OrderRepository &orderRepository);
 // The order's deliveries, each with the provider and method it ships with (none when the tenant
-// has no such method); throws the repositories' errors.
+// has no such method); nothing read when no line is on a delivery. Throws the repositories'
+// errors.
 QCoro::Task<QList<OrderDeliveryWithDetails>> fetchOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository,
                                                                             Order order,
                                                                             OrderRepository &orderRepository);
@@ -50,5 +56,7 @@ loadOrderDeliveriesWithDetails(DeliveryRepository &deliveryRepository, Order ord
 // distinct product and warehouse, 0 where the answer has none; nothing read when no line
 // qualifies. Throws the repository's error.
 QCoro::Task<QList<ItemStockInfo>> fetchItemStockInfo(Order order, StockRepository &stockRepository);
+// The same, never failing: complete with the list, or the error's text.
+QCoro::Task<AsyncData<QList<ItemStockInfo>>> loadItemStockInfo(Order order, StockRepository &stockRepository);
 
 } // namespace palvik

@@ -67,6 +67,12 @@ OrderDeliveryShippingRequest::empty(const std::optional<DateTime> &agreedDeliver
     return request;
 }
 
+OrderDeliveryShippingRequest OrderDeliveryShippingRequest::agreedDeliveryDateOnly(const DateTime &agreedDeliveryDate) {
+    OrderDeliveryShippingRequest request;
+    request.agreedDeliveryDate = agreedDeliveryDate;
+    return request;
+}
+
 api::OrderDeliveryShippingRequestSchema OrderDeliveryShippingRequest::toTeskalCore() const {
     api::OrderDeliveryShippingRequestSchema schema;
     schema.deliveryCustomerAddressUid = deliveryCustomerAddressUid;

@@ -73,6 +73,8 @@ struct OrderDeliveryShippingRequest {
 
     // Every text set to empty, with an empty address and pickup point.
     static OrderDeliveryShippingRequest empty(const std::optional<DateTime> &agreedDeliveryDate);
+    // Nothing but the agreed delivery date: the rest of the shipping stays as it is.
+    static OrderDeliveryShippingRequest agreedDeliveryDateOnly(const DateTime &agreedDeliveryDate);
 
     api::OrderDeliveryShippingRequestSchema toTeskalCore() const;
 
