@@ -1,8 +1,8 @@
 // The client's cost of opening payment: Ctrl+Enter on a page bound like the sale page, with an
 // open order of three lines, through the entry and the payment dialog's loading, to the first
-// paint of the dialog's top step. The stand-in answers from a thread of its own, so the CPU time
-// (the GUI thread's) is client-side work only. frame_ratio is the median CPU time of an entry
-// over one 16.7 ms frame. Run by scripts/bench.
+// paint of the dialog's top step (the method list). The stand-in answers from a thread of its
+// own, so the CPU time (the GUI thread's) is client-side work only. frame_ratio is the median
+// CPU time of an entry over one 16.7 ms frame. Run by scripts/bench.
 // The key router header leans on a precompiled QHash.
 #include <QHash>
 
@@ -16,6 +16,7 @@
 #include "dev_backend/dev_backend.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_fixture.h"
+#include "features/payment/payment_views.h"
 #include "support/backend_fakes.h"
 #include "support/key_input.h"
 #include "support/run_task.h"
@@ -117,6 +118,7 @@ struct Stand {
         order = seedOrder();
 
         KitAnimations::setDurationScale(0);
+        registerPaymentViews();
         window = std::make_unique<QMainWindow>();
         host = installRootRouteHost(window.get());
         page = new QWidget;

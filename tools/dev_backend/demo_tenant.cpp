@@ -317,7 +317,9 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         method.name = read.text(m, "name", owner);
         method.description = method.name;
         method.receiptText = method.name;
-        method.position = ++position;
+        method.position = read.wholeOr(m, "position", owner, ++position);
+        method.visibility = enumOf<api::PaymentMethodVisibilityENUM>(read, owner,
+                                                                     read.textOr(m, "visibility", owner, QStringLiteral("LISTED")));
         method.allowCashback = method.paymentCode == api::PaymentMethodCodeENUM::cash;
         method.useRounding = method.paymentCode == api::PaymentMethodCodeENUM::cash;
         method.presentation.selectable = true;
