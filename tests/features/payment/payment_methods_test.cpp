@@ -5,8 +5,11 @@
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/kit_animations.h"
 #include "core/ui/root_route_host.h"
+#include "core/ui/rich_text_builder.h"
 #include "core/ui/route_host.h"
+#include "features/payment/payment_close_warning_dialog.h"
 #include "features/payment/payment_method_amount_list_tile_widget.h"
+#include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_methods_cubit.h"
 #include "l10n/localization_scope.h"
 #include "support/key_input.h"
@@ -244,6 +247,33 @@ TEST_F(PaymentAmountTileTest, PayingOutTakesOnlyNegativeAmountsAndTheButtonReads
     retype(tile, "-100");
     keyTap(input(), Qt::Key_Return);
     EXPECT_EQ(submitted, (QList<qint64>{-10000}));
+}
+
+TEST_F(PaymentAmountTileTest, ThePrePaymentBoxShowsWhatIsLeftAndHandsOnItsAmount) {
+    const OrderPaymentMethod pre = method("pre", C::prePayment, V::hidden);
+    PaymentData data = dataWith({pre}, 100000);
+    data.order->settlementTotals.remainingPrePayment = 30000;
+    QList<qint64> used;
+    auto *box = new PaymentPrePaymentBoxWidget(pre, data, true, [&](qint64 amount) { used << amount; });
+    page->layout()->addWidget(box);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->tile()->field()->lineEdit()->hasFocus(); }, 2000));
+    EXPECT_EQ(box->findChild<QLabel *>("PaymentPrePaymentAvailable")->text(), "Available 300,00");
+    // Never more than the pre-payment left.
+    EXPECT_EQ(box->tile()->field()->text(), "300");
+    keyTap(input(), Qt::Key_Return);
+    EXPECT_EQ(used, (QList<qint64>{30000}));
+}
+
+TEST_F(PaymentAmountTileTest, MinimumAmountsReadOneLineEach) {
+    MinimumPaymentAmountList list;
+    list.items = {{"Gift card", C::teskalgiftcard, 5000}, {"Cash", C::cash, 12550}};
+    auto *box = new MinimumPaymentAmountsWidget(list);
+    page->layout()->addWidget(box);
+    QStringList lines;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        lines << labelPlainText(label);
+    EXPECT_EQ(lines, (QStringList{"Gift card is required with minimum 50,00", "Cash is required with minimum 125,50"}));
 }
 
 } // namespace
