@@ -13,6 +13,7 @@
 #include "features/payment/payment_method_requirements.h"
 #include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_order_view_widget.h"
+#include "features/payment/payment_session_repository.h"
 #include "payment_dialog_fixture.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
@@ -119,6 +120,33 @@ TEST_F(PaymentMethodChoiceTest, EnterOnTheCashTileHandsTheTypedAmountToTheFlowUn
     ASSERT_TRUE(process);
     EXPECT_EQ(process->paymentMethod->name, "Cash");
     EXPECT_EQ(process->inputArgs->amountToSettle, 50000);
+}
+
+TEST_F(PaymentMethodChoiceTest, ATileKeepsTypedTextUntilItsRemainingAmountChanges) {
+    const Order order = seedOrder();
+    openOnMethods(order);
+    PaymentMethodAmountListTileWidget *card = amountTile("Card");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->field()->lineEdit()->hasFocus(); }, 2000));
+    const QString proposal = card->field()->text();
+    card->field()->lineEdit()->selectAll();
+    typeText(input(), "12");
+
+    // Another customer note: the list is rebuilt, the tile and its text stay.
+    backend.tenant().customer(customerUid)->internalNote = QStringLiteral("Call first");
+    runTask(dialog()->session().getCustomer());
+    QTest::qWait(20);
+    ASSERT_EQ(amountTile("Card"), card);
+    EXPECT_EQ(card->field()->text(), "12");
+
+    // A payment elsewhere changes what is left: a new tile with a new proposal.
+    OrderSettlementCreate cash;
+    cash.amount = 1000;
+    cash.storePaymentMethodUid = QStringLiteral("dev-payment-cash");
+    runTask(orders->createOrderSettlement(cash, order.orderUid, store(), tenant()));
+    runTask(dialog()->session().getOrder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return amountTile("Card") && amountTile("Card") != card; }, 2000));
+    EXPECT_NE(amountTile("Card")->field()->text(), "12");
+    EXPECT_NE(amountTile("Card")->field()->text(), proposal);
 }
 
 TEST_F(PaymentMethodChoiceTest, EscapeOnAPartlySettledOrderOpensTheCloseNoticeWhichCtrlEnterCloses) {

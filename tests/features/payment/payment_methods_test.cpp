@@ -13,6 +13,7 @@
 #include "features/payment/payment_methods_cubit.h"
 #include "l10n/localization_scope.h"
 #include "support/key_input.h"
+#include "support/screenshot.h"
 #include "support/show_window.h"
 
 #include <QLabel>
@@ -274,6 +275,7 @@ TEST_F(PaymentAmountTileTest, MinimumAmountsReadOneLineEach) {
     for (QLabel *label : box->findChildren<QLabel *>())
         lines << labelPlainText(label);
     EXPECT_EQ(lines, (QStringList{"Gift card is required with minimum 50,00", "Cash is required with minimum 125,50"}));
+    saveScreenshot(window.get(), "payment_minimum_amounts");
 }
 
 } // namespace
