@@ -422,7 +422,8 @@ void DemoTenant::recompute(api::OrderResponseSchema &order) const {
     for (const api::SettlementResponseSchema &s : order.settlements)
         if (s.state == api::SettlementStateENUM::complete) paid += s.amount;
     api::OrderSettlementTotalsSchema &settled = order.settlementTotals;
-    settled.totals = totals.grandTotal;
+    // What the complete settlements add up to, as the client shows it ("Paid").
+    settled.totals = paid;
     settled.remaining = std::max<qint64>(0, totals.grandTotal - paid);
     settled.remainingRounded = settled.remaining;
     settled.change = std::max<qint64>(0, paid - totals.grandTotal);
