@@ -152,6 +152,8 @@ TEST_F(PaymentMethodChoiceTest, ATileKeepsTypedTextUntilItsRemainingAmountChange
 TEST_F(PaymentMethodChoiceTest, EscapeOnAPartlySettledOrderOpensTheCloseNoticeWhichCtrlEnterCloses) {
     openOnMethods(withCashPayment(seedOrder()));
     ASSERT_FALSE(dialog()->payment().state().canExitPayment());
+    // Cash is used: the focus is on the card.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return amountTile("Card")->field()->lineEdit()->hasFocus(); }, 2000));
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->name() == "PaymentCloseWarningDialog"; }, 2000));
     auto *notice = qobject_cast<PaymentCloseWarningDialog *>(host->topRoute()->content());
