@@ -213,9 +213,14 @@ struct Stand {
     bool entryDone = true;
 };
 
-Stand &stand() {
-    static Stand s;
+// Made on first use, gone before the application is.
+std::unique_ptr<Stand> &standHolder() {
+    static std::unique_ptr<Stand> s;
     return s;
+}
+Stand &stand() {
+    if (!standHolder()) standHolder() = std::make_unique<Stand>();
+    return *standHolder();
 }
 
 void BM_PaymentEntryToTopStep(benchmark::State &state) {
@@ -244,6 +249,9 @@ void BM_PaymentEntryToTopStep(benchmark::State &state) {
         state.PauseTiming();
         keyTap(input, Qt::Key_Escape);
         if (!QTest::qWaitFor([&] { return s.entryDone; }, 10000)) std::abort();
+        // The closed dialog goes away here, not inside the next entry.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(5);
         s.page->setFocus();
         state.ResumeTiming();
     }
@@ -263,6 +271,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    standHolder().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -45,10 +45,11 @@ PaymentOrderViewWidget::PaymentOrderViewWidget(OrderPaymentCubit &payment, QWidg
     layout_ = addPaymentScrollingColumn(this, 16);
     rebuild();
     payment.listen(this, [this](const OrderPaymentState &previous, const OrderPaymentState &state) {
-        if (previous.paymentData != state.paymentData || previous.deliveries != state.deliveries ||
-            previous.stockInfo != state.stockInfo || previous.showGrossProfit != state.showGrossProfit ||
+        if (previous.paymentData != state.paymentData || previous.showGrossProfit != state.showGrossProfit ||
             previous.showSellerName != state.showSellerName)
             rebuild();
+        else if (previous.deliveries != state.deliveries || previous.stockInfo != state.stockInfo)
+            rebuildItems();
     });
 }
 
@@ -62,6 +63,7 @@ void PaymentOrderViewWidget::rebuild() {
     }
     customer_ = nullptr;
     totals_ = nullptr;
+    items_ = nullptr;
     settlements_ = nullptr;
     const OrderPaymentState &state = payment_->state();
     if (!state.paymentData || !state.paymentData->order) return;
@@ -102,15 +104,8 @@ void PaymentOrderViewWidget::rebuild() {
     totals_ = new GlobalOrderTotalsRowWidget(std::move(totals));
     layout_->addWidget(new GlobalSectionWidget(t.totals(), totals_));
 
-    GlobalOrderItemsSectionsArgs items;
-    items.order = order;
-    items.lines = data.orderItems();
-    items.groupingMode = OrderItemGroupingMode::open;
-    items.deliveries = state.deliveries;
-    items.stockInfo = state.stockInfo;
-    items.showGrossProfit = state.showGrossProfit;
-    items.showSellerName = state.showSellerName;
-    layout_->addWidget(new GlobalOrderItemsSectionsWidget(std::move(items)));
+    items_ = buildItems(state);
+    layout_->addWidget(items_);
 
     GlobalOrderSettlementsSectionArgs settlements;
     settlements.settlements = paymentOrderSettlements(data);
@@ -125,6 +120,31 @@ void PaymentOrderViewWidget::rebuild() {
     settlements_ = new GlobalOrderSettlementsSectionWidget(std::move(settlements));
     layout_->addWidget(settlements_);
     layout_->addStretch();
+}
+
+GlobalOrderItemsSectionsWidget *PaymentOrderViewWidget::buildItems(const OrderPaymentState &state) const {
+    GlobalOrderItemsSectionsArgs items;
+    items.order = *state.paymentData->order;
+    items.lines = state.paymentData->orderItems();
+    items.groupingMode = OrderItemGroupingMode::open;
+    items.deliveries = state.deliveries;
+    items.stockInfo = state.stockInfo;
+    items.showGrossProfit = state.showGrossProfit;
+    items.showSellerName = state.showSellerName;
+    return new GlobalOrderItemsSectionsWidget(std::move(items));
+}
+
+// Deliveries and stock arrive after the rest: only the lines change.
+void PaymentOrderViewWidget::rebuildItems() {
+    if (!items_) {
+        rebuild();
+        return;
+    }
+    GlobalOrderItemsSectionsWidget *fresh = buildItems(payment_->state());
+    delete layout_->replaceWidget(items_, fresh);
+    items_->hide();
+    items_->deleteLater();
+    items_ = fresh;
 }
 
 QCoro::Task<> PaymentOrderViewWidget::onChangeCustomer() {

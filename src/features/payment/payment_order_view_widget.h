@@ -14,6 +14,7 @@ namespace palvik {
 class GlobalOrderSettlementsSectionWidget;
 class GlobalOrderTotalsRowWidget;
 class GlobalOrderCustomerSectionWidget;
+class GlobalOrderItemsSectionsWidget;
 
 // What the totals row shows of the payment: the settled total, the remaining amount (none for
 // an incoming payment and for a complete order with nothing left) and the change (none for an
@@ -42,12 +43,15 @@ public:
 
 private:
     void rebuild();
+    void rebuildItems();
+    GlobalOrderItemsSectionsWidget *buildItems(const OrderPaymentState &state) const;
 
     QPointer<OrderPaymentCubit> payment_;
     QVBoxLayout *layout_;
     // The sections of the last build.
     GlobalOrderCustomerSectionWidget *customer_ = nullptr;
     GlobalOrderTotalsRowWidget *totals_ = nullptr;
+    GlobalOrderItemsSectionsWidget *items_ = nullptr;
     GlobalOrderSettlementsSectionWidget *settlements_ = nullptr;
 };
 
