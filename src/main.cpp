@@ -33,6 +33,7 @@
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
+#include "features/payment/payment_views.h"
 #include "features/sale/sale_services_impl.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
@@ -186,6 +187,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     PaymentServices::install(parts.paymentServices.get());
     parts.paymentDialogOpener = std::make_unique<PaymentDialogOpenerImpl>();
     PaymentDialogOpener::install(parts.paymentDialogOpener.get());
+    registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
     installKitDialogOpener();

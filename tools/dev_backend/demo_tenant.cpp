@@ -377,7 +377,9 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         method.name = read.text(m, "name", owner);
         method.description = method.name;
         method.receiptText = method.name;
-        method.position = ++position;
+        method.position = read.wholeOr(m, "position", owner, ++position);
+        method.visibility = enumOf<api::PaymentMethodVisibilityENUM>(read, owner,
+                                                                     read.textOr(m, "visibility", owner, QStringLiteral("LISTED")));
         method.allowCashback = method.paymentCode == api::PaymentMethodCodeENUM::cash;
         method.useRounding = method.paymentCode == api::PaymentMethodCodeENUM::cash;
         method.presentation.selectable = true;
@@ -493,7 +495,8 @@ void DemoTenant::recompute(api::OrderResponseSchema &order) const {
     for (const api::SettlementResponseSchema &s : order.settlements)
         if (s.state == api::SettlementStateENUM::complete) paid += s.amount;
     api::OrderSettlementTotalsSchema &settled = order.settlementTotals;
-    settled.totals = totals.grandTotal;
+    // What the complete settlements add up to, as the client shows it ("Paid").
+    settled.totals = paid;
     settled.remaining = std::max<qint64>(0, totals.grandTotal - paid);
     settled.remainingRounded = settled.remaining;
     settled.change = std::max<qint64>(0, paid - totals.grandTotal);

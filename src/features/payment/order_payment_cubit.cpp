@@ -12,15 +12,13 @@
 
 namespace palvik {
 
-namespace {
-bool sendsInvoicesExternally() {
+bool tenantSendsInvoicesExternally() {
     try {
         return DeviceManager::instance().deviceInfo().tenantInfo.settings.sendInvoicesExternally;
     } catch (...) {
         return false;
     }
 }
-} // namespace
 
 OrderPaymentState OrderPaymentState::next() const {
     OrderPaymentState copy = *this;
@@ -44,7 +42,7 @@ bool OrderPaymentState::canEditCustomer() const {
 
 bool OrderPaymentState::showSettlementBalanceInfo(const Settlement &settlement,
                                                   std::optional<bool> tenantSendsInvoicesExternally) const {
-    if (tenantSendsInvoicesExternally.value_or(sendsInvoicesExternally())) return false;
+    if (tenantSendsInvoicesExternally.value_or(palvik::tenantSendsInvoicesExternally())) return false;
     return paymentData && paymentData->hasInvoiceSettlementToPay() &&
            settlement.settlementCode == SettlementCodeENUM::invoice;
 }
@@ -194,11 +192,25 @@ QCoro::Task<> OrderPaymentCubit::onDeleteSettlement(Settlement settlement) {
     } catch (...) {
         failure = std::current_exception();
     }
+    // Lost answer or refusal: show what the backend holds before the error.
+    if (failure && self) co_await rereadAfterFailedRemoval();
     if (!self) co_return;
     OrderPaymentState done = state().next();
     done.deleteSettlementState =
         failure ? AsyncState<>::failed(exceptionMessage(failure)) : AsyncState<>::complete();
     emit(std::move(done));
+}
+
+QCoro::Task<> OrderPaymentCubit::rereadAfterFailedRemoval() {
+    QPointer self(this);
+    const bool hasReceipt = session().data().orderReceipt.has_value();
+    try {
+        co_await session().getOrder();
+        if (self && hasReceipt) co_await session().getOrderReceipt();
+        if (self) co_await session().getOrderPaymentMethods();
+    } catch (...) {
+        // The removal's own error is the one reported.
+    }
 }
 
 void OrderPaymentCubit::onSetShowGrossProfit(bool value) {

@@ -13,6 +13,9 @@ namespace palvik {
 class DeliveryRepository;
 class StockRepository;
 
+// The device's tenant setting; false without device information.
+bool tenantSendsInvoicesExternally();
+
 struct OrderPaymentState {
     AsyncState<> initState;
     std::optional<PaymentData> paymentData;
@@ -73,6 +76,7 @@ public:
 
 private:
     QCoro::Task<> loadAdditionalData(Order order);
+    QCoro::Task<> rereadAfterFailedRemoval();
     void emitData(const PaymentData &data);
 
     DeliveryRepository &deliveries_;

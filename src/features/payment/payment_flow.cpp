@@ -13,6 +13,7 @@
 #include "l10n/app_localizations.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <array>
 
@@ -70,6 +71,22 @@ const char *stepViewName(PaymentFlowStepKind kind) {
 QString amountKey(const std::optional<qint64> &amount) { return amount ? QString::number(*amount) : QString(); }
 
 } // namespace
+
+QVBoxLayout *addPaymentScrollingColumn(QWidget *owner, int spacing) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(spacing);
+    scroll->setWidget(column);
+    auto *outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return layout;
+}
 
 QString paymentFlowStepTitle(const PaymentFlowState &step, const PaymentData &data) {
     const AppLocalizations &t = AppLocalizations::current();

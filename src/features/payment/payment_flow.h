@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class QVBoxLayout;
+
 namespace palvik {
 
 class OrderPaymentCubit;
@@ -50,6 +52,9 @@ enum class PaymentFlowStepKind {
 inline PaymentFlowStepKind stepKind(const PaymentFlowState &step) {
     return static_cast<PaymentFlowStepKind>(step.index());
 }
+
+// Fills owner with a vertically scrolling column with the panels' margins; the column's layout.
+QVBoxLayout *addPaymentScrollingColumn(QWidget *owner, int spacing);
 
 // The step's part of the dialog's title (the method's name in the input step, the payment's
 // sign deciding between paying and paying out).

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace palvik::devbackend {
 
@@ -215,6 +216,25 @@ void addSettlementRoutes(DevBackend &backend) {
             }
             return badRequest(QStringLiteral("orderItemUids name no order line"));
         });
+
+    // The receipt's settlement leaves the order as well.
+    backend.serve("deleteSettlementOnReceipt", [&tenant](const Call &call) {
+        api::ReceiptResponseSchema *receipt = tenant.receipt(call.param("receiptUid"));
+        if (!receipt) return noReceipt();
+        const QString uid = call.param("settlementUid");
+        const auto matches = [&](const api::SettlementResponseSchema &s) { return s.settlementUid == uid; };
+        api::OrderResponseSchema *order = tenant.order(receipt->orderUid);
+        const bool onOrder = order && settlementOf(*order, uid);
+        if (!std::any_of(receipt->settlements.begin(), receipt->settlements.end(), matches) && !onOrder)
+            return noSettlement();
+        receipt->settlements.removeIf(matches);
+        if (order) {
+            order->settlements.removeIf(matches);
+            tenant.recompute(*order);
+        }
+        tenant.payments.remove(uid);
+        return BackendAnswer{204, {}};
+    });
 
     backend.serve("getReceipt", [&tenant](const Call &call) {
         const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));

@@ -1,0 +1,35 @@
+// The installed customer services and the placeholders of the customers area's dialogs.
+#include "features/customers/customer_services.h"
+
+#include "app/app_view_registry.h"
+#include "l10n/app_localizations.h"
+
+namespace palvik {
+
+namespace {
+CustomerServices *installed = nullptr;
+}
+
+CustomerServices *CustomerServices::current() {
+    static CustomerServices defaults;
+    return installed ? installed : &defaults;
+}
+
+void CustomerServices::install(CustomerServices *services) { installed = services; }
+
+QCoro::Task<std::optional<Customer>> CustomerServices::onOpenSelectCustomerDialog(QWidget *from,
+                                                                                 QList<CustomerTypeENUM>) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectCustomerDialog"),
+                                                    AppLocalizations::current().customers());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CustomerContact>> CustomerServices::onSelectCompanyCustomerContact(QWidget *from,
+                                                                                            Customer customer) {
+    if (!customer.isCompanyOrB2B()) co_return std::nullopt;
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectCompanyCustomerContactDialog"),
+                                                    AppLocalizations::current().customerContact());
+    co_return std::nullopt;
+}
+
+} // namespace palvik
