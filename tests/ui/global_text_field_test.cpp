@@ -254,6 +254,18 @@ TEST_F(GlobalTextFieldTest, AutofocusWithSelectAllSelectsAtCreationWithoutAFocus
     EXPECT_EQ(reports, QList<bool>{false});
 }
 
+TEST_F(GlobalTextFieldTest, DeletingAFocusedFieldReportsNothingFromItsDestruction) {
+    // The callback's captures may be gone with the field's owner by then.
+    auto reports = std::make_shared<QList<bool>>();
+    auto *f = new GlobalTextFieldWidget({.onFocusChanged = [reports](bool v) { *reports << v; }});
+    showCross(f);
+    ASSERT_EQ(focused(), f->focusNode());
+    ASSERT_EQ(*reports, QList<bool>{true});
+    delete f;
+    settle();
+    EXPECT_EQ(*reports, QList<bool>{true});
+}
+
 TEST_F(GlobalTextFieldTest, Screenshots) {
     auto *empty = new GlobalTextFieldWidget({.label = QStringLiteral("Name"), .hint = QStringLiteral("Full name")});
     auto *required = new GlobalTextFieldWidget({.label = QStringLiteral("Code *"), .required = true});

@@ -138,7 +138,7 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *
 
     KeyRouter::instance().setKeyHandler(focusNode(), [this](QKeyEvent *event) { return onKey(event); });
     // Only changes of this field's own focus count (an autofocused field is focused already).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    focusChanged_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old == focusNode() || now == focusNode()) onFocusChange();
     });
 
@@ -341,6 +341,8 @@ void GlobalTextFieldWidget::showEvent(QShowEvent *event) {
         },
         Qt::QueuedConnection);
 }
+
+GlobalTextFieldWidget::~GlobalTextFieldWidget() { disconnect(focusChanged_); }
 
 void GlobalTextFieldWidget::onFocusChange() {
     const bool now = focusNode()->hasFocus();

@@ -103,6 +103,9 @@ class GlobalTextFieldWidget : public QWidget, public GlobalFormField {
     Q_OBJECT
 public:
     explicit GlobalTextFieldWidget(GlobalTextFieldArgs args, QWidget *parent = nullptr);
+    // Stops following the application's focus first: deleting the focused input moves the focus
+    // while the field's own members are gone.
+    ~GlobalTextFieldWidget() override;
 
     // The input that takes focus and keys.
     QWidget *focusNode() const;
@@ -177,6 +180,7 @@ private:
     // The previous text and selection, for the formatters of a multi-line field.
     TextEditingValue lastValue_;
     bool applying_ = false;
+    QMetaObject::Connection focusChanged_;
 };
 
 } // namespace palvik
