@@ -18,9 +18,11 @@ QCoro::Task<> OrderOpenAlreadyOpenCubit::onInit() {
     QPointer<OrderOpenAlreadyOpenCubit> self(this);
     const QString storeUid = order_.storeUid, tillUid = order_.tillUid;
     TillRepository *repository = &tillRepository_;
-    const AsyncData<Till> answer = co_await AsyncData<Till>::guard([=]() -> QCoro::Task<Till> {
+    // Named: g++ 12 destroys a temporary of a co_await expression twice (here its captured texts).
+    auto read = [=]() -> QCoro::Task<Till> {
         co_return co_await repository->getTill(storeUid, requireDeviceContext().tenantUid(), tillUid);
-    });
+    };
+    const AsyncData<Till> answer = co_await AsyncData<Till>::guard(std::move(read));
     // The question may have closed meanwhile: its holder is then gone or closed.
     if (!self || isClosed()) co_return;
     emit({answer});
