@@ -94,6 +94,19 @@ TEST(CustomerFormDataTest, RequestsFollowThePersonAndCompanyRules) {
     EXPECT_FALSE(created.contains("preferredLanguage")) << "an empty language is not sent";
     EXPECT_FALSE(created.contains("consents"));
     EXPECT_FALSE(created.contains("customerUid"));
+    EXPECT_FALSE(created.contains("origin"));
+
+    // An external hit being stored keeps its origin, and a typed note is not lost.
+    Customer hit;
+    hit.firstname = QStringLiteral("Olav");
+    hit.origin = QStringLiteral("register");
+    hit.paymentTerms = 14;
+    const CustomerFormData external = CustomerFormData::fromCustomer(hit).copyWith({.internalNote = QStringLiteral("VIP")});
+    EXPECT_TRUE(external.isExternal);
+    const api::Json storing = sent(external.toCustomerCreate());
+    EXPECT_EQ(storing.value("origin", "?"), "register");
+    EXPECT_EQ(storing.value("internalNote", "?"), "VIP");
+    EXPECT_EQ(storing.value("paymentTerms", 0), 14);
 }
 
 TEST(CustomerFormDataTest, FromAddressFormDataKeepsTheStoredCompanyOrNamesWhereTheAddressHasNone) {

@@ -166,6 +166,9 @@ CustomerCreate CustomerFormData::toCustomerCreate() const {
     r.customerType = customerType;
     r.consents = createConsents;
     r.preferredLanguage = unlessEmpty(preferredLanguage);
+    r.origin = unlessEmpty(origin);
+    r.paymentTerms = paymentTerms;
+    r.internalNote = internalNote;
     return r;
 }
 
