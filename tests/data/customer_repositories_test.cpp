@@ -97,8 +97,11 @@ TEST_F(CustomerRepositoriesTest, CreateAlwaysSendsTheTypeAndCreditAndConsentsOnl
     EXPECT_EQ(body["firstname"], "Kari");
     EXPECT_EQ(body["lastname"], "");
     EXPECT_FALSE(body.contains("consents"));
-    for (const char *never : {"paymentTerms", "internalNote", "ledgerNumber", "customerUid", "ehf"})
+    for (const char *never : {"origin", "ledgerNumber", "customerUid", "ehf"})
         EXPECT_FALSE(body.contains(never)) << never;
+    // As in the update: the terms and the note go out also when not set.
+    EXPECT_EQ(body["paymentTerms"], 0);
+    EXPECT_EQ(body["internalNote"], "");
 
     create.consents = QList<CustomerCreateConsentSchema>{};
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::CustomerResponseSchema>()));

@@ -20,7 +20,8 @@ namespace palvik {
 
 QCoro::Task<CustomerListResponse> CustomerRepository::searchCustomers(bool exactMatch, QString query,
                                                                       QString tenantUid,
-                                                                      CustomerSearchOptions options) {
+                                                                      CustomerSearchOptions options,
+                                                                      RequestOptions requestOptions) {
     api::CustomerSearchSchema body;
     body.exactMatch = exactMatch;
     body.query = query;
@@ -30,19 +31,20 @@ QCoro::Task<CustomerListResponse> CustomerRepository::searchCustomers(bool exact
     body.customerTypes = toApi(options.customerTypes);
     body.customerParentUid = options.customerParentUid;
     return guardedModel<CustomerListResponse>(api_.searchCustomers(
-        tenantUid, body, options.pageNumber, options.pageSize, options.sortBy, toApi(options.sortDirection)));
+        tenantUid, body, options.pageNumber, options.pageSize, options.sortBy, toApi(options.sortDirection),
+        requestOptions));
 }
 
 QCoro::Task<CustomerExternalListResponse>
 CustomerRepository::searchCustomersExternal(bool exactMatch, qint64 pageNumber, QString query,
                                             std::optional<QString> sortBy, SortDirectionENUM sortDirection,
-                                            QString tenantUid) {
+                                            QString tenantUid, RequestOptions requestOptions) {
     // Only the text and the flag are filled; the facade fixes the page size at 30.
     api::CustomerSearchSchema body;
     body.exactMatch = exactMatch;
     body.query = query;
     return guardedModel<CustomerExternalListResponse>(
-        api_.searchCustomersExternal(tenantUid, body, pageNumber, sortBy, toApi(sortDirection)));
+        api_.searchCustomersExternal(tenantUid, body, pageNumber, sortBy, toApi(sortDirection), requestOptions));
 }
 
 QCoro::Task<Customer> CustomerRepository::getCustomer(QString customerUid, QString tenantUid) {

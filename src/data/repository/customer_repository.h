@@ -10,6 +10,7 @@
 #include "data/models/customer/customer_loyalty_points.h"
 #include "data/models/enums/customers_enums.h"
 #include "data/models/enums/screens_enums.h"
+#include "http/abort_trigger.h"
 
 #include <QList>
 #include <QString>
@@ -38,12 +39,14 @@ class CustomerRepository {
 public:
     explicit CustomerRepository(CoreApi &api) : api_(api) {}
 
+    // A newer search aborts this one through requestOptions.
     QCoro::Task<CustomerListResponse> searchCustomers(bool exactMatch, QString query, QString tenantUid,
-                                                      CustomerSearchOptions options = {});
+                                                      CustomerSearchOptions options = {},
+                                                      RequestOptions requestOptions = {});
     // Always 30 a page.
     QCoro::Task<CustomerExternalListResponse>
     searchCustomersExternal(bool exactMatch, qint64 pageNumber, QString query, std::optional<QString> sortBy,
-                            SortDirectionENUM sortDirection, QString tenantUid);
+                            SortDirectionENUM sortDirection, QString tenantUid, RequestOptions requestOptions = {});
     QCoro::Task<Customer> getCustomer(QString customerUid, QString tenantUid);
     QCoro::Task<Customer> createCustomer(CustomerCreate create, QString tenantUid);
     QCoro::Task<Customer> updateCustomer(CustomerUpdate update, QString customerUid, QString tenantUid);

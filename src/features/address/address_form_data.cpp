@@ -1,10 +1,15 @@
-// The address form's contents from and to the addresses of an order.
+// The address form's contents from and to the addresses of orders, deliveries and customers.
 #include "features/address/address_form_data.h"
 
+#include "data/models/customer/customer.h"
+#include "data/models/customer/customer_address.h"
+#include "data/models/customer/customer_address_create.h"
 #include "data/models/order/invoice_address.h"
 #include "data/models/order/order_address.h"
 #include "data/models/order/order_address_create.h"
+#include "data/models/order_delivery/order_delivery.h"
 
+#include <QStringList>
 #include <tuple>
 
 namespace palvik {
@@ -37,8 +42,120 @@ AddressFormData AddressFormData::fromInvoiceAddress(const InvoiceAddress &a) {
     d.lastname = a.lastname;
     d.postalCode = a.postalCode;
     d.displayName = a.displayName;
-    d.type = AddressFormType::invoice;
     return d;
+}
+
+AddressFormData AddressFormData::fromDeliveryAddress(const OrderDeliveryAddress &a) {
+    AddressFormData d;
+    d.type = AddressType::delivery;
+    d.address = a.address;
+    d.city = a.city;
+    d.companyName = a.companyName;
+    d.countryCode = a.countryCode;
+    d.email = a.email;
+    d.mobile = a.mobile;
+    d.firstname = a.firstname;
+    d.lastname = a.lastname;
+    d.postalCode = a.postalCode;
+    d.displayName = a.displayName;
+    return d;
+}
+
+AddressFormData AddressFormData::fromCustomer(const Customer &c) {
+    AddressFormData d;
+    d.type = AddressType::customer;
+    d.address = c.address;
+    d.city = c.city;
+    d.companyName = c.companyName;
+    d.vatNumber = c.vatNumber;
+    d.countryCode = c.countryCode;
+    d.email = c.email;
+    d.mobile = c.mobile;
+    d.firstname = c.firstname;
+    d.lastname = c.lastname;
+    d.postalCode = c.postalCode;
+    d.displayName = c.displayName;
+    return d;
+}
+
+AddressFormData AddressFormData::fromCustomerAddress(const CustomerAddress &a, AddressType type) {
+    AddressFormData d;
+    d.type = type;
+    d.address = a.address;
+    d.city = a.city;
+    d.companyName = a.companyName;
+    d.countryCode = a.countryCode;
+    d.email = a.email;
+    d.mobile = a.phone;
+    d.firstname = a.firstname;
+    d.lastname = a.lastname;
+    d.postalCode = a.postalCode;
+    d.displayName = a.displayName;
+    return d;
+}
+
+OrderAddressCreate AddressFormData::toOrderAddressCreate() const {
+    return {address, city, companyName, countryCode, email, firstname, lastname, mobile, postalCode, vatNumber};
+}
+
+OrderDeliveryAddress AddressFormData::toDeliveryAddress() const {
+    OrderDeliveryAddress a;
+    a.address = address;
+    a.city = city;
+    a.companyName = companyName;
+    a.countryCode = countryCode;
+    a.email = email;
+    a.mobile = mobile;
+    a.firstname = firstname;
+    a.lastname = lastname;
+    a.postalCode = postalCode;
+    a.displayName = displayName;
+    return a;
+}
+
+CustomerAddressCreate AddressFormData::toCustomerAddressCreate(CustomerAddressTypeENUM addressType) const {
+    return {address, city, companyName, firstname, lastname, countryCode, email, mobile, postalCode, addressType};
+}
+
+CustomerAddressUpdate AddressFormData::toCustomerAddressUpdate() const {
+    return {address, city, companyName, firstname, lastname, countryCode, email, mobile, postalCode};
+}
+
+AddressFormData AddressFormData::copyWith(const Changes &c) const {
+    AddressFormData d = *this;
+    d.address = c.address.value_or(address);
+    d.city = c.city.value_or(city);
+    d.companyName = c.companyName.value_or(companyName);
+    d.countryCode = c.countryCode.value_or(countryCode);
+    d.email = c.email.value_or(email);
+    d.firstname = c.firstname.value_or(firstname);
+    d.lastname = c.lastname.value_or(lastname);
+    d.mobile = c.mobile.value_or(mobile);
+    d.postalCode = c.postalCode.value_or(postalCode);
+    d.vatNumber = c.vatNumber.value_or(vatNumber);
+    d.displayName.clear();
+    return d;
+}
+
+bool AddressFormData::isEmpty() const {
+    return isNameEmpty() && address.isEmpty() && city.isEmpty() && vatNumber.isEmpty() && countryCode.isEmpty() &&
+           email.isEmpty() && mobile.isEmpty() && postalCode.isEmpty();
+}
+
+QString AddressFormData::personName() const {
+    QStringList parts;
+    if (!firstname.isEmpty())
+        parts << firstname;
+    if (!lastname.isEmpty())
+        parts << lastname;
+    const QString name = parts.join(QLatin1Char(' '));
+    return name.isEmpty() ? displayName : name;
+}
+
+QList<AddressField> AddressFormData::requiredFields() const {
+    if (type == AddressType::delivery)
+        return {AddressField::address, AddressField::postalCode, AddressField::city, AddressField::countryCode};
+    return {AddressField::countryCode};
 }
 
 bool AddressFormData::isEqualTo(const AddressFormData &o) const {
@@ -47,10 +164,6 @@ bool AddressFormData::isEqualTo(const AddressFormData &o) const {
                         d.firstname, d.lastname, d.postalCode);
     };
     return parts(*this) == parts(o);
-}
-
-OrderAddressCreate AddressFormData::toOrderAddressCreate() const {
-    return {address, city, companyName, countryCode, email, firstname, lastname, mobile, postalCode, vatNumber};
 }
 
 } // namespace palvik

@@ -1,10 +1,14 @@
-// Customers: the search over names, number, e-mail and mobile, one customer, a new one, a
-// customer's contacts (all or one) and the customer's loyalty points.
+// Customers: the search over names, number, e-mail and mobile (paged, by display name), the
+// external register's search, one customer, a new one, a customer's contacts (all or one) and
+// the customer's loyalty points.
 #include "api/gen/customer_contact_list_response.h"
 #include "api/gen/customer_create_schema.h"
+#include "api/gen/customer_external_list_response.h"
 #include "api/gen/customer_list_response.h"
 #include "api/gen/customer_loyalty_point_response_schema.h"
 #include "api/gen/customer_search_schema.h"
+
+#include <algorithm>
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
@@ -22,13 +26,50 @@ bool matches(const api::CustomerResponseSchema &c, const api::CustomerSearchSche
     if (search.mobile && !search.mobile->isEmpty() && c.mobile != *search.mobile) return false;
     if (search.email && !search.email->isEmpty() && c.email.compare(*search.email, Qt::CaseInsensitive) != 0)
         return false;
+    if (search.customerParentUid && c.customerParentUid != *search.customerParentUid) return false;
     const QString query = search.query.value_or(QString()).trimmed();
     if (query.isEmpty()) return true;
-    if (search.exactMatch.value_or(false))
-        return c.customerNumber == query || c.mobile == query || c.email.compare(query, Qt::CaseInsensitive) == 0;
+    if (search.exactMatch.value_or(false)) {
+        // "CUST#1001" asks for customer number 1001.
+        const QString number = query.startsWith(QStringLiteral("CUST#")) ? query.mid(5) : query;
+        return c.customerNumber == number || c.mobile == query || c.email.compare(query, Qt::CaseInsensitive) == 0;
+    }
     for (const QString &field : {c.displayName, c.customerNumber, c.email, c.mobile, c.companyName})
         if (field.contains(query, Qt::CaseInsensitive)) return true;
     return false;
+}
+
+// By display name, ascending unless DESC is asked.
+template <typename Hit> void sortByDisplayName(QList<Hit> &hits, const Call &call, auto displayName) {
+    const bool descending = call.query("sortDirection") == QStringLiteral("DESC");
+    std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+        const int order = QString::compare(displayName(a), displayName(b), Qt::CaseInsensitive);
+        return descending ? order > 0 : order < 0;
+    });
+}
+
+// The external register: a few fixed hits, none stored in the tenant.
+QList<api::CustomerExternalResponseSchema> externalRegister() {
+    QList<api::CustomerExternalResponseSchema> hits;
+    const auto hit = [&](const char *first, const char *last, const char *company, const char *mobile) {
+        api::CustomerExternalResponseSchema h;
+        h.customerType = *company ? api::CustomerTypeENUM::company : api::CustomerTypeENUM::person;
+        h.firstname = QString::fromUtf8(first);
+        h.lastname = QString::fromUtf8(last);
+        h.companyName = QString::fromUtf8(company);
+        h.mobile = QString::fromUtf8(mobile);
+        h.countryCode = QStringLiteral("NO");
+        h.origin = QStringLiteral("external-register");
+        hits << h;
+    };
+    hit("Olav", "Haugen", "", "+4790000001");
+    hit("Olga", "Berg", "", "+4790000002");
+    hit("", "", "Oljeservice AS", "+4790000003");
+    return hits;
+}
+
+QString externalName(const api::CustomerExternalResponseSchema &h) {
+    return h.companyName.isEmpty() ? (h.firstname + u' ' + h.lastname).trimmed() : h.companyName;
 }
 
 } // namespace
@@ -42,8 +83,25 @@ void addCustomerRoutes(DevBackend &backend) {
             QList<const api::CustomerResponseSchema *> hits;
             for (const api::CustomerResponseSchema &c : tenant.customers)
                 if (matches(c, search)) hits << &c;
+            sortByDisplayName(hits, call, [](const api::CustomerResponseSchema *c) { return c->displayName; });
             api::CustomerListResponse answer;
             for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
+            answer.paging = pagingOf(hits.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    // Names, company and mobile; an empty query lists the whole register. Always 30 a page.
+    backend.serve<api::CustomerSearchSchema>(
+        "searchCustomersExternal", [](const Call &call, const api::CustomerSearchSchema &search) {
+            const PageRequest page = pageOf(call, 30);
+            const QString query = search.query.value_or(QString()).trimmed();
+            QList<api::CustomerExternalResponseSchema> hits;
+            for (const api::CustomerExternalResponseSchema &h : externalRegister())
+                if (query.isEmpty() || externalName(h).contains(query, Qt::CaseInsensitive) || h.mobile == query)
+                    hits << h;
+            sortByDisplayName(hits, call, externalName);
+            api::CustomerExternalListResponse answer;
+            answer.items = hits.mid(page.offset(), page.size);
             answer.paging = pagingOf(hits.size(), page.number, page.size);
             return ok(answer);
         });

@@ -44,6 +44,9 @@ api::CustomerCreateSchema CustomerCreate::toTeskalCore() const {
     writeCommon(schema, *this);
     schema.customerType = toApi(customerType);
     if (consents) schema.consents = toTeskalCoreList(*consents);
+    schema.origin = origin;
+    schema.paymentTerms = paymentTerms;
+    schema.internalNote = internalNote;
     return schema;
 }
 

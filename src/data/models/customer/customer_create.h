@@ -56,9 +56,14 @@ struct CustomerRequestFields {
     std::optional<QString> preferredLanguage;
 };
 
-// Payment terms and the internal note can only be set by a later update.
+// Carries the origin of an external register hit, the payment terms and the internal note too,
+// so that what the form shows for a new customer is not lost on creation.
 struct CustomerCreate : CustomerRequestFields {
     CustomerTypeENUM customerType = CustomerTypeENUM::unknown;
+    // Absent: no "origin" key.
+    std::optional<QString> origin;
+    qint64 paymentTerms = 0;
+    QString internalNote;
     // Absent: no "consents" key; an empty list goes out as [].
     std::optional<QList<CustomerCreateConsentSchema>> consents;
 
