@@ -10,88 +10,53 @@
 #include "data/models/order_delivery/order_delivery.h"
 
 #include <QStringList>
+#include <optional>
 #include <tuple>
 
 namespace palvik {
 
-AddressFormData AddressFormData::fromOrderAddress(const OrderAddress &a) {
+namespace {
+// The members every address kind names alike; the mobile is passed, as one kind calls it phone.
+template <class Address>
+AddressFormData withCommonFields(std::optional<AddressType> type, const Address &a, const QString &mobile) {
     AddressFormData d;
+    if (type) d.type = *type;
     d.address = a.address;
     d.city = a.city;
     d.companyName = a.companyName;
-    d.vatNumber = a.vatNumber.value_or(QString());
     d.countryCode = a.countryCode;
     d.email = a.email;
-    d.mobile = a.mobile;
+    d.mobile = mobile;
     d.firstname = a.firstname;
     d.lastname = a.lastname;
     d.postalCode = a.postalCode;
     d.displayName = a.displayName;
+    return d;
+}
+} // namespace
+
+AddressFormData AddressFormData::fromOrderAddress(const OrderAddress &a) {
+    AddressFormData d = withCommonFields(std::nullopt, a, a.mobile);
+    d.vatNumber = a.vatNumber.value_or(QString());
     return d;
 }
 
 AddressFormData AddressFormData::fromInvoiceAddress(const InvoiceAddress &a) {
-    AddressFormData d;
-    d.address = a.address;
-    d.city = a.city;
-    d.companyName = a.companyName;
-    d.countryCode = a.countryCode;
-    d.email = a.email;
-    d.mobile = a.mobile;
-    d.firstname = a.firstname;
-    d.lastname = a.lastname;
-    d.postalCode = a.postalCode;
-    d.displayName = a.displayName;
-    return d;
+    return withCommonFields(std::nullopt, a, a.mobile);
 }
 
 AddressFormData AddressFormData::fromDeliveryAddress(const OrderDeliveryAddress &a) {
-    AddressFormData d;
-    d.type = AddressType::delivery;
-    d.address = a.address;
-    d.city = a.city;
-    d.companyName = a.companyName;
-    d.countryCode = a.countryCode;
-    d.email = a.email;
-    d.mobile = a.mobile;
-    d.firstname = a.firstname;
-    d.lastname = a.lastname;
-    d.postalCode = a.postalCode;
-    d.displayName = a.displayName;
-    return d;
+    return withCommonFields(AddressType::delivery, a, a.mobile);
 }
 
 AddressFormData AddressFormData::fromCustomer(const Customer &c) {
-    AddressFormData d;
-    d.type = AddressType::customer;
-    d.address = c.address;
-    d.city = c.city;
-    d.companyName = c.companyName;
+    AddressFormData d = withCommonFields(AddressType::customer, c, c.mobile);
     d.vatNumber = c.vatNumber;
-    d.countryCode = c.countryCode;
-    d.email = c.email;
-    d.mobile = c.mobile;
-    d.firstname = c.firstname;
-    d.lastname = c.lastname;
-    d.postalCode = c.postalCode;
-    d.displayName = c.displayName;
     return d;
 }
 
 AddressFormData AddressFormData::fromCustomerAddress(const CustomerAddress &a, AddressType type) {
-    AddressFormData d;
-    d.type = type;
-    d.address = a.address;
-    d.city = a.city;
-    d.companyName = a.companyName;
-    d.countryCode = a.countryCode;
-    d.email = a.email;
-    d.mobile = a.phone;
-    d.firstname = a.firstname;
-    d.lastname = a.lastname;
-    d.postalCode = a.postalCode;
-    d.displayName = a.displayName;
-    return d;
+    return withCommonFields(type, a, a.phone);
 }
 
 OrderAddressCreate AddressFormData::toOrderAddressCreate() const {
