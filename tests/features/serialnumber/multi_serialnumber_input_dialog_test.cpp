@@ -131,6 +131,9 @@ TEST_F(MultiSerialnumberInputDialogTest, ADuplicateIsRefusedBeforeAnyRequestAndA
     }, 3000));
     EXPECT_EQ(d->newNumberField()->text(), QString());
     EXPECT_EQ(d->cubit().state().serialnumbers, QStringList{"ABC"});
+    QTest::qWait(50);
+    EXPECT_GE(d->newNumberField()->height(), d->newNumberField()->sizeHint().height());
+    saveScreenshot(window.get());
 }
 
 TEST_F(MultiSerialnumberInputDialogTest, ARowKeepsItsLatestTextWhenAnOlderCheckFinishesLast) {

@@ -153,4 +153,25 @@ TEST_F(SerialnumberInputDialogTest, TheReserveBoxIsTickedWhileNotReservingAndRes
     EXPECT_EQ(opened->result->reserveStock, std::optional<bool>(true));
 }
 
+TEST_F(SerialnumberInputDialogTest, WithTheWarehouseChoiceShownAndNoneChosenTheDialogsWarehouseIsChecked) {
+    SerialnumberInputDialogArgs args = always();
+    args.availability = SerialnumberAvailabilityType::receive;
+    args.showWarehouseSelection = true;
+    args.reserveStock = true;
+    args.warehouseUid = defaultWarehouse();
+    backend.tenant().serialnumbersInStock[defaultWarehouse() + QStringLiteral("/p-1")] << QStringLiteral("OLD-1");
+    SerialnumberInputDialog *dialog = open(args);
+    ASSERT_TRUE(dialog->warehouseDropdown());
+    EXPECT_EQ(dialog->reserveCheckbox()->label(), QStringLiteral("Receive now"));
+    EXPECT_FALSE(dialog->reserveCheckbox()->value());
+    type(QStringLiteral("OLD-1"));
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errorOf(dialog) == u"The serial number is already in stock"; }, 3000));
+    EXPECT_TRUE(backend.requests().last().path.contains(QStringLiteral("/warehouses/") + defaultWarehouse() + u'/'));
+    EXPECT_TRUE(dialog->onlyReservedChip()->isVisible());
+    QTest::qWait(50);
+    EXPECT_GE(dialog->serialnumberField()->height(), dialog->serialnumberField()->sizeHint().height());
+    saveScreenshot(window.get());
+}
+
 } // namespace

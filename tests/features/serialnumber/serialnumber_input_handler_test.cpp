@@ -86,6 +86,8 @@ TEST_F(SerialnumberInputHandlerTest, OtherCountsOpenTheMultiDialogWithTheNumbers
         dismissTop();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer->result.has_value(); }, 3000));
         EXPECT_EQ(answer->result->item, asked);
+        // Dismissed, the numbers it already held still count.
+        EXPECT_EQ(answer->result->isValid(), !expected.has_value());
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogsOpen() == 0; }, 2000));
     }
 }

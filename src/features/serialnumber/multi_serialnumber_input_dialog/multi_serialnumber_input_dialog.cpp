@@ -215,6 +215,10 @@ void MultiSerialnumberInputDialog::render() {
         rowFields_[position]->setErrorText(error && error->index == index ? std::optional<QString>(error->message)
                                                                           : std::nullopt);
     }
+    // A field's height for a width leaves its error line out; its own hint holds it.
+    newField_->setMinimumHeight(newField_->sizeHint().height());
+    for (GlobalTextFieldWidget *f : std::as_const(rowFields_))
+        f->setMinimumHeight(f->sizeHint().height());
     add_->setButtonDisabled(newField_->text().isEmpty());
     confirm_->setLabel(confirmLabel(count, args_.expectedQuantity));
     confirm_->setButtonDisabled(!canConfirm());

@@ -16,6 +16,7 @@
 #include "l10n/app_localizations.h"
 #include "shortcuts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -167,6 +168,10 @@ void SerialnumberInputDialog::render() {
     field_->setErrorText(s.validationState.isError() ? s.validationState.error : std::nullopt);
     if (reserve_) reserve_->setValue(s.reserveStock != true);
     if (onlyReserved_) onlyReserved_->setVisible(s.showOnlyReservedWarning());
+    // The field's height for a width leaves its error line out; its own hint holds it.
+    field_->setMinimumHeight(field_->sizeHint().height());
+    if (QLayout *column = body()->layout()) column->invalidate();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void SerialnumberInputDialog::closeWith(SerialnumberInputDialogResult result) {
