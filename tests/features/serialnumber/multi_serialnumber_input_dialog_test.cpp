@@ -156,4 +156,32 @@ TEST_F(MultiSerialnumberInputDialogTest, ARowKeepsItsLatestTextWhenAnOlderCheckF
     EXPECT_EQ(cubit.state().serialnumbers, QStringList{"ABC"});
 }
 
+TEST_F(MultiSerialnumberInputDialogTest, TheTableCellOpensTheDialogWithItsNumbersAndTakesTheAnswer) {
+    inStock(QStringLiteral("NEW-2"));
+    QStringList got;
+    MultiSerialnumberInputTableCellArgs cellArgs;
+    cellArgs.productUid = QStringLiteral("p-1");
+    cellArgs.productName = QStringLiteral("Phone");
+    cellArgs.storeUid = backend.script().storeUid;
+    cellArgs.warehouseUid = floor;
+    cellArgs.serialnumbers = {QStringLiteral("OLD-1")};
+    cellArgs.onChanged = [&](QStringList numbers) { got = numbers; };
+    auto *cell = new MultiSerialnumberInputTableCellWidget(std::move(cellArgs), host->page());
+    cell->show();
+    cell->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell->hasFocus(); }, 2000));
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() != nullptr; }, 3000));
+    MultiSerialnumberInputDialog *d = dialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->newNumberField()->focusNode()->hasFocus(); }, 2000));
+    ASSERT_EQ(d->rowFields().size(), 1);
+    EXPECT_EQ(d->confirmButton()->label(), QStringLiteral("Confirm (1 pcs)"));
+    add(QStringLiteral("NEW-2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 2; }, 3000));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !got.isEmpty(); }, 3000));
+    EXPECT_EQ(got, (QStringList{"OLD-1", "NEW-2"}));
+    EXPECT_TRUE(backend.requests().last().query.contains(u"availabilityType=DELIVER"));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "auth/auth_cubit.h"
 #include "core/keys/key_router.h"
 #include "core/service_type_icons.h"
+#include "core/theme/theme_widgets.h"
 #include "core/ui/global_button_icon.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_secondary.h"
@@ -17,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -251,6 +253,55 @@ MultiSerialnumberInputDialog::open(QWidget *from, MultiSerialnumberInputDialogAr
     auto *dialog = new MultiSerialnumberInputDialog(std::move(args), scope->repositories().warehouseRepository());
     co_return co_await GlobalDialog::open<MultiSerialnumberInputDialogResult>(
         from, dialog, QStringLiteral("MultiSerialnumberInputDialog"));
+}
+
+MultiSerialnumberInputTableCellWidget::MultiSerialnumberInputTableCellWidget(MultiSerialnumberInputTableCellArgs args,
+                                                                             QWidget *parent)
+    : GlobalPressable(parent), args_(std::move(args)) {
+    setObjectName(QStringLiteral("MultiSerialnumberInputTableCell"));
+    setFocusPolicy(Qt::StrongFocus);
+    QPointer<MultiSerialnumberInputTableCellWidget> self(this);
+    connect(this, &QAbstractButton::clicked, this, [self] {
+        if (self) self->openDialog();
+    });
+}
+
+void MultiSerialnumberInputTableCellWidget::setSerialnumbers(QStringList serialnumbers) {
+    args_.serialnumbers = std::move(serialnumbers);
+    update();
+}
+
+QSize MultiSerialnumberInputTableCellWidget::sizeHint() const { return {64, 40}; }
+
+void MultiSerialnumberInputTableCellWidget::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    if (args_.serialnumbers.isEmpty()) {
+        p.setFont(iconFont(20));
+        p.drawText(rect(), Qt::AlignCenter, iconText(Icons::editOutline));
+        return;
+    }
+    p.drawText(rect(), Qt::AlignCenter, u'#' + QString::number(args_.serialnumbers.size()));
+}
+
+QCoro::Task<> MultiSerialnumberInputTableCellWidget::openDialog() {
+    QPointer<MultiSerialnumberInputTableCellWidget> self(this);
+    MultiSerialnumberInputDialogArgs args;
+    args.availabilityType = AvailabilityTypeENUM::deliver;
+    args.productUid = args_.productUid;
+    args.serialnumbers = args_.serialnumbers;
+    args.storeUid = args_.storeUid;
+    args.title = args_.productName;
+    args.warehouseUid = args_.warehouseUid;
+    const std::optional<MultiSerialnumberInputDialogResult> answer =
+        co_await MultiSerialnumberInputDialog::open(this, std::move(args));
+    if (!self || !answer) co_return;
+    if (self->args_.onChanged) self->args_.onChanged(answer->serialnumbers);
 }
 
 } // namespace palvik

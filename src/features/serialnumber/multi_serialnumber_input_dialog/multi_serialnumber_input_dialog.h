@@ -1,8 +1,10 @@
 // MultiSerialnumberInputDialog: collects the serial numbers of one product, each checked
-// against the warehouse's stock as it is added or changed, newest shown first.
+// against the warehouse's stock as it is added or changed, newest shown first; and
+// MultiSerialnumberInputTableCellWidget, a table cell that opens it.
 #pragma once
 
 #include "core/ui/dialog/global_dialog.h"
+#include "core/ui/global_pressable.h"
 #include "core/ui/items_action/items_action_services.h"
 
 #include <QList>
@@ -73,6 +75,34 @@ private:
     QVBoxLayout *rows_ = nullptr;
     QList<GlobalTextFieldWidget *> rowFields_;
     GlobalButtonPrimary *confirm_ = nullptr;
+};
+
+struct MultiSerialnumberInputTableCellArgs {
+    QString productUid;
+    QString productName;
+    QString storeUid;
+    std::optional<QString> warehouseUid;
+    AvailabilityTypeENUM availabilityType = AvailabilityTypeENUM::deliver;
+    QStringList serialnumbers;
+    // Gets the dialog's list when it answers.
+    std::function<void(QStringList)> onChanged;
+};
+
+// "#" and the count of numbers, or an edit icon while there are none.
+class MultiSerialnumberInputTableCellWidget : public GlobalPressable {
+    Q_OBJECT
+public:
+    explicit MultiSerialnumberInputTableCellWidget(MultiSerialnumberInputTableCellArgs args,
+                                                   QWidget *parent = nullptr);
+    void setSerialnumbers(QStringList serialnumbers);
+    QSize sizeHint() const override;
+    QCoro::Task<> openDialog();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    MultiSerialnumberInputTableCellArgs args_;
 };
 
 } // namespace palvik
