@@ -3,6 +3,8 @@
 #include "core/ui/global_checkbox_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "features/orders/order_search_fixture.h"
+#include "data/repository/repositories.h"
+#include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_cubit.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
 
 #include <QLineEdit>
@@ -172,6 +174,27 @@ TEST_F(SerialnumberInputDialogTest, WithTheWarehouseChoiceShownAndNoneChosenTheD
     QTest::qWait(50);
     EXPECT_GE(dialog->serialnumberField()->height(), dialog->serialnumberField()->sizeHint().height());
     saveScreenshot(window.get());
+}
+
+TEST_F(SerialnumberInputDialogTest, AWarehouseChosenInTheDialogIsCheckedAndAClearedChoiceIsRefused) {
+    using serialnumber_dialog::SerialnumberInputCubit;
+    const QString back = QStringLiteral("dev-warehouse-back");
+    backend.tenant().serialnumbersInStock[back + QStringLiteral("/p-1")] << QStringLiteral("SN-B");
+    SerialnumberInputCubit cubit({.productUid = QStringLiteral("p-1"), .warehouseUid = defaultWarehouse()},
+                                 scope->repositories().warehouseRepository());
+    cubit.onSerialnumberChanged(QStringLiteral("SN-B"));
+    cubit.onWarehouseUidChanged(back);
+    runTask(cubit.onValidateSerialnumber());
+    EXPECT_TRUE(cubit.state().validationState.isComplete());
+    EXPECT_TRUE(backend.requests().last().path.contains(QStringLiteral("/warehouses/") + back + u'/'));
+
+    const int before = checks();
+    cubit.onWarehouseUidChanged(QString());
+    EXPECT_TRUE(cubit.state().validationState.isIdle());
+    runTask(cubit.onValidateSerialnumber());
+    EXPECT_EQ(cubit.state().validationState.error,
+              std::optional<QString>(QStringLiteral("Select a warehouse before entering a serial number")));
+    EXPECT_EQ(checks(), before);
 }
 
 } // namespace
