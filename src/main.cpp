@@ -35,6 +35,8 @@
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
 #include "features/sale/sale_services_impl.h"
+#include "features/serialnumber/serialnumber_input_handler.h"
+#include "features/serialnumber/serialnumber_input_service.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
 #include "http/http_log_repository.h"
@@ -191,6 +193,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
     installKitDialogOpener();
+    ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
+    ItemsActionServices::installHandlerWrapper([](QWidget *content) { return new SerialnumberInputHandler(content); });
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

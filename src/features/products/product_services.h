@@ -91,7 +91,7 @@ struct SelectWarehouseResult {
 };
 
 enum class SerialnumberAvailabilityType { deliver, receive };
-enum class SerialnumberValidation { none, whenNotEmpty };
+enum class SerialnumberValidation { none, whenNotEmpty, always };
 
 struct SerialnumberInputDialogResult {
     QString serialnumber;
@@ -111,6 +111,11 @@ struct SerialnumberInputDialogArgs {
     // The reserve-stock option, shown with this value; none: not offered.
     std::optional<bool> reserveStock;
     bool showWarehouseSelection = true;
+    std::optional<QString> initialValue;
+    QString helperText;
+    // Only this number, trimmed in any case, is accepted; no stock check then.
+    std::optional<QString> serialnumberToCompareWith;
+    bool skipAvailabilityCheck = false;
     // Asked first on every submit with the typed text; true closes the dialog without a result.
     std::function<QCoro::Task<bool>(QWidget *dialog, QString text)> onSubmittedAndMaybeCancelSerialnumber;
     // Made once, shown under the field; closeWith closes the dialog with that result.

@@ -8,7 +8,7 @@ namespace palvik {
 QCoro::Task<SerialnumberInputResult>
 GlobalItemsActionDialogCubitCore::requestSerialnumber(SerialnumberItem item) {
     SerialnumberInputService *service = ItemsActionServices::serialnumberInput();
-    if (!service) co_return SerialnumberInputResult{};
+    if (!service) co_return SerialnumberInputResult{item};
     co_return co_await service->requestInput(item);
 }
 

@@ -17,26 +17,62 @@ namespace palvik {
 
 struct OrderItem;
 
+// What the single serial number dialog needs of a request for exactly one number.
+struct SingleSerialnumberInputArgs {
+    bool single = true;
+    QString productUid;
+    QString productName;
+    int quantity = 1;
+    AvailabilityTypeENUM availabilityType = AvailabilityTypeENUM::deliver;
+    std::optional<QString> serialnumberToCompareWith;
+    QStringList unavailableSerialnumbers;
+    std::optional<QString> warehouseUid;
+    std::optional<QString> unused;
+    bool skipAvailabilityCheck = false;
+    QString helperText;
+    bool operator==(const SingleSerialnumberInputArgs &) const = default;
+};
+
 // A request for serial numbers of one line.
 struct SerialnumberItem {
+    // The order line's uid, or the product's where the caller has no line; tells two lines'
+    // requests apart.
+    QString itemUid;
     QString productUid;
-    std::optional<QString> orderItemUid;
+    QString productName;
+    // The store whose warehouse the multi dialog checks.
+    QString storeUid;
+    // None: the single dialog checks the device store's default warehouse.
     std::optional<QString> warehouseUid;
-    std::optional<AvailabilityTypeENUM> availabilityType;
+    AvailabilityTypeENUM availabilityType = AvailabilityTypeENUM::deliver;
     // Hundredths; none when any number of serial numbers will do.
     std::optional<qint64> expectedQuantity;
     QStringList serialnumbers;
+    bool skipAvailabilityCheck = false;
+    // The numbers the line is known to carry; the single dialog accepts only the first.
+    QStringList expectedSerialnumbers;
+    // Shown under the single dialog's field.
+    QString helperText;
     bool operator==(const SerialnumberItem &) const = default;
+
+    static SerialnumberItem fromOrderItem(const OrderItem &orderItem, AvailabilityTypeENUM availabilityType,
+                                          std::optional<qint64> expectedQuantity, bool skipAvailabilityCheck,
+                                          QString storeUid, std::optional<QString> warehouseUid);
+    // The warehouse is replaced only when one is given.
+    SerialnumberItem copyWith(QStringList serialnumbers, std::optional<QString> warehouseUid = std::nullopt) const;
+    bool isSingleSerialnumberExpected() const { return expectedQuantity == 100; }
+    SingleSerialnumberInputArgs toSingleSerialnumberInputArgs() const;
 };
 
+// The request as it came back: with the numbers entered, or unchanged when dismissed.
 struct SerialnumberInputResult {
-    QStringList serialnumbers;
-    std::optional<qint64> expectedQuantity;
+    SerialnumberItem item;
 
-    // At least one, and as many as expected when a quantity is expected.
+    // At least one, and with an expected quantity exactly that many whole pieces.
     bool isValid() const {
-        if (serialnumbers.isEmpty()) return false;
-        return !expectedQuantity || qint64(serialnumbers.size()) * 100 == *expectedQuantity;
+        const qint64 count = item.serialnumbers.size();
+        if (count == 0) return false;
+        return !item.expectedQuantity || count == *item.expectedQuantity / 100;
     }
     bool operator==(const SerialnumberInputResult &) const = default;
 };

@@ -1,9 +1,6 @@
 // Serial number rules of the change-delivery dialog.
 #include "features/sale/change_delivery/change_delivery_serialnumber_rules.h"
 
-#include "core/teskal_core_api_exception.h"
-#include "l10n/app_localizations.h"
-#include "l10n/exception_message.h"
 
 namespace palvik {
 
@@ -41,21 +38,6 @@ QList<QString> orderItemUidsToRevalidate(const QList<std::pair<QString, QString>
         if (!text.trimmed().isEmpty() && validatedWarehouseUids.value(uid) != currentWarehouseUids.value(uid))
             uids << uid;
     return uids;
-}
-
-QString availabilityErrorText(const std::exception_ptr &error, AvailabilityTypeENUM type) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const TeskalCoreApiException &e) {
-        const std::optional<QString> &code = e.errorCode();
-        if (code && (*code == u"ErrWarehouseProductSerialNotFound" || *code == u"ErrWarehouseProductSerialExists")) {
-            const AppLocalizations &t = AppLocalizations::current();
-            return type == AvailabilityTypeENUM::receive ? t.serialnumberAlreadyExistsOnWarehouse()
-                                                         : t.serialnumberValidationErrorNotFoundOnWarehouse();
-        }
-    } catch (...) {
-    }
-    return exceptionMessage(error);
 }
 
 } // namespace palvik

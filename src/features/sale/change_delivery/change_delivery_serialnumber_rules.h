@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/models/enums/products_enums.h"
+#include "features/serialnumber/serialnumber_availability.h"
 
 #include <QHash>
 #include <QList>
@@ -28,7 +29,5 @@ QSet<QString> duplicateSerialnumberItemUids(const QList<std::pair<QString, QStri
 QList<QString> orderItemUidsToRevalidate(const QList<std::pair<QString, QString>> &serialnumbers,
                                          const QHash<QString, QString> &currentWarehouseUids,
                                          const QHash<QString, QString> &validatedWarehouseUids);
-// The user's text of a failed availability check of a serial number.
-QString availabilityErrorText(const std::exception_ptr &error, AvailabilityTypeENUM type);
 
 } // namespace palvik

@@ -1,0 +1,187 @@
+// The multi serial number dialog over the stand-in, driven by keys: the confirm count and its
+// rule, duplicates, rows newest first with delete, and a row's late check.
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_text_field_widget.h"
+#include "data/repository/warehouse_repository.h"
+#include "features/orders/order_search_fixture.h"
+#include "features/serialnumber/multi_serialnumber_input_dialog/multi_serialnumber_input_cubit.h"
+#include "features/serialnumber/multi_serialnumber_input_dialog/multi_serialnumber_input_dialog.h"
+
+#include <QLabel>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+class MultiSerialnumberInputDialogTest : public OrderScreensFixture {
+protected:
+    struct Opened {
+        bool done = false;
+        std::optional<MultiSerialnumberInputDialogResult> result;
+    };
+
+    MultiSerialnumberInputDialog *open(MultiSerialnumberInputDialogArgs args) {
+        opened = std::make_shared<Opened>();
+        running = run(host->page(), std::move(args), opened);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog() != nullptr; }, 3000));
+        MultiSerialnumberInputDialog *d = dialog();
+        if (d) EXPECT_TRUE(QTest::qWaitFor([&] { return d->newNumberField()->focusNode()->hasFocus(); }, 2000));
+        return d;
+    }
+    MultiSerialnumberInputDialog *dialog() const { return window->findChild<MultiSerialnumberInputDialog *>(); }
+    static QCoro::Task<> run(QWidget *from, MultiSerialnumberInputDialogArgs args, std::shared_ptr<Opened> into) {
+        into->result = co_await MultiSerialnumberInputDialog::open(from, std::move(args));
+        into->done = true;
+    }
+    MultiSerialnumberInputDialogArgs args(std::optional<qint64> expected, bool skip) const {
+        MultiSerialnumberInputDialogArgs a;
+        a.productUid = QStringLiteral("p-1");
+        a.storeUid = backend.script().storeUid;
+        a.title = QStringLiteral("Phone");
+        a.warehouseUid = floor;
+        a.expectedQuantity = expected;
+        a.skipAvailabilityCheck = skip;
+        return a;
+    }
+    void add(const QString &text) {
+        typeText(input(), text);
+        keyTap(input(), Qt::Key_Return);
+    }
+    int checks() const {
+        int n = 0;
+        for (const auto &r : backend.requests())
+            n += r.path.contains(u"/serialnumbers/");
+        return n;
+    }
+    static QStringList rowLabels(MultiSerialnumberInputDialog *d) {
+        QStringList out;
+        for (GlobalTextFieldWidget *f : d->rowFields())
+            out << f->labelWidget()->text() + u'=' + f->text();
+        return out;
+    }
+    void inStock(const QString &serial) { backend.tenant().serialnumbersInStock[floor + QStringLiteral("/p-1")] << serial; }
+
+    const QString floor = QStringLiteral("dev-warehouse-floor");
+    std::shared_ptr<Opened> opened;
+    QCoro::Task<> running;
+};
+
+TEST_F(MultiSerialnumberInputDialogTest, ConfirmWaitsForExactlyTheExpectedCountAndRowsShowNewestFirst) {
+    MultiSerialnumberInputDialog *d = open(args(300, true));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->confirmButton()->label(), QStringLiteral("Confirm (0/3 pcs)"));
+    EXPECT_TRUE(d->confirmButton()->isButtonDisabled());
+    add(QStringLiteral("A 1")); // blanks are dropped as typed
+    add(QStringLiteral("B2"));
+    EXPECT_TRUE(d->confirmButton()->isButtonDisabled());
+    add(QStringLiteral("C3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 3; }, 2000));
+    EXPECT_EQ(rowLabels(d), (QStringList{"Serial number #3=C3", "Serial number #2=B2", "Serial number #1=A1"}));
+    EXPECT_EQ(d->confirmButton()->label(), QStringLiteral("Confirm (3/3 pcs)"));
+    EXPECT_FALSE(d->confirmButton()->isButtonDisabled());
+    saveScreenshot(window.get());
+
+    add(QStringLiteral("D4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 4; }, 2000));
+    EXPECT_TRUE(d->confirmButton()->isButtonDisabled());
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_FALSE(opened->done);
+
+    // Ctrl+X in the top row deletes the newest number.
+    d->rowFields().first()->focusNode()->setFocus();
+    keyTap(input(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 3; }, 2000));
+    EXPECT_EQ(d->cubit().state().serialnumbers, (QStringList{"A1", "B2", "C3"}));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->done; }, 2000));
+    ASSERT_TRUE(opened->result);
+    EXPECT_EQ(opened->result->serialnumbers, (QStringList{"A1", "B2", "C3"}));
+    EXPECT_EQ(checks(), 0);
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, WithoutAnExpectedCountAnEmptyListConfirms) {
+    MultiSerialnumberInputDialog *d = open(args(std::nullopt, false));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->confirmButton()->label(), QStringLiteral("Confirm (0 pcs)"));
+    EXPECT_FALSE(d->confirmButton()->isButtonDisabled());
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->done; }, 2000));
+    ASSERT_TRUE(opened->result);
+    EXPECT_EQ(opened->result->serialnumbers, QStringList());
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, ADuplicateIsRefusedBeforeAnyRequestAndARefusalStaysUnderTheNewField) {
+    inStock(QStringLiteral("ABC"));
+    MultiSerialnumberInputDialog *d = open(args(std::nullopt, false));
+    ASSERT_TRUE(d);
+    add(QStringLiteral("ABC"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 1; }, 3000));
+    EXPECT_EQ(checks(), 1);
+    add(QStringLiteral("abc"));
+    EXPECT_EQ(d->newNumberField()->shownError(), std::optional<QString>("The serial number has already been added"));
+    EXPECT_EQ(checks(), 1);
+
+    d->newNumberField()->setText(QString());
+    add(QStringLiteral("NOPE"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return d->newNumberField()->shownError() ==
+               std::optional<QString>("The serial number does not exist in this warehouse");
+    }, 3000));
+    EXPECT_EQ(d->newNumberField()->text(), QString());
+    EXPECT_EQ(d->cubit().state().serialnumbers, QStringList{"ABC"});
+    QTest::qWait(50);
+    EXPECT_GE(d->newNumberField()->height(), d->newNumberField()->sizeHint().height());
+    saveScreenshot(window.get());
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, ARowKeepsItsLatestTextWhenAnOlderCheckFinishesLast) {
+    inStock(QStringLiteral("AB"));
+    inStock(QStringLiteral("ABC"));
+    WarehouseRepository warehouses(scope->coreApi());
+    SerialnumberItem item;
+    item.productUid = QStringLiteral("p-1");
+    item.storeUid = backend.script().storeUid;
+    item.warehouseUid = floor;
+    item.serialnumbers = {QStringLiteral("A")};
+    MultiSerialnumberInputCubit cubit(item, warehouses);
+    auto held = backend.holdNext("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}"));
+    QCoro::Task<> first = cubit.onSerialnumberChanged(0, QStringLiteral("AB"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 3000));
+    runTask(cubit.onSerialnumberChanged(0, QStringLiteral("ABC")));
+    EXPECT_EQ(cubit.state().serialnumbers, QStringList{"ABC"});
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isReady(); }, 3000));
+    EXPECT_EQ(cubit.state().serialnumbers, QStringList{"ABC"});
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, TheTableCellOpensTheDialogWithItsNumbersAndTakesTheAnswer) {
+    inStock(QStringLiteral("NEW-2"));
+    QStringList got;
+    MultiSerialnumberInputTableCellArgs cellArgs;
+    cellArgs.productUid = QStringLiteral("p-1");
+    cellArgs.productName = QStringLiteral("Phone");
+    cellArgs.storeUid = backend.script().storeUid;
+    cellArgs.warehouseUid = floor;
+    cellArgs.serialnumbers = {QStringLiteral("OLD-1")};
+    cellArgs.onChanged = [&](QStringList numbers) { got = numbers; };
+    auto *cell = new MultiSerialnumberInputTableCellWidget(std::move(cellArgs), host->page());
+    cell->show();
+    cell->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell->hasFocus(); }, 2000));
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() != nullptr; }, 3000));
+    MultiSerialnumberInputDialog *d = dialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->newNumberField()->focusNode()->hasFocus(); }, 2000));
+    ASSERT_EQ(d->rowFields().size(), 1);
+    EXPECT_EQ(d->confirmButton()->label(), QStringLiteral("Confirm (1 pcs)"));
+    add(QStringLiteral("NEW-2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 2; }, 3000));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !got.isEmpty(); }, 3000));
+    EXPECT_EQ(got, (QStringList{"OLD-1", "NEW-2"}));
+    EXPECT_TRUE(backend.requests().last().query.contains(u"availabilityType=DELIVER"));
+}
+
+} // namespace
