@@ -110,6 +110,15 @@ void TillCubit::applyCashReport(TillState &next, const TillData &from, TillCashR
     appliedTicket_ = ++lastTicket_;
 }
 
+bool TillCubit::failedWithoutTillData(AsyncState<> TillState::*status) {
+    if (state().tillData.data) return false;
+    // Without the till nothing is sent: what the backend did could not be stored anyway.
+    TillState failed = state().next();
+    failed.*status = AsyncState<>::failed(AppLocalizations::current().somethingWentWrong());
+    emit(std::move(failed));
+    return true;
+}
+
 QCoro::Task<std::optional<TillCashReport>> TillCubit::rereadAfterLostAnswer(TillStatusENUM target) {
     std::optional<TillCashReport> found;
     try {
@@ -128,13 +137,7 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params) {
     TillState working = state().next();
     working.openTillState = AsyncState<>::inProgress();
     emit(std::move(working));
-    if (!state().tillData.data) {
-        // Without the till nothing is sent: the opening could not be stored anyway.
-        TillState failed = state().next();
-        failed.openTillState = AsyncState<>::failed(AppLocalizations::current().somethingWentWrong());
-        emit(std::move(failed));
-        co_return;
-    }
+    if (failedWithoutTillData(&TillState::openTillState)) co_return;
     const TillData from = *state().tillData.data;
     const TeskalUser user = UserManager::instance().user();
     const std::optional<qint64> amount = params.cashAmount;
@@ -168,12 +171,7 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
     TillState working = state().next();
     working.closeTillState = AsyncState<>::inProgress();
     emit(std::move(working));
-    if (!state().tillData.data) {
-        TillState failed = state().next();
-        failed.closeTillState = AsyncState<>::failed(AppLocalizations::current().somethingWentWrong());
-        emit(std::move(failed));
-        co_return;
-    }
+    if (failedWithoutTillData(&TillState::closeTillState)) co_return;
     const TillData from = *state().tillData.data;
     const TeskalUser user = UserManager::instance().user();
     std::optional<TillCashReport> closed;
@@ -244,12 +242,7 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment) {
     TillState working = state().next();
     working.updateCashReportState = AsyncState<>::inProgress();
     emit(std::move(working));
-    if (!state().tillData.data) {
-        TillState failed = state().next();
-        failed.updateCashReportState = AsyncState<>::failed(AppLocalizations::current().somethingWentWrong());
-        emit(std::move(failed));
-        co_return;
-    }
+    if (failedWithoutTillData(&TillState::updateCashReportState)) co_return;
     const TillData from = *state().tillData.data;
     const TeskalUser user = UserManager::instance().user();
     const CashReportUpdate update{withoutTrailingSpace(std::move(comment))};

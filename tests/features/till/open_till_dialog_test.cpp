@@ -3,11 +3,15 @@
 // the view of a till the backend does not know.
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_error_widget.h"
+#include "features/till/counting_help/counting_help_cubit.h"
+#include "features/till/counting_help/counting_help_dialog.h"
+#include "features/till/counting_help/counting_helper_denomination_widget.h"
 #include "features/till/open_till/open_till_dialog.h"
 #include "features/till/till_fixture.h"
 #include "features/till/till_services_impl.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -58,6 +62,32 @@ TEST_F(OpenTillDialogTest, TheTypedFloatGoesOnceAsBothAmountsAndTheDialogAnswers
                                     R"({"bankdepositAmount":123450,"cashAmount":123450,"status":"OPEN","cashDetails":[]})"));
     EXPECT_EQ(bannerText(), "The till was opened");
     EXPECT_EQ(status(), TillStatusENUM::open);
+}
+
+TEST_F(OpenTillDialogTest, ACountFillsTheAmountReadOnlyAndGoesWithItsLines) {
+    OpenTillDialog *d = openForm();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_H, Qt::ControlModifier);
+    CountingHelpDialog *count = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        Route *r = topRoute();
+        count = r ? qobject_cast<CountingHelpDialog *>(r->content()) : nullptr;
+        return count != nullptr;
+    }, 5000));
+    ASSERT_EQ(count->rows().size(), 9);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 500, 47);
+    count->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->amountField()->text() == "1 235"; }, 5000));
+    EXPECT_TRUE(d->amountField()->lineEdit()->isReadOnly());
+    EXPECT_EQ(d->countedLines().size(), 9);
+    saveScreenshot(window.get(), "open_till_form_counted");
+    d->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    const nlohmann::json body = lastBody("POST");
+    EXPECT_EQ(body["cashAmount"], 123500);
+    ASSERT_EQ(body["cashDetails"].size(), 9u);
+    EXPECT_EQ(body["cashDetails"][1]["quantityCounted"], 47);
 }
 
 TEST_F(OpenTillDialogTest, AnEmptyAmountIsRefusedAndZeroPasses) {

@@ -1,7 +1,10 @@
 // The till state holder against the stand-in: what opening, closing, the comment and the cash
 // drawer send, the guards against a second write, lost answers re-read instead of resent, and
 // numbered reads that never bring back an older report.
+#include "features/till/till_cubit_listener.h"
 #include "features/till/till_fixture.h"
+
+#include <QLabel>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -140,6 +143,20 @@ TEST_F(TillCubitTest, TheCommentKeepsItsLeadingBlanksAndTheDrawerAnswersPerTill)
     backend.tenant().tillWithoutDrawer = true;
     runTask(till().onOpenCashdrawer());
     EXPECT_TRUE(till().state().openCashdrawerState.isError());
+}
+
+TEST_F(TillCubitTest, TheListenerReportsTheDrawerAndClosesItsRouteAfterAClose) {
+    fetch();
+    auto *listener = new TillCubitListener(till(), new QLabel("status"));
+    QCoro::Task<std::optional<bool>> shown = RouteHost::open<bool>(host->page(), listener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content() == listener; }, 5000));
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/tills/{till}/cashdrawer", 400, "ErrDrawer", "The drawer is stuck");
+    runTask(till().onOpenCashdrawer());
+    EXPECT_TRUE(bannerText().contains("The drawer is stuck")) << bannerText().toStdString();
+    EXPECT_FALSE(shown.isReady());
+    runTask(till().onCloseTillWithoutCounting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isReady(); }, 5000));
+    EXPECT_EQ(bannerText(), "The till was closed");
 }
 
 TEST(TillCashReportTest, TheExpectedCloseAmountIsChangePlusCashRevenueMinusWithdrawal) {
