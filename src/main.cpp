@@ -30,6 +30,7 @@
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
 #include "features/orders/order_services_impl.h"
+#include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
@@ -66,6 +67,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentServicesImpl> paymentServices;
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
+    std::unique_ptr<TillServicesImpl> tillServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -192,6 +194,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
+    parts.tillServices = std::make_unique<TillServicesImpl>();
+    TillServices::install(parts.tillServices.get());
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
     ItemsActionServices::installHandlerWrapper([](QWidget *content) { return new SerialnumberInputHandler(content); });

@@ -17,6 +17,7 @@
 #include "api/gen/product_group_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
+#include "api/gen/till_cash_report_response_schema.h"
 #include "core/app_exception.h"
 
 #include <QHash>
@@ -92,6 +93,13 @@ public:
     QString tillUid;
     // The till's cash report is closed: a payment asks to open the till first.
     bool tillClosed = false;
+    // The till's cash report once the client has opened or closed it; until then the seeded one
+    // (open unless tillClosed).
+    std::optional<api::TillCashReportResponseSchema> tillCashReport;
+    // The till has no cash drawer: the client opens and closes it without counting.
+    bool tillWithoutDrawer = false;
+    // The backend knows no till for this device: every till call answers "ErrTillNotFound".
+    bool noTill = false;
     // The order the device's till worked on last; empty for none.
     QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");

@@ -72,8 +72,20 @@ public:
     QCoro::Task<> onUpdateCashReport(QString comment);
 
 private:
+    // The new cash report of an opening or close: after a lost answer, the till's report when the
+    // re-read finds it in the target status (the write was made), else nothing.
+    QCoro::Task<std::optional<TillCashReport>> rereadAfterLostAnswer(TillStatusENUM target);
+    // Ends the action of that status in its error when there is no till data; true when it did.
+    bool failedWithoutTillData(AsyncState<> TillState::*status);
+    // Stores a cash report the backend holds now; it outdates every read started before.
+    void applyCashReport(TillState &next, const TillData &from, TillCashReport report);
+
     TillRepository &tillRepository_;
     DeviceManager &device_;
+    // Reads and applied writes are numbered: a read's answer is taken only while nothing that
+    // started later has been applied, so a slow read never brings back an older report.
+    quint64 lastTicket_ = 0;
+    quint64 appliedTicket_ = 0;
 };
 
 } // namespace palvik

@@ -91,19 +91,10 @@ api::TillResponseSchema tillOf(const DevBackendScript &script, const DemoTenant 
     till.lastOrderUid = tenant.lastOrderUid;
     till.status = api::TillOpenStatusENUM::open;
     till.paymentTerminal = api::TillPaymentTerminalENUM::none;
+    if (!tenant.tillWithoutDrawer) till.cashDrawer = QStringLiteral("Drawer");
     till.createdAt = DemoTenant::recordTime();
     till.lastModifiedAt = DemoTenant::recordTime();
     return till;
-}
-
-api::TillCashReportResponseSchema openCashReport(const DevBackendScript &script) {
-    api::TillCashReportResponseSchema report;
-    report.cashreportUid = QStringLiteral("dev-cashreport-1");
-    report.status = api::TillStatusENUM::open;
-    report.openAt = DemoTenant::recordTime();
-    report.openByDisplayName = script.userDisplayName;
-    report.changeAmount = 100000;
-    return report;
 }
 
 // The extensions the demo tenant has: those whose menu entries the shell shows.
@@ -187,10 +178,15 @@ void addDeviceRoutes(DevBackend &backend) {
         device.storeInfo = storeOf(backend);
         device.tillInfo = tillOf(script, backend.tenant());
 
-        api::DeviceCurrencyDenominationSchema coin;
-        coin.currencyCode = QStringLiteral("NOK");
-        coin.denomination = 100;
-        device.currencyDenominations = {coin};
+        // The krone's coins, then its notes, in the order the counting help lists them.
+        for (const qint64 value : {100, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000}) {
+            api::DeviceCurrencyDenominationSchema denomination;
+            denomination.currencyCode = QStringLiteral("NOK");
+            denomination.denomination = value;
+            denomination.material = value < 5000 ? api::CurrencyDenominationMaterialENUM::coin
+                                                  : api::CurrencyDenominationMaterialENUM::note;
+            device.currencyDenominations << denomination;
+        }
         return ok(device);
     });
 
@@ -298,14 +294,14 @@ void addDeviceRoutes(DevBackend &backend) {
 
     // The device's till is open all day unless the tenant says it is closed.
     backend.serve("getTillStatusByDeviceInToken", [&backend](const Call &) {
-        api::TillCashReportResponseSchema report = openCashReport(backend.script());
-        if (backend.tenant().tillClosed) report.status = api::TillStatusENUM::closed;
-        return ok(report);
+        if (backend.tenant().noTill)
+            return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No till is linked to this device"));
+        return ok(deviceCashReport(backend));
     });
     backend.serve("getTillStatus", [&backend](const Call &call) {
         if (call.param("tillUid") != backend.script().tillUid)
             return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
-        return ok(openCashReport(backend.script()));
+        return ok(deviceCashReport(backend));
     });
     backend.serve("getTill", [&backend](const Call &call) {
         if (call.param("tillUid") != backend.script().tillUid)

@@ -7,6 +7,7 @@
 namespace palvik::api {
 struct StoreProductSearchSchema;
 struct StoreProductSearchListResponse;
+struct TillCashReportResponseSchema;
 } // namespace palvik::api
 
 namespace palvik::devbackend {
@@ -23,6 +24,11 @@ void addDeliveryRoutes(DevBackend &backend);
 // The delivery methods' time slots and the packing list of several deliveries.
 void addDeliveryTimeslotRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
+// Opening and closing the device's till, its cash reports and its cash drawer.
+void addTillRoutes(DevBackend &backend);
+// The device's till's current cash report: the one the client last opened or closed, else the
+// seeded one.
+api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
 
 // The store product search: an exact bar code or SKU, or text over name and SKU; one page.
 api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,

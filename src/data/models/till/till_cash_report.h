@@ -60,6 +60,8 @@ struct TillCashReport {
     QList<CashDetail> cashDetailsAtClose;
 
     static TillCashReport fromTeskalCore(const api::TillCashReportResponseSchema &schema);
+    // The cash the drawer should hold at the close: change + cash revenue - withdrawal.
+    qint64 expectedCloseCashAmount() const { return changeAmount + cashRevenueAmount - withdrawalAmount.value_or(0); }
 
     auto fields() const {
         return std::tie(bankdepositAmount, bankdepositReference, cashDifferenceAmount, cashRevenueAmount,

@@ -1,0 +1,155 @@
+// The open till dialog by keys against the stand-in: the float typed and sent once, the
+// required amount, a till without drawer opened with 0 and no form, Escape, a lost answer, and
+// the view of a till the backend does not know.
+#include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/global_error_widget.h"
+#include "features/till/counting_help/counting_help_cubit.h"
+#include "features/till/counting_help/counting_help_dialog.h"
+#include "features/till/counting_help/counting_helper_denomination_widget.h"
+#include "features/till/open_till/open_till_dialog.h"
+#include "features/till/till_fixture.h"
+#include "features/till/till_services_impl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+class OpenTillDialogTest : public TillFixture {
+protected:
+    void startDialog() {
+        [](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
+            TillServicesImpl services;
+            answer = co_await services.openTillDialog(from);
+        }(host->page(), answer);
+    }
+    OpenTillDialog *dialog() const {
+        Route *r = topRoute();
+        return r ? qobject_cast<OpenTillDialog *>(r->content()) : nullptr;
+    }
+    // Opens the dialog on the closed till and waits for its form with the amount focused.
+    OpenTillDialog *openForm() {
+        backend.tenant().tillClosed = true;
+        fetch();
+        startDialog();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            OpenTillDialog *d = dialog();
+            if (!d || !d->amountField()) return false;
+            QWidget *focused = QApplication::focusWidget();
+            return focused && (focused == d->amountField()->focusNode() || d->amountField()->isAncestorOf(focused));
+        }, 5000));
+        return dialog();
+    }
+    int openings() const { return backend.appliedWrites("setTillStatusByDeviceInToken"); }
+    std::optional<std::optional<bool>> answer;
+};
+
+TEST_F(OpenTillDialogTest, TheTypedFloatGoesOnceAsBothAmountsAndTheDialogAnswersTrue) {
+    OpenTillDialog *d = openForm();
+    ASSERT_TRUE(d);
+    saveScreenshot(window.get(), "open_till_form");
+    typeText(input(), "1234,50");
+    EXPECT_EQ(d->amountField()->text(), "1 234,50");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(openings(), 1);
+    EXPECT_EQ(lastBody("POST"), nlohmann::json::parse(
+                                    R"({"bankdepositAmount":123450,"cashAmount":123450,"status":"OPEN","cashDetails":[]})"));
+    EXPECT_EQ(bannerText(), "The till was opened");
+    EXPECT_EQ(status(), TillStatusENUM::open);
+}
+
+TEST_F(OpenTillDialogTest, ACountFillsTheAmountReadOnlyAndGoesWithItsLines) {
+    OpenTillDialog *d = openForm();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_H, Qt::ControlModifier);
+    CountingHelpDialog *count = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        Route *r = topRoute();
+        count = r ? qobject_cast<CountingHelpDialog *>(r->content()) : nullptr;
+        return count != nullptr;
+    }, 5000));
+    ASSERT_EQ(count->rows().size(), 9);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 500, 47);
+    count->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->amountField()->text() == "1 235"; }, 5000));
+    EXPECT_TRUE(d->amountField()->lineEdit()->isReadOnly());
+    EXPECT_EQ(d->countedLines().size(), 9);
+    saveScreenshot(window.get(), "open_till_form_counted");
+    d->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    const nlohmann::json body = lastBody("POST");
+    EXPECT_EQ(body["cashAmount"], 123500);
+    ASSERT_EQ(body["cashDetails"].size(), 9u);
+    EXPECT_EQ(body["cashDetails"][1]["quantityCounted"], 47);
+}
+
+TEST_F(OpenTillDialogTest, AnEmptyAmountIsRefusedAndZeroPasses) {
+    OpenTillDialog *d = openForm();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(d->amountField()->shownError(), std::optional<QString>("The field is required."));
+    EXPECT_EQ(openings(), 0);
+    typeText(input(), "0");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(lastBody("POST")["cashAmount"], 0);
+}
+
+TEST_F(OpenTillDialogTest, EscapeAnswersNoneAndSendsNothing) {
+    ASSERT_TRUE(openForm());
+    typeText(input(), "100");
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(openings(), 0);
+}
+
+TEST_F(OpenTillDialogTest, ALostAnswerGivesOneOpeningAndTrue) {
+    ASSERT_TRUE(openForm());
+    backend.dropAnswerAfterApply("POST", tillStatusPath);
+    typeText(input(), "500");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(openings(), 1);
+    EXPECT_TRUE(lines().contains("GET " + base() + "/till/status"));
+}
+
+TEST_F(OpenTillDialogTest, ATillWithoutDrawerOpensWithZeroAndNoForm) {
+    DeviceInfo info = manager->deviceInfo();
+    info.tillInfo.cashDrawer.clear();
+    runTask(manager->setDeviceInfo(info));
+    backend.tenant().tillClosed = true;
+    fetch();
+    startDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(lastBody("POST"), nlohmann::json::parse(
+                                    R"({"bankdepositAmount":0,"cashAmount":0,"status":"OPEN","cashDetails":[]})"));
+}
+
+TEST_F(OpenTillDialogTest, AnUnknownTillShowsItsOwnView) {
+    backend.tenant().noTill = true;
+    runTask(till().onFetchTill());
+    startDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->content(); }, 5000));
+    QStringList texts;
+    for (const QLabel *label : dialog()->content()->findChildren<QLabel *>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Till is not ready")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("The till has been disconnected from this device")) << texts.join('|').toStdString();
+    EXPECT_FALSE(dialog()->amountField());
+    saveScreenshot(window.get(), "open_till_not_found");
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+}
+
+} // namespace

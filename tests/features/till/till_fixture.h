@@ -1,0 +1,58 @@
+// The till's screens and state holder over the stand-in: a signed-in user of the demo store, the
+// application's scope on a shown window, and the paths and bodies the till calls send.
+#pragma once
+
+#include "core/user_manager.h"
+#include "features/orders/order_search_fixture.h"
+#include "features/till/till_cubit.h"
+#include "support/run_task.h"
+
+namespace palvik::test {
+
+inline const char *tillStatusPath = "/tenants/{t}/stores/{s}/till/status";
+
+class TillFixture : public OrderScreensFixture {
+protected:
+    void SetUp() override {
+        OrderScreensFixture::SetUp();
+        TeskalUser user;
+        user.userName = QStringLiteral("seller");
+        user.tenantUid = backend.script().tenantUid;
+        user.storeUid = backend.script().storeUid;
+        UserManager::instance().setUser(user);
+    }
+    TillCubit &till() const { return scope->tillCubit(); }
+    // Reads the till as the shell does, then forgets the requests so far.
+    void fetch() {
+        runTask(till().onFetchTill());
+        ASSERT_TRUE(till().state().tillData.isComplete());
+        backend.server().clearRequests();
+    }
+    QString base() const { return "/tenants/" + backend.script().tenantUid + "/stores/" + backend.script().storeUid; }
+    QString reportPath() const {
+        return base() + "/tills/" + backend.script().tillUid + "/cashreports/" +
+               till().state().tillData.value().cashReport.cashreportUid;
+    }
+    QStringList lines() const {
+        QStringList out;
+        for (const auto &r : backend.requests()) out << QString::fromLatin1(r.method) + " " + r.path;
+        return out;
+    }
+    nlohmann::json lastBody(const QByteArray &method) const {
+        for (auto it = backend.requests().rbegin(); it != backend.requests().rend(); ++it)
+            if (it->method == method) return bodyOf(*it);
+        return nullptr;
+    }
+    TillStatusENUM status() { return till().state().tillData.value().cashReport.status; }
+    static CloseTillParams counted() {
+        CashDetail note;
+        note.currencyCode = "NOK";
+        note.denomination = 10000;
+        note.material = CurrencyDenominationMaterialENUM::note;
+        note.quantityCounted = 2;
+        note.amount = 20000;
+        return CloseTillParams{100000, 123400, std::nullopt, QList<CashDetail>{note}};
+    }
+};
+
+} // namespace palvik::test
