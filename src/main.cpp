@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -64,6 +65,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentServicesImpl> paymentServices;
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
+    std::unique_ptr<CustomerServicesImpl> customerServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -83,6 +85,8 @@ Application::~Application() {
     parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
+    if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
+    parts->customerServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -190,6 +194,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
+    parts.customerServices = std::make_unique<CustomerServicesImpl>();
+    CustomerServices::install(parts.customerServices.get());
+    registerCustomerViews();
     installKitDialogOpener();
 
     step("errorDisplay");

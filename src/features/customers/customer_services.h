@@ -14,6 +14,23 @@ class QWidget;
 
 namespace palvik {
 
+// What the customer edit dialog starts from.
+struct CustomerEditDialogOptions {
+    // A stored customer to edit, or an external hit to store.
+    std::optional<Customer> customer;
+    // A search text to start a new customer from.
+    std::optional<QString> prefill;
+    std::optional<Customer> parentCustomer;
+    std::optional<QString> submitButtonText;
+    bool updatesOpenSale = true;
+};
+
+struct CustomerInfoDialogResult {
+    bool changed = false;
+    std::optional<Customer> customer;
+    bool hasChangedServiceOrder = false;
+};
+
 class CustomerServices {
 public:
     virtual ~CustomerServices() = default;
@@ -23,6 +40,13 @@ public:
                                                                            QList<CustomerTypeENUM> customerTypes = {});
     // One contact of a company or business customer (may be skipped); none for other customers.
     virtual QCoro::Task<std::optional<CustomerContact>> onSelectCompanyCustomerContact(QWidget *from, Customer customer);
+
+    // The stored customer, or none when closed without saving.
+    virtual QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options);
+    // None when closed before the customer was shown.
+    virtual QCoro::Task<std::optional<CustomerInfoDialogResult>> openCustomerInfoDialog(QWidget *from,
+                                                                                        QString customerUid,
+                                                                                        bool updatesOpenSale = true);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();
