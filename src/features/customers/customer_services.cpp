@@ -32,6 +32,10 @@ QCoro::Task<std::optional<CustomerContact>> CustomerServices::onSelectCompanyCus
     co_return std::nullopt;
 }
 
+QCoro::Task<> CustomerServices::openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerSearchDialog"), args.dialogTitle);
+}
+
 QCoro::Task<std::optional<Customer>> CustomerServices::openCustomerEditDialog(QWidget *from,
                                                                              CustomerEditDialogOptions) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerEditDialog"),

@@ -7,12 +7,27 @@
 #include "data/models/customer/customer_contact.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
 
 namespace palvik {
+
+class GlobalShortcutHintTextWidget;
+
+// The customer search dialog: the outcome reaches the caller only through the callbacks.
+struct CustomerSearchDialogArgs {
+    QString dialogTitle;
+    std::optional<QList<CustomerTypeENUM>> customerTypes;
+    QList<QString> excludedCustomerUids;
+    std::optional<QString> initialSearchText;
+    std::function<QList<GlobalShortcutHintTextWidget *>()> itemShortcutHints;
+    std::function<void(Customer customer)> onAddActionPressed;
+    std::function<void(QWidget *context, Customer customer)> onCustomerCreated;
+    bool updatesOpenSale = true;
+};
 
 // What the customer edit dialog starts from.
 struct CustomerEditDialogOptions {
@@ -38,6 +53,8 @@ public:
     // The customer search, limited to the given types (all when empty).
     virtual QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from,
                                                                            QList<CustomerTypeENUM> customerTypes = {});
+    // Completes when the dialog closes.
+    virtual QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args);
     // One contact of a company or business customer (may be skipped); none for other customers.
     virtual QCoro::Task<std::optional<CustomerContact>> onSelectCompanyCustomerContact(QWidget *from, Customer customer);
 

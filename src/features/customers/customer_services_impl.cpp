@@ -14,6 +14,10 @@ QCoro::Task<std::optional<Customer>> CustomerServicesImpl::onOpenSelectCustomerD
     co_return co_await palvik::onOpenSelectCustomerDialog(from, std::move(args));
 }
 
+QCoro::Task<> CustomerServicesImpl::openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) {
+    co_await palvik::openCustomerSearchDialog(from, std::move(args));
+}
+
 void registerCustomerViews() {
     CustomersPage::registerView();
     AppViewRegistry::instance().registerDialog(

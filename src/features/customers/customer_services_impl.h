@@ -10,6 +10,7 @@ class CustomerServicesImpl : public CustomerServices {
 public:
     QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from,
                                                                    QList<CustomerTypeENUM> customerTypes = {}) override;
+    QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) override;
 };
 
 // "CustomersPage" and "CustomerSearchDialog" (args "title", "initialSearchText"); once at start.

@@ -15,6 +15,7 @@
 #include "features/notifications/notification_services.h"
 #include "pages/customers/customers_page.h"
 #include "app/app_view_registry.h"
+#include "core/ui/dialog/global_dialog.h"
 #include "features/orders/order_search_fixture.h"
 
 #include <QAbstractButton>
@@ -196,6 +197,7 @@ TEST_F(CustomerSearchViewTest, TheExternalSwitchRepeatsTheTextThereAndAnEmptiedF
     // The field keeps the text as typed.
     EXPECT_EQ(view->searchText(), "Ol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rows(view).isEmpty(); }, 5000));
+    saveScreenshot(window.get());
 
     // An unstored hit: no View, and Add stores it first; a cancelled edit keeps the search open.
     GlobalListItem *hit = rows(view).first();
@@ -402,6 +404,26 @@ TEST_F(CustomerSearchViewTest, TheCustomersPageByNameStartsEmptyWithItsActionRow
     EXPECT_TRUE(view->actionRow()->findChild<QWidget *>("customerSearchSendSms"));
     EXPECT_TRUE(view->actionRow()->findChild<QWidget *>("customerSearchCreateNew"));
     saveScreenshot(window.get());
+}
+
+TEST_F(CustomerSearchViewTest, TheSearchDialogByNameTakesItsTitleAndInitialText) {
+    registerCustomerViews();
+    QCoro::Task<> task = AppViewRegistry::instance().openDialog(
+        host->page(), QStringLiteral("CustomerSearchDialog"), QStringLiteral("Placeholder"),
+        {{QStringLiteral("title"), QStringLiteral("Find customer")},
+         {QStringLiteral("initialSearchText"), QStringLiteral("Nordmann")}});
+    CustomerSearchView *view = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (view = dialogView(topRoute())) && rows(view).size() == 1; }, 5000));
+    auto *dialog = qobject_cast<GlobalDialog *>(topRoute()->content());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->args().title, "Find customer");
+    EXPECT_TRUE(dialog->args().fullWidth);
+    EXPECT_EQ(view->searchText(), "Nordmann");
+    // Without an opener's Add there is none on the rows.
+    EXPECT_EQ(actionLabels(rows(view)[0]), QStringList({"View", "Send SMS"}));
+    keyTap(input(), Qt::Key_F1);
+    settle();
+    EXPECT_EQ(dialogView(topRoute()), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // to mark several customers to add (a group's members).
 #pragma once
 
+#include "features/customers/customer_services.h"
 #include "features/customers/search/customer_search_view.h"
 
 #include <QList>
@@ -23,16 +24,6 @@ struct SelectCustomerDialogArgs {
 // The customer picked with Add or created from the search; none when dismissed.
 QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from, SelectCustomerDialogArgs args = {});
 
-struct CustomerSearchDialogArgs {
-    QString dialogTitle;
-    std::optional<QList<CustomerTypeENUM>> customerTypes;
-    QList<QString> excludedCustomerUids;
-    std::optional<QString> initialSearchText;
-    std::function<QList<GlobalShortcutHintTextWidget *>()> itemShortcutHints;
-    std::function<void(Customer customer)> onAddActionPressed;
-    std::function<void(QWidget *context, Customer customer)> onCustomerCreated;
-    bool updatesOpenSale = true;
-};
 
 // Completes when the dialog closes, without a value: the callbacks tell the outcome.
 QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args);
