@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
@@ -68,6 +69,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
     std::unique_ptr<TillServicesImpl> tillServices;
+    std::unique_ptr<CustomerServicesImpl> customerServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -87,6 +89,8 @@ Application::~Application() {
     parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
+    if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
+    parts->customerServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -196,6 +200,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     OrderServices::install(parts.orderServices.get());
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
+    parts.customerServices = std::make_unique<CustomerServicesImpl>();
+    CustomerServices::install(parts.customerServices.get());
+    registerCustomerViews();
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
     ItemsActionServices::installHandlerWrapper([](QWidget *content) { return new SerialnumberInputHandler(content); });

@@ -32,4 +32,22 @@ QCoro::Task<std::optional<CustomerContact>> CustomerServices::onSelectCompanyCus
     co_return std::nullopt;
 }
 
+QCoro::Task<> CustomerServices::openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerSearchDialog"), args.dialogTitle);
+}
+
+QCoro::Task<std::optional<Customer>> CustomerServices::openCustomerEditDialog(QWidget *from,
+                                                                             CustomerEditDialogOptions) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerEditDialog"),
+                                                    AppLocalizations::current().customers());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CustomerInfoDialogResult>> CustomerServices::openCustomerInfoDialog(QWidget *from, QString,
+                                                                                              bool) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerInfoDialog"),
+                                                    AppLocalizations::current().customers());
+    co_return std::nullopt;
+}
+
 } // namespace palvik

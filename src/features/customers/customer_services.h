@@ -7,12 +7,44 @@
 #include "data/models/customer/customer_contact.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
 
 namespace palvik {
+
+class GlobalShortcutHintTextWidget;
+
+// The customer search dialog: the outcome reaches the caller only through the callbacks.
+struct CustomerSearchDialogArgs {
+    QString dialogTitle;
+    std::optional<QList<CustomerTypeENUM>> customerTypes;
+    QList<QString> excludedCustomerUids;
+    std::optional<QString> initialSearchText;
+    std::function<QList<GlobalShortcutHintTextWidget *>()> itemShortcutHints;
+    std::function<void(Customer customer)> onAddActionPressed;
+    std::function<void(QWidget *context, Customer customer)> onCustomerCreated;
+    bool updatesOpenSale = true;
+};
+
+// What the customer edit dialog starts from.
+struct CustomerEditDialogOptions {
+    // A stored customer to edit, or an external hit to store.
+    std::optional<Customer> customer;
+    // A search text to start a new customer from.
+    std::optional<QString> prefill;
+    std::optional<Customer> parentCustomer;
+    std::optional<QString> submitButtonText;
+    bool updatesOpenSale = true;
+};
+
+struct CustomerInfoDialogResult {
+    bool changed = false;
+    std::optional<Customer> customer;
+    bool hasChangedServiceOrder = false;
+};
 
 class CustomerServices {
 public:
@@ -21,8 +53,17 @@ public:
     // The customer search, limited to the given types (all when empty).
     virtual QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from,
                                                                            QList<CustomerTypeENUM> customerTypes = {});
+    // Completes when the dialog closes.
+    virtual QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args);
     // One contact of a company or business customer (may be skipped); none for other customers.
     virtual QCoro::Task<std::optional<CustomerContact>> onSelectCompanyCustomerContact(QWidget *from, Customer customer);
+
+    // The stored customer, or none when closed without saving.
+    virtual QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options);
+    // None when closed before the customer was shown.
+    virtual QCoro::Task<std::optional<CustomerInfoDialogResult>> openCustomerInfoDialog(QWidget *from,
+                                                                                        QString customerUid,
+                                                                                        bool updatesOpenSale = true);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();
