@@ -37,7 +37,9 @@
 #include "features/sale/sale_services_impl.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
+#include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
 #include "l10n/localization_scope.h"
@@ -64,6 +66,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentServicesImpl> paymentServices;
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
+    std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -83,6 +86,8 @@ Application::~Application() {
     parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
+    if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
+    parts->typeAheadServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -190,6 +195,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
+    parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
+    TypeAheadSearchServices::install(parts.typeAheadServices.get());
+    OpenSaleDialog::registerView();
     installKitDialogOpener();
 
     step("errorDisplay");

@@ -1,0 +1,240 @@
+// The keyboard open sale by keys against the stand-in backend: a scanned code becomes a line in
+// the order table, the input row's quantity, and the order shortcuts.
+#include "app/app_view_registry.h"
+#include "core/ui/global_text_field_search_widget.h"
+#include "core/user_manager.h"
+#include "core/ui/search/global_type_ahead_search_field_widget.h"
+#include "core/ui/table/global_editable_table_cell_widget.h"
+#include "support/fake_time_source.h"
+#include "features/sale/sale_actions_fixture.h"
+#include "features/sale/sale_type_ahead_search_services.h"
+#include "features/sale/ui_functions/open_sale_dialogs.h"
+#include "support/key_input.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
+#include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
+#include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
+#include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
+#include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QUrlQuery>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+const QString scanCode = "7312345678901";
+
+class OpenSaleDialogTest : public SaleActionsFixture {
+protected:
+    void SetUp() override {
+        SaleActionsFixture::SetUp();
+        OpenSaleDialog::registerView();
+        previousTypeAhead = TypeAheadSearchServices::current();
+        TypeAheadSearchServices::install(&typeAhead);
+        // The product field searches the signed-in user's store.
+        TeskalUser user;
+        user.tenantUid = backend.script().tenantUid;
+        user.storeUid = backend.script().storeUid;
+        UserManager::instance().setUser(user);
+    }
+    void TearDown() override {
+        TypeAheadSearchServices::install(previousTypeAhead);
+        UserManager::instance().setUser(TeskalUser::empty());
+        AppViewRegistry::instance().unregister(OpenSaleDialog::routeName);
+        SaleActionsFixture::TearDown();
+    }
+    // The open sale shown, its product field focused.
+    OpenSaleDialog *openSale() {
+        running.push_back(openOpenSaleDialog(page));
+        Route *route = waitForRoute(OpenSaleDialog::routeName);
+        if (!route) return nullptr;
+        dialog = route->content()->findChild<OpenSaleDialog *>();
+        if (dialog)
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == field(); });
+        return dialog;
+    }
+    OpenSaleView *view() const { return dialog->view(); }
+    OrderTableInputRowWidget *row() const { return view()->inputRow(); }
+    QLineEdit *field() const { return row()->productField()->field()->lineEdit(); }
+    void scan(const QString &code) {
+        typeText(input(), code);
+        keyTap(input(), Qt::Key_Return);
+    }
+    static QStringList paths(const QList<devbackend::BackendRequest> &requests) {
+        QStringList out;
+        for (const auto &r : requests) out << QString::fromLatin1(r.method) + " " + r.path;
+        return out;
+    }
+
+    SaleTypeAheadSearchServices typeAhead;
+    TypeAheadSearchServices *previousTypeAhead = nullptr;
+    OpenSaleDialog *dialog = nullptr;
+};
+
+TEST_F(OpenSaleDialogTest, AScannedCodeBecomesALineWithTheRowQuantity) {
+    ASSERT_NE(openSale(), nullptr);
+    EXPECT_TRUE(view()->rows().isEmpty());
+    EXPECT_FALSE(view()->linesArea()->isVisible());
+
+    scan(scanCode);
+    ASSERT_TRUE(waitForItemPosts(1));
+    const auto searches = requestsTo("POST", "/products/search");
+    ASSERT_EQ(searches.size(), 1);
+    const QUrlQuery query(searches[0].query);
+    EXPECT_EQ(query.queryItemValue("pageNumber"), "1");
+    EXPECT_EQ(query.queryItemValue("pageSize"), "1");
+    EXPECT_EQ(query.queryItemValue("sortBy"), "name");
+    EXPECT_EQ(searches[0].path, "/tenants/" + backend.script().tenantUid + "/stores/" + backend.script().storeUid +
+                                    "/products/search");
+    const Json body = Json::parse(searches[0].body.toStdString());
+    EXPECT_EQ(body["query"], scanCode.toStdString());
+    EXPECT_EQ(body["exactMatch"], true);
+    EXPECT_EQ(body["hideVariants"], false);
+    // The search, then the order, then its line.
+    const QStringList sent = paths(backend.requests());
+    const auto at = [&](const QString &end) {
+        for (int i = 0; i < sent.size(); ++i)
+            if (sent[i].startsWith("POST") && sent[i].endsWith(end)) return i;
+        return -1;
+    };
+    EXPECT_LT(at("/products/search"), at("/orders"));
+    EXPECT_LT(at("/orders"), at("/items"));
+    EXPECT_EQ(itemPosts()[0]["quantityOrdered"], 100);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1; }));
+    OrderTableRowWidget *first = view()->rows()[0];
+    EXPECT_EQ(first->line().orderItem.sku, scanCode);
+    EXPECT_EQ(field()->text(), "");
+    EXPECT_EQ(row()->quantity(), 1);
+    EXPECT_TRUE(view()->linesArea()->isVisible());
+    EXPECT_EQ(view()->orderNumberLabel()->text(),
+              sale().state().orderTypeLabel() + " #" + sale().state().order.data->orderNumber);
+
+    // "3*" sets the next quantity; the line already shown keeps its row.
+    typeText(input(), "3*");
+    EXPECT_EQ(row()->quantity(), 3);
+    EXPECT_EQ(field()->text(), "");
+    scan(scanCode);
+    ASSERT_TRUE(waitForItemPosts(2));
+    EXPECT_EQ(itemPosts()[1]["quantityOrdered"], 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row()->quantity() == 1 && field()->text().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 2; }));
+    EXPECT_TRUE(view()->rows().contains(first));
+
+    // A failing search says so and keeps the text for a retry.
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/products/search", 500, "ErrServer", "Search is down");
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bannerText().isEmpty(); }));
+    EXPECT_EQ(field()->text(), scanCode);
+    settle();
+    EXPECT_EQ(itemPosts().size(), 2);
+}
+
+TEST_F(OpenSaleDialogTest, AQuantityPrefixIsOneOrTwoDigitsNotStartingWithZero) {
+    struct Case {
+        QString typed;
+        int quantity;
+        QString left;
+    };
+    for (const Case &c : {Case{"3*", 3, ""}, Case{"03*", 1, "03*"}, Case{"123*", 1, "123*"}, Case{"12*", 12, ""}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_NE(openSale(), nullptr);
+        typeText(input(), c.typed);
+        EXPECT_EQ(row()->quantity(), c.quantity);
+        EXPECT_EQ(field()->text(), c.left);
+        AppViewRegistry::closeDialog(page, OpenSaleDialog::routeName);
+        settle();
+    }
+}
+
+TEST_F(OpenSaleDialogTest, TypingPausesOpenTheProductSearchFromThreeCharacters) {
+    ASSERT_NE(openSale(), nullptr);
+    typeText(input(), "ab");
+    clock.advance(300);
+    settle();
+    EXPECT_TRUE(products.searches.isEmpty());
+    typeText(input(), "c");
+    clock.advance(299);
+    settle();
+    EXPECT_TRUE(products.searches.isEmpty());
+    clock.advance(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return products.searches.size() == 1; }));
+    EXPECT_EQ(products.searches[0].initialSearchText, "abc");
+    EXPECT_EQ(products.searches[0].preset, StoreProductSearchPreset::sale);
+    // Closed without a choice: the field is emptied and nothing is added.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field()->text().isEmpty(); }));
+    EXPECT_TRUE(itemPosts().isEmpty());
+}
+
+TEST_F(OpenSaleDialogTest, ABarcodeInTheQuantityCellIsOfferedAsAProduct) {
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_Left);
+    GlobalEditableTableCellWidget *cell = row()->quantityCell();
+    ASSERT_TRUE(cell->cellFocusNode()->hasFocus());
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(cell->isEditing());
+    typeText(input(), scanCode);
+    keyTap(input(), Qt::Key_Return);
+    Route *question = waitForRoute("GlobalConfirmDialog");
+    ASSERT_NE(question, nullptr);
+    question->pop(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell->cellFocusNode()->hasFocus(); }));
+    EXPECT_TRUE(products.searches.isEmpty());
+}
+
+TEST_F(OpenSaleDialogTest, EscapeUnselectsThenAsksThenClosesAnEmptySale) {
+    // Without an order Escape closes at once.
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(OpenSaleDialog::routeName, 50); }));
+
+    openOrder("7801");
+    ASSERT_NE(openSale(), nullptr);
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1; }));
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(sale().state().isAnyOrderItemSelected());
+    keyTap(input(), Qt::Key_Escape);
+    EXPECT_FALSE(sale().state().isAnyOrderItemSelected());
+    EXPECT_NE(waitForRoute(OpenSaleDialog::routeName, 50), nullptr);
+    keyTap(input(), Qt::Key_Escape);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, OrderShortcuts) {
+    openOrder("7802");
+    ASSERT_NE(openSale(), nullptr);
+    // Nothing to park on an order without lines.
+    keyTap(input(), Qt::Key_P, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    EXPECT_TRUE(requestsTo("PUT", "/orders/order-7802").isEmpty());
+    keyTap(input(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_NE(waitForRoute("ProductGroupBrowserDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, HoldingCtrlDShowsTheGrossProfitColumns) {
+    openOrder("7803");
+    ASSERT_NE(openSale(), nullptr);
+    const QStringList plain = view()->header()->titles();
+    EXPECT_EQ(plain.mid(7), (QStringList{"Discount", "Item flow", "Total"}));
+    keyDown(input(), Qt::Key_Control, Qt::ControlModifier);
+    keyDown(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    EXPECT_EQ(view()->header()->titles().mid(7), (QStringList{"Cost", "CM", "Profit"}));
+    // Other keys meanwhile do nothing.
+    keyTap(input(), Qt::Key_B, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyUp(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+    keyUp(input(), Qt::Key_Control);
+    EXPECT_EQ(view()->header()->titles().mid(7), plain.mid(7));
+}
+
+} // namespace
