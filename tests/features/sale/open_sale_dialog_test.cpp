@@ -71,6 +71,39 @@ protected:
         return out;
     }
 
+    // An open order with the scanned product on it, shown.
+    OrderItem saleWithOneLine() {
+        openOrder("7810");
+        if (!openSale()) return {};
+        scan(scanCode);
+        QTest::qWaitFor([&] { return view()->rows().size() == 1; });
+        return view()->rows().isEmpty() ? OrderItem{} : view()->rows()[0]->line().orderItem;
+    }
+    // The line's item in the sale changed by change (the stand-in keeps its own).
+    void changeItem(const std::function<void(OrderItem &)> &change) {
+        Order order = *sale().state().order.data;
+        change(order.items[0]);
+        feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    }
+    GlobalEditableAmountTableCellWidget *amountCell(int column) const {
+        return qobject_cast<GlobalEditableAmountTableCellWidget *>(view()->rows()[0]->cell(column));
+    }
+    // Types text into the cell's editor and commits it with Enter.
+    void enter(GlobalEditableAmountTableCellWidget *cell, const QString &text) {
+        cell->inner()->cellFocusNode()->requestFocus();
+        settle();
+        keyTap(input(), Qt::Key_Return);
+        for (const QChar c : text)
+            keyTap(input(), c == u'-' ? Qt::Key_Minus : c == u'*' ? Qt::Key_Asterisk : c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_Comma, {}, QString(c));
+        keyTap(input(), Qt::Key_Return);
+        settle();
+    }
+    QList<Json> itemPuts(const QString &uid) const {
+        QList<Json> out;
+        for (const auto &r : requestsTo("PUT", "/items/" + uid)) out << Json::parse(r.body.toStdString());
+        return out;
+    }
+
     SaleTypeAheadSearchServices typeAhead;
     TypeAheadSearchServices *previousTypeAhead = nullptr;
     OpenSaleDialog *dialog = nullptr;
@@ -235,6 +268,64 @@ TEST_F(OpenSaleDialogTest, HoldingCtrlDShowsTheGrossProfitColumns) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
     keyUp(input(), Qt::Key_Control);
     EXPECT_EQ(view()->header()->titles().mid(7), plain.mid(7));
+}
+
+TEST_F(OpenSaleDialogTest, TheQuantityCellChecksAndSendsHundredths) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    struct Case {
+        bool limitedToOne;
+        QString typed;
+        std::optional<QString> error;
+        std::optional<qint64> sent;
+    };
+    for (const Case &c : {Case{false, "1,5", std::nullopt, 150}, Case{false, "0", "Cannot be 0", std::nullopt},
+                          Case{true, "2", "Quantity can be max 1", std::nullopt}, Case{true, "-1", std::nullopt, -100}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        changeItem([&](OrderItem &i) {
+            i.allowedActions.removeAll(AllowedActionENUM::quantitySold);
+            if (!c.limitedToOne) i.allowedActions << AllowedActionENUM::quantitySold;
+        });
+        const qsizetype before = itemPuts(item.orderItemUid).size();
+        GlobalEditableAmountTableCellWidget *cell = amountCell(2);
+        ASSERT_NE(cell, nullptr);
+        enter(cell, c.typed);
+        if (c.error) {
+            EXPECT_EQ(cell->inner()->error(), c.error);
+            EXPECT_EQ(itemPuts(item.orderItemUid).size(), before);
+            // Leaving the cell throws the wrong text away.
+            keyTap(input(), Qt::Key_N, Qt::ControlModifier);
+            EXPECT_FALSE(cell->inner()->isEditing());
+        } else {
+            EXPECT_EQ(cell->inner()->error(), std::nullopt);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == before + 1; }));
+            EXPECT_EQ(itemPuts(item.orderItemUid).last()["quantityOrdered"], *c.sent);
+        }
+        settle();
+    }
+}
+
+TEST_F(OpenSaleDialogTest, ThePriceCellTakesAFactorOfTheCostAndAsksWhyBelowTheOriginal) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    changeItem([](OrderItem &i) {
+        i.allowedActions << AllowedActionENUM::priceSale;
+        i.itemCost = 5000;
+        i.originalItemPrice = 0;
+    });
+    changeSettings([](DeviceInfo &info) { info.availableReasons.discountReasons = {DeviceReason{}}; });
+    // No original price: never the reduction question.
+    enter(amountCell(6), "*2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    EXPECT_EQ(itemPuts(item.orderItemUid).last()["itemPrice"], 10000);
+
+    changeItem([](OrderItem &i) {
+        i.allowedActions << AllowedActionENUM::priceSale;
+        i.originalItemPrice = 2490;
+    });
+    enter(amountCell(6), "20");
+    EXPECT_NE(waitForRoute("PriceReductionDialog"), nullptr);
+    EXPECT_EQ(itemPuts(item.orderItemUid).size(), 1);
 }
 
 } // namespace
