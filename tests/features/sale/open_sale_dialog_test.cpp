@@ -239,6 +239,24 @@ TEST_F(OpenSaleDialogTest, EscapeUnselectsThenAsksThenClosesAnEmptySale) {
     EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
 }
 
+TEST_F(OpenSaleDialogTest, CtrlTAsksForAVatFreeSaleOnlyBeforeAnOrder) {
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    Route *question = waitForRoute("VatFreeConfirmDialog");
+    ASSERT_NE(question, nullptr);
+    question->dismiss();
+    settle();
+    sale().onCreateNextVatFreeSet(true);
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(sale().state().createNextAsVatFree);
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    openOrder("7804");
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+}
+
 TEST_F(OpenSaleDialogTest, OrderShortcuts) {
     openOrder("7802");
     ASSERT_NE(openSale(), nullptr);

@@ -16,4 +16,9 @@ QCoro::Task<> openProductGroupBrowserDialog(QWidget *from) {
                                                     AppLocalizations::current().browse());
 }
 
+QCoro::Task<> openVatFreeConfirmDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("VatFreeConfirmDialog"),
+                                                    AppLocalizations::current().changeToVatFreeSale());
+}
+
 } // namespace palvik

@@ -186,6 +186,14 @@ void OpenSaleView::bindShortcuts() {
     bind(KeyCombination(Qt::Key_X, Qt::ControlModifier), [this] { startUnawaited(onDeleteOrderDialog(this), this); });
     bind(KeyCombination(Qt::Key_P, Qt::ControlModifier), [this] { startUnawaited(onParkOrConfirmOrder(this), this); },
          [sale] { return sale->state().canPark(); });
+    // The view's own: not switched off by the overlay, and only before an order exists.
+    keys.bindAction(
+        this, KeyCombination(Qt::Key_T, Qt::ControlModifier),
+        [this, sale] {
+            if (sale->state().createNextAsVatFree) sale->onCreateNextVatFreeToggled();
+            else startUnawaited(openVatFreeConfirmDialog(this), this);
+        },
+        {.enabled = [sale] { return !sale->state().hasOpenOrder(); }});
     // Held Ctrl+D shows the gross profit, wherever the focus is.
     grossProfitHold_ = new GlobalHoldShortcut(
         ShortcutsHelper::custom(Qt::Key_D, true),
