@@ -9,6 +9,7 @@
 #include "features/sale/sale_actions_fixture.h"
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "features/sale/ui_functions/open_sale_dialogs.h"
+#include "features/service/service_case_services.h"
 #include "support/key_input.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
@@ -255,6 +256,47 @@ TEST_F(OpenSaleDialogTest, CtrlTAsksForAVatFreeSaleOnlyBeforeAnOrder) {
     keyTap(input(), Qt::Key_T, Qt::ControlModifier);
     settle();
     EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+}
+
+TEST_F(OpenSaleDialogTest, CtrlJOpensTheServiceCaseOfTheLinesOnlyWithTheServiceExtension) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    const auto withService = [](bool extension) {
+        return [extension](SaleState &s) {
+            DeviceInfo info = s.deviceInfo.data.value_or(DeviceInfo{});
+            info.tenantInfo.extensions.clear();
+            TenantExtension e;
+            e.code = ExtensionCodeENUM::serviceWorkshop;
+            e.active = extension;
+            info.tenantInfo.extensions << e;
+            s.deviceInfo = AsyncData<DeviceInfo>::complete(info);
+        };
+    };
+    // Without service items nothing opens, with the extension or not.
+    feed(withService(true));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    changeItem([](OrderItem &i) {
+        OrderItemServiceItem a;
+        a.serviceOrderUid = "so-1";
+        a.serviceNumber = "S-100";
+        OrderItemServiceItem b = a;
+        b.serviceOrderItemUid = "other";
+        i.serviceItems = {a, b};
+    });
+    feed(withService(false));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    feed(withService(true));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    Route *opened = waitForRoute("ServiceOrderDialog");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(serviceOrderSaleLineCases(sale().state().order.data->items),
+              (QList<ServiceOrderSaleLineCase>{{"so-1", "S-100"}}));
 }
 
 TEST_F(OpenSaleDialogTest, OrderShortcuts) {

@@ -11,6 +11,7 @@
 #include "features/sale/start_unawaited.h"
 #include "features/sale/ui_functions/park_or_confirm_order.h"
 #include "features/sale/widgets/selected_order_items_actions.h"
+#include "features/service/service_case_services.h"
 #include "l10n/app_localizations.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
 #include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
@@ -182,6 +183,15 @@ void OpenSaleView::bindShortcuts() {
     });
     bind(KeyCombination(Qt::Key_B, Qt::ControlModifier),
          [this] { startUnawaited(openProductGroupBrowserDialog(this), this); });
+    bind(
+        KeyCombination(Qt::Key_J, Qt::ControlModifier),
+        [this, sale] {
+            const QList<OrderItem> items = sale->state().order.data ? sale->state().order.data->items : QList<OrderItem>{};
+            startUnawaited(ServiceCaseServices::current()->onOpenServiceOrderSaleLineCase(this, items), this);
+        },
+        [sale] {
+            return sale->state().deviceInfo.data && sale->state().deviceInfo.data->tenantHasServiceExtension();
+        });
     bind(KeyCombination(Qt::Key_A, Qt::ControlModifier), [sale] { sale->onAllOrderItemsSelectionToggled(); });
     bind(KeyCombination(Qt::Key_X, Qt::ControlModifier), [this] { startUnawaited(onDeleteOrderDialog(this), this); });
     bind(KeyCombination(Qt::Key_P, Qt::ControlModifier), [this] { startUnawaited(onParkOrConfirmOrder(this), this); },
