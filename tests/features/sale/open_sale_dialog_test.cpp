@@ -1,6 +1,7 @@
 // The keyboard open sale by keys against the stand-in backend: a scanned code becomes a line in
 // the order table, the input row's quantity, and the order shortcuts.
 #include "app/app_view_registry.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/user_manager.h"
 #include "core/ui/search/global_type_ahead_search_field_widget.h"
@@ -297,6 +298,46 @@ TEST_F(OpenSaleDialogTest, CtrlJOpensTheServiceCaseOfTheLinesOnlyWithTheServiceE
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(serviceOrderSaleLineCases(sale().state().order.data->items),
               (QList<ServiceOrderSaleLineCase>{{"so-1", "S-100"}}));
+}
+
+TEST_F(OpenSaleDialogTest, AnEmptyFieldSearchesOnEnterAndCompletesOnShiftEnter) {
+    ASSERT_NE(openSale(), nullptr);
+    // No order: Shift+Enter does nothing, Enter opens the search with no text.
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return products.searches.size() == 1; }));
+    EXPECT_EQ(products.searches[0].initialSearchText, "");
+    EXPECT_FALSE(row()->completeHint()->isVisible());
+
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1 && field()->text().isEmpty(); }));
+    // The hint shows only while the field is focused and empty on an order with lines.
+    EXPECT_TRUE(row()->completeHint()->isVisible());
+    typeText(input(), "x");
+    EXPECT_FALSE(row()->completeHint()->isVisible());
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyTap(input(), Qt::Key_Backspace);
+    EXPECT_TRUE(row()->completeHint()->isVisible());
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, F1OnTheFrameClosesAnEmptySaleAndAsksOtherwise) {
+    openOrder("7805");
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_F1);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+    AppViewRegistry::closeDialog(page, "OrderExitActionsDialog");
+    settle();
+    sale().onResetStateToInitial();
+    settle();
+    ASSERT_NE(waitForRoute(OpenSaleDialog::routeName), nullptr);
+    keyTap(input(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(OpenSaleDialog::routeName, 50); }));
 }
 
 TEST_F(OpenSaleDialogTest, OrderShortcuts) {

@@ -52,6 +52,7 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, ProductRepos
                                                          t.complete());
     GlobalTypeAheadSearchFieldStoreProductArgs p;
     p.squareBorder = true;
+    p.openSearchOnEmptySubmit = true;
     p.shortcutHint = completeHint_;
     p.onQuantityChanged = [this](int quantity) { setQuantity(quantity); };
     p.onProductSelected = [this](const StoreProduct &product, std::shared_ptr<const StoreProductSearchFilter> filter) {
