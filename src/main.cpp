@@ -41,7 +41,9 @@
 #include "features/serialnumber/serialnumber_input_service.h"
 #include "data/repository/repositories.h"
 #include "http/http_crash_reporter.h"
+#include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
 #include "l10n/localization_scope.h"
@@ -70,6 +72,7 @@ struct Application::Parts {
     std::unique_ptr<OrderServicesImpl> orderServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
+    std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
     QPointer<AppScope> scope;
     bool failed = false;
 };
@@ -91,6 +94,8 @@ Application::~Application() {
     parts->orderServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
     parts->customerServices.reset();
+    if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
+    parts->typeAheadServices.reset();
     parts->window.reset();
     parts->ownDevice.reset();
     parts->storage.reset();
@@ -203,6 +208,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();
+    parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
+    TypeAheadSearchServices::install(parts.typeAheadServices.get());
+    OpenSaleDialog::registerView();
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
     ItemsActionServices::installHandlerWrapper([](QWidget *content) { return new SerialnumberInputHandler(content); });

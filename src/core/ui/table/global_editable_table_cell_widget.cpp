@@ -338,7 +338,10 @@ std::optional<QString> GlobalEditableAmountTableCellWidget::validate(const QStri
     if (args_.type == GlobalEditableAmountTableCellWidgetType::quantity)
         return FormValidator::ensureQuantity(
             text, args_.allowZero,
-            {.allowMultiplyCharacter = multiplies, .allowNegative = args_.allowNegative});
+            {.allowMultiplyCharacter = multiplies,
+             .allowNegative = args_.allowNegative,
+             .maxQuantity = args_.maxQuantity,
+             .minQuantity = args_.minQuantity});
     QString checked = text;
     if (args_.allowPercentage && text.endsWith(u'%')) {
         if (std::optional<QString> error =

@@ -117,6 +117,9 @@ struct GlobalEditableAmountTableCellArgs {
     bool required = false;
     bool allowNegative = false;
     bool allowZero = false;
+    // Whole units, for a quantity cell.
+    std::optional<qint64> minQuantity;
+    std::optional<qint64> maxQuantity;
     // With it "*3" means three times the multiplier.
     std::optional<double> multiplier;
     // "10%" is ten per cent of the value, "-10%" the value less ten per cent.

@@ -1,0 +1,49 @@
+// The installed service case services and their defaults.
+#include "features/service/service_case_services.h"
+
+#include "app/app_view_registry.h"
+#include "l10n/app_localizations.h"
+
+#include <QWidget>
+
+namespace palvik {
+
+namespace {
+ServiceCaseServices *installed = nullptr;
+}
+
+QList<ServiceOrderSaleLineCase> serviceOrderSaleLineCases(const QList<OrderItem> &orderItems) {
+    QList<ServiceOrderSaleLineCase> out;
+    for (const OrderItem &item : orderItems)
+        for (const OrderItemServiceItem &s : item.serviceItems) {
+            const bool seen = std::any_of(out.cbegin(), out.cend(),
+                                          [&](const ServiceOrderSaleLineCase &c) { return c.serviceOrderUid == s.serviceOrderUid; });
+            if (!seen) out << ServiceOrderSaleLineCase{s.serviceOrderUid, s.serviceNumber};
+        }
+    return out;
+}
+
+ServiceCaseServices *ServiceCaseServices::current() {
+    static ServiceCaseServices defaults;
+    return installed ? installed : &defaults;
+}
+
+void ServiceCaseServices::install(ServiceCaseServices *services) { installed = services; }
+
+QWidget *ServiceCaseServices::createServiceOrderSaleCasesWidget(QWidget *parent, QString, Qt::Orientation,
+                                                                QWidget *shortcutHint) {
+    delete shortcutHint;
+    return new QWidget(parent);
+}
+
+QCoro::Task<> ServiceCaseServices::onOpenServiceOrderSaleLineCase(QWidget *from, QList<OrderItem> orderItems) {
+    const QList<ServiceOrderSaleLineCase> cases = serviceOrderSaleLineCases(orderItems);
+    if (cases.isEmpty()) co_return;
+    QVariantMap args;
+    args.insert(QStringLiteral("serviceOrderUid"), cases.first().serviceOrderUid);
+    args.insert(QStringLiteral("readOnly"), true);
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ServiceOrderDialog"),
+                                                    AppLocalizations::current().service(), std::move(args));
+}
+
+} // namespace palvik

@@ -1,0 +1,41 @@
+// OrderTableRowWidget: the row of one order line in the keyboard sale's order table, with its
+// ten cells; a new line or column set updates the row in place, keeping its focus.
+#pragma once
+
+#include "data/models/order/order_line.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace palvik {
+
+class AppScope;
+class GlobalTableRowWidget;
+class SaleCubit;
+
+class OrderTableRowWidget final : public QWidget {
+    Q_OBJECT
+public:
+    OrderTableRowWidget(AppScope &scope, OrderLine line, bool displayGrossProfit, QWidget *parent = nullptr);
+
+    // Rebuilds the cells when the line, the column set or the line's rules in the sale changed.
+    void update(const OrderLine &line, bool displayGrossProfit);
+    const OrderLine &line() const { return line_; }
+    GlobalTableRowWidget *row() const { return row_; }
+    // The cell widget of a column (0 to 9).
+    QWidget *cell(int column) const;
+
+private:
+    void rebuild(const OrderLine &line, bool displayGrossProfit);
+    QList<QWidget *> buildCells();
+    void onPriceEntered(qint64 price);
+
+    QPointer<AppScope> scope_;
+    OrderLine line_;
+    bool displayGrossProfit_;
+    // What the line's rules in the sale said when the cells were built.
+    QList<bool> rules_;
+    GlobalTableRowWidget *row_ = nullptr;
+};
+
+} // namespace palvik

@@ -1,0 +1,432 @@
+// The keyboard open sale by keys against the stand-in backend: a scanned code becomes a line in
+// the order table, the input row's quantity, and the order shortcuts.
+#include "app/app_view_registry.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
+#include "core/ui/global_text_field_search_widget.h"
+#include "core/user_manager.h"
+#include "core/ui/search/global_type_ahead_search_field_widget.h"
+#include "core/ui/table/global_editable_table_cell_widget.h"
+#include "support/fake_time_source.h"
+#include "features/sale/sale_actions_fixture.h"
+#include "features/sale/sale_type_ahead_search_services.h"
+#include "features/sale/ui_functions/open_sale_dialogs.h"
+#include "features/service/service_case_services.h"
+#include "support/key_input.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
+#include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
+#include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
+#include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
+#include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QUrlQuery>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+const QString scanCode = "7312345678901";
+
+class OpenSaleDialogTest : public SaleActionsFixture {
+protected:
+    void SetUp() override {
+        SaleActionsFixture::SetUp();
+        OpenSaleDialog::registerView();
+        previousTypeAhead = TypeAheadSearchServices::current();
+        TypeAheadSearchServices::install(&typeAhead);
+        // The product field searches the signed-in user's store.
+        TeskalUser user;
+        user.tenantUid = backend.script().tenantUid;
+        user.storeUid = backend.script().storeUid;
+        UserManager::instance().setUser(user);
+    }
+    void TearDown() override {
+        TypeAheadSearchServices::install(previousTypeAhead);
+        UserManager::instance().setUser(TeskalUser::empty());
+        AppViewRegistry::instance().unregister(OpenSaleDialog::routeName);
+        SaleActionsFixture::TearDown();
+    }
+    // The open sale shown, its product field focused.
+    OpenSaleDialog *openSale() {
+        running.push_back(openOpenSaleDialog(page));
+        Route *route = waitForRoute(OpenSaleDialog::routeName);
+        if (!route) return nullptr;
+        dialog = route->content()->findChild<OpenSaleDialog *>();
+        if (dialog)
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == field(); });
+        return dialog;
+    }
+    OpenSaleView *view() const { return dialog->view(); }
+    OrderTableInputRowWidget *row() const { return view()->inputRow(); }
+    QLineEdit *field() const { return row()->productField()->field()->lineEdit(); }
+    void scan(const QString &code) {
+        typeText(input(), code);
+        keyTap(input(), Qt::Key_Return);
+    }
+    static QStringList paths(const QList<devbackend::BackendRequest> &requests) {
+        QStringList out;
+        for (const auto &r : requests) out << QString::fromLatin1(r.method) + " " + r.path;
+        return out;
+    }
+
+    // An open order with the scanned product on it, shown.
+    OrderItem saleWithOneLine() {
+        openOrder("7810");
+        if (!openSale()) return {};
+        scan(scanCode);
+        QTest::qWaitFor([&] { return view()->rows().size() == 1; });
+        return view()->rows().isEmpty() ? OrderItem{} : view()->rows()[0]->line().orderItem;
+    }
+    // The line's item in the sale changed by change (the stand-in keeps its own).
+    void changeItem(const std::function<void(OrderItem &)> &change) {
+        Order order = *sale().state().order.data;
+        change(order.items[0]);
+        feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    }
+    GlobalEditableAmountTableCellWidget *amountCell(int column) const {
+        return qobject_cast<GlobalEditableAmountTableCellWidget *>(view()->rows()[0]->cell(column));
+    }
+    // Types text into the cell's editor and commits it with Enter.
+    void enter(GlobalEditableAmountTableCellWidget *cell, const QString &text) {
+        cell->inner()->cellFocusNode()->requestFocus();
+        settle();
+        keyTap(input(), Qt::Key_Return);
+        for (const QChar c : text)
+            keyTap(input(), c == u'-' ? Qt::Key_Minus : c == u'*' ? Qt::Key_Asterisk : c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_Comma, {}, QString(c));
+        keyTap(input(), Qt::Key_Return);
+        settle();
+    }
+    QList<Json> itemPuts(const QString &uid) const {
+        QList<Json> out;
+        for (const auto &r : requestsTo("PUT", "/items/" + uid)) out << Json::parse(r.body.toStdString());
+        return out;
+    }
+
+    SaleTypeAheadSearchServices typeAhead;
+    TypeAheadSearchServices *previousTypeAhead = nullptr;
+    OpenSaleDialog *dialog = nullptr;
+};
+
+TEST_F(OpenSaleDialogTest, AScannedCodeBecomesALineWithTheRowQuantity) {
+    ASSERT_NE(openSale(), nullptr);
+    EXPECT_TRUE(view()->rows().isEmpty());
+    EXPECT_FALSE(view()->linesArea()->isVisible());
+
+    scan(scanCode);
+    ASSERT_TRUE(waitForItemPosts(1));
+    const auto searches = requestsTo("POST", "/products/search");
+    ASSERT_EQ(searches.size(), 1);
+    const QUrlQuery query(searches[0].query);
+    EXPECT_EQ(query.queryItemValue("pageNumber"), "1");
+    EXPECT_EQ(query.queryItemValue("pageSize"), "1");
+    EXPECT_EQ(query.queryItemValue("sortBy"), "name");
+    EXPECT_EQ(searches[0].path, "/tenants/" + backend.script().tenantUid + "/stores/" + backend.script().storeUid +
+                                    "/products/search");
+    const Json body = Json::parse(searches[0].body.toStdString());
+    EXPECT_EQ(body["query"], scanCode.toStdString());
+    EXPECT_EQ(body["exactMatch"], true);
+    EXPECT_EQ(body["hideVariants"], false);
+    // The search, then the order, then its line.
+    const QStringList sent = paths(backend.requests());
+    const auto at = [&](const QString &end) {
+        for (int i = 0; i < sent.size(); ++i)
+            if (sent[i].startsWith("POST") && sent[i].endsWith(end)) return i;
+        return -1;
+    };
+    EXPECT_LT(at("/products/search"), at("/orders"));
+    EXPECT_LT(at("/orders"), at("/items"));
+    EXPECT_EQ(itemPosts()[0]["quantityOrdered"], 100);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1; }));
+    OrderTableRowWidget *first = view()->rows()[0];
+    EXPECT_EQ(first->line().orderItem.sku, scanCode);
+    EXPECT_EQ(field()->text(), "");
+    EXPECT_EQ(row()->quantity(), 1);
+    EXPECT_TRUE(view()->linesArea()->isVisible());
+    EXPECT_EQ(view()->orderNumberLabel()->text(),
+              sale().state().orderTypeLabel() + " #" + sale().state().order.data->orderNumber);
+
+    // "3*" sets the next quantity; the line already shown keeps its row.
+    typeText(input(), "3*");
+    EXPECT_EQ(row()->quantity(), 3);
+    EXPECT_EQ(field()->text(), "");
+    scan(scanCode);
+    ASSERT_TRUE(waitForItemPosts(2));
+    EXPECT_EQ(itemPosts()[1]["quantityOrdered"], 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row()->quantity() == 1 && field()->text().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 2; }));
+    EXPECT_TRUE(view()->rows().contains(first));
+
+    // A failing search says so and keeps the text for a retry.
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/products/search", 500, "ErrServer", "Search is down");
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bannerText().isEmpty(); }));
+    EXPECT_EQ(field()->text(), scanCode);
+    settle();
+    EXPECT_EQ(itemPosts().size(), 2);
+}
+
+TEST_F(OpenSaleDialogTest, AQuantityPrefixIsOneOrTwoDigitsNotStartingWithZero) {
+    struct Case {
+        QString typed;
+        int quantity;
+        QString left;
+    };
+    for (const Case &c : {Case{"3*", 3, ""}, Case{"03*", 1, "03*"}, Case{"123*", 1, "123*"}, Case{"12*", 12, ""}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_NE(openSale(), nullptr);
+        typeText(input(), c.typed);
+        EXPECT_EQ(row()->quantity(), c.quantity);
+        EXPECT_EQ(field()->text(), c.left);
+        AppViewRegistry::closeDialog(page, OpenSaleDialog::routeName);
+        settle();
+    }
+}
+
+TEST_F(OpenSaleDialogTest, TypingPausesOpenTheProductSearchFromThreeCharacters) {
+    ASSERT_NE(openSale(), nullptr);
+    typeText(input(), "ab");
+    clock.advance(300);
+    settle();
+    EXPECT_TRUE(products.searches.isEmpty());
+    typeText(input(), "c");
+    clock.advance(299);
+    settle();
+    EXPECT_TRUE(products.searches.isEmpty());
+    clock.advance(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return products.searches.size() == 1; }));
+    EXPECT_EQ(products.searches[0].initialSearchText, "abc");
+    EXPECT_EQ(products.searches[0].preset, StoreProductSearchPreset::sale);
+    // Closed without a choice: the field is emptied and nothing is added.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field()->text().isEmpty(); }));
+    EXPECT_TRUE(itemPosts().isEmpty());
+}
+
+TEST_F(OpenSaleDialogTest, ABarcodeInTheQuantityCellIsOfferedAsAProduct) {
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_Left);
+    GlobalEditableTableCellWidget *cell = row()->quantityCell();
+    ASSERT_TRUE(cell->cellFocusNode()->hasFocus());
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(cell->isEditing());
+    typeText(input(), scanCode);
+    keyTap(input(), Qt::Key_Return);
+    Route *question = waitForRoute("GlobalConfirmDialog");
+    ASSERT_NE(question, nullptr);
+    question->pop(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell->cellFocusNode()->hasFocus(); }));
+    EXPECT_TRUE(products.searches.isEmpty());
+}
+
+TEST_F(OpenSaleDialogTest, EscapeUnselectsThenAsksThenClosesAnEmptySale) {
+    // Without an order Escape closes at once.
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(OpenSaleDialog::routeName, 50); }));
+
+    openOrder("7801");
+    ASSERT_NE(openSale(), nullptr);
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1; }));
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(sale().state().isAnyOrderItemSelected());
+    keyTap(input(), Qt::Key_Escape);
+    EXPECT_FALSE(sale().state().isAnyOrderItemSelected());
+    EXPECT_NE(waitForRoute(OpenSaleDialog::routeName, 50), nullptr);
+    keyTap(input(), Qt::Key_Escape);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, CtrlTAsksForAVatFreeSaleOnlyBeforeAnOrder) {
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    Route *question = waitForRoute("VatFreeConfirmDialog");
+    ASSERT_NE(question, nullptr);
+    question->dismiss();
+    settle();
+    sale().onCreateNextVatFreeSet(true);
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(sale().state().createNextAsVatFree);
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    openOrder("7804");
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+}
+
+TEST_F(OpenSaleDialogTest, CtrlJOpensTheServiceCaseOfTheLinesOnlyWithTheServiceExtension) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    const auto withService = [](bool extension) {
+        return [extension](SaleState &s) {
+            DeviceInfo info = s.deviceInfo.data.value_or(DeviceInfo{});
+            info.tenantInfo.extensions.clear();
+            TenantExtension e;
+            e.code = ExtensionCodeENUM::serviceWorkshop;
+            e.active = extension;
+            info.tenantInfo.extensions << e;
+            s.deviceInfo = AsyncData<DeviceInfo>::complete(info);
+        };
+    };
+    // Without service items nothing opens, with the extension or not.
+    feed(withService(true));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    changeItem([](OrderItem &i) {
+        OrderItemServiceItem a;
+        a.serviceOrderUid = "so-1";
+        a.serviceNumber = "S-100";
+        OrderItemServiceItem b = a;
+        b.serviceOrderItemUid = "other";
+        i.serviceItems = {a, b};
+    });
+    feed(withService(false));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+
+    feed(withService(true));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    Route *opened = waitForRoute("ServiceOrderDialog");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(serviceOrderSaleLineCases(sale().state().order.data->items),
+              (QList<ServiceOrderSaleLineCase>{{"so-1", "S-100"}}));
+}
+
+TEST_F(OpenSaleDialogTest, AnEmptyFieldSearchesOnEnterAndCompletesOnShiftEnter) {
+    ASSERT_NE(openSale(), nullptr);
+    // No order: Shift+Enter does nothing, Enter opens the search with no text.
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return products.searches.size() == 1; }));
+    EXPECT_EQ(products.searches[0].initialSearchText, "");
+    EXPECT_FALSE(row()->completeHint()->isVisible());
+
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1 && field()->text().isEmpty(); }));
+    // The hint shows only while the field is focused and empty on an order with lines.
+    EXPECT_TRUE(row()->completeHint()->isVisible());
+    typeText(input(), "x");
+    EXPECT_FALSE(row()->completeHint()->isVisible());
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyTap(input(), Qt::Key_Backspace);
+    EXPECT_TRUE(row()->completeHint()->isVisible());
+    keyTap(input(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, F1OnTheFrameClosesAnEmptySaleAndAsksOtherwise) {
+    openOrder("7805");
+    ASSERT_NE(openSale(), nullptr);
+    keyTap(input(), Qt::Key_F1);
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+    AppViewRegistry::closeDialog(page, "OrderExitActionsDialog");
+    settle();
+    sale().onResetStateToInitial();
+    settle();
+    ASSERT_NE(waitForRoute(OpenSaleDialog::routeName), nullptr);
+    keyTap(input(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(OpenSaleDialog::routeName, 50); }));
+}
+
+TEST_F(OpenSaleDialogTest, OrderShortcuts) {
+    openOrder("7802");
+    ASSERT_NE(openSale(), nullptr);
+    // Nothing to park on an order without lines.
+    keyTap(input(), Qt::Key_P, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    EXPECT_TRUE(requestsTo("PUT", "/orders/order-7802").isEmpty());
+    keyTap(input(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_NE(waitForRoute("ProductGroupBrowserDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, HoldingCtrlDShowsTheGrossProfitColumns) {
+    openOrder("7803");
+    ASSERT_NE(openSale(), nullptr);
+    const QStringList plain = view()->header()->titles();
+    EXPECT_EQ(plain.mid(7), (QStringList{"Discount", "Item flow", "Total"}));
+    keyDown(input(), Qt::Key_Control, Qt::ControlModifier);
+    keyDown(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    EXPECT_EQ(view()->header()->titles().mid(7), (QStringList{"Cost", "CM", "Profit"}));
+    // Other keys meanwhile do nothing.
+    keyTap(input(), Qt::Key_B, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    keyUp(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+    keyUp(input(), Qt::Key_Control);
+    EXPECT_EQ(view()->header()->titles().mid(7), plain.mid(7));
+}
+
+TEST_F(OpenSaleDialogTest, TheQuantityCellChecksAndSendsHundredths) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    struct Case {
+        bool limitedToOne;
+        QString typed;
+        std::optional<QString> error;
+        std::optional<qint64> sent;
+    };
+    for (const Case &c : {Case{false, "1,5", std::nullopt, 150}, Case{false, "0", "Cannot be 0", std::nullopt},
+                          Case{true, "2", "Quantity can be max 1", std::nullopt}, Case{true, "-1", std::nullopt, -100}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        changeItem([&](OrderItem &i) {
+            i.allowedActions.removeAll(AllowedActionENUM::quantitySold);
+            if (!c.limitedToOne) i.allowedActions << AllowedActionENUM::quantitySold;
+        });
+        const qsizetype before = itemPuts(item.orderItemUid).size();
+        GlobalEditableAmountTableCellWidget *cell = amountCell(2);
+        ASSERT_NE(cell, nullptr);
+        enter(cell, c.typed);
+        if (c.error) {
+            EXPECT_EQ(cell->inner()->error(), c.error);
+            EXPECT_EQ(itemPuts(item.orderItemUid).size(), before);
+            // Leaving the cell throws the wrong text away.
+            keyTap(input(), Qt::Key_N, Qt::ControlModifier);
+            EXPECT_FALSE(cell->inner()->isEditing());
+        } else {
+            EXPECT_EQ(cell->inner()->error(), std::nullopt);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == before + 1; }));
+            EXPECT_EQ(itemPuts(item.orderItemUid).last()["quantityOrdered"], *c.sent);
+        }
+        settle();
+    }
+}
+
+TEST_F(OpenSaleDialogTest, ThePriceCellTakesAFactorOfTheCostAndAsksWhyBelowTheOriginal) {
+    const OrderItem item = saleWithOneLine();
+    ASSERT_FALSE(item.orderItemUid.isEmpty());
+    changeItem([](OrderItem &i) {
+        i.allowedActions << AllowedActionENUM::priceSale;
+        i.itemCost = 5000;
+        i.originalItemPrice = 0;
+    });
+    changeSettings([](DeviceInfo &info) { info.availableReasons.discountReasons = {DeviceReason{}}; });
+    // No original price: never the reduction question.
+    enter(amountCell(6), "*2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    EXPECT_EQ(itemPuts(item.orderItemUid).last()["itemPrice"], 10000);
+
+    changeItem([](OrderItem &i) {
+        i.allowedActions << AllowedActionENUM::priceSale;
+        i.originalItemPrice = 2490;
+    });
+    enter(amountCell(6), "20");
+    EXPECT_NE(waitForRoute("PriceReductionDialog"), nullptr);
+    EXPECT_EQ(itemPuts(item.orderItemUid).size(), 1);
+}
+
+} // namespace
