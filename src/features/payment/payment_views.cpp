@@ -7,6 +7,7 @@
 #include "features/payment/payment_order_view_widget.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_processing_view.h"
+#include "features/payment/payment_flow_settlement_completed_view.h"
 #include "data/repository/repositories.h"
 
 namespace palvik {
@@ -22,6 +23,10 @@ void registerPaymentViews() {
             if (!dialog) return new QWidget;
             return new PaymentProcessingView(std::get<PaymentFlowProcessPaymentState>(step), context,
                                              dialog->repositories().payexRepository());
+        });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::settlementCompleted, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            return new PaymentFlowSettlementCompletedView(std::get<PaymentFlowSettlementCompletedState>(step), context);
         });
     PaymentFlowViews::registerOrderPanel([](OrderPaymentCubit &payment) -> QWidget * {
         return new PaymentOrderViewWidget(payment);

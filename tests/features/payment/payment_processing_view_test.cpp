@@ -8,6 +8,7 @@
 #include "features/payment/payment_method_amount_list_tile_widget.h"
 #include "features/payment/payment_method_requirements.h"
 #include "features/payment/payment_methods_view.h"
+#include "features/payment/payment_flow_settlement_completed_view.h"
 #include "features/payment/payment_processing_view.h"
 #include "payment_dialog_fixture.h"
 #include "support/key_input.h"
@@ -66,6 +67,15 @@ protected:
             if (l->isVisibleTo(w)) texts << l->text();
         return texts;
     }
+    PaymentFlowSettlementCompletedView *completed() const {
+        return dialog() ? dialog()->findChild<PaymentFlowSettlementCompletedView *>() : nullptr;
+    }
+    void payCashToSuccess() {
+        payCashByKeys();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completed() && completed()->isVisible(); }, 5000));
+        QTest::qWait(30);
+    }
+    QString doneLabel() const { return completed()->doneButton()->label(); }
     QString orderPath() const {
         return t(QStringLiteral("/stores/") + store() + QStringLiteral("/orders/") + order.orderUid);
     }
@@ -108,6 +118,48 @@ TEST_F(PaymentProcessingViewTest, ALostAnswerShowsPaymentFailedAndTryAgainFollow
     EXPECT_EQ(linesSinceMark().value(0), QStringLiteral("GET ") + orderPath());
     EXPECT_EQ(linesSinceMark().filter(QStringLiteral("POST ")).size(), 0);
     EXPECT_EQ(backend.tenant().order(order.orderUid)->settlements.size(), 1);
+}
+
+TEST_F(PaymentProcessingViewTest, TheSuccessViewCountsDownAndCtrlEnterClosesThePaymentAsSettled) {
+    payCashToSuccess();
+    const QStringList texts = labels(completed());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Paid"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("The order was settled")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Does the customer want a receipt?")));
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished (30)"));
+    saveScreenshot(window.get(), QStringLiteral("settlement_completed"));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out->done; }, 3000));
+    ASSERT_TRUE(out->result);
+    EXPECT_TRUE(out->result->isOrderSettleStateComplete);
+}
+
+TEST_F(PaymentProcessingViewTest, TheCountdownExitsOnTheThirtiethTickAndAMoveKeepsItWhileAClickStopsIt) {
+    payCashToSuccess();
+    clock.advance(1000 * 29);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished (1)"));
+    EXPECT_FALSE(out->done);
+    clock.advance(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out->done; }, 3000));
+    EXPECT_TRUE(out->result && out->result->isOrderSettleStateComplete);
+}
+
+TEST_F(PaymentProcessingViewTest, AMouseMoveKeepsTheCountdownAndAClickStopsItForGood) {
+    payCashToSuccess();
+    QWidget *view = completed();
+    const QPoint centre = view->rect().center();
+    QTest::mouseMove(view, centre);
+    clock.advance(2000);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished (28)"));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, view->mapTo(window.get(), centre));
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
+    clock.advance(40000);
+    QTest::qWait(20);
+    EXPECT_FALSE(out->done);
+    EXPECT_FALSE(completed()->isDoneCountdownRunning());
 }
 
 } // namespace
