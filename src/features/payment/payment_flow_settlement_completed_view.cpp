@@ -8,6 +8,7 @@
 #include "core/text_theme.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_button_primary.h"
+#include "core/ui/global_button_secondary.h"
 #include "core/ui/global_divider_widget.h"
 #include "core/ui/rich_text_builder.h"
 #include "l10n/app_localizations.h"
@@ -232,6 +233,40 @@ bool PaymentFlowSettlementCompletedView::eventFilter(QObject *watched, QEvent *e
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+PaymentFlowPrePaymentSettlementCompletedView::PaymentFlowPrePaymentSettlementCompletedView(
+    const PaymentFlowPrePaymentSettlementCompletedState &step, const PaymentFlowViewContext &context, QWidget *parent)
+    : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("PaymentFlowPrePaymentSettlementCompletedView"));
+    const AppLocalizations &t = AppLocalizations::current();
+    const PaymentData &data = context.flow.session().data();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 20, 20, 20);
+    outer->addWidget(new SettlementDetails(true, step.settlement, data));
+    outer->addStretch();
+    auto *footer = new QHBoxLayout;
+    footer->addStretch();
+    PaymentFlowCubit *flow = &context.flow;
+    if (data.options.type == PaymentTypeENUM::prePayment) {
+        GlobalButtonArgs args;
+        args.label = t.continueWithOrder();
+        args.onPressed = [flow] { flow->onResetOrExitPaymentFlow(std::nullopt, true, true); };
+        auto *keep = new GlobalButtonSecondary(args);
+        continue_ = keep;
+        context_.footerFocus.secondaryButton = keep;
+        footer->addWidget(keep);
+    }
+    GlobalButtonArgs named;
+    named.autofocus = true;
+    GlobalButtonPrimary *done = GlobalButtonPrimary::withShortcutHint(
+        t.done(), [flow] { flow->onResetOrExitPaymentFlow(std::nullopt, true); }, ShortcutsHelper::defined().submit,
+        named);
+    done_ = done;
+    context_.footerFocus.primaryButton = done;
+    footer->addWidget(done);
+    outer->addLayout(footer);
+    new GlobalFormShortcuts(this, {.submit = [flow] { flow->onResetOrExitPaymentFlow(std::nullopt, true); }});
 }
 
 } // namespace palvik

@@ -1,6 +1,7 @@
-// The success views of a settlement: SettlementDetails (amount, change and what happened) and
+// The success views of a settlement: SettlementDetails (amount, change and what happened),
 // PaymentFlowSettlementCompletedView, which closes a fully settled payment after a countdown
-// that any input stops, or steps back to the method list after a partial one.
+// that any input stops, or steps back to the method list after a partial one, and the
+// pre-payment completed view.
 #pragma once
 
 #include "core/time_source.h"
@@ -62,6 +63,24 @@ private:
     int secondsLeft_ = countdownSeconds;
     bool watching_ = false;
     QPointer<GlobalButtonBody> done_;
+};
+
+// After a pre-payment was taken or refunded: the details and the choice between finishing and,
+// for a pre-payment, going on with the order. No countdown: only the cashier closes it.
+class PaymentFlowPrePaymentSettlementCompletedView : public QWidget {
+    Q_OBJECT
+public:
+    PaymentFlowPrePaymentSettlementCompletedView(const PaymentFlowPrePaymentSettlementCompletedState &step,
+                                                 const PaymentFlowViewContext &context, QWidget *parent = nullptr);
+
+    GlobalButtonBody *doneButton() const { return done_; }
+    // Only for a pre-payment.
+    GlobalButtonBody *continueButton() const { return continue_; }
+
+private:
+    PaymentFlowViewContext context_;
+    QPointer<GlobalButtonBody> done_;
+    QPointer<GlobalButtonBody> continue_;
 };
 
 } // namespace palvik

@@ -28,6 +28,12 @@ void registerPaymentViews() {
         PaymentFlowStepKind::settlementCompleted, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
             return new PaymentFlowSettlementCompletedView(std::get<PaymentFlowSettlementCompletedState>(step), context);
         });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::prePaymentSettlementCompleted,
+        [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            return new PaymentFlowPrePaymentSettlementCompletedView(
+                std::get<PaymentFlowPrePaymentSettlementCompletedState>(step), context);
+        });
     PaymentFlowViews::registerOrderPanel([](OrderPaymentCubit &payment) -> QWidget * {
         return new PaymentOrderViewWidget(payment);
     });
