@@ -12,6 +12,34 @@ using namespace palvik::test;
 
 namespace {
 
+// A terminal link whose reconnection fails as told, counting disconnects.
+class FakeLink final : public PayEx {
+public:
+    std::exception_ptr reconnectFailure;
+    int reconnections = 0;
+    int disconnects = 0;
+    QCoro::Task<> connect() override { co_return; }
+    QCoro::Task<> reconnection() override {
+        ++reconnections;
+        if (reconnectFailure) std::rethrow_exception(reconnectFailure);
+        co_return;
+    }
+    QCoro::Task<> disconnect() override {
+        ++disconnects;
+        co_return;
+    }
+};
+
+class FakeLinkFactory final : public PayExFactory {
+public:
+    FakeLink *made = nullptr;
+    std::unique_ptr<PayEx> create(CoreApi &, ErrorHandler, HeartbeatFailureHandler, PayExConfig) override {
+        auto link = std::make_unique<FakeLink>();
+        made = link.get();
+        return link;
+    }
+};
+
 class PaymentProcessingCubitTest : public PaymentSessionTest {
 protected:
     void SetUp() override {
@@ -298,6 +326,68 @@ TEST_F(PaymentProcessingCubitTest, AnOrdinaryCancelThatLeavesTheSettlementRunnin
               QStringLiteral("DELETE ") + orderPath() + QStringLiteral("/settlements/running-1?forceDelete=true"));
     // The read after a forced delete asks no provider check.
     EXPECT_EQ(count(pollLine(s.settlementUid, QStringLiteral("includeDisplayMessages=true"))), 1);
+}
+
+class PaymentProcessingTerminalTest : public PaymentProcessingCubitTest {
+protected:
+    void SetUp() override {
+        PaymentProcessingCubitTest::SetUp();
+        factory = std::make_shared<FakeLinkFactory>();
+        payex.emplace(*clients->coreApi, factory);
+        runTask(payex->setupPayex(QStringLiteral("amqp://u:p@broker/vh"), tenant(), QStringLiteral("10.0.0.9"), 9000));
+        ASSERT_TRUE(factory->made);
+    }
+    void payByTerminal() {
+        PaymentProcessingArgs args;
+        args.paymentMethod = OrderPaymentMethod{};
+        args.paymentMethod->paymentCode = PaymentMethodCodeENUM::payexCard;
+        args.paymentMethod->settlementCode = QStringLiteral("PAYEX_CARD");
+        args.inputArgs = PaymentInputArgs{{}, 1000, std::nullopt};
+        start(std::move(args));
+    }
+    std::shared_ptr<FakeLinkFactory> factory;
+};
+
+TEST_F(PaymentProcessingTerminalTest, AFailedReconnectionShowsTheLinksErrorAndCreatesNothing) {
+    factory->made->reconnectFailure = std::make_exception_ptr(PayExTerminalConnectionFailedException(
+        PayExError{PayExErrorType::fatal, QStringLiteral("Unable to connect to terminal"), QStringLiteral("timeout"), {}}));
+    payByTerminal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().payexConnectionState.isError(); }, 3000));
+    EXPECT_EQ(*cubit->state().payexConnectionState.error, QStringLiteral("PayExError: Unable to connect to terminal: timeout"));
+    EXPECT_EQ(countPrefix(QStringLiteral("POST ")), 0);
+    EXPECT_FALSE(session->data().isSettlementInProgress);
+    EXPECT_FALSE(cubit->state().isSettlementInProgress());
+}
+
+TEST_F(PaymentProcessingTerminalTest, ARunningSettlementStaysShownWhenTheLinkFailsSoItCanBeCancelled) {
+    Settlement s = seedRunning();
+    running().settlementCode = QStringLiteral("PAYEX_CARD");
+    s.settlementCode = SettlementCodeENUM::payexCard;
+    factory->made->reconnectFailure = std::make_exception_ptr(PayExMessageQueCreateFailedException(
+        PayExError{PayExErrorType::fatal, QStringLiteral("Queue"), std::nullopt, {}}));
+    PaymentProcessingArgs args;
+    args.settlement = s;
+    start(std::move(args));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().payexConnectionState.isError(); }, 3000));
+    EXPECT_EQ(*cubit->state().payexConnectionState.error, QStringLiteral("PayExError: Queue: null"));
+    EXPECT_TRUE(cubit->state().isSettlementInProgress());
+}
+
+TEST_F(PaymentProcessingTerminalTest, TheEndDisconnectsTheLinkOnce) {
+    Settlement s = seedRunning();
+    running().settlementCode = QStringLiteral("PAYEX_CARD");
+    s.settlementCode = SettlementCodeENUM::payexCard;
+    PaymentProcessingArgs args;
+    args.settlement = s;
+    start(std::move(args));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlement.isComplete(); }, 3000));
+    EXPECT_EQ(factory->made->reconnections, 1);
+    running().state = api::SettlementStateENUM::complete;
+    tick(3);
+    ASSERT_TRUE(cubit->state().settlementCompleteOrCancelledRefreshOrderState.isComplete());
+    runTask(cubit->onUserCanceledPayment(false));
+    tick(2);
+    EXPECT_EQ(factory->made->disconnects, 1);
 }
 
 } // namespace
