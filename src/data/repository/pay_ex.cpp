@@ -1,4 +1,5 @@
-// The text form of a terminal link error, and the error of a failed terminal connect.
+// The text form of a terminal link error, and the errors of a failed terminal connect and of a
+// queue that could not be made.
 #include "data/repository/pay_ex.h"
 
 namespace palvik {
@@ -26,6 +27,10 @@ QString PayExError::toString() const {
 
 PayExTerminalConnectionFailedException::PayExTerminalConnectionFailedException(PayExError error)
     : AppException(QStringLiteral("PayExTerminalConnectionFailedException"), error.message),
+      error_(std::move(error)) {}
+
+PayExMessageQueCreateFailedException::PayExMessageQueCreateFailedException(PayExError error)
+    : AppException(QStringLiteral("PayExMessageQueCreateFailedException"), error.message),
       error_(std::move(error)) {}
 
 } // namespace palvik

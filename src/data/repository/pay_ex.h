@@ -41,6 +41,16 @@ private:
     PayExError error_;
 };
 
+// The link's queue on the broker could not be made; carries the link's error.
+class PayExMessageQueCreateFailedException : public AppException {
+public:
+    explicit PayExMessageQueCreateFailedException(PayExError error);
+    const PayExError &error() const { return error_; }
+
+private:
+    PayExError error_;
+};
+
 // No text form on purpose: it holds the broker credentials.
 struct PayExConfig {
     QString tenantUid;

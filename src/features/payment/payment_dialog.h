@@ -67,6 +67,7 @@ public:
                                                                     Repositories &repositories);
 
     PaymentSessionRepository &session() const { return *session_; }
+    Repositories &repositories() const { return repositories_; }
     OrderPaymentCubit &payment() const { return *payment_; }
     // Made once the data has loaded.
     PaymentFlowCubit *flow() const { return flow_; }

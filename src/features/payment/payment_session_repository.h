@@ -36,6 +36,7 @@ public:
     const std::optional<Settlement> &settlementInProgress() const { return settlementInProgress_; }
     bool isDisposed() const { return disposed_; }
     OrderRepository &orderRepository() const { return orders_; }
+    ReceiptRepository &receiptRepository() const { return receipts_; }
 
     const std::optional<Order> &order() const { return data_.order; }
     const std::optional<ReceiptResponse> &orderReceipt() const { return data_.orderReceipt; }

@@ -5,6 +5,10 @@
 #include "features/payment/payment_flow.h"
 #include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_order_view_widget.h"
+#include "features/payment/payment_dialog.h"
+#include "features/payment/payment_processing_view.h"
+#include "features/payment/payment_flow_settlement_completed_view.h"
+#include "data/repository/repositories.h"
 
 namespace palvik {
 
@@ -13,6 +17,23 @@ void registerPaymentViews() {
                                        [](const PaymentFlowState &, const PaymentFlowViewContext &context) -> QWidget * {
                                            return new PaymentMethodsView(context);
                                        });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::processPayment, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            auto *dialog = qobject_cast<PaymentDialog *>(context.dialog);
+            if (!dialog) return new QWidget;
+            return new PaymentProcessingView(std::get<PaymentFlowProcessPaymentState>(step), context,
+                                             dialog->repositories().payexRepository());
+        });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::settlementCompleted, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            return new PaymentFlowSettlementCompletedView(std::get<PaymentFlowSettlementCompletedState>(step), context);
+        });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::prePaymentSettlementCompleted,
+        [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            return new PaymentFlowPrePaymentSettlementCompletedView(
+                std::get<PaymentFlowPrePaymentSettlementCompletedState>(step), context);
+        });
     PaymentFlowViews::registerOrderPanel([](OrderPaymentCubit &payment) -> QWidget * {
         return new PaymentOrderViewWidget(payment);
     });
