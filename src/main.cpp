@@ -92,6 +92,8 @@ Application::~Application() {
     parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
+    if (TillServices::current() == parts->tillServices.get()) TillServices::install(nullptr);
+    parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
     parts->customerServices.reset();
     if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
