@@ -13,6 +13,7 @@
 #include "features/customers/search/customer_search_view.h"
 #include "features/customers/customer_services_impl.h"
 #include "features/notifications/notification_services.h"
+#include "features/sale/sale_cubit.h"
 #include "pages/customers/customers_page.h"
 #include "app/app_view_registry.h"
 #include "core/ui/dialog/global_dialog.h"
@@ -307,6 +308,25 @@ TEST_F(CustomerSearchViewTest, CtrlNCreatesFromTheSearchTextAndAnEmptyAnswerSear
     clock.advance(200);
     settle();
     EXPECT_TRUE(customerSearches("/customers/search").isEmpty());
+
+    // The sale's order: "Create and add" only while it is open and the view updates the sale.
+    struct Case {
+        OrderOrderStateENUM state;
+        std::optional<QString> label;
+    };
+    for (const Case &c : {Case{OrderOrderStateENUM::open, QStringLiteral("Create and add")},
+                          Case{OrderOrderStateENUM::parked, std::nullopt}}) {
+        Order order;
+        order.orderUid = "o-1";
+        order.orderState = c.state;
+        SaleState sale;
+        sale.order = AsyncData<Order>::complete(order);
+        scope->saleCubit().emit(sale);
+        const qsizetype before = customerServices.edits.size();
+        keyTap(input(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return customerServices.edits.size() == before + 1; }, 2000));
+        EXPECT_EQ(customerServices.edits.last().submitButtonText, c.label) << int(c.state);
+    }
 }
 
 CustomerSearchView *dialogView(Route *route) {

@@ -71,6 +71,8 @@ TEST_F(ExistingCustomersFoundDialogTest, TheQuestionOnlyWhileTheTenantsCheckIsOf
         EXPECT_EQ(question ? question->text() : QString(), c.question) << c.name;
         EXPECT_EQ(dialog->confirmButton() != nullptr, !c.question.isEmpty()) << c.name;
         EXPECT_EQ(dialog->width(), 600) << c.name;
+        // With and without the question, for the eye.
+        saveScreenshot(window.get(), QStringLiteral("existing_customers_found_%1").arg(&c - cases.data()));
         if (c.question.isEmpty()) {
             dialog->onConfirmPressed();
             settle();
