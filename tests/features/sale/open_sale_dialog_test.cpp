@@ -340,6 +340,35 @@ TEST_F(OpenSaleDialogTest, F1OnTheFrameClosesAnEmptySaleAndAsksOtherwise) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(OpenSaleDialog::routeName, 50); }));
 }
 
+TEST_F(OpenSaleDialogTest, SelectingAllOfSeveralLinesMovesTheFocusToTheirActions) {
+    saleWithOneLine();
+    ASSERT_EQ(view()->rows().size(), 1);
+    changeItem([](OrderItem &i) { i.allowedActions << AllowedActionENUM::delete_; });
+    // A single line, even with an action enabled: the focus stays.
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(sale().state().isAnySelectedOrderItemActionEnabled());
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), field());
+    ASSERT_NE(view()->selectedActions(), nullptr);
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(view()->selectedActions(), nullptr);
+
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 2 && field()->text().isEmpty(); }));
+    // With none of the bar's actions enabled the focus stays.
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    ASSERT_FALSE(sale().state().isAnySelectedOrderItemActionEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), field());
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    Order order = *sale().state().order.data;
+    for (OrderItem &i : order.items) i.allowedActions << AllowedActionENUM::delete_;
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->focus()->selectedOrderItemsActions->hasFocus(); }));
+}
+
 TEST_F(OpenSaleDialogTest, OrderShortcuts) {
     openOrder("7802");
     ASSERT_NE(openSale(), nullptr);

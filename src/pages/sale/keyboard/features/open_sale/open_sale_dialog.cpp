@@ -14,6 +14,7 @@
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
 #include "pages/sale/keyboard/ui_functions/keyboard_sale_dialogs.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -27,6 +28,7 @@ OpenSaleDialog::OpenSaleDialog(QWidget *from, std::function<void()> onClose, QWi
     SaleCubitListenerArgs args;
     args.onOrderEnded = onClose;
     args.onAddCustomer = []() -> QCoro::Task<> { co_return; };
+    args.scrollArea = view_->linesArea();
     args.child = view_;
     listener_ = new SaleCubitListener(scope->saleCubit(), std::move(args), this);
     auto *layout = new QVBoxLayout(this);
