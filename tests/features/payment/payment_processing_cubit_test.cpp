@@ -134,6 +134,12 @@ TEST_F(PaymentProcessingCubitTest, CashIsCreatedOnceCompleteAndNeverPolled) {
     EXPECT_EQ(linesSinceMark().indexOf(orderRead()), 0);
     EXPECT_EQ(linesSinceMark().lastIndexOf(orderRead()), linesSinceMark().indexOf(createLine()) + 1);
     EXPECT_FALSE(session->data().isSettlementInProgress);
+    // The whole order is paid: the receipt's tasks are read, waiting for them.
+    ASSERT_FALSE(s.orderReceiptUid.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("GET ") + t(QStringLiteral("/stores/") + store() + QStringLiteral("/receipts/") +
+                                               s.orderReceiptUid + QStringLiteral("/tasks?waitSeconds=5"))),
+              1);
+    EXPECT_TRUE(cubit->state().orderReceiptTasksState.isComplete());
     tick(4);
     EXPECT_EQ(countPrefix(QStringLiteral("GET ") + orderPath() + QStringLiteral("/settlements/")), 0);
 }

@@ -40,7 +40,7 @@ protected:
     }
     PaymentFlowStepKind top() const { return stepKind(dialog()->flow()->state().last()); }
     // Types 500 into the cash tile and presses Enter.
-    void payCashByKeys() {
+    void payCashByKeys(const QString &amount = QStringLiteral("500")) {
         order = seedOrder();
         out = open(order, PaymentDialogOptions{});
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && methods(); }, 5000));
@@ -51,7 +51,7 @@ protected:
         keyTap(input(), Qt::Key_Down);
         ASSERT_TRUE(QTest::qWaitFor([&] { return cash->field()->lineEdit()->hasFocus(); }, 2000));
         cash->field()->lineEdit()->selectAll();
-        typeText(input(), "500");
+        typeText(input(), amount);
         mark();
         keyTap(input(), Qt::Key_Return);
     }
@@ -160,6 +160,20 @@ TEST_F(PaymentProcessingViewTest, AMouseMoveKeepsTheCountdownAndAClickStopsItFor
     QTest::qWait(20);
     EXPECT_FALSE(out->done);
     EXPECT_FALSE(completed()->isDoneCountdownRunning());
+}
+
+TEST_F(PaymentProcessingViewTest, APartialSettlementShowsOnlyTheDetailsAndStepsBackAfterTwoSeconds) {
+    payCashByKeys(QStringLiteral("10"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed() && completed()->isVisible(); }, 5000));
+    EXPECT_FALSE(completed()->isFullySettled());
+    EXPECT_FALSE(completed()->doneButton());
+    EXPECT_TRUE(labels(completed()).contains(QStringLiteral("The payment was partially settled")));
+    clock.advance(1999);
+    QTest::qWait(20);
+    EXPECT_EQ(top(), PaymentFlowStepKind::settlementCompleted);
+    clock.advance(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::selectPaymentMethod; }, 3000));
+    EXPECT_FALSE(out->done);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Settlements of an order and their payments; the receipt made once they cover the total, and
 // its PDF: one page written with Qt's PDF writer, showing the receipt's lines.
+#include "api/gen/order_receipt_task_list_response.h"
 #include "api/gen/order_settlement_create_schema.h"
 #include "api/gen/payment_create_request.h"
 #include "api/gen/payment_list_response.h"
@@ -239,6 +240,12 @@ void addSettlementRoutes(DevBackend &backend) {
     backend.serve("getReceipt", [&tenant](const Call &call) {
         const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));
         return r ? ok(*r) : noReceipt();
+    });
+
+    // The stand-in runs no follow-up tasks after a payment: a receipt's list is empty.
+    backend.serve("listReceiptTasks", [&tenant](const Call &call) {
+        if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
+        return ok(api::OrderReceiptTaskListResponse{});
     });
 
     backend.serve("getOrderReceiptPdf", [&tenant](const Call &call) {
