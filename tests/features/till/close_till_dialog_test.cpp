@@ -84,6 +84,42 @@ TEST_F(CloseTillDialogTest, ACountAndADepositCloseOnceAfterTheQuestionAndTheRepo
     EXPECT_EQ(bannerText(), "The till was closed");
 }
 
+TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTheSameBody) {
+    fetch();
+    startDialog();
+    CloseTillDialog *d = waitForTop<CloseTillDialog>();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_H, Qt::ControlModifier);
+    CountingHelpDialog *count = waitForTop<CountingHelpDialog>();
+    ASSERT_TRUE(count);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
+    count->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 000"; }, 5000));
+    d->depositField()->focusNode()->setFocus();
+    settle();
+    typeText(input(), "1000");
+    backend.failNext("POST", tillStatusPath, 500, "ErrInternal", "The till service is down");
+    const auto confirmOnce = [&] {
+        keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
+        ASSERT_TRUE(question);
+        question->onConfirmPressed();
+    };
+    confirmOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return till().state().closeTillState.isError(); }, 5000));
+    EXPECT_TRUE(bannerText().contains("The till service is down")) << bannerText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content()->findChild<CloseTillDialog *>() == d; }, 5000));
+    EXPECT_EQ(d->countedField()->text(), "1 000");
+    EXPECT_EQ(d->depositField()->text(), "1 000");
+    EXPECT_EQ(d->cashDetails().size(), 9);
+    const nlohmann::json first = lastBody("POST");
+    confirmOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(lastBody("POST"), first);
+    EXPECT_EQ(backend.appliedWrites("setTillStatusByDeviceInToken"), 1);
+}
+
 TEST_F(CloseTillDialogTest, ATillExpectingNothingStartsAtZeroWithConfirmFocused) {
     api::TillCashReportResponseSchema report;
     report.cashreportUid = "cr-0";
