@@ -50,10 +50,7 @@ QLabel *plainLabel(const QString &text, bool strong = false) {
     return label;
 }
 
-// The shortened price text leaves 0 blank; a total of nothing still reads 0.
-QString amountText(qint64 hundredths) {
-    return hundredths == 0 ? QStringLiteral("0") : Price::fromInt(hundredths).displayableRawNoDecicmasIfZero();
-}
+QString amountText(qint64 hundredths) { return Price::fromInt(hundredths).displayableRaw(); }
 } // namespace
 
 CountingHelpDialog::CountingHelpDialog(TillCubit &till, QList<CashDetail> cashDetails,

@@ -192,8 +192,7 @@ QCoro::Task<> OpenTillDialog::openCountingHelp() {
     const std::optional<CashDetailsWithTotalAmount> result = co_await CountingHelpDialog::open(this, earlier);
     if (!self || !result || !self->amount_) co_return;
     self->counted_ = result->cashDetails;
-    self->amount_->setText(Price::fromInt(result->totalAmount).displayableRawNoDecicmasIfZero());
-    if (self->amount_->text().isEmpty()) self->amount_->setText(QStringLiteral("0"));
+    self->amount_->setText(Price::fromInt(result->totalAmount).displayableRaw());
     // After a count the amount changes only by counting again.
     self->amount_->setReadOnly(true);
     self->amount_->setEnabled(false);

@@ -1,0 +1,164 @@
+// The close till dialog by keys against the stand-in: counted and deposit amounts, the question
+// with the counted amount, what the close sends, the preset of a till expecting nothing, and the
+// till without drawer.
+#include "core/ui/dialog/global_confirm_dialog.h"
+#include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/global_button_primary.h"
+#include "features/till/close_till/close_till_dialog.h"
+#include "features/till/counting_help/counting_help_cubit.h"
+#include "features/till/counting_help/counting_help_dialog.h"
+#include "features/till/till_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace palvik;
+using namespace palvik::test;
+
+namespace {
+
+class CloseTillDialogTest : public TillFixture {
+protected:
+    void startDialog() {
+        [](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
+            answer = co_await CloseTillDialog::open(from);
+        }(host->page(), answer);
+    }
+    template <class T> T *waitForTop() {
+        T *found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            Route *r = topRoute();
+            found = r && r->isPending() && r->content() ? r->content()->findChild<T *>() : nullptr;
+            if (!found && r && r->isPending()) found = qobject_cast<T *>(r->content());
+            return found != nullptr;
+        }, 5000));
+        return found;
+    }
+    static QStringList labelsOf(QWidget *w) {
+        QStringList out;
+        for (const QLabel *l : w->findChildren<QLabel *>()) out << l->text();
+        return out;
+    }
+    std::optional<std::optional<bool>> answer;
+};
+
+TEST_F(CloseTillDialogTest, ACountAndADepositCloseOnceAfterTheQuestionAndTheReportIsRead) {
+    fetch();
+    startDialog();
+    CloseTillDialog *d = waitForTop<CloseTillDialog>();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->confirmButton()->isEnabled());
+    keyTap(input(), Qt::Key_H, Qt::ControlModifier);
+    CountingHelpDialog *count = waitForTop<CountingHelpDialog>();
+    ASSERT_TRUE(count);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 2000, 11);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 100, 14);
+    count->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 234"; }, 5000));
+    EXPECT_FALSE(d->confirmButton()->isEnabled()) << "no deposit yet";
+    d->depositField()->focusNode()->setFocus();
+    settle();
+    typeText(input(), "1000");
+    EXPECT_TRUE(d->confirmButton()->isEnabled());
+    saveScreenshot(window.get(), "close_till_form");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
+    ASSERT_TRUE(question);
+    const QStringList texts = labelsOf(question);
+    EXPECT_TRUE(texts.contains("Confirm closing of checkout with amount")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("1 234,00")) << texts.join('|').toStdString();
+    backend.server().clearRequests();
+    question->onConfirmPressed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    ASSERT_EQ(lines().size(), 2) << lines().join('\n').toStdString();
+    EXPECT_EQ(lines()[0], "POST " + base() + "/till/status");
+    EXPECT_TRUE(lines()[1].startsWith("GET " + base() + "/tills/dev-till-1/cashreports/"));
+    const nlohmann::json body = lastBody("POST");
+    EXPECT_EQ(body["bankdepositAmount"], 100000);
+    EXPECT_EQ(body["cashAmount"], 123400);
+    EXPECT_EQ(body["status"], "CLOSED");
+    EXPECT_EQ(body["cashDetails"].size(), 9u);
+    EXPECT_FALSE(body.contains("bankdepositReference"));
+    EXPECT_EQ(bannerText(), "The till was closed");
+}
+
+TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTheSameBody) {
+    fetch();
+    startDialog();
+    CloseTillDialog *d = waitForTop<CloseTillDialog>();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_H, Qt::ControlModifier);
+    CountingHelpDialog *count = waitForTop<CountingHelpDialog>();
+    ASSERT_TRUE(count);
+    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
+    count->submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 000"; }, 5000));
+    d->depositField()->focusNode()->setFocus();
+    settle();
+    typeText(input(), "1000");
+    backend.failNext("POST", tillStatusPath, 500, "ErrInternal", "The till service is down");
+    const auto confirmOnce = [&] {
+        keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
+        ASSERT_TRUE(question);
+        question->onConfirmPressed();
+    };
+    confirmOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return till().state().closeTillState.isError(); }, 5000));
+    EXPECT_TRUE(bannerText().contains("The till service is down")) << bannerText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content()->findChild<CloseTillDialog *>() == d; }, 5000));
+    EXPECT_EQ(d->countedField()->text(), "1 000");
+    EXPECT_EQ(d->depositField()->text(), "1 000");
+    EXPECT_EQ(d->cashDetails().size(), 9);
+    const nlohmann::json first = lastBody("POST");
+    confirmOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(lastBody("POST"), first);
+    EXPECT_EQ(backend.appliedWrites("setTillStatusByDeviceInToken"), 1);
+}
+
+TEST_F(CloseTillDialogTest, ATillExpectingNothingStartsAtZeroWithConfirmFocused) {
+    api::TillCashReportResponseSchema report;
+    report.cashreportUid = "cr-0";
+    report.status = api::TillStatusENUM::open;
+    backend.tenant().tillCashReport = report;
+    fetch();
+    startDialog();
+    CloseTillDialog *d = waitForTop<CloseTillDialog>();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->countedField()->text(), "0");
+    EXPECT_EQ(d->depositField()->text(), "0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d->confirmButton(); }, 5000));
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_FALSE(*answer);
+}
+
+TEST_F(CloseTillDialogTest, ATillWithoutDrawerAsksOnceAndSendsOnlyTheStatus) {
+    DeviceInfo info = manager->deviceInfo();
+    info.tillInfo.cashDrawer.clear();
+    runTask(manager->setDeviceInfo(info));
+    fetch();
+    startDialog();
+    GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(labelsOf(question).contains("Confirm closing till"));
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(false));
+    EXPECT_TRUE(lines().isEmpty());
+
+    answer.reset();
+    startDialog();
+    question = waitForTop<GlobalConfirmDialog>();
+    ASSERT_TRUE(question);
+    question->onConfirmPressed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    EXPECT_EQ(lastBody("POST"), nlohmann::json::parse(R"({"status":"CLOSED"})"));
+}
+
+} // namespace
