@@ -434,6 +434,24 @@ TEST_F(ListViewTest, TheToolbarFadesInAndOutOverTwoHundredMilliseconds) {
     EXPECT_TRUE(toolbar.isNull());
 }
 
+TEST_F(ListViewTest, DeletingTheViewWithTheFocusOnARowAndItsHintsShownIsSafe) {
+    // Deleting the focused row moves the focus while the view's own members are gone.
+    server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(3, 3)); });
+    UidView *view = showUidView([](ViewArgs<UidView> &args) {
+        args.itemData.shortcutHints = [] {
+            return QList<GlobalShortcutHintTextWidget *>{GlobalShortcutHintTextWidget::showMore()};
+        };
+    });
+    waitForStatus(uidSearch, PaginatedSearchStatus::success);
+    ASSERT_TRUE(view->body()->pagedList()->focusRow(1));
+    settle();
+    ASSERT_TRUE(view->hintsRow());
+    QPointer<UidView> gone(view);
+    delete view;
+    settle();
+    EXPECT_TRUE(gone.isNull());
+}
+
 TEST_F(ListViewTest, WithSelectAllDisabledCtrlAIsUnboundAndOnlyMarkIsHinted) {
     server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(3, 3)); });
     UidView *view = showUidView([](ViewArgs<UidView> &args) {

@@ -270,6 +270,10 @@ void InfinitePaginationListViewBase::focusAboveFirstItem(bool toolbarTakesFocus,
     focusAboveListHeader(toolbarTakesFocus, searchFieldHidden);
 }
 
+InfinitePaginationListViewBase::~InfinitePaginationListViewBase() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void InfinitePaginationListViewBase::onFocusChanged(QWidget *now) {
     const bool inside = bodyWidget_ && now && bodyWidget_->isAncestorOf(now);
     if (inside == focusInsideList_) return;

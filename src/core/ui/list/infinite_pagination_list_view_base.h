@@ -50,6 +50,10 @@ public:
     QWidget *hintsRow() const { return hints_; }
     bool isFocusInsideList() const { return focusInsideList_; }
 
+    // Stops following the application's focus first: deleting a focused row moves the focus
+    // while the view's own members are gone.
+    ~InfinitePaginationListViewBase() override;
+
 protected:
     explicit InfinitePaginationListViewBase(QWidget *parent);
 

@@ -82,6 +82,8 @@ void PagedListModel::setLook(PagedListShows shows, PagedListTail tail) {
     Q_EMIT lookChanged();
 }
 
+PagedListView::~PagedListView() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 PagedListView::PagedListView(PagedListModel *model, PagedListBuilders builders, QMargins insets, QWidget *parent)
     : QScrollArea(parent), model_(model), builders_(std::move(builders)) {
     setFrameShape(QFrame::NoFrame);

@@ -73,6 +73,8 @@ public:
     static constexpr int cacheExtent = 250;
 
     PagedListView(PagedListModel *model, PagedListBuilders builders, QMargins insets, QWidget *parent = nullptr);
+    // Stops following the application's focus first, as deleting a focused row moves it.
+    ~PagedListView() override;
 
     PagedListModel *model() const { return model_; }
     int builtRowCount() const { return int(rows_.size()); }
