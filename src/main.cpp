@@ -31,6 +31,7 @@
 #include "data/models/client_model_seams.h"
 #include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
+#include "features/products/product_services_impl.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -70,6 +71,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentServicesImpl> paymentServices;
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
+    std::unique_ptr<ProductServicesImpl> productServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
     std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
@@ -92,6 +94,7 @@ Application::~Application() {
     parts->paymentDialogOpener.reset();
     parts->saleServices.reset();
     parts->orderServices.reset();
+    parts->productServices.reset();
     if (TillServices::current() == parts->tillServices.get()) TillServices::install(nullptr);
     parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
@@ -205,6 +208,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
+    parts.productServices = std::make_unique<ProductServicesImpl>();
+    ProductServices::install(parts.productServices.get());
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     parts.customerServices = std::make_unique<CustomerServicesImpl>();

@@ -6,6 +6,7 @@
 #include "data/repository/repositories.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_cubit.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
+#include "features/products/product_services_impl.h"
 
 #include <QLineEdit>
 
@@ -85,6 +86,28 @@ TEST_F(SerialnumberInputDialogTest, AKnownNumberIsComparedTrimmedInAnyCaseWithou
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return errorOf(dialog) == u"The serial number is already in use"; }, 2000));
     EXPECT_FALSE(opened->done);
+}
+
+TEST_F(SerialnumberInputDialogTest, TheProductsServicesOpenThisDialogForTheSale) {
+    ProductServicesImpl products;
+    ProductServices::install(&products);
+    SerialnumberInputDialogArgs args = always();
+    args.serialnumberToCompareWith = QStringLiteral("ABC");
+    auto into = std::make_shared<Opened>();
+    auto ask = [](QWidget *from, SerialnumberInputDialogArgs a, std::shared_ptr<Opened> to) -> QCoro::Task<> {
+        to->result = co_await ProductServices::get().openSerialnumberInputDialog(from, std::move(a));
+        to->done = true;
+    };
+    QCoro::Task<> asking = ask(host->page(), args, into);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<SerialnumberInputDialog *>() != nullptr; }, 3000));
+    SerialnumberInputDialog *dialog = window->findChild<SerialnumberInputDialog *>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->serialnumberField()->focusNode()->hasFocus(); }, 2000));
+    type(QStringLiteral("abc"));
+    submitByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return into->done; }, 2000));
+    ASSERT_TRUE(into->result);
+    EXPECT_EQ(into->result->serialnumber, QStringLiteral("abc"));
+    ProductServices::install(nullptr);
 }
 
 TEST_F(SerialnumberInputDialogTest, ValidationModesDecideWhatAnEmptyFieldDoes) {
