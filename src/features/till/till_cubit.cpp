@@ -256,6 +256,16 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment) {
         failure = std::current_exception();
     }
     if (!self) co_return;
+    if (failure && outcomeUnknown(failure)) {
+        // The comment may be written: the report tells, and the comment is never sent blind.
+        try {
+            TillCashReport report = co_await tillRepository_.getTillCashReport(cashreportUid, user.storeUid,
+                                                                               user.tenantUid, from.till.tillUid);
+            if (report.comment == std::optional<QString>(update.comment)) updated = std::move(report);
+        } catch (...) {
+        }
+        if (!self) co_return;
+    }
     TillState done = state().next();
     if (updated) {
         applyCashReport(done, from, *updated);
