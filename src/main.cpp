@@ -212,6 +212,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     ProductServices::install(parts.productServices.get());
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
+    registerTillViews();
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();

@@ -19,6 +19,7 @@ void SaleServices::install(SaleServices *services) { installed = services; }
 QCoro::Task<> SaleServices::onRefreshOrder() { co_return; }
 QCoro::Task<> SaleServices::onOrderSettled() { co_return; }
 QCoro::Task<> SaleServices::onOrderConfirmed() { co_return; }
+QCoro::Task<> SaleServices::onParkOrConfirmOrder(QWidget *) { co_return; }
 
 QCoro::Task<> SaleServices::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SerialnumberInputDialog"), item.name,

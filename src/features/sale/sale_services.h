@@ -40,6 +40,9 @@ public:
     virtual QCoro::Task<bool> onCheckCustomerRequiredForCentralWarehouse(QWidget *from);
     // The consent for a recurring payment; false when closed without it.
     virtual QCoro::Task<bool> onRequestCustomerConsent(QWidget *from, Order order);
+    // Parks the open order, or confirms it where it must be; completes when done. Without the
+    // sale's own there is no order to leave.
+    virtual QCoro::Task<> onParkOrConfirmOrder(QWidget *from);
     // Turns an offer into an order; none when declined.
     virtual QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid);
 

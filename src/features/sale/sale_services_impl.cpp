@@ -7,6 +7,7 @@
 #include "core/banners/global_banner.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
+#include "features/sale/ui_functions/park_or_confirm_order.h"
 #include "l10n/exception_message.h"
 
 namespace palvik {
@@ -37,6 +38,8 @@ QCoro::Task<> SaleServicesImpl::onOrderSettled() {
 }
 
 QCoro::Task<> SaleServicesImpl::onOrderConfirmed() { co_await scope_.saleCubit().onOrderConfirmed(); }
+
+QCoro::Task<> SaleServicesImpl::onParkOrConfirmOrder(QWidget *from) { co_await palvik::onParkOrConfirmOrder(from); }
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));

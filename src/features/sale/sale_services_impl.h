@@ -18,6 +18,7 @@ public:
     QCoro::Task<> onOrderSettled() override;
     QCoro::Task<> onOrderConfirmed() override;
     QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) override;
+    QCoro::Task<> onParkOrConfirmOrder(QWidget *from) override;
 
 private:
     AppScope &scope_;

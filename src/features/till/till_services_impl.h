@@ -10,4 +10,7 @@ public:
     QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from) override;
 };
 
+// The till's dialogs by name (AppViewRegistry); once at start.
+void registerTillViews();
+
 } // namespace palvik

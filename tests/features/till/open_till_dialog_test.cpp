@@ -2,6 +2,7 @@
 // required amount, a till without drawer opened with 0 and no form, Escape, a lost answer, and
 // the view of a till the backend does not know.
 #include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/global_button_body.h"
 #include "core/ui/global_error_widget.h"
 #include "features/till/counting_help/counting_help_cubit.h"
 #include "features/till/counting_help/counting_help_dialog.h"
@@ -9,6 +10,8 @@
 #include "features/till/open_till/open_till_dialog.h"
 #include "features/till/till_fixture.h"
 #include "features/till/till_services_impl.h"
+#include "app/app_view_registry.h"
+#include "features/sale/sale_services.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,26 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
+
+// Records when the open order was left, and whether the onboarding was already showing then.
+class RecordingSaleServices final : public SaleServices {
+public:
+    explicit RecordingSaleServices(RouteHost *&host) : host_(host) { SaleServices::install(this); }
+    ~RecordingSaleServices() override {
+        if (SaleServices::current() == this) SaleServices::install(nullptr);
+    }
+    Cubit<SaleState> &saleStateHolder() override { return holder_; }
+    QCoro::Task<> onParkOrConfirmOrder(QWidget *) override {
+        log << (host_->topRoute() && host_->topRoute()->name() == "OnboardingPage" ? "left after onboarding"
+                                                                                   : "left");
+        co_return;
+    }
+    QStringList log;
+
+private:
+    RouteHost *&host_;
+    Cubit<SaleState> holder_{SaleState{}};
+};
 
 class OpenTillDialogTest : public TillFixture {
 protected:
@@ -150,6 +173,35 @@ TEST_F(OpenTillDialogTest, AnUnknownTillShowsItsOwnView) {
     saveScreenshot(window.get(), "open_till_not_found");
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+}
+
+TEST_F(OpenTillDialogTest, ConnectToTillLeavesTheOpenOrderBeforeTheOnboardingOpens) {
+    RecordingSaleServices sale(host);
+    backend.tenant().noTill = true;
+    runTask(till().onFetchTill());
+    backend.server().clearRequests();
+    startDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->content(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
+        return button && button->label() == "Connect to till";
+    }, 5000)) << "the view's one action has the focus";
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->name() == "OnboardingPage"; }, 5000));
+    EXPECT_EQ(sale.log, QStringList({"left"}));
+    EXPECT_TRUE(lines().isEmpty()) << "the till is not read again";
+}
+
+TEST_F(OpenTillDialogTest, TheRegistryOpensTheDialogByName) {
+    registerTillViews();
+    backend.tenant().tillClosed = true;
+    fetch();
+    QCoro::Task<> opening = AppViewRegistry::instance().openDialog(host->page(), "OpenTillDialog", "Open till");
+    const bool shown = QTest::qWaitFor([&] { return dialog() && dialog()->amountField(); }, 5000);
+    AppViewRegistry::instance().unregister("OpenTillDialog");
+    ASSERT_TRUE(shown);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opening.isReady(); }, 5000));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/app_scope.h"
 #include "app/device_manager.h"
+#include "app/onboarding/onboarding_page.h"
 #include "auth/auth_cubit.h"
 #include "core/api_number_helpers.h"
 #include "core/banners/banner_widget.h"
@@ -16,6 +17,7 @@
 #include "core/ui/global_error_widget.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_working_widget.h"
+#include "features/sale/sale_services.h"
 #include "features/sale/start_unawaited.h"
 #include "features/till/counting_help/counting_help_dialog.h"
 #include "features/till/till_cubit.h"
@@ -106,6 +108,10 @@ void OpenTillDialog::show(View view, const TillState &state) {
         args.message = l10n.tillDialogsErrorTillNotFoundTitle();
         args.subtitle = l10n.tillDialogsErrorTillNotFoundSubtitle() + QLatin1Char('\n') +
                         l10n.tillDialogsErrorTillNotFoundSubtitleExtraOpenDialog();
+        args.actions = {GlobalErrorActionItem{.label = l10n.tillDialogsErrorTillNotFoundConnectButton(),
+                                              .onPressed = [self] {
+                                                  if (self) startUnawaited(self->connectToTill(), self);
+                                              }}};
         current_ = framed(l10n.tillOpenDialogErrorDialogTitle(), new GlobalErrorWidget(std::move(args)));
         break;
     }
@@ -196,6 +202,16 @@ QCoro::Task<> OpenTillDialog::openCountingHelp() {
     // After a count the amount changes only by counting again.
     self->amount_->setReadOnly(true);
     self->amount_->setEnabled(false);
+}
+
+QCoro::Task<> OpenTillDialog::connectToTill() {
+    if (connecting_) co_return;
+    connecting_ = true;
+    QPointer<OpenTillDialog> self(this);
+    if (SaleServices *sale = SaleServices::current()) co_await sale->onParkOrConfirmOrder(this);
+    if (!self) co_return;
+    co_await OnboardingPage::open(this);
+    if (self) self->connecting_ = false;
 }
 
 QCoro::Task<std::optional<bool>> OpenTillDialog::open(QWidget *from) {

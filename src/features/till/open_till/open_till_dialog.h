@@ -39,6 +39,8 @@ public:
 
     void submit();
     QCoro::Task<> openCountingHelp();
+    // Leaves the sale's open order (parked or confirmed), then links the device to a till.
+    QCoro::Task<> connectToTill();
 
 private:
     enum class View { none, loading, tillNotFound, error, form };
@@ -50,6 +52,7 @@ private:
     bool withForm_;
     bool drawerWithControl_;
     View view_ = View::none;
+    bool connecting_ = false;
     QPointer<QWidget> current_;
     GlobalAmountTextFieldWidget *amount_ = nullptr;
     GlobalButtonText *count_ = nullptr;
