@@ -1,9 +1,12 @@
 // The close till dialog by keys against the stand-in: counted and deposit amounts, the question
-// with the counted amount, what the close sends, the preset of a till expecting nothing, and the
-// till without drawer.
+// with the counted amount, what the close sends, the preset of a till expecting nothing, the
+// form's focus keys, a lost or half-failed close that still closes once, and the till without
+// drawer.
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
+#include "core/ui/global_button_text.h"
+#include "core/ui/global_text_field_widget.h"
 #include "features/till/close_till/close_till_dialog.h"
 #include "features/till/counting_help/counting_help_cubit.h"
 #include "features/till/counting_help/counting_help_dialog.h"
@@ -120,21 +123,91 @@ TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTh
     EXPECT_EQ(backend.appliedWrites("setTillStatusByDeviceInToken"), 1);
 }
 
-TEST_F(CloseTillDialogTest, ATillExpectingNothingStartsAtZeroWithConfirmFocused) {
-    api::TillCashReportResponseSchema report;
-    report.cashreportUid = "cr-0";
-    report.status = api::TillStatusENUM::open;
-    backend.tenant().tillCashReport = report;
-    fetch();
-    startDialog();
-    CloseTillDialog *d = waitForTop<CloseTillDialog>();
+// The close of a till expecting nothing: both fields at "0", confirm focused.
+class CloseTillDialogAtZeroTest : public CloseTillDialogTest {
+protected:
+    CloseTillDialog *openAtZero() {
+        api::TillCashReportResponseSchema report;
+        report.cashreportUid = "cr-0";
+        report.status = api::TillStatusENUM::open;
+        backend.tenant().tillCashReport = report;
+        fetch();
+        startDialog();
+        CloseTillDialog *d = waitForTop<CloseTillDialog>();
+        EXPECT_TRUE(d && QTest::qWaitFor([&] { return QApplication::focusWidget() == d->confirmButton(); }, 5000));
+        return d;
+    }
+    // Ctrl+Enter, then Enter on the question's focused Yes.
+    void confirmByKeys() {
+        keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question->isAncestorOf(QApplication::focusWidget()); }, 5000));
+        keyTap(input(), Qt::Key_Return);
+    }
+};
+
+TEST_F(CloseTillDialogAtZeroTest, ATillExpectingNothingStartsAtZeroWithConfirmFocused) {
+    CloseTillDialog *d = openAtZero();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->countedField()->text(), "0");
     EXPECT_EQ(d->depositField()->text(), "0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d->confirmButton(); }, 5000));
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     EXPECT_FALSE(*answer);
+}
+
+TEST_F(CloseTillDialogAtZeroTest, TheFormsKeysMoveTheFocusAsTheTableSays) {
+    CloseTillDialog *d = openAtZero();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->drawerButton());
+    QWidget *count = d->countButton();
+    QWidget *deposit = d->depositField()->focusNode();
+    QWidget *reference = d->referenceField()->focusNode();
+    QWidget *drawer = d->drawerButton();
+    QWidget *confirm = d->confirmButton();
+    expectFocusMoves({
+        {"count Right", count, Qt::Key_Right, {}, deposit},
+        {"count Tab", count, Qt::Key_Tab, {}, deposit},
+        {"deposit Down", deposit, Qt::Key_Down, {}, reference},
+        {"deposit Up", deposit, Qt::Key_Up, {}, count},
+        {"deposit Tab", deposit, Qt::Key_Tab, {}, reference},
+        {"reference Down", reference, Qt::Key_Down, {}, drawer},
+        {"reference Up", reference, Qt::Key_Up, {}, deposit},
+        {"reference Shift+Tab", reference, Qt::Key_Backtab, Qt::ShiftModifier, deposit},
+        {"drawer Down", drawer, Qt::Key_Down, {}, reference},
+        {"confirm Up", confirm, Qt::Key_Up, {}, drawer},
+    });
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(CloseTillDialogAtZeroTest, ALostAnswerOrAFailedReReadStillClosesOnceWithoutAnError) {
+    struct Case {
+        const char *name;
+        bool dropClose;
+        QStringList after; // the requests after the POST
+    };
+    for (const Case &c : {Case{"the close's answer lost", true, {"GET /till/status"}},
+                          Case{"the re-read fails", false, {"GET /tills/dev-till-1/cashreports/cr-0"}}}) {
+        backend.tenant().tillClosed = false;
+        answer.reset();
+        CloseTillDialog *d = openAtZero();
+        ASSERT_TRUE(d) << c.name;
+        const int before = backend.appliedWrites("setTillStatusByDeviceInToken");
+        if (c.dropClose) backend.dropAnswerAfterApply("POST", tillStatusPath);
+        else backend.failNext("GET", "/tenants/{t}/stores/{s}/tills/{till}/cashreports/{cr}", 500, "ErrInternal", "Busy");
+        confirmByKeys();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000)) << c.name;
+        EXPECT_EQ(*answer, std::optional<bool>(true)) << c.name;
+        EXPECT_EQ(bannerText(), "The till was closed") << c.name;
+        EXPECT_EQ(backend.appliedWrites("setTillStatusByDeviceInToken"), before + 1) << c.name;
+        QStringList expected{"POST " + base() + "/till/status"};
+        for (const QString &line : c.after) expected << line.section(' ', 0, 0) + " " + base() + line.section(' ', 1);
+        EXPECT_EQ(lines(), expected) << c.name;
+        EXPECT_EQ(lastBody("POST"), nlohmann::json::parse(
+                                        R"({"bankdepositAmount":0,"cashAmount":0,"status":"CLOSED","cashDetails":[]})"))
+            << c.name;
+    }
 }
 
 TEST_F(CloseTillDialogTest, ATillWithoutDrawerAsksOnceAndSendsOnlyTheStatus) {

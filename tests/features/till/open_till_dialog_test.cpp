@@ -2,6 +2,8 @@
 // required amount, a till without drawer opened with 0 and no form, Escape, a lost answer, and
 // the view of a till the backend does not know.
 #include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_button_text.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_error_widget.h"
 #include "features/till/counting_help/counting_help_cubit.h"
@@ -202,6 +204,59 @@ TEST_F(OpenTillDialogTest, TheRegistryOpensTheDialogByName) {
     ASSERT_TRUE(shown);
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opening.isReady(); }, 5000));
+}
+
+TEST_F(OpenTillDialogTest, TheFormsKeysMoveTheFocusAsTheTableSays) {
+    OpenTillDialog *d = openForm();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->drawerButton()) << "the seed's drawer has control";
+    QWidget *amount = d->amountField()->focusNode();
+    QWidget *count = d->countButton();
+    QWidget *drawer = d->drawerButton();
+    QWidget *confirm = d->confirmButton();
+    expectFocusMoves({
+        {"amount Tab", amount, Qt::Key_Tab, {}, count},
+        {"amount Enter", amount, Qt::Key_Return, {}, count},
+        {"amount Down", amount, Qt::Key_Down, {}, count},
+        {"count Right", count, Qt::Key_Right, {}, amount},
+        {"count Tab", count, Qt::Key_Tab, {}, drawer},
+        {"count Shift+Tab", count, Qt::Key_Backtab, Qt::ShiftModifier, amount},
+        {"drawer Down", drawer, Qt::Key_Down, {}, count},
+        {"drawer Tab", drawer, Qt::Key_Tab, {}, confirm},
+        {"confirm Up", confirm, Qt::Key_Up, {}, drawer},
+        {"confirm Shift+Tab", confirm, Qt::Key_Backtab, Qt::ShiftModifier, drawer},
+    });
+    EXPECT_EQ(openings(), 0) << "moving sends nothing";
+}
+
+TEST_F(OpenTillDialogTest, TheLoadingAndTheErrorViewAndTryAgainBringTheForm) {
+    backend.tenant().tillClosed = true;
+    devbackend::HeldAnswer held = backend.holdNext("GET", tillStatusPath);
+    QCoro::Task<> reading = till().onFetchTill();
+    startDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->content(); }, 5000));
+    const auto texts = [&] {
+        QStringList out;
+        for (const QLabel *label : dialog()->content()->findChildren<QLabel *>()) out << label->text();
+        if (auto *label = qobject_cast<QLabel *>(dialog()->content())) out << label->text();
+        return out.join('|');
+    };
+    EXPECT_TRUE(texts().contains("Loading checkout information")) << texts().toStdString();
+    saveScreenshot(window.get(), "open_till_loading");
+    backend.failNext("GET", tillStatusPath, 500, "ErrInternal", "The till service is down");
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.isReady(); }, 5000));
+    runTask(till().onFetchTill());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Unable to get till status"); }, 5000)) << texts().toStdString();
+    EXPECT_TRUE(texts().contains("Till is not ready")) << texts().toStdString();
+    settle();
+    saveScreenshot(window.get(), "open_till_error");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *button = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
+        return button && button->label() == "Try again";
+    }, 5000));
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog()->amountField() != nullptr; }, 5000));
 }
 
 } // namespace

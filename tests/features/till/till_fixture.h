@@ -11,8 +11,25 @@ namespace palvik::test {
 
 inline const char *tillStatusPath = "/tenants/{t}/stores/{s}/till/status";
 
+// A key pressed with the focus on from, and where the focus must go.
+struct FocusMove {
+    const char *name;
+    QWidget *from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QWidget *to;
+};
+
 class TillFixture : public OrderScreensFixture {
 protected:
+    void expectFocusMoves(std::initializer_list<FocusMove> moves) {
+        for (const FocusMove &m : moves) {
+            m.from->setFocus(Qt::OtherFocusReason);
+            settle();
+            keyTap(input(), m.key, m.modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == m.to; }, 1000)) << m.name;
+        }
+    }
     void SetUp() override {
         OrderScreensFixture::SetUp();
         TeskalUser user;

@@ -14,6 +14,7 @@
 #include "features/sale/start_unawaited.h"
 #include "features/till/counting_help/counting_help_dialog.h"
 #include "features/till/till_cubit.h"
+#include "features/till/till_focus_keys.h"
 #include "features/till/till_cubit_listener.h"
 #include "l10n/app_localizations.h"
 #include "shortcuts.h"
@@ -121,6 +122,14 @@ CloseTillDialog::CloseTillDialog(TillCubit &till, bool drawerWithControl, QWidge
     }, {.expandWidth = true});
     confirm_->setObjectName(QStringLiteral("closeTillConfirmButton"));
     column->addWidget(confirm_);
+
+    focusOnKey(count_, Qt::Key_Right, deposit_->focusNode());
+    focusOnKey(count_, Qt::Key_Tab, deposit_->focusNode());
+    for (QWidget *node : {deposit_->focusNode(), reference_->focusNode(), static_cast<QWidget *>(confirm_)}) {
+        moveFocusOnKey(node, Qt::Key_Down, true);
+        moveFocusOnKey(node, Qt::Key_Up, false);
+    }
+    if (drawer_) moveFocusOnKey(drawer_, Qt::Key_Down, false);
 
     KeyRouter &router = KeyRouter::instance();
     for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})

@@ -32,6 +32,7 @@ public:
     GlobalAmountTextFieldWidget *depositField() const { return deposit_; }
     GlobalTextFieldWidget *referenceField() const { return reference_; }
     GlobalButtonText *countButton() const { return count_; }
+    GlobalButtonText *drawerButton() const { return drawer_; }
     GlobalButtonPrimary *confirmButton() const { return confirm_; }
     const QList<CashDetail> &cashDetails() const { return cashDetails_; }
 

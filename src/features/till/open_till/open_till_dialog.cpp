@@ -21,6 +21,7 @@
 #include "features/sale/start_unawaited.h"
 #include "features/till/counting_help/counting_help_dialog.h"
 #include "features/till/till_cubit.h"
+#include "features/till/till_focus_keys.h"
 #include "l10n/app_localizations.h"
 #include "shortcuts.h"
 
@@ -179,6 +180,12 @@ QWidget *OpenTillDialog::buildForm() {
     }, {.expandWidth = true});
     confirm_->setObjectName(QStringLiteral("openTillConfirmButton"));
     column->addWidget(confirm_);
+
+    QWidget *amountNode = amount_->focusNode();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) moveFocusOnKey(amountNode, key, true);
+    moveFocusOnKey(amountNode, Qt::Key_Up, false);
+    focusOnKey(count_, Qt::Key_Right, amountNode);
+    if (drawer_) moveFocusOnKey(drawer_, Qt::Key_Down, false);
     return form;
 }
 
