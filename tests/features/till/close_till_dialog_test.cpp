@@ -54,10 +54,11 @@ TEST_F(CloseTillDialogTest, ACountAndADepositCloseOnceAfterTheQuestionAndTheRepo
     keyTap(input(), Qt::Key_H, Qt::ControlModifier);
     CountingHelpDialog *count = waitForTop<CountingHelpDialog>();
     ASSERT_TRUE(count);
-    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
-    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 2000, 11);
-    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::coin, 100, 14);
-    count->submit();
+    ASSERT_EQ(count->rows().size(), 9);
+    typeInto(count->rows()[8], "1");  // 1 000 notes
+    typeInto(count->rows()[3], "11"); // 20 coins
+    typeInto(count->rows()[0], "14"); // 1 coins
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 234"; }, 5000));
     EXPECT_FALSE(d->confirmButton()->isEnabled()) << "no deposit yet";
     d->depositField()->focusNode()->setFocus();
@@ -72,7 +73,8 @@ TEST_F(CloseTillDialogTest, ACountAndADepositCloseOnceAfterTheQuestionAndTheRepo
     EXPECT_TRUE(texts.contains("Confirm closing of checkout with amount")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("1 234,00")) << texts.join('|').toStdString();
     backend.server().clearRequests();
-    question->onConfirmPressed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question->isAncestorOf(QApplication::focusWidget()); }, 5000));
+    keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     EXPECT_EQ(*answer, std::optional<bool>(true));
     ASSERT_EQ(lines().size(), 2) << lines().join('\n').toStdString();
@@ -95,9 +97,12 @@ TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTh
     keyTap(input(), Qt::Key_H, Qt::ControlModifier);
     CountingHelpDialog *count = waitForTop<CountingHelpDialog>();
     ASSERT_TRUE(count);
-    count->cubit().onQuantityCountedChanged(CurrencyDenominationMaterialENUM::note, 100000, 1);
-    count->submit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 000"; }, 5000));
+    ASSERT_EQ(count->rows().size(), 9);
+    typeInto(count->rows()[8], "1");
+    typeInto(count->rows()[3], "11");
+    typeInto(count->rows()[0], "14");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->countedField()->text() == "1 234"; }, 5000));
     d->depositField()->focusNode()->setFocus();
     settle();
     typeText(input(), "1000");
@@ -106,13 +111,14 @@ TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTh
         keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
         GlobalConfirmDialog *question = waitForTop<GlobalConfirmDialog>();
         ASSERT_TRUE(question);
-        question->onConfirmPressed();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question->isAncestorOf(QApplication::focusWidget()); }, 5000));
+        keyTap(input(), Qt::Key_Return);
     };
     confirmOnce();
     ASSERT_TRUE(QTest::qWaitFor([&] { return till().state().closeTillState.isError(); }, 5000));
     EXPECT_TRUE(bannerText().contains("The till service is down")) << bannerText().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content()->findChild<CloseTillDialog *>() == d; }, 5000));
-    EXPECT_EQ(d->countedField()->text(), "1 000");
+    EXPECT_EQ(d->countedField()->text(), "1 234");
     EXPECT_EQ(d->depositField()->text(), "1 000");
     EXPECT_EQ(d->cashDetails().size(), 9);
     const nlohmann::json first = lastBody("POST");

@@ -41,13 +41,6 @@ protected:
             out << QString::number(row->denomination()) + "=" + row->field()->text();
         return out;
     }
-    // Types into the focused field after selecting all of it, as focus does.
-    void typeInto(CountingHelperDenominationWidget *row, const QString &text) {
-        row->field()->focusNode()->setFocus();
-        QCoreApplication::processEvents();
-        row->field()->lineEdit()->selectAll();
-        typeText(input(), text);
-    }
     std::optional<std::optional<CashDetailsWithTotalAmount>> answer;
 };
 

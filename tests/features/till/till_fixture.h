@@ -2,10 +2,14 @@
 // application's scope on a shown window, and the paths and bodies the till calls send.
 #pragma once
 
+#include "core/ui/global_text_field_widget.h"
 #include "core/user_manager.h"
+#include "features/till/counting_help/counting_helper_denomination_widget.h"
 #include "features/orders/order_search_fixture.h"
 #include "features/till/till_cubit.h"
 #include "support/run_task.h"
+
+#include <QLineEdit>
 
 namespace palvik::test {
 
@@ -39,6 +43,13 @@ protected:
         UserManager::instance().setUser(user);
     }
     TillCubit &till() const { return scope->tillCubit(); }
+    // Types into a counting row's field after selecting all of it, as focus does.
+    void typeInto(CountingHelperDenominationWidget *row, const QString &text) {
+        row->field()->focusNode()->setFocus();
+        QCoreApplication::processEvents();
+        row->field()->lineEdit()->selectAll();
+        typeText(input(), text);
+    }
     // Reads the till as the shell does, then forgets the requests so far.
     void fetch() {
         runTask(till().onFetchTill());
