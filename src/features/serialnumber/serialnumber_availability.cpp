@@ -9,16 +9,19 @@
 
 namespace palvik {
 
+QString stockRefusalText(AvailabilityTypeENUM type) {
+    const AppLocalizations &t = AppLocalizations::current();
+    return type == AvailabilityTypeENUM::receive ? t.serialnumberAlreadyExistsOnWarehouse()
+                                                 : t.serialnumberValidationErrorNotFoundOnWarehouse();
+}
+
 QString availabilityErrorText(const std::exception_ptr &error, AvailabilityTypeENUM type) {
     try {
         std::rethrow_exception(error);
     } catch (const TeskalCoreApiException &e) {
         const std::optional<QString> &code = e.errorCode();
-        if (code && (*code == u"ErrWarehouseProductSerialNotFound" || *code == u"ErrWarehouseProductSerialExists")) {
-            const AppLocalizations &t = AppLocalizations::current();
-            return type == AvailabilityTypeENUM::receive ? t.serialnumberAlreadyExistsOnWarehouse()
-                                                         : t.serialnumberValidationErrorNotFoundOnWarehouse();
-        }
+        if (code && (*code == u"ErrWarehouseProductSerialNotFound" || *code == u"ErrWarehouseProductSerialExists"))
+            return stockRefusalText(type);
     } catch (...) {
     }
     return exceptionMessage(error);

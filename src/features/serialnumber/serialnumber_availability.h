@@ -17,6 +17,9 @@ class WarehouseRepository;
 // The user's text of a failed availability check of a serial number: the two stock codes give
 // the availability type's text whichever of them came.
 QString availabilityErrorText(const std::exception_ptr &error, AvailabilityTypeENUM type);
+// What a number the stock refuses shows: not in this warehouse for a delivery, already in stock
+// for a receipt.
+QString stockRefusalText(AvailabilityTypeENUM type);
 
 // True when a taken number equals this one, both trimmed and in lower case.
 bool serialnumberIsUnavailable(const QString &serialnumber, const QStringList &unavailableSerialnumbers);

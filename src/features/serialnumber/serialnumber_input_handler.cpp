@@ -58,6 +58,7 @@ QCoro::Task<SerialnumberInputResult> SerialnumberInputHandler::openSerialnumberI
     args.warehouseUid = item.warehouseUid;
     args.expectedQuantity = item.expectedQuantity;
     args.skipAvailabilityCheck = item.skipAvailabilityCheck;
+    args.expectedSerialnumbers = item.expectedSerialnumbers;
     const std::optional<MultiSerialnumberInputDialogResult> answer =
         co_await MultiSerialnumberInputDialog::open(context, std::move(args));
     if (answer) co_return SerialnumberInputResult{item.copyWith(answer->serialnumbers)};

@@ -1,5 +1,6 @@
 // The multi serial number dialog over the stand-in, driven by keys: the confirm count and its
-// rule, duplicates, rows newest first with delete, and a row's late check.
+// rule, duplicates, rows newest first with delete, a row's late check, the line's own numbers
+// in place of the stock, and the arrows between the fields.
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_text_field_widget.h"
 #include "data/repository/warehouse_repository.h"
@@ -182,6 +183,64 @@ TEST_F(MultiSerialnumberInputDialogTest, TheTableCellOpensTheDialogWithItsNumber
     ASSERT_TRUE(QTest::qWaitFor([&] { return !got.isEmpty(); }, 3000));
     EXPECT_EQ(got, (QStringList{"OLD-1", "NEW-2"}));
     EXPECT_TRUE(backend.requests().last().query.contains(u"availabilityType=DELIVER"));
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, TheLinesOwnNumbersAreTheOnlyOnesTakenWithoutAskingTheStock) {
+    struct Case {
+        AvailabilityTypeENUM type;
+        const char *refusal;
+    };
+    for (const Case &c : {Case{AvailabilityTypeENUM::deliver, "The serial number does not exist in this warehouse"},
+                          Case{AvailabilityTypeENUM::receive, "The serial number is already in stock"}}) {
+        MultiSerialnumberInputDialogArgs a = args(std::nullopt, false);
+        a.availabilityType = c.type;
+        a.expectedSerialnumbers = {QStringLiteral("SN-1"), QStringLiteral("SN-2")};
+        MultiSerialnumberInputDialog *d = open(std::move(a));
+        ASSERT_TRUE(d) << c.refusal;
+        add(QStringLiteral("sn-2"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 1; }, 2000)) << c.refusal;
+        add(QStringLiteral("SN-3"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->newNumberField()->shownError() == std::optional<QString>(c.refusal); },
+                                    2000))
+            << c.refusal;
+        EXPECT_EQ(d->cubit().state().serialnumbers, QStringList{"sn-2"});
+
+        // A row changed to a number the line does not carry keeps the one it had.
+        d->rowFields().first()->focusNode()->setFocus();
+        settle();
+        typeText(input(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().first()->shownError() == std::optional<QString>(c.refusal); },
+                                    2000))
+            << c.refusal;
+        EXPECT_EQ(d->cubit().state().serialnumbers, QStringList{"sn-2"});
+        EXPECT_EQ(checks(), 0) << c.refusal;
+        keyTap(input(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opened->done; }, 2000));
+    }
+}
+
+TEST_F(MultiSerialnumberInputDialogTest, ArrowsAndEnterMoveBetweenTheNewFieldAndTheRows) {
+    MultiSerialnumberInputDialog *d = open(args(std::nullopt, true));
+    ASSERT_TRUE(d);
+    for (const char *n : {"A1", "B2", "C3"}) add(QString::fromLatin1(n));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->rowFields().size() == 3; }, 2000));
+    QWidget *fresh = d->newNumberField()->focusNode();
+    const auto row = [&](int shown) { return d->rowFields()[shown]->focusNode(); };
+    struct Move {
+        const char *name;
+        QWidget *from;
+        Qt::Key key;
+        QWidget *to;
+    };
+    for (const Move &m : {Move{"new Down", fresh, Qt::Key_Down, row(0)}, Move{"#3 Down", row(0), Qt::Key_Down, row(1)},
+                          Move{"#2 Enter", row(1), Qt::Key_Return, row(2)}, Move{"#1 Up", row(2), Qt::Key_Up, row(1)},
+                          Move{"#2 Up", row(1), Qt::Key_Up, row(0)}}) {
+        m.from->setFocus(Qt::OtherFocusReason);
+        settle();
+        keyTap(input(), m.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == m.to; }, 1000)) << m.name;
+    }
+    EXPECT_EQ(d->cubit().state().serialnumbers, (QStringList{"A1", "B2", "C3"})) << "moving changes nothing";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of a dismissed dialog, equal requests in a row, nested handlers and requests at once.
 #include "core/ui/global_text_field_widget.h"
 #include "features/orders/order_search_fixture.h"
+#include "features/serialnumber/multi_serialnumber_input_dialog/multi_serialnumber_input_cubit.h"
 #include "features/serialnumber/multi_serialnumber_input_dialog/multi_serialnumber_input_dialog.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
 #include "features/serialnumber/serialnumber_input_handler.h"
@@ -77,12 +78,14 @@ TEST_F(SerialnumberInputHandlerTest, OnePieceOpensTheSingleDialogAndItsNumberCom
 
 TEST_F(SerialnumberInputHandlerTest, OtherCountsOpenTheMultiDialogWithTheNumbersAndADismissAnswersUnchanged) {
     for (const std::optional<qint64> expected : {std::optional<qint64>(200), std::optional<qint64>()}) {
-        const SerialnumberItem asked = item(expected, {"A1"});
+        SerialnumberItem asked = item(expected, {"A1"});
+        asked.expectedSerialnumbers = {QStringLiteral("A1"), QStringLiteral("B2")};
         const auto answer = request(asked);
         MultiSerialnumberInputDialog *multi = waitFor<MultiSerialnumberInputDialog>();
         ASSERT_TRUE(multi);
         ASSERT_EQ(multi->rowFields().size(), 1);
         EXPECT_EQ(multi->rowFields().first()->text(), QStringLiteral("A1"));
+        EXPECT_EQ(multi->cubit().item().expectedSerialnumbers, asked.expectedSerialnumbers) << "the line's numbers go along";
         dismissTop();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer->result.has_value(); }, 3000));
         EXPECT_EQ(answer->result->item, asked);

@@ -34,6 +34,13 @@ MultiSerialnumberInputCubit::MultiSerialnumberInputCubit(SerialnumberItem item, 
       warehouses_(warehouses) {}
 
 QCoro::Task<std::optional<QString>> MultiSerialnumberInputCubit::check(QString text) {
+    // The line's own numbers settle it without the stock: only one of them will do.
+    if (!item_.expectedSerialnumbers.isEmpty()) {
+        const QString wanted = text.toLower();
+        const bool known = std::any_of(item_.expectedSerialnumbers.cbegin(), item_.expectedSerialnumbers.cend(),
+                                       [&](const QString &s) { return s.toLower() == wanted; });
+        co_return known ? std::nullopt : std::optional<QString>(stockRefusalText(item_.availabilityType));
+    }
     if (item_.skipAvailabilityCheck) co_return std::nullopt;
     const QString warehouse = item_.warehouseUid.value_or(QString());
     if (!warehouse.isEmpty()) {

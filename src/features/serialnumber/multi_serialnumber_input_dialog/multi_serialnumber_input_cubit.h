@@ -1,5 +1,5 @@
 // The multi serial number dialog's state holder: the list in order of entry, and the check of
-// each added or changed number against the warehouse's stock.
+// each added or changed number against the warehouse's stock or the line's own numbers.
 #pragma once
 
 #include "core/async_data.h"

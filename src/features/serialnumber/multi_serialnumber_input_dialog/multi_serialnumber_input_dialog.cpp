@@ -3,6 +3,7 @@
 
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
+#include "core/focus/focus_search.h"
 #include "core/keys/key_router.h"
 #include "core/service_type_icons.h"
 #include "core/theme/theme_widgets.h"
@@ -46,6 +47,7 @@ SerialnumberItem itemOf(const MultiSerialnumberInputDialogArgs &args) {
     item.expectedQuantity = args.expectedQuantity;
     item.serialnumbers = args.serialnumbers;
     item.skipAvailabilityCheck = args.skipAvailabilityCheck;
+    item.expectedSerialnumbers = args.expectedSerialnumbers;
     return item;
 }
 
@@ -110,6 +112,8 @@ MultiSerialnumberInputDialog::MultiSerialnumberInputDialog(MultiSerialnumberInpu
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The arrows go from field to field; the area around the rows is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     rowsBox_ = new QWidget;
     rows_ = new QVBoxLayout(rowsBox_);
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -197,6 +201,10 @@ void MultiSerialnumberInputDialog::rebuildRows() {
         input->setObjectName(QStringLiteral("serialnumberRow%1").arg(index));
         KeyRouter::instance().bindAction(input, ShortcutsHelper::defined().remove.activator(), [self, index] {
             if (self) self->cubit_->onSerialnumberDeleted(index);
+        });
+        QPointer<QWidget> node(input->focusNode());
+        KeyRouter::instance().bindAction(input, KeyCombination(Qt::Key_Return), [node] {
+            if (node) moveFocusInDirection(node, FocusDirection::down);
         });
         line->addWidget(input, 1);
         rows_->insertWidget(rows_->count() - 1, row);

@@ -39,6 +39,8 @@ struct MultiSerialnumberInputDialogArgs {
     // Hundredths; none: any count.
     std::optional<qint64> expectedQuantity;
     bool skipAvailabilityCheck = false;
+    // The numbers the line is known to carry: when given, every number must be one of them.
+    QStringList expectedSerialnumbers;
 };
 
 class MultiSerialnumberInputDialog : public GlobalDialog {
