@@ -214,6 +214,7 @@ TEST_F(MultiSerialnumberInputDialogTest, TheLinesOwnNumbersAreTheOnlyOnesTakenWi
             << c.refusal;
         EXPECT_EQ(d->cubit().state().serialnumbers, QStringList{"sn-2"});
         EXPECT_EQ(checks(), 0) << c.refusal;
+        if (c.type == AvailabilityTypeENUM::deliver) saveScreenshot(window.get(), "multi_serialnumber_row_error");
         keyTap(input(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return opened->done; }, 2000));
     }

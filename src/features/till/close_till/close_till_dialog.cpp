@@ -6,11 +6,13 @@
 #include "auth/auth_cubit.h"
 #include "core/api_number_helpers.h"
 #include "core/keys/key_router.h"
+#include "core/color_theme.h"
 #include "core/price.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_text.h"
+#include "core/ui/rich_text_builder.h"
 #include "features/sale/start_unawaited.h"
 #include "features/till/counting_help/counting_help_dialog.h"
 #include "features/till/till_cubit.h"
@@ -89,6 +91,9 @@ CloseTillDialog::CloseTillDialog(TillCubit &till, bool drawerWithControl, QWidge
     counted.readOnly = true;
     counted.enabled = false;
     counted.textAlign = Qt::AlignRight;
+    // Filled and bold: the count's result, read, not typed.
+    counted.fillColor = currentColorTheme().inputFieldBackground2();
+    counted.style = currentTextTheme().bodyLarge.withWeight(700).toFont();
     counted_ = new GlobalAmountTextFieldWidget(std::move(counted));
     counted_->setObjectName(QStringLiteral("closeTillCountedField"));
     counted_->setToolTip(l10n.useCountingHelpTooltip());

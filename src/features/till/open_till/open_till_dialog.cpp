@@ -9,6 +9,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/keys/key_router.h"
+#include "core/color_theme.h"
 #include "core/price.h"
 #include "core/ui/dialog/global_dialog.h"
 #include "core/ui/global_amount_text_field_widget.h"
@@ -209,6 +210,7 @@ QCoro::Task<> OpenTillDialog::openCountingHelp() {
     // After a count the amount changes only by counting again.
     self->amount_->setReadOnly(true);
     self->amount_->setEnabled(false);
+    self->amount_->setFillColor(currentColorTheme().inputFieldBackground2());
 }
 
 QCoro::Task<> OpenTillDialog::connectToTill() {
