@@ -216,6 +216,21 @@ TEST_F(CloseTillDialogAtZeroTest, ALostAnswerOrAFailedReReadStillClosesOnceWitho
     }
 }
 
+TEST_F(CloseTillDialogAtZeroTest, ASlowReadReleasedAfterTheCloseLeavesTheTillClosed) {
+    CloseTillDialog *d = openAtZero();
+    ASSERT_TRUE(d);
+    devbackend::HeldAnswer held = backend.holdNext("GET", tillStatusPath);
+    QCoro::Task<> reading = till().onFetchTill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
+    confirmByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_EQ(status(), TillStatusENUM::closed);
+    const TillState closed = till().state();
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.isReady(); }, 5000));
+    EXPECT_EQ(till().state(), closed) << "the read that started before the close brings nothing back";
+}
+
 TEST_F(CloseTillDialogTest, ATillWithoutDrawerAsksOnceAndSendsOnlyTheStatus) {
     DeviceInfo info = manager->deviceInfo();
     info.tillInfo.cashDrawer.clear();
