@@ -198,11 +198,8 @@ TEST_F(ProductSearchCubitTest, GroupTicksFollowTheTree) {
     backend.failNext("GET", "/tenants/{t}/product-groups", 500, "ErrInternal", "down");
     backend.server().clearRequests();
     auto lone = storeCubit(StoreProductSearchFilter::sale());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (const auto &r : backend.requests())
-            if (r.path.endsWith("/product-groups")) return true;
-        return false;
-    }, 5000));
+    // A read after it is answered after it, so the failure has arrived by then.
+    EXPECT_EQ(runTask(products().listAllProductGroups(backend.script().tenantUid)).size(), 4);
     settle();
     EXPECT_TRUE(lone->allProductGroups().isEmpty());
     cubit->onFilterReset();

@@ -177,6 +177,11 @@ TEST_F(ProductSearchViewTest, TheProductsPageTogglesGrossProfitOnEveryRowAndOpen
     ASSERT_TRUE(found);
     EXPECT_EQ(labelPlainText(found), "Found 3 products");
 
+    // A long press copies the item code.
+    GlobalListItem *first = rows(view).first();
+    EXPECT_EQ(first->args().copyLabel, "Item code");
+    EXPECT_TRUE(first->args().copyValue.startsWith("COF-") || first->args().copyValue.startsWith("ELE-"));
+
     EXPECT_EQ(rowsWithGrossProfit(view), 0);
     keyTap(input(), Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowsWithGrossProfit(view) == 3; }, 2000));
@@ -383,3 +388,38 @@ TEST_F(ProductSearchViewTest, ChipsAndPropertiesShowTheirTexts) {
 }
 
 } // namespace
+
+TEST(StoreProductRowProperties, TheAskedOnesElseAVariantsRequiredOnesElseNone) {
+    auto property = [](const char *uid) {
+        ProductProperty p;
+        p.propertyUid = uid;
+        p.propertyOptionName = uid;
+        return p;
+    };
+    StoreProduct plain;
+    plain.optionProperties = {property("colour"), property("size"), property("fit")};
+    StoreProduct variant = plain;
+    variant.variantParentProductUid = "parent";
+    StoreProduct required = variant;
+    required.requiredVariantPropertyUids = {"fit", "colour"};
+    auto uids = [](const QList<ProductProperty> &shown) {
+        QStringList out;
+        for (const ProductProperty &p : shown) out << p.propertyUid;
+        return out;
+    };
+    struct Case {
+        const StoreProduct *product;
+        QList<QString> asked;
+        QStringList shown;
+    };
+    const QList<Case> cases{
+        {&plain, {}, {}},
+        {&plain, {"size"}, {"size"}},
+        {&variant, {}, {"colour", "size", "fit"}},
+        // The product's order, not the list's.
+        {&required, {}, {"colour", "fit"}},
+        {&required, {"size"}, {"size"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(uids(StoreProductSearchView::visibleProperties(*c.product, c.asked)), c.shown) << c.asked.join(',').toStdString();
+}
