@@ -64,6 +64,23 @@ TEST_F(CatalogueRoutesTest, TheTenantSearchMatchesTextUidsAndVariantsAPageAtATim
     store.brandUids = QList<QString>{};
     EXPECT_EQ(runTask(products->searchProductsForStore(store, 100, this->store(), tenant())).paging.totalCount,
               seed.size());
+
+    // In stock in one warehouse; with active subsidies.
+    const QString warehouse = backend.tenant().warehouses.first().uid;
+    seed[3].stock[warehouse] = 0;
+    qint64 inStock = 0;
+    for (const auto &p : seed) inStock += p.stock.value(warehouse) > 0;
+    store.onlyInStock = true;
+    store.warehouseUids = QList<QString>{warehouse};
+    const StoreProductListResponse stocked = runTask(products->searchProductsForStore(store, 100, this->store(), tenant()));
+    EXPECT_EQ(stocked.paging.totalCount, inStock);
+    for (const StoreProduct &p : stocked.items) EXPECT_NE(p.productUid, seed[3].record.productUid);
+    seed[5].record.storeProductDetails.soaAmounts.resize(1);
+    StoreProductSearch subsidised;
+    subsidised.hasSoaAmounts = true;
+    const StoreProductListResponse soa = runTask(products->searchProductsForStore(subsidised, 100, this->store(), tenant()));
+    ASSERT_EQ(soa.items.size(), 1);
+    EXPECT_EQ(soa.items[0].productUid, seed[5].record.productUid);
 }
 
 TEST_F(CatalogueRoutesTest, BrandsByNameAndPageAndGroupsInPagesOf500) {

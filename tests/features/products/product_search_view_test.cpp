@@ -157,6 +157,30 @@ TEST_F(ProductSearchViewTest, TheStoreDialogSearchesItsTextAtOnceAndEndsWithNone
     }
 }
 
+TEST_F(ProductSearchViewTest, AStoreDialogWithAGivenSizeHasExactlyThatSize) {
+    StoreProductSearchDialogOptions options;
+    options.title = QStringLiteral("Products");
+    options.filter = StoreProductSearchFilter::sale();
+    options.dialogWidth = 700;
+    options.dialogHeight = 500;
+    std::optional<std::optional<StoreProduct>> result;
+    auto run = [&]() -> QCoro::Task<> { result = co_await openStoreProductSearchDialog(host->page(), options); };
+    QCoro::Task<> task = run();
+    GlobalDialog *dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        dialog = topRoute() ? qobject_cast<GlobalDialog *>(topRoute()->content()) : nullptr;
+        return dialog && dialog->body() && dialog->body()->isVisible();
+    }, 5000));
+    settle();
+    EXPECT_EQ(dialog->width(), 700);
+    // The height is the body's, its padding included.
+    const QMargins padding = dialog->args().contentPadding;
+    EXPECT_EQ(dialog->body()->height() + padding.top() + padding.bottom(), 500);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 2000));
+    EXPECT_FALSE(*result);
+}
+
 TEST_F(ProductSearchViewTest, TheProductsPageTogglesGrossProfitOnEveryRowAndOpensTheInformation) {
     ASSERT_FALSE(manager->deviceInfo().hasProductLabelPrinter());
     registerProductViews();
@@ -352,6 +376,9 @@ TEST_F(ProductSearchViewTest, TheGalleryWrapsAndCallsBackOnTheFirst) {
             EXPECT_TRUE(gallery->thumbnails()[index]->isChecked());
         }
         EXPECT_EQ(calls, c.callbacks);
+        // A thumbnail goes to its image.
+        clickOn(gallery->thumbnails().last());
+        EXPECT_EQ(gallery->currentIndex(), c.images - 1);
         if (c.images == 3 && !c.callback) saveScreenshot(window.get(), QStringLiteral("ProductMediaGallery"));
         host->setPage(new QWidget);
         settle();

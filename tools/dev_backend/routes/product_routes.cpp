@@ -44,7 +44,18 @@ bool matchesFilters(const DemoProduct &p, const api::StoreProductSearchSchema &s
         return false;
     if (search.productTypes && !search.productTypes->isEmpty() && !search.productTypes->contains(p.record.productType))
         return false;
-    if (search.onlyInStock.value_or(false) && p.record.storeProductDetails.quantityStock <= 0) return false;
+    if (search.onlyInStock.value_or(false)) {
+        // In stock in the named warehouses, else anywhere in the store.
+        qint64 stock = 0;
+        if (search.warehouseUids && !search.warehouseUids->isEmpty()) {
+            for (const QString &w : *search.warehouseUids) stock += p.stock.value(w);
+        } else {
+            stock = p.record.storeProductDetails.quantityStock;
+        }
+        if (stock <= 0) return false;
+    }
+    if (search.hideVariants.value_or(false) && !p.record.variantParentProductUid.isEmpty()) return false;
+    if (search.hasSoaAmounts.value_or(false) && p.record.storeProductDetails.soaAmounts.isEmpty()) return false;
     return true;
 }
 
