@@ -209,6 +209,10 @@ TEST_F(ProductSearchViewTest, TheProductsPageTogglesGrossProfitOnEveryRowAndOpen
     EXPECT_EQ(rowsWithGrossProfit(view), 0);
     keyTap(input(), Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowsWithGrossProfit(view) == 3; }, 2000));
+    // The stand-in's figures: half the price is profit.
+    auto *shown = rowOf(view, uidOf("Filter coffee 500 g"))->findChild<GlobalListItemBodyProduct *>();
+    EXPECT_EQ(shown->grossProfitPercentageLabel()->text(), "50%");
+    EXPECT_EQ(shown->grossProfitAmountLabel()->text(), "44,95");
     auto *toggle = view->findChild<CostPriceToggleSwitchWidget *>();
     ASSERT_TRUE(toggle);
     EXPECT_TRUE(toggle->value());
