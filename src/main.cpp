@@ -210,6 +210,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     OrderServices::install(parts.orderServices.get());
     parts.productServices = std::make_unique<ProductServicesImpl>();
     ProductServices::install(parts.productServices.get());
+    registerProductViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

@@ -223,6 +223,9 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         r.purchasePrice = r.storeProductDetails.costPrice;
         r.recommendedRetailPrice = r.storeProductDetails.price;
         r.storeProductDetails.grossProfitAmount = r.storeProductDetails.price - r.storeProductDetails.costPrice;
+        // Hundredths of a percent of the price.
+        r.storeProductDetails.grossProfitPercentage =
+            r.storeProductDetails.price ? roundedDiv(r.storeProductDetails.grossProfitAmount * 10000, r.storeProductDetails.price) : 0;
         product.vatRate = read.wholeOr(p, "vatRate", owner, 25) * 100;
         if (product.vatRate < 0 || product.vatRate > 10000) read.fail(owner + QStringLiteral(": the VAT rate is not a percentage"));
         r.vatCodeUid = QStringLiteral("dev-vat-%1").arg(product.vatRate / 100);

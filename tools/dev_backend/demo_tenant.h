@@ -5,6 +5,7 @@
 #pragma once
 
 #include "api/gen/available_order_payment_method_response_schema.h"
+#include "api/gen/brand_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
@@ -108,6 +109,8 @@ public:
     QHash<QString, QString> otherStores;
     QList<DemoWarehouse> warehouses;
     QList<api::ProductGroupResponseSchema> groups;
+    // None in the seed; tests add them.
+    QList<api::BrandResponseSchema> brands;
     QList<DemoCategory> categories;
     QList<DemoProduct> products;
     QList<api::CustomerResponseSchema> customers;

@@ -64,7 +64,10 @@ const DeclaredOperation *findDeclaredOperation(const char *name) {
 }
 
 std::optional<QString> Call::query(const char *key) const {
-    const QUrlQuery items(request.query);
+    // The client writes a blank as "+" (a plus itself goes as %2B); QUrlQuery would keep it.
+    QString raw = request.query;
+    raw.replace(u'+', QStringLiteral("%20"));
+    const QUrlQuery items(raw);
     const QString name = QString::fromLatin1(key);
     if (!items.hasQueryItem(name)) return std::nullopt;
     return items.queryItemValue(name, QUrl::FullyDecoded);

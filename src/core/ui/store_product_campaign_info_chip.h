@@ -11,14 +11,14 @@ struct StoreProduct;
 class StoreProductCampaignInfoChip : public GlobalChipWidget {
     Q_OBJECT
 public:
-    // Blue, the campaign icon and the campaign name on one line.
+    // Light blue: the campaign name, and ": " with the campaign price in semi-bold when above 0.
     explicit StoreProductCampaignInfoChip(const StoreProduct &product, QWidget *parent = nullptr);
 };
 
 class StoreProductSubsidyChip : public GlobalChipWidget {
     Q_OBJECT
 public:
-    // Ochre, the first subsidy's name and amount.
+    // On the bright primary colour: "Active subsidies: " and the number of subsidy amounts in bold.
     explicit StoreProductSubsidyChip(const StoreProduct &product, QWidget *parent = nullptr);
 };
 

@@ -8,9 +8,9 @@ namespace palvik {
 
 QCoro::Task<BrandListResponse> BrandRepository::listBrands(std::optional<QString> brandName,
                                                            qint64 pageNumber, std::optional<QString> sortBy,
-                                                           QString tenantUid) {
-    return guardedModel<BrandListResponse>(
-        api_.listBrands(tenantUid, brandName, pageNumber, 30, sortBy, api::SortDirectionENUM::asc));
+                                                           QString tenantUid, RequestOptions requestOptions) {
+    return guardedModel<BrandListResponse>(api_.listBrands(tenantUid, brandName, pageNumber, 30, sortBy,
+                                                           api::SortDirectionENUM::asc, requestOptions));
 }
 
 } // namespace palvik

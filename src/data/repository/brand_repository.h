@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/models/brand/brand.h"
+#include "http/abort_trigger.h"
 
 #include <QString>
 #include <optional>
@@ -17,7 +18,8 @@ public:
 
     // 30 a page, ascending; the name and the sort key only when given.
     QCoro::Task<BrandListResponse> listBrands(std::optional<QString> brandName, qint64 pageNumber,
-                                              std::optional<QString> sortBy, QString tenantUid);
+                                              std::optional<QString> sortBy, QString tenantUid,
+                                              RequestOptions requestOptions = {});
 
 private:
     CoreApi &api_;

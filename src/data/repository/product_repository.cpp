@@ -11,12 +11,12 @@ namespace palvik {
 
 QCoro::Task<StoreProductListResponse>
 ProductRepository::searchProductsForStore(StoreProductSearch search, qint64 pageSize, QString storeUid,
-                                          QString tenantUid, qint64 pageNumber) {
+                                          QString tenantUid, qint64 pageNumber, RequestOptions requestOptions) {
     CoreApi *api = &api_;
     return guarded([=]() -> QCoro::Task<StoreProductListResponse> {
         const AppPaging paging = AppPaging::request(pageSize, pageNumber);
         const auto answer = co_await api->searchProductsForStore(tenantUid, storeUid, search.toTeskalCore(),
-                                                                 paging.pageNumber, paging.pageSize);
+                                                                 paging.pageNumber, paging.pageSize, requestOptions);
         co_return StoreProductListResponse::fromTeskalCore(answer);
     });
 }

@@ -42,7 +42,8 @@ public:
     // Always sorted by name.
     QCoro::Task<StoreProductListResponse> searchProductsForStore(StoreProductSearch search, qint64 pageSize,
                                                                  QString storeUid, QString tenantUid,
-                                                                 qint64 pageNumber = 1);
+                                                                 qint64 pageNumber = 1,
+                                                                 RequestOptions requestOptions = {});
     QCoro::Task<ProductListResponse> searchProduct(bool exactMatch, qint64 pageNumber, qint64 pageSize,
                                                    std::optional<QList<QString>> productUids,
                                                    QString tenantUid, ProductSearchOptions options = {},

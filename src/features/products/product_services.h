@@ -7,6 +7,7 @@
 #include "core/ui/dropdowns/warehouse_info.h"
 #include "core/ui/list/filter_value.h"
 #include "core/ui/list/global_list_item_action.h"
+#include "core/ui/list/infinite_pagination_list_data.h"
 #include "core/ui/search/type_ahead_search_services.h"
 #include "data/models/enums/client_enums.h"
 #include "data/models/product/product.h"
@@ -69,6 +70,8 @@ struct ProductSearchDialogArgs {
     std::function<std::vector<GlobalListItemAction>(QWidget *context, const Product &product,
                                                     std::function<void(Product)> close)>
         itemActionsBuilder;
+    // Extra columns after the price.
+    std::function<QList<InfinitePaginationSearchColumn<Product>>(QWidget *context)> additionalColumnsBuilder;
 };
 
 struct SelectWarehouseWithAccessDialogArgs {

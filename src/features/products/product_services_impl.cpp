@@ -1,7 +1,13 @@
-// The products area's services.
+// The products area's services and its views by name.
 #include "features/products/product_services_impl.h"
 
+#include "app/app_view_registry.h"
+#include "features/products/product_actions.h"
+#include "features/products/search/product_search_dialogs.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
+#include "pages/products/products/products_page.h"
+
+#include <memory>
 
 namespace palvik {
 
@@ -9,9 +15,68 @@ ProductServicesImpl::~ProductServicesImpl() {
     if (ProductServices::current() == this) ProductServices::install(nullptr);
 }
 
+QCoro::Task<std::optional<StoreProductSearchPick>>
+ProductServicesImpl::openStoreProductSearchDialog(QWidget *from, StoreProductSearchDialogArgs args) {
+    StoreProductSearchDialogOptions options;
+    options.title = args.title;
+    options.filter = args.preset == StoreProductSearchPreset::variants
+                         ? StoreProductSearchFilter::variants(args.baseFilter.get(), args.variantProductUids,
+                                                              args.storeUid)
+                         : StoreProductSearchFilter::sale();
+    if (!args.initialSearchText.isEmpty()) options.initialSearchText = args.initialSearchText;
+    options.visibleProductVariantPropertyUids = args.visibleProductVariantPropertyUids;
+    options.itemShortcutHints = [] {
+        return QList<GlobalShortcutHintTextWidget *>{GlobalShortcutHintTextWidget::add(),
+                                                      GlobalShortcutHintTextWidget::showMore()};
+    };
+    // The list's filter when Add took the product: the sale narrows a variant search with it.
+    auto takenFilter = std::make_shared<std::shared_ptr<const StoreProductSearchFilter>>();
+    options.itemActionsBuilder = [takenFilter](QWidget *context, const StoreProduct &product) {
+        QPointer<QWidget> ctx(context);
+        std::vector<GlobalListItemAction> actions;
+        actions.push_back(GlobalListItemAction::add([ctx, takenFilter, product] {
+            if (!ctx) return;
+            if (StoreProductSearchView *view = StoreProductSearchView::of(ctx); view && view->cubit())
+                *takenFilter = std::make_shared<const StoreProductSearchFilter>(view->cubit()->state().filter);
+            closeProductSearchDialog(ctx, std::any(product));
+        }));
+        actions.push_back(GlobalListItemAction::show([ctx, uid = product.productUid] {
+            if (ctx) ProductServices::get().openProductInfoDialog(ctx, uid);
+        }));
+        return actions;
+    };
+    std::optional<StoreProduct> picked = co_await palvik::openStoreProductSearchDialog(from, std::move(options));
+    if (!picked) co_return std::nullopt;
+    co_return StoreProductSearchPick{std::move(*picked), *takenFilter};
+}
+
+QCoro::Task<std::optional<Product>> ProductServicesImpl::openProductSearchDialog(QWidget *from,
+                                                                                ProductSearchDialogArgs args) {
+    co_return co_await palvik::openProductSearchDialog(from, std::move(args));
+}
+
 QCoro::Task<std::optional<SerialnumberInputDialogResult>>
 ProductServicesImpl::openSerialnumberInputDialog(QWidget *from, SerialnumberInputDialogArgs args) {
     co_return co_await SerialnumberInputDialog::open(from, std::move(args));
+}
+
+void registerProductViews() {
+    ProductsPage::registerView();
+    AppViewRegistry &registry = AppViewRegistry::instance();
+    registry.registerDialog(QStringLiteral("StoreProductSearchDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+        StoreProductSearchDialogArgs dialog;
+        dialog.title = args.value(QStringLiteral("title")).toString();
+        dialog.initialSearchText = args.value(QStringLiteral("initialSearchText")).toString();
+        co_await ProductServices::get().openStoreProductSearchDialog(from, std::move(dialog));
+    });
+    registry.registerDialog(QStringLiteral("ProductSearchDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+        ProductSearchDialogArgs dialog;
+        dialog.title = args.value(QStringLiteral("title")).toString();
+        const QStringList uids = args.value(QStringLiteral("productUids")).toStringList();
+        dialog.filter = uids.isEmpty() ? ProductSearchFilter::orderSearchFilter()
+                                       : ProductSearchFilter::orderSearchFilterVariants(uids);
+        co_await ProductServices::get().openProductSearchDialog(from, std::move(dialog));
+    });
 }
 
 } // namespace palvik

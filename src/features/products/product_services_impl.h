@@ -1,5 +1,5 @@
 // ProductServicesImpl: the products area's own services, installed at start-up; what is not
-// built yet stays with the defaults.
+// built yet stays with the defaults. And the registration of the area's views by name.
 #pragma once
 
 #include "features/products/product_services.h"
@@ -10,8 +10,17 @@ class ProductServicesImpl final : public ProductServices {
 public:
     ~ProductServicesImpl() override;
 
+    // The preset's filter, Add (Ctrl+Enter) taking the product with the list's filter and
+    // View (Ctrl+I) opening its information.
+    QCoro::Task<std::optional<StoreProductSearchPick>>
+    openStoreProductSearchDialog(QWidget *from, StoreProductSearchDialogArgs args) override;
+    QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *from, ProductSearchDialogArgs args) override;
     QCoro::Task<std::optional<SerialnumberInputDialogResult>>
     openSerialnumberInputDialog(QWidget *from, SerialnumberInputDialogArgs args) override;
 };
+
+// "ProductsPage", "StoreProductSearchDialog" (args "title", "initialSearchText") and
+// "ProductSearchDialog" (args "title", "productUids"); once at start.
+void registerProductViews();
 
 } // namespace palvik

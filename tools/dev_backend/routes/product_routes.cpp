@@ -1,9 +1,13 @@
 // Products for the store: the search (an exact code, or text over name and SKU, with paging),
-// one product, its add-ons, stock by product and warehouse, warehouses, groups and categories.
+// one product, its add-ons, stock by product and warehouse, warehouses, groups and categories;
+// the tenant's catalogue search and its brands.
+#include "api/gen/brand_list_response.h"
 #include "api/gen/category_response_schema.h"
 #include "api/gen/product_addon_list_response.h"
 #include "api/gen/product_group_list_response.h"
+#include "api/gen/product_list_response.h"
 #include "api/gen/product_package_slot_list_response.h"
+#include "api/gen/product_search_schema.h"
 #include "api/gen/product_search_stock_request_schema.h"
 #include "api/gen/product_search_stock_response.h"
 #include "api/gen/stock_list_response.h"
@@ -23,14 +27,35 @@ BackendAnswer noProduct() {
     return notFound(QStringLiteral("ErrProductNotFound"), QStringLiteral("No such product"));
 }
 
+// An empty list narrows nothing.
+template <typename T> bool listAllows(const std::optional<QList<T>> &list, const T &value) {
+    return !list || list->isEmpty() || list->contains(value);
+}
+
+bool matchesText(const api::StoreProductResponseSchema &p, const QString &query) {
+    return query.isEmpty() || p.name.contains(query, Qt::CaseInsensitive) || p.sku.contains(query, Qt::CaseInsensitive);
+}
+
 bool matchesFilters(const DemoProduct &p, const api::StoreProductSearchSchema &search) {
-    if (search.productUids && !search.productUids->contains(p.record.productUid)) return false;
+    if (!listAllows(search.productUids, p.record.productUid)) return false;
+    if (!listAllows(search.brandUids, p.record.brandUid)) return false;
     if (search.productGroupUids && !search.productGroupUids->isEmpty() &&
         !search.productGroupUids->contains(p.record.productGroupUid))
         return false;
     if (search.productTypes && !search.productTypes->isEmpty() && !search.productTypes->contains(p.record.productType))
         return false;
-    if (search.onlyInStock.value_or(false) && p.record.storeProductDetails.quantityStock <= 0) return false;
+    if (search.onlyInStock.value_or(false)) {
+        // In stock in the named warehouses, else anywhere in the store.
+        qint64 stock = 0;
+        if (search.warehouseUids && !search.warehouseUids->isEmpty()) {
+            for (const QString &w : *search.warehouseUids) stock += p.stock.value(w);
+        } else {
+            stock = p.record.storeProductDetails.quantityStock;
+        }
+        if (stock <= 0) return false;
+    }
+    if (search.hideVariants.value_or(false) && !p.record.variantParentProductUid.isEmpty()) return false;
+    if (search.hasSoaAmounts.value_or(false) && p.record.storeProductDetails.soaAmounts.isEmpty()) return false;
     return true;
 }
 
@@ -63,9 +88,7 @@ api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant
         if (const DemoProduct *p = tenant.productByCode(query); p && matchesFilters(*p, search)) hits << p;
     } else {
         for (const DemoProduct &p : tenant.products)
-            if (matchesFilters(p, search) && (query.isEmpty() || p.record.name.contains(query, Qt::CaseInsensitive) ||
-                                              p.record.sku.contains(query, Qt::CaseInsensitive)))
-                hits << &p;
+            if (matchesFilters(p, search) && matchesText(p.record, query)) hits << &p;
     }
     api::StoreProductSearchListResponse page;
     const qint64 first = (pageNumber - 1) * pageSize;
@@ -82,6 +105,41 @@ void addProductRoutes(DevBackend &backend) {
             const PageRequest page = pageOf(call);
             return ok(searchStoreProducts(tenant, search, page.number, page.size));
         });
+
+    // The catalogue without store figures: text over name and SKU, or one exact code.
+    backend.serve<api::ProductSearchSchema>(
+        "searchProducts", [&tenant](const Call &call, const api::ProductSearchSchema &search) {
+            const PageRequest page = pageOf(call);
+            const QString query = search.query.value_or(QString()).trimmed();
+            QList<const DemoProduct *> hits;
+            for (const DemoProduct &p : tenant.products) {
+                if (!listAllows(search.productUids, p.record.productUid)) continue;
+                if (search.hideVariants.value_or(false) && !p.record.variantParentProductUid.isEmpty()) continue;
+                const bool matches = search.exactMatch.value_or(false)
+                                         ? tenant.productByCode(query) == &p
+                                         : matchesText(p.record, query);
+                if (matches) hits << &p;
+            }
+            api::ProductListResponse answer;
+            for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i)
+                answer.items << api::ProductResponseSchema::fromJson(hits[i]->record.toJson());
+            answer.paging = pagingOf(hits.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    // By name, the name matched anywhere in any case.
+    backend.serve("listBrands", [&tenant](const Call &call) {
+        const PageRequest page = pageOf(call, 30);
+        const QString name = call.query("brandName").value_or(QString());
+        QList<api::BrandResponseSchema> hits;
+        for (const api::BrandResponseSchema &b : tenant.brands)
+            if (name.isEmpty() || b.name.contains(name, Qt::CaseInsensitive)) hits << b;
+        std::stable_sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
+        api::BrandListResponse answer;
+        for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << hits[i];
+        answer.paging = pagingOf(hits.size(), page.number, page.size);
+        return ok(answer);
+    });
 
     backend.serve("getProductForStore", [&tenant](const Call &call) {
         const DemoProduct *p = tenant.product(call.param("productUid"));
