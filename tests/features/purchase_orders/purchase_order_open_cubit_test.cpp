@@ -447,6 +447,68 @@ TEST_F(PurchaseOrderOpenTest, AddingAndChangingLinesWithTheSupplierPriceQuestion
     EXPECT_TRUE(s().updateItemState.isComplete());
 }
 
+TEST_F(PurchaseOrderOpenTest, ALineTakenFromAnotherStoresPurchaseOrder) {
+    open(PO_NEW);
+    PurchaseOrderItemWithOrderInfo seller;
+    seller.storeUid = "dev-store-2";
+    seller.purchaseOrderUid = "seller-po";
+    seller.purchaseOrderItemUid = "seller-line";
+    AddProductFormData form;
+    StoreProduct product;
+    product.productUid = demoTenant().products[9].record.productUid;
+    form.storeProduct = product;
+    form.selectedInterStorePurchase = seller;
+    runTask(cubit->onNewAddItem(form));
+    EXPECT_EQ(lastBody("POST", "/inter-store-reservations"),
+              Json::parse(R"({"sellerStoreUid":"dev-store-2","sellerPurchaseOrderUid":"seller-po",
+                              "sellerPurchaseOrderItemUid":"seller-line"})"));
+    ASSERT_TRUE(s().addItemState.isComplete());
+    const QString added = s().addItemState.data->purchaseOrderItemUid;
+    const auto line = [&] {
+        for (const PurchaseOrderItem &l : order().items)
+            if (l.purchaseOrderItemUid == added) return l;
+        return PurchaseOrderItem{};
+    };
+    EXPECT_TRUE(line().hasInterStoreReservationPurchaseOrder());
+
+    // Changing the line with the same choice does not buy it again.
+    form.quantity = 3;
+    runTask(cubit->onNewUpdateItem(form, added));
+    EXPECT_EQ(count("POST", "/inter-store-reservations"), 1);
+    EXPECT_EQ(line().quantityOrdered, 300);
+
+    // A refused purchase leaves the new line without the link, with the error.
+    backend.failNext("POST", ITEM_PATH + "/inter-store-reservations", 409, "ErrNotAvailable", "Nothing left to take");
+    runTask(cubit->onNewAddItem(form));
+    EXPECT_EQ(s().addItemState.error, std::optional<QString>("Nothing left to take"));
+    EXPECT_EQ(order().items.size(), 5);
+    EXPECT_FALSE(order().items.last().hasInterStoreReservationPurchaseOrder());
+}
+
+TEST_F(PurchaseOrderOpenTest, ReadingAgain) {
+    open(PO_SENT);
+    demo(PO_SENT).note = "Changed elsewhere";
+    runTask(cubit->onRefreshPurchaseOrder());
+    EXPECT_EQ(order().note, "Changed elsewhere");
+    EXPECT_FALSE(seen.first().purchaseOrder.isInProgress());
+    PurchaseOrder given = order();
+    given.note = "Given";
+    runTask(cubit->onRefreshPurchaseOrder(given));
+    EXPECT_EQ(order().note, "Given");
+    backend.failNext("GET", PO_PATH, 500, "ErrInternal", "Read failed");
+    runTask(cubit->onRefreshPurchaseOrder());
+    EXPECT_EQ(s().refreshPurchaseOrderState.error, std::optional<QString>("Read failed"));
+    EXPECT_EQ(order().note, "Given");
+
+    confirmedReceivementFor(PO_SENT);
+    runTask(cubit->onRefreshConfirmedReceivements());
+    EXPECT_EQ(s().confirmedReceivementsCount(), 1);
+    // Any failure counts as none.
+    backend.failNext("GET", "/tenants/{t}/stores/{s}/receivements", 403, "ErrForbidden", "Not allowed");
+    runTask(cubit->onRefreshConfirmedReceivements());
+    EXPECT_FALSE(s().hasConfirmedReceivements());
+}
+
 TEST_F(PurchaseOrderOpenTest, AnEmptiedDateSendsNothing) {
     open(PO_NEW);
     runTask(cubit->onNewUpdateItemExpectedDeliveryDate(std::nullopt, "dev-po-1001-item-2"));
