@@ -562,6 +562,22 @@ TEST_F(PurchaseOrderOpenTest, AReorderShowsAtOnceAndARefusalBringsTheOldOrderBac
     EXPECT_TRUE(s().updateItemState.isComplete());
 }
 
+TEST_F(PurchaseOrderOpenTest, AReorderRefusedAfterANewerChangeLeavesThatChange) {
+    open(PO_PARTLY_IN);
+    const QString moved = PO_PATH + "/purchase-order-items/dev-po-1003-item-2";
+    backend.server().override("PUT", moved, [](const devbackend::BackendRequest &, const devbackend::PathParams &) {
+        return devbackend::BackendAnswer::error(500, "ErrInternal", "Cannot move now");
+    });
+    devbackend::HeldAnswer refusal = backend.holdNext("PUT", moved);
+    auto moving = cubit->onUpdateItemSortOrder(order().items[1], 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refusal.caught(); }, 5000));
+    runTask(cubit->onNewUpdateItemNote("dev-po-1003-item-1", "Newer"));
+    refusal.release();
+    runTask(std::move(moving));
+    EXPECT_EQ(s().updateItemState.error, std::optional<QString>("Cannot move now"));
+    EXPECT_EQ(order().items[0].note, "Newer");
+}
+
 TEST_F(PurchaseOrderOpenTest, ALateAnswerDoesNotUndoANewerOne) {
     open(PO_PARTLY_IN);
     devbackend::HeldAnswer held = backend.holdNext("PUT", ITEM_PATH);
