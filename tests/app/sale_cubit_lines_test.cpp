@@ -4,6 +4,7 @@
 #include "app/sale_cubit_fixture.h"
 #include "data/repository/product_repository.h"
 #include "core/ui/global_pdf_viewer/pdf_print_service.h"
+#include "support/recording_pdf_print_service.h"
 #include "data/models/order/order_item_link.h"
 #include "data/models/order/order_product_line_property.h"
 #include "data/models/order_delivery/order_delivery_create.h"
@@ -355,18 +356,8 @@ TEST_F(SaleLinesTest, LoyaltyPointsAreReadOnceWhileARequestRuns) {
     EXPECT_EQ(linesSince(from).filter("/loyalty/points").size(), 1);
 }
 
-class RecordingPrintService final : public PdfPrintService {
-public:
-    QCoro::Task<bool> printPdf(QWidget *, QByteArray bytes, QString jobName) override {
-        printed << std::pair{bytes, jobName};
-        co_return answer;
-    }
-    bool answer = true;
-    QList<std::pair<QByteArray, QString>> printed;
-};
-
 TEST_F(SaleLinesTest, TheOrderPdfIsPrintedUnderTheOrdersNameAndACancelLeavesItIdle) {
-    RecordingPrintService printer;
+    RecordingPdfPrintService printer;
     PdfPrintService::install(&printer);
     startWith();
     open(orderWith(1));

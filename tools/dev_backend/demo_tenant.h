@@ -16,8 +16,12 @@
 #include "api/gen/order_response_schema.h"
 #include "api/gen/payment_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
+#include "api/gen/purchase_order_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
+#include "api/gen/receivement_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
+#include "api/gen/supplier_product_response_schema.h"
+#include "api/gen/supplier_response_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
 #include "core/app_exception.h"
 
@@ -125,6 +129,12 @@ public:
     // The tenant's carriers; none in the seed, so goods are handed out in the store.
     QList<DemoDeliveryProvider> deliveryProviders;
     QHash<QString, QList<api::OrderAdditionalNoteResponseSchema>> additionalNotes; // by order uid
+    // Purchasing, seeded by the purchasing routes: suppliers, their product entries, the
+    // store's purchase orders and their receivements.
+    QList<api::SupplierResponseSchema> suppliers;
+    QList<api::SupplierProductResponseSchema> supplierProducts;
+    QList<api::PurchaseOrderResponseSchema> purchaseOrders;
+    QList<api::ReceivementResponseSchema> receivements;
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.

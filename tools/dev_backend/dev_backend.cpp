@@ -87,6 +87,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addDeliveryTimeslotRoutes(*this);
     addGiftcardRoutes(*this);
     addTillRoutes(*this);
+    addPurchasingRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

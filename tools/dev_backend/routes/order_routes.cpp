@@ -27,10 +27,6 @@
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include <algorithm>
 
 namespace palvik::devbackend {
@@ -220,18 +216,8 @@ BackendAnswer noDiscount() { return notFound(QStringLiteral("ErrDiscountNotFound
 
 // A one-page PDF that names the order.
 QByteArray orderPdf(const api::OrderResponseSchema &order) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Order ") + order.orderNumber);
-        writer.setResolution(72);
-        QPainter painter(&writer);
-        painter.drawText(20, 30, order.storeName);
-        painter.drawText(20, 46, QStringLiteral("Order ") + order.orderNumber);
-    }
-    return bytes;
+    const QString title = QStringLiteral("Order ") + order.orderNumber;
+    return onePagePdf(title, {order.storeName, title});
 }
 
 } // namespace

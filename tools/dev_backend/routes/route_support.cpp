@@ -1,6 +1,10 @@
 // Helpers of the routes files.
 #include "dev_backend/routes/route_support.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
 namespace palvik::devbackend {
 
 api::Paging pagingOf(qint64 totalCount, qint64 pageNumber, qint64 pageSize) {
@@ -32,6 +36,24 @@ BackendAnswer notFound(const QString &code, const QString &message) {
 
 BackendAnswer badRequest(const QString &message) {
     return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), message);
+}
+
+QByteArray onePagePdf(const QString &title, const QStringList &lines) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        int y = 30;
+        for (const QString &line : lines) {
+            painter.drawText(20, y, line);
+            y += 16;
+        }
+    }
+    return bytes;
 }
 
 } // namespace palvik::devbackend

@@ -5,6 +5,7 @@
 #include "api/gen/paging.h"
 #include "dev_backend/dev_backend.h"
 
+#include <QStringList>
 #include <nlohmann/json.hpp>
 
 namespace palvik::devbackend {
@@ -26,6 +27,9 @@ struct PageRequest {
 PageRequest pageOf(const Call &call, qint64 defaultSize = 100);
 
 BackendAnswer notFound(const QString &code, const QString &message);
+
+// A real one-page PDF with the title and one text line after another.
+QByteArray onePagePdf(const QString &title, const QStringList &lines);
 BackendAnswer badRequest(const QString &message);
 
 } // namespace palvik::devbackend

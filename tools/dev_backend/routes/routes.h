@@ -26,6 +26,9 @@ void addDeliveryTimeslotRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
 // Opening and closing the device's till, its cash reports and its cash drawer.
 void addTillRoutes(DevBackend &backend);
+// Suppliers, purchase orders with their lines, their PDF and e-mail, and receivements; seeds the
+// demo tenant's purchasing.
+void addPurchasingRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);

@@ -1,0 +1,445 @@
+// Purchasing in the demo tenant: suppliers and their product entries, the store's purchase orders
+// with their lines (totals recomputed on every write), status changes, the order's PDF and e-mail,
+// lines bought from another store's purchase order, and the receivements of a purchase order.
+#include "api/gen/base64_encoded_file_content_schema.h"
+#include "api/gen/inter_store_purchase_line_reservation_schema.h"
+#include "api/gen/purchase_order_email_notification_request_schema.h"
+#include "api/gen/purchase_order_item_create_schema.h"
+#include "api/gen/purchase_order_item_update_schema.h"
+#include "api/gen/purchase_order_update_schema.h"
+#include "api/gen/receivement_list_response.h"
+#include "api/gen/supplier_product_list_response.h"
+#include "api/gen/supplier_product_update_request_schema.h"
+#include "core/time_source.h"
+#include "dev_backend/demo_tenant.h"
+#include "dev_backend/gen/body_readers.h"
+#include "dev_backend/request_body.h"
+#include "dev_backend/routes/route_support.h"
+#include "dev_backend/routes/routes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace palvik::devbackend {
+
+namespace {
+
+using PoStatus = api::PurchaseOrderStatusENUM;
+using LinkType = api::PurchaseOrderLinkTypeResponseENUM;
+
+BackendAnswer noPurchaseOrder() {
+    return notFound(QStringLiteral("ErrPurchaseOrderNotFound"), QStringLiteral("No such purchase order"));
+}
+
+BackendAnswer noLine() {
+    return notFound(QStringLiteral("ErrPurchaseOrderItemNotFound"), QStringLiteral("No such purchase order line"));
+}
+
+BackendAnswer noSupplier() { return notFound(QStringLiteral("ErrSupplierNotFound"), QStringLiteral("No such supplier")); }
+
+api::PurchaseOrderResponseSchema *purchaseOrderOf(DemoTenant &tenant, const Call &call) {
+    for (api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+        if (po.purchaseOrderUid == call.param("purchaseOrderUid") && po.storeUid == call.param("storeUid")) return &po;
+    return nullptr;
+}
+
+api::PurchaseOrderItemResponseSchema *lineOf(api::PurchaseOrderResponseSchema &po, const QString &uid) {
+    for (api::PurchaseOrderItemResponseSchema &line : po.items)
+        if (line.purchaseOrderItemUid == uid) return &line;
+    return nullptr;
+}
+
+api::SupplierResponseSchema *supplierOf(DemoTenant &tenant, const QString &uid) {
+    for (api::SupplierResponseSchema &s : tenant.suppliers)
+        if (s.supplierUid == uid) return &s;
+    return nullptr;
+}
+
+// Line amounts after the order's discount, the freight spread over the lines by their value (the
+// rest on the last line), and the local amounts equal to them (the demo orders are in the store's
+// currency).
+void recompute(api::PurchaseOrderResponseSchema &po) {
+    std::stable_sort(po.items.begin(), po.items.end(),
+                     [](const auto &a, const auto &b) { return a.sortOrder < b.sortOrder; });
+    QList<qint64> goods;
+    qint64 allGoods = 0;
+    for (api::PurchaseOrderItemResponseSchema &line : po.items) {
+        line.discountAmount = line.unitPrice * po.discountRate / 10000;
+        const qint64 value = (line.unitPrice - line.discountAmount) * line.quantityOrdered / 100;
+        goods << value;
+        allGoods += value;
+    }
+    qint64 freightLeft = po.freight;
+    for (qsizetype i = 0; i < po.items.size(); ++i) {
+        api::PurchaseOrderItemResponseSchema &line = po.items[i];
+        const bool last = i + 1 == po.items.size();
+        const qint64 share = last ? freightLeft : (allGoods ? po.freight * goods[i] / allGoods : 0);
+        freightLeft -= share;
+        line.totalLinePrice = goods[i] + share;
+        const qint64 pieces = line.quantityOrdered ? line.quantityOrdered : 100;
+        line.freightAmount = share * 100 / pieces;
+        line.unitCost = line.totalLinePrice * 100 / pieces;
+        line.localCurrency.unitPrice = line.unitPrice;
+        line.localCurrency.discountAmount = line.discountAmount;
+        line.localCurrency.freightAmount = line.freightAmount;
+        line.localCurrency.unitCost = line.unitCost;
+        line.localCurrency.totalLinePrice = line.totalLinePrice;
+    }
+}
+
+// A write's answer: the whole purchase order, totals recomputed.
+BackendAnswer changed(api::PurchaseOrderResponseSchema &po, const DateTime &now, const QString &by) {
+    recompute(po);
+    po.lastModifiedAt = now;
+    po.lastModifiedBy = by;
+    return ok(po);
+}
+
+api::PurchaseOrderItemResponseSchema newLine(DemoTenant &tenant, const DemoProduct &product, qint64 quantity,
+                                             qint64 sortOrder, const DateTime &at) {
+    api::PurchaseOrderItemResponseSchema line;
+    line.purchaseOrderItemUid = tenant.newUid(QStringLiteral("po-item"));
+    line.productUid = product.record.productUid;
+    line.productName = product.record.name;
+    line.productSku = product.record.sku;
+    line.quantityOrdered = quantity;
+    line.unitPrice = product.record.purchasePrice;
+    line.sortOrder = sortOrder;
+    line.createdAt = at;
+    line.lastModifiedAt = at;
+    return line;
+}
+
+qint64 nextSortOrder(const api::PurchaseOrderResponseSchema &po) {
+    qint64 last = 0;
+    for (const auto &line : po.items) last = std::max(last, line.sortOrder);
+    return last + 100;
+}
+
+api::PurchaseReceivementItemResponseSchema receivementItem(const api::ReceivementResponseSchema &receivement,
+                                                           const api::PurchaseOrderItemResponseSchema &line,
+                                                           qint64 quantity) {
+    api::PurchaseReceivementItemResponseSchema item;
+    item.receivementUid = receivement.receivementUid;
+    item.receivementStatus = receivement.status;
+    item.purchaseOrderItemUid = line.purchaseOrderItemUid;
+    item.receivementItemUid = receivement.receivementUid + QStringLiteral("-item");
+    item.quantity = quantity;
+    item.status = QString::fromStdString(api::receivementStatusENUMToJson(receivement.status).get<std::string>());
+    item.product.productUid = line.productUid;
+    item.product.name = line.productName;
+    item.product.sku = line.productSku;
+    item.createdAt = receivement.createdAt;
+    item.lastModifiedAt = receivement.createdAt;
+    return item;
+}
+
+QByteArray purchaseOrderPdf(const api::PurchaseOrderResponseSchema &po) {
+    const QString title = QStringLiteral("Purchase order ") + po.purchaseNumber;
+    return onePagePdf(title, {po.supplierName, title});
+}
+
+// The demo suppliers, their entries for the first products, purchase orders in the statuses the
+// purchase order dialog tells apart, and their receivements.
+void seedPurchasing(DemoTenant &tenant) {
+    if (!tenant.suppliers.isEmpty() || tenant.products.size() < 6) return;
+    const DateTime at = DemoTenant::recordTime();
+    api::SupplierResponseSchema supplier;
+    supplier.supplierUid = QStringLiteral("dev-supplier-1");
+    supplier.name = QStringLiteral("Supplier AS");
+    supplier.email = QStringLiteral("orders@supplier.example");
+    supplier.countryCode = QStringLiteral("NO");
+    supplier.currency = QStringLiteral("NOK");
+    supplier.freightPercentage = 550;
+    supplier.active = true;
+    supplier.createdAt = at;
+    supplier.lastModifiedAt = at;
+    tenant.suppliers << supplier;
+    supplier.supplierUid = QStringLiteral("dev-supplier-2");
+    supplier.name = QStringLiteral("Nordic Parts AB");
+    supplier.email.clear();
+    supplier.countryCode = QStringLiteral("SE");
+    supplier.freightPercentage = 0;
+    tenant.suppliers << supplier;
+
+    for (int i = 0; i < 3; ++i) {
+        api::SupplierProductResponseSchema entry;
+        entry.supplierProductUid = QStringLiteral("dev-supplier-product-%1").arg(i + 1);
+        entry.supplierUid = QStringLiteral("dev-supplier-1");
+        entry.productUid = tenant.products[i].record.productUid;
+        entry.purchasePrice = tenant.products[i].record.purchasePrice;
+        entry.supplierSku = QStringLiteral("SUP-%1").arg(101 + i);
+        entry.createdAt = at;
+        entry.lastModifiedAt = at;
+        tenant.supplierProducts << entry;
+    }
+
+    const auto order = [&](int number, PoStatus status, const QString &supplierUid) {
+        api::PurchaseOrderResponseSchema po;
+        po.purchaseOrderUid = QStringLiteral("dev-po-%1").arg(number);
+        po.purchaseNumber = QString::number(number);
+        po.status = status;
+        po.storeUid = tenant.storeUid;
+        po.storeName = tenant.storeName;
+        po.supplierUid = supplierUid;
+        po.supplierName = supplierOf(tenant, supplierUid)->name;
+        po.deliveryName = tenant.storeName;
+        po.createdAt = at;
+        po.createdBy = tenant.userName;
+        po.lastModifiedAt = at;
+        po.lastModifiedBy = tenant.userName;
+        return po;
+    };
+    // The line's index in the order.
+    const auto line = [&](api::PurchaseOrderResponseSchema &po, int product, qint64 quantity, const QString &uid) {
+        api::PurchaseOrderItemResponseSchema l = newLine(tenant, tenant.products[product], quantity, nextSortOrder(po), at);
+        l.purchaseOrderItemUid = uid;
+        po.items << l;
+        return po.items.size() - 1;
+    };
+
+    // New, with a package of two components (sort orders 20 and 10 under it).
+    api::PurchaseOrderResponseSchema po1001 = order(1001, PoStatus::new_, QStringLiteral("dev-supplier-1"));
+    const QString package = QStringLiteral("dev-po-1001-item-1");
+    const qsizetype packageLine = line(po1001, 5, 100, package);
+    const qsizetype second = line(po1001, 1, 100, QStringLiteral("dev-po-1001-item-2"));
+    const qsizetype third = line(po1001, 2, 100, QStringLiteral("dev-po-1001-item-3"));
+    po1001.items[packageLine].sortOrder = 5;
+    po1001.items[second].sortOrder = 20;
+    po1001.items[third].sortOrder = 10;
+    for (const qsizetype component : {second, third}) {
+        po1001.items[component].purchaseOrderItemLinks << api::PurchaseOrderItemLinkSchema{package, LinkType::package};
+        po1001.items[packageLine].purchaseOrderItemLinks << api::PurchaseOrderItemLinkSchema{
+            po1001.items[component].purchaseOrderItemUid, LinkType::packageComponent};
+    }
+    recompute(po1001);
+    tenant.purchaseOrders << po1001;
+
+    api::PurchaseOrderResponseSchema po1002 = order(1002, PoStatus::sentToSupplier, QStringLiteral("dev-supplier-1"));
+    line(po1002, 0, 500, QStringLiteral("dev-po-1002-item-1"));
+    recompute(po1002);
+    tenant.purchaseOrders << po1002;
+
+    // Partially received, with goods in; and without (only a confirmation of the supplier).
+    api::ReceivementResponseSchema received;
+    received.receivementUid = QStringLiteral("dev-receivement-1");
+    received.status = api::ReceivementStatusENUM::received;
+    received.createdAt = at;
+    received.lastModifiedAt = at;
+    received.receivedAt = at;
+    api::ReceivementResponseSchema confirmed = received;
+    confirmed.receivementUid = QStringLiteral("dev-receivement-2");
+    confirmed.status = api::ReceivementStatusENUM::confirmed;
+    confirmed.receivedAt.reset();
+
+    api::PurchaseOrderResponseSchema po1003 = order(1003, PoStatus::partiallyReceived, QStringLiteral("dev-supplier-1"));
+    api::PurchaseOrderItemResponseSchema &in = po1003.items[line(po1003, 0, 500, QStringLiteral("dev-po-1003-item-1"))];
+    in.quantityReceived = 200;
+    received.purchaseOrderUid = po1003.purchaseOrderUid;
+    received.purchaseOrder = {po1003.purchaseOrderUid, po1003.purchaseNumber, {}};
+    in.receivementItems << receivementItem(received, in, 200);
+    line(po1003, 3, 100, QStringLiteral("dev-po-1003-item-2"));
+    recompute(po1003);
+    tenant.purchaseOrders << po1003;
+
+    api::PurchaseOrderResponseSchema po1004 = order(1004, PoStatus::partiallyReceived, QStringLiteral("dev-supplier-1"));
+    api::PurchaseOrderItemResponseSchema &announced =
+        po1004.items[line(po1004, 1, 300, QStringLiteral("dev-po-1004-item-1"))];
+    confirmed.purchaseOrderUid = po1004.purchaseOrderUid;
+    confirmed.purchaseOrder = {po1004.purchaseOrderUid, po1004.purchaseNumber, {}};
+    announced.receivementItems << receivementItem(confirmed, announced, 300);
+    po1004.hasConfirmedReceivements = true;
+    recompute(po1004);
+    tenant.purchaseOrders << po1004;
+
+    // Bought by another store's sales order.
+    api::PurchaseOrderResponseSchema po1005 = order(1005, PoStatus::new_, QStringLiteral("dev-supplier-2"));
+    api::InterStoreSalesOrderResponseSchema sales;
+    sales.orderUid = QStringLiteral("dev-inter-store-order-1");
+    sales.orderNumber = QStringLiteral("20001");
+    sales.orderState = api::OrderOrderStateENUM::open;
+    sales.storeUid = QStringLiteral("dev-store-2");
+    sales.storeName = QStringLiteral("Second Store");
+    po1005.interStoreSalesOrder = sales;
+    line(po1005, 4, 200, QStringLiteral("dev-po-1005-item-1"));
+    recompute(po1005);
+    tenant.purchaseOrders << po1005;
+
+    for (api::ReceivementResponseSchema *r : {&received, &confirmed}) {
+        r->supplier = {QStringLiteral("dev-supplier-1"), QStringLiteral("Supplier AS")};
+        r->store = {tenant.storeUid, tenant.storeName};
+        tenant.receivements << *r;
+    }
+}
+
+} // namespace
+
+void addPurchasingRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    seedPurchasing(tenant);
+    const auto by = [&backend] { return backend.script().userDisplayName; };
+
+    backend.serve("getPurchaseOrder", [&tenant](const Call &call) {
+        api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+        return po ? ok(*po) : noPurchaseOrder();
+    });
+    backend.serve<api::PurchaseOrderUpdateSchema>(
+        "updatePurchaseOrder", [&tenant, &backend, by](const Call &call, const api::PurchaseOrderUpdateSchema &body) {
+            api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+            if (!po) return noPurchaseOrder();
+            if (body.supplierUid != po->supplierUid)
+                return badRequest(QStringLiteral("The supplier of a purchase order cannot change"));
+            if (body.deliveryAddress) po->deliveryAddress = *body.deliveryAddress;
+            if (body.deliveryCity) po->deliveryCity = *body.deliveryCity;
+            if (body.deliveryCountryCode) po->deliveryCountryCode = *body.deliveryCountryCode;
+            if (body.deliveryName) po->deliveryName = *body.deliveryName;
+            if (body.deliveryPostalCode) po->deliveryPostalCode = *body.deliveryPostalCode;
+            if (body.note) po->note = *body.note;
+            if (body.status) po->status = *body.status;
+            if (body.discountRate) po->discountRate = *body.discountRate;
+            if (body.freight) po->freight = *body.freight;
+            if (body.reserveAfter) po->reserveAfter = body.reserveAfter;
+            if (body.invoiceAddress) {
+                const api::PurchaseOrderInvoiceAddressUpdateSchema &a = *body.invoiceAddress;
+                po->invoiceAddress = {a.companyName, a.address, a.postalCode, a.city, a.countryCode, a.vatNumber, a.email};
+            }
+            return changed(*po, backend.clock().nowUtc(), by());
+        });
+    backend.serve("deletePurchaseOrder", [&tenant](const Call &call) {
+        api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+        if (!po) return noPurchaseOrder();
+        const QString uid = po->purchaseOrderUid;
+        tenant.purchaseOrders.removeIf([&](const auto &p) { return p.purchaseOrderUid == uid; });
+        return BackendAnswer{204, {}};
+    });
+    backend.serve<api::PurchaseOrderItemCreateSchema>(
+        "addPurchaseOrderItem",
+        [&tenant, &backend, by](const Call &call, const api::PurchaseOrderItemCreateSchema &body) {
+            api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+            if (!po) return noPurchaseOrder();
+            const DemoProduct *product = tenant.product(body.productUid);
+            if (!product) return notFound(QStringLiteral("ErrProductNotFound"), QStringLiteral("No such product"));
+            const DateTime now = backend.clock().nowUtc();
+            api::PurchaseOrderItemResponseSchema line =
+                newLine(tenant, *product, body.quantityOrdered, nextSortOrder(*po), now);
+            if (body.unitPrice) line.unitPrice = *body.unitPrice;
+            line.supplierSku = body.supplierSku.value_or(QString());
+            line.note = body.note.value_or(QString());
+            if (body.expectedDeliveryDate) line.expectedDeliveryDate = *body.expectedDeliveryDate;
+            po->items << line;
+            return changed(*po, now, by());
+        });
+    backend.serve<api::PurchaseOrderItemUpdateSchema>(
+        "updatePurchaseOrderItem",
+        [&tenant, &backend, by](const Call &call, const api::PurchaseOrderItemUpdateSchema &body) {
+            api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+            if (!po) return noPurchaseOrder();
+            api::PurchaseOrderItemResponseSchema *line = lineOf(*po, call.param("purchaseOrderItemUid"));
+            if (!line) return noLine();
+            if (body.quantityOrdered) line->quantityOrdered = *body.quantityOrdered;
+            if (body.supplierSku) line->supplierSku = *body.supplierSku;
+            if (body.unitPrice) line->unitPrice = *body.unitPrice;
+            if (body.note) line->note = *body.note;
+            if (body.sortOrder) line->sortOrder = *body.sortOrder;
+            if (body.expectedDeliveryDate) line->expectedDeliveryDate = *body.expectedDeliveryDate;
+            line->lastModifiedAt = backend.clock().nowUtc();
+            return changed(*po, line->lastModifiedAt, by());
+        });
+    backend.serve("removePurchaseOrderItem", [&tenant, &backend, by](const Call &call) {
+        api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+        if (!po) return noPurchaseOrder();
+        api::PurchaseOrderItemResponseSchema *line = lineOf(*po, call.param("purchaseOrderItemUid"));
+        if (!line) return noLine();
+        if (!line->receivementItems.isEmpty())
+            return BackendAnswer::error(409, QStringLiteral("ErrPurchaseOrderItemHasReceivements"),
+                                        QStringLiteral("Cannot delete items with receivement"));
+        const QString uid = line->purchaseOrderItemUid;
+        po->items.removeIf([&](const auto &l) { return l.purchaseOrderItemUid == uid; });
+        return changed(*po, backend.clock().nowUtc(), by());
+    });
+    backend.serve<api::InterStorePurchaseLineReservationSchema>(
+        "sourcePurchaseOrderItemFromAnotherStoresPurchaseOrder",
+        [&tenant, &backend, by](const Call &call, const api::InterStorePurchaseLineReservationSchema &body) {
+            api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+            if (!po) return noPurchaseOrder();
+            api::PurchaseOrderItemResponseSchema *line = lineOf(*po, call.param("purchaseOrderItemUid"));
+            if (!line) return noLine();
+            if (!body.sellerPurchaseOrderUid || !body.sellerPurchaseOrderItemUid)
+                return badRequest(QStringLiteral("The seller's purchase order line is missing"));
+            api::InterStoreSalesOrderItemResponseSchema sold;
+            sold.storeUid = body.sellerStoreUid.value_or(QString());
+            sold.orderUid = tenant.newUid(QStringLiteral("inter-store-order"));
+            sold.orderItemUid = tenant.newUid(QStringLiteral("inter-store-order-item"));
+            sold.orderState = api::OrderOrderStateENUM::open;
+            sold.reservationType = api::SalesReservationTypeENUM::purchaseorder;
+            api::SalesReservationPurchaseOrderSchema from;
+            from.purchaseOrderUid = *body.sellerPurchaseOrderUid;
+            from.purchaseOrderItemUid = *body.sellerPurchaseOrderItemUid;
+            sold.reservationDetails.purchaseOrder = from;
+            line->interStoreSalesOrder = sold;
+            return changed(*po, backend.clock().nowUtc(), by());
+        });
+    // One address for two operations: without a body the answer is the document, with
+    // {"email"} the backend sends it there.
+    backend.serve("getPurchaseOrderAsPdf", [&tenant](const Call &call) {
+        api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
+        if (!po) return noPurchaseOrder();
+        if (!call.request.body.trimmed().isEmpty()) {
+            const auto mail = readBody<api::PurchaseOrderEmailNotificationRequestSchema>(parseBody(call.request.body));
+            if (!mail.email.contains(u'@')) return badRequest(QStringLiteral("Not an e-mail address"));
+            return BackendAnswer{204, {}};
+        }
+        api::Base64EncodedFileContentSchema file;
+        file.content = QString::fromLatin1(purchaseOrderPdf(*po).toBase64());
+        file.contentType = QStringLiteral("application/pdf");
+        file.filename = QStringLiteral("purchase-order-%1.pdf").arg(po->purchaseNumber);
+        return ok(file);
+    });
+    backend.serve("getSupplier", [&tenant](const Call &call) {
+        api::SupplierResponseSchema *supplier = supplierOf(tenant, call.param("supplierUid"));
+        return supplier ? ok(*supplier) : noSupplier();
+    });
+    backend.serve("listSupplierProductsForProduct", [&tenant](const Call &call) {
+        api::SupplierProductListResponse page;
+        for (const api::SupplierProductResponseSchema &entry : tenant.supplierProducts)
+            if (entry.productUid == call.param("productUid")) page.items << entry;
+        page.paging = pagingOf(page.items.size(), 1, std::max<qint64>(page.items.size(), 1));
+        return ok(page);
+    });
+    backend.serve<api::SupplierProductUpdateRequestSchema>(
+        "updateSupplierProduct",
+        [&tenant, &backend](const Call &call, const api::SupplierProductUpdateRequestSchema &body) {
+            for (api::SupplierProductResponseSchema &entry : tenant.supplierProducts) {
+                if (entry.supplierUid != call.param("supplierUid") ||
+                    entry.supplierProductUid != call.param("productUid"))
+                    continue;
+                entry.purchasePrice = body.purchasePrice;
+                entry.supplierSku = body.supplierSku;
+                entry.lastModifiedAt = backend.clock().nowUtc();
+                return ok(entry);
+            }
+            return notFound(QStringLiteral("ErrSupplierProductNotFound"), QStringLiteral("No such supplier product"));
+        });
+    backend.serve("listReceivements", [&tenant](const Call &call) {
+        const std::optional<QString> purchaseOrderUid = call.query("receivementPurchaseOrderUid");
+        const QStringList statuses = call.query("status").value_or(QString()).split(u',', Qt::SkipEmptyParts);
+        const PageRequest page = pageOf(call);
+        QList<api::ReceivementResponseSchema> matching;
+        for (const api::ReceivementResponseSchema &r : tenant.receivements) {
+            if (r.store.storeUid != call.param("storeUid")) continue;
+            if (purchaseOrderUid && r.purchaseOrderUid != *purchaseOrderUid) continue;
+            const api::Json status = api::receivementStatusENUMToJson(r.status);
+            if (!statuses.isEmpty() && !(status.is_string() &&
+                                         statuses.contains(QString::fromStdString(status.get<std::string>()))))
+                continue;
+            matching << r;
+        }
+        api::ReceivementListResponse answer;
+        answer.items = matching.mid(page.offset(), page.size);
+        answer.paging = pagingOf(matching.size(), page.number, page.size);
+        return ok(answer);
+    });
+}
+
+} // namespace palvik::devbackend
