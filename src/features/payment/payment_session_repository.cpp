@@ -101,24 +101,28 @@ void PaymentSessionRepository::change(PaymentDataChanges changes) {
 }
 
 QCoro::Task<OrderStatus> PaymentSessionRepository::getOrderStatus() {
+    const QPointer<PaymentSessionRepository> self(this);
     OrderStatus status = co_await orders_.getOrderStatus(orderUid_, storeUid_, tenantUid());
-    change({.orderStatus = status});
+    if (self) change({.orderStatus = status});
     co_return status;
 }
 
 QCoro::Task<Order> PaymentSessionRepository::getOrder() {
+    const QPointer<PaymentSessionRepository> self(this);
     Order order = co_await orders_.getOrder(orderUid_, storeUid_, tenantUid());
-    change({.order = order});
+    if (self) change({.order = order});
     co_return order;
 }
 
 QCoro::Task<OrderPaymentMethodListResponse> PaymentSessionRepository::getOrderPaymentMethods() {
+    const QPointer<PaymentSessionRepository> self(this);
     OrderPaymentMethodListResponse answer;
     if (data_.order) {
         // Named: g++ 12 destroys a conditional temporary of a co_await expression twice.
         std::optional<QList<QString>> uids;
         if (!lineUids().isEmpty()) uids = lineUids();
         answer = co_await orders_.listAvailablePaymentMethodsForOrder(orderUid_, storeUid_, tenantUid(), uids);
+        if (!self) co_return answer;
         answer.items = filterPaymentMethods(data_, answer.items);
     }
     change({.paymentMethods = answer});
@@ -127,20 +131,23 @@ QCoro::Task<OrderPaymentMethodListResponse> PaymentSessionRepository::getOrderPa
 
 QCoro::Task<Customer> PaymentSessionRepository::getCustomer() {
     const QString customerUid = data_.order ? data_.order->customerUid : QString();
+    const QPointer<PaymentSessionRepository> self(this);
     Customer customer = co_await customers_.getCustomer(customerUid, tenantUid());
-    change({.customer = customer});
+    if (self) change({.customer = customer});
     co_return customer;
 }
 
 QCoro::Task<CustomerContact> PaymentSessionRepository::getCustomerContact() {
     const QString customerUid = data_.order ? data_.order->customerUid : QString();
     const QString contactUid = data_.order ? data_.order->customerContact.customerContactUid : QString();
+    const QPointer<PaymentSessionRepository> self(this);
     CustomerContact contact = co_await contacts_.getCustomerContactOnCustomer(contactUid, customerUid, tenantUid());
-    change({.customerContact = contact});
+    if (self) change({.customerContact = contact});
     co_return contact;
 }
 
 QCoro::Task<qint64> PaymentSessionRepository::getLoyaltyBalanceForCustomerForOrder() {
+    const QPointer<PaymentSessionRepository> self(this);
     qint64 balance = 0;
     if (data_.hasLoyaltyPointsProgram()) {
         try {
@@ -150,15 +157,16 @@ QCoro::Task<qint64> PaymentSessionRepository::getLoyaltyBalanceForCustomerForOrd
             balance = 0;
         }
     }
-    change({.loyaltyPointsBalanceOnOrder = balance});
+    if (self) change({.loyaltyPointsBalanceOnOrder = balance});
     co_return balance;
 }
 
 QCoro::Task<QList<BasicOrderReceiptTask>> PaymentSessionRepository::getOrderReceiptTasks(QString receiptUid,
                                                                                          std::optional<qint64> waitSeconds) {
+    const QPointer<PaymentSessionRepository> self(this);
     const QList<BasicOrderReceiptTask> tasks =
         basicTasks(co_await receipts_.listReceiptTasks(receiptUid, storeUid_, tenantUid(), waitSeconds));
-    change({.orderReceiptTasks = tasks});
+    if (self) change({.orderReceiptTasks = tasks});
     co_return tasks;
 }
 
@@ -166,7 +174,9 @@ QCoro::Task<ReceiptResponse> PaymentSessionRepository::createOrderReceipt() {
     ReceiptCreateRequest request;
     request.orderItemUids = lineUids();
     receiptCreateUnanswered_ = true;
+    const QPointer<PaymentSessionRepository> self(this);
     ReceiptResponse receipt = co_await receipts_.createReceiptOnOrder(request, deviceStoreUid(), tenantUid());
+    if (!self) co_return receipt;
     receiptCreateUnanswered_ = false;
     change({.orderReceipt = receipt});
     co_return receipt;
@@ -174,7 +184,9 @@ QCoro::Task<ReceiptResponse> PaymentSessionRepository::createOrderReceipt() {
 
 QCoro::Task<bool> PaymentSessionRepository::takeKeptReceipt() {
     const QList<QString> wanted = sorted(lineUids());
+    const QPointer<PaymentSessionRepository> self(this);
     const ReceiptListResponse onOrder = co_await receipts_.listOrderReceiptsOnOrder(orderUid_, tenantUid());
+    if (!self) co_return false;
     bool taken = false;
     for (const ReceiptResponse &receipt : onOrder.items) {
         if (receipt.settleState != ReceiptStateENUM::notStarted) continue;
@@ -192,8 +204,9 @@ QCoro::Task<bool> PaymentSessionRepository::takeKeptReceipt() {
 
 QCoro::Task<ReceiptResponse> PaymentSessionRepository::getOrderReceipt() {
     const QString receiptUid = data_.orderReceipt ? data_.orderReceipt->orderReceiptUid : QString();
+    const QPointer<PaymentSessionRepository> self(this);
     ReceiptResponse receipt = co_await receipts_.getReceipt(receiptUid, deviceStoreUid(), tenantUid());
-    change({.orderReceipt = receipt});
+    if (self) change({.orderReceipt = receipt});
     co_return receipt;
 }
 
@@ -205,13 +218,15 @@ QCoro::Task<> PaymentSessionRepository::deleteOrderReceipt() {
 
 QCoro::Task<> PaymentSessionRepository::deleteOrderSettlement(Settlement settlement) {
     const std::optional<ReceiptResponse> receipt = data_.orderReceipt;
+    const QPointer<PaymentSessionRepository> self(this);
     if (receipt)
         co_await receipts_.deleteSettlementOnReceipt(receipt->orderReceiptUid, settlement.settlementUid, storeUid_,
                                                      tenantUid());
     else
         co_await orders_.deleteOrderSettlement(orderUid_, settlement.settlementUid, storeUid_, tenantUid());
+    if (!self) co_return;
     co_await getOrder();
-    if (receipt) co_await getOrderReceipt();
+    if (self && receipt) co_await getOrderReceipt();
 }
 
 QCoro::Task<Order> PaymentSessionRepository::updateOrderCustomer(Customer customer) {
@@ -219,29 +234,36 @@ QCoro::Task<Order> PaymentSessionRepository::updateOrderCustomer(Customer custom
     request.customerUid = customer.customerUid;
     request.customerAddress = customer.toOrderAddressCreate();
     request.invoiceAddress = invoiceAddressFor(customer);
+    const QPointer<PaymentSessionRepository> self(this);
     Order order = co_await orders_.updateOrder(request, orderUid_, storeUid_, tenantUid());
-    change({.order = order, .customer = customer});
+    if (self) change({.order = order, .customer = customer});
     co_return order;
 }
 
 QCoro::Task<Order> PaymentSessionRepository::updateOrderCustomerContact(CustomerContact contact) {
     OrderCreate request;
     request.customerContactUid = contact.customerContactUid;
+    const QPointer<PaymentSessionRepository> self(this);
     Order order = co_await orders_.updateOrder(request, orderUid_, storeUid_, tenantUid());
+    if (!self) co_return order;
     change({.order = order});
     const Customer customer = co_await customers_.getCustomer(order.customerUid, tenantUid());
-    change({.customer = customer, .customerContact = contact});
+    if (self) change({.customer = customer, .customerContact = contact});
     co_return order;
 }
 
 QCoro::Task<Order> PaymentSessionRepository::refreshOrderCustomer() {
+    const QPointer<PaymentSessionRepository> self(this);
     Customer customer = co_await getCustomer();
+    if (!self) co_return Order{};
     co_return co_await updateOrderCustomer(std::move(customer));
 }
 
 QCoro::Task<QList<BasicOrderReceiptTask>> PaymentSessionRepository::retryFailedReceiptTasks(QString receiptUid) {
+    const QPointer<PaymentSessionRepository> self(this);
     const QList<BasicOrderReceiptTask> tasks =
         basicTasks(co_await receipts_.retryFailedReceiptTasks(receiptUid, storeUid_, tenantUid()));
+    if (!self) co_return tasks;
     PaymentDataChanges changes{.orderReceiptTasks = tasks};
     if (data_.orderReceipt) changes.orderReceipt = data_.orderReceipt->updateTasks(tasks);
     change(std::move(changes));
@@ -251,14 +273,23 @@ QCoro::Task<QList<BasicOrderReceiptTask>> PaymentSessionRepository::retryFailedR
 void PaymentSessionRepository::setSettlementInProgress(bool value) { change({.isSettlementInProgress = value}); }
 
 QCoro::Task<PaymentData> PaymentSessionRepository::loadData() {
+    // Each step goes on only while the session lives; a closed one gives empty data.
+    const QPointer<PaymentSessionRepository> self(this);
     if (data_.options.type == PaymentTypeENUM::openOrder) co_await getOrderStatus();
+    if (!self) co_return PaymentData{};
     const Order order = co_await getOrder();
+    if (!self) co_return PaymentData{};
     co_await getOrderPaymentMethods();
+    if (!self) co_return PaymentData{};
     if (order.hasCustomer()) co_await getCustomer();
+    if (!self) co_return PaymentData{};
     if (order.hasCustomerContact()) co_await getCustomerContact();
+    if (!self) co_return PaymentData{};
     if (data_.hasLoyaltyPointsProgram()) co_await getLoyaltyBalanceForCustomerForOrder();
+    if (!self) co_return PaymentData{};
     if (order.settleState == OrderSettleStateENUM::complete && !order.settlements.isEmpty())
         co_await getOrderReceiptTasks(order.settlements.last().orderReceiptUid);
+    if (!self) co_return PaymentData{};
     const std::optional<ReceiptResponse> given = data_.options.receipt;
     settlementInProgress_.reset();
     if (given) {
@@ -278,7 +309,9 @@ QCoro::Task<PaymentData> PaymentSessionRepository::loadData() {
     const bool wantsReceipt = !given && !data_.orderReceipt && !lineUids().isEmpty();
     bool taken = false;
     if (wantsReceipt && receiptCreateUnanswered_) taken = co_await takeKeptReceipt();
+    if (!self) co_return PaymentData{};
     if (wantsReceipt && !taken) co_await createOrderReceipt();
+    if (!self) co_return PaymentData{};
     // A copy: QCoro's co_return of an lvalue moves from it.
     co_return PaymentData(data_);
 }

@@ -240,7 +240,7 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure && outcomeUnknown(failure)) {
+    if (failure && writeOutcomeUnknown(failure)) {
         // The comment may be written: the report tells, and the comment is never sent blind.
         try {
             TillCashReport report = co_await tillRepository_.getTillCashReport(cashreportUid, user.storeUid,

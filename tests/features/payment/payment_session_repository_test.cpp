@@ -101,6 +101,22 @@ TEST_F(PaymentSessionTest, ChangesArePublishedOnALaterTurnAndNotAfterDispose) {
     EXPECT_EQ(heard.size(), count);
 }
 
+// A payment dialog can close while one of its reads is out: the answer then finds no session and
+// must not be written into it (it was freed memory).
+TEST_F(PaymentSessionTest, ASessionClosedWhileItsLoadIsOutTakesNoAnswer) {
+    const Order order = seedOrder();
+    auto session = sessionFor(order, linesOf(order, 2));
+    devbackend::HeldAnswer held = backend.holdNext("GET", "/tenants/{t}/stores/{s}/orders/{o}");
+    QCoro::Task<PaymentData> loading = session->loadData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
+    mark();
+    session.reset();
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loading.isReady(); }, 5000));
+    EXPECT_EQ(runTask(std::move(loading)), PaymentData{});
+    EXPECT_TRUE(linesSinceMark().isEmpty()) << "nothing more is read or made for a closed session";
+}
+
 // The method filter, one row per rule.
 struct FilterCase {
     const char *name;
