@@ -272,6 +272,8 @@ QCoro::Task<> DeliveryOpenCubit::onDeliveryDeleted() {
         failure = std::current_exception();
     }
     if (!self || isClosed()) co_return;
+    // Not there (any more): a resent delete, or one made elsewhere; either way it is gone.
+    if (!deleted && isNotFoundAnswer(failure)) deleted = true;
     if (!deleted && isWriteOutcomeUnknown(failure) && !tenantUid.isEmpty()) {
         // The answer was lost: a delivery that is no longer there was deleted.
         std::exception_ptr readFailure;

@@ -61,7 +61,7 @@ QWidget *iconTextRow(char32_t icon, const QString &text, const std::optional<Tex
 }
 
 QLabel *semiBoldAfter(const QString &full, const QString &boldPart) {
-    RichTextBuilder spans{.style = currentTextTheme().bodyMedium};
+    RichTextBuilder spans{.style = currentTextTheme().bodyMedium, .addSpaces = false};
     spans.spans = SimpleRichTextX::emphasizing(full, {boldPart}, &SimpleRichTextX::semiBold);
     return spans.build();
 }
