@@ -208,7 +208,11 @@ QWidget *DeliveriesSearchView::buildHeader(bool allSelected, std::function<void(
 }
 
 QWidget *DeliveriesSearchView::buildRow(QWidget *, const InfinitePaginationItemBuilderData<Row> &data) {
-    const Row &row = data.item;
+    // A marked row shows its marked copy: a bulk change puts its result there before the reload.
+    Row row = data.item;
+    if (data.isSelected)
+        for (const Row &marked : cubit()->state().selectedItems)
+            if (marked.deliveryUid == row.deliveryUid) row = marked;
     std::optional<DeliveryProviderWithMethod> method;
     for (const DeliveryProviderWithMethod &entry : cubit()->providersWithMethod())
         if (entry.method.deliveryProviderMethodUid == row.deliveryProviderMethodUid) {
