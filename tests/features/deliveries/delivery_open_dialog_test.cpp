@@ -326,6 +326,27 @@ TEST_F(DeliveryOpenDialogTest, WritesKeepTheDialogAndTheCloseControlAnswersTheLa
     EXPECT_EQ(result->shipping.trackingNumber, "NEW-42");
 }
 
+// The notes of a settled order: only the changed one is sent, and the order is put in place.
+TEST_F(DeliveryOpenDialogTest, AChangedNoteIsWrittenAloneAndShown) {
+    addDelivery("D1");
+    order().note = "Ring first";
+    DeliveryOpenDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->findChild<QWidget *>("deliveryOrderNote"), nullptr);
+    EXPECT_EQ(dialog->findChild<QWidget *>("deliveryOrderInternalNote"), nullptr);
+    backend.server().clearRequests();
+    runTask(dialog->cubit()->onOrderNoteUpdated(std::nullopt, std::nullopt));
+    EXPECT_TRUE(lines().isEmpty());
+    runTask(dialog->cubit()->onOrderNoteUpdated(QString("Back door"), std::nullopt));
+    const QString orderPath = tenantPath("/stores/" + backend.script().storeUid + "/orders/O1");
+    EXPECT_EQ(lines(), QStringList{"PUT " + orderPath});
+    EXPECT_EQ(bodyOf("PUT " + orderPath), R"({"internalNote":"Back door"})");
+    EXPECT_EQ(order().note, "Ring first");
+    EXPECT_EQ(order().internalNote, "Back door");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerText() == "Note updated"; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<QWidget *>("deliveryOrderInternalNote") != nullptr; }, 2000));
+}
+
 TEST_F(DeliveryOpenDialogTest, DeliveredWithALineLeftOpensTheHandOutInsteadOfAWrite) {
     addDelivery("D1");
     DeliveryOpenDialog *dialog = openDialog();

@@ -48,6 +48,8 @@ constexpr char32_t lorrySymbol = 0xE558;
 GlobalDialogArgs dialogArgs(DeliveryOpenCubit *cubit, std::function<void()> onClose) {
     GlobalDialogArgs args;
     args.header = new DeliveryOpenDialogHeaderWidget(cubit);
+    // The dialog fills the space there is.
+    args.fullWidth = true;
     args.expanded = true;
     args.onClose = std::move(onClose);
     args.child = new QWidget;

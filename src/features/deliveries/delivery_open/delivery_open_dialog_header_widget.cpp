@@ -192,6 +192,7 @@ void DeliveryOpenDialogHeaderWidget::rebuild(const DeliveryOpenState &s) {
                 << SimpleRichTextX::semiBoldCopyable(number);
     title_ = spans.build();
     title_->setObjectName(QStringLiteral("deliveryHeaderTitle"));
+    title_->setWordWrap(false);
     layout->addWidget(title_);
     layout->addWidget(deliveryStateChip(s.delivery().deliveryState));
     layout->addStretch(1);
