@@ -163,8 +163,26 @@ DeliveriesSearchView::DeliveriesSearchView(QWidget *parent) : QWidget(parent), o
     list.itemData.itemBuilder = [this](QWidget *context, const InfinitePaginationItemBuilderData<Row> &data) {
         return buildRow(context, data);
     };
-    list.itemData.headerBuilder = [this](QWidget *, bool allSelected, std::function<void()> toggleAll) {
-        return buildHeader(allSelected, std::move(toggleAll));
+    // The header row above the list, made anew when the select-all box changes.
+    list.listHeaderBuilder = [this](QWidget *, DeliveriesInfinitePaginationSearchCubit *c) -> QWidget * {
+        auto *holder = new QWidget;
+        auto *box = new QVBoxLayout(holder);
+        box->setContentsMargins(0, 0, 0, 0);
+        auto shown = std::make_shared<std::pair<QPointer<QWidget>, bool>>(nullptr, false);
+        QPointer<DeliveriesInfinitePaginationSearchCubit> cubit(c);
+        auto rebuild = [this, box, shown, cubit](const State &state) {
+            const bool all = state.isAllItemsSelected();
+            if (shown->first && shown->second == all) return;
+            if (shown->first) shown->first->deleteLater();
+            shown->second = all;
+            shown->first = buildHeader(all, [cubit] {
+                if (cubit) cubit->onAllItemsSelectionToggled();
+            });
+            box->addWidget(shown->first);
+        };
+        rebuild(c->state());
+        c->listen(holder, [rebuild](const State &, const State &state) { rebuild(state); });
+        return holder;
     };
 
     auto *layout = new QVBoxLayout(this);
