@@ -161,6 +161,7 @@ TEST_F(DeliveriesPageTest, TheFirstSearchAsksForTheFirstPageByDeliveryDayWithThe
                   R"("orderSettleStates":[],"orderOrderStates":["COMPLETE","PARKED"]})");
     EXPECT_EQ(view->listView()->searchField()->lineEdit()->placeholderText(), "Search for customer");
     EXPECT_EQ(rows(view).size(), 2);
+    EXPECT_EQ(cellText(rowOf(view, "D1"), "deliveryRowOrder"), "10023 (K-17)");
     saveScreenshot(window.get(), "deliveries_page");
 }
 

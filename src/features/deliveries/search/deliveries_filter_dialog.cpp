@@ -65,18 +65,12 @@ QCoro::Task<> DeliveriesFilterDialog::open(QWidget *from) {
     if (!cubit || !updates || !scope) co_return;
     auto *content = new DeliveriesFilterDialog(cubit, updates->state(), scope->repositories().storeRepository());
     QPointer<DeliveriesFilterDialog> guard(content);
-    GlobalFilterDialogArgs frame;
-    frame.resultCount = cubit->state().totalCount;
-    // Every tick searches at once: submit only closes.
-    frame.onSubmit = [guard] {
-        if (guard) guard->closePanel();
-    };
-    frame.onReset = [guard] {
-        if (guard) guard->onResetFilter();
-    };
-    frame.content = content;
-    auto *panel = new GlobalFilterDialog(std::move(frame));
-    Route *route = GlobalFilterDialog::push(from, panel, QStringLiteral("DeliveriesFilterDialog"));
+    Route *route = GlobalFilterDialog::pushForLiveSearch(
+        from, content, cubit->state().totalCount,
+        [guard] {
+            if (guard) guard->onResetFilter();
+        },
+        QStringLiteral("DeliveriesFilterDialog"));
     if (!route) co_return;
     const std::optional<DateRange> &range = cubit->state().filter.deliveryDateRange.get();
     if (guard && !(range && range->isCustom())) guard->focusDateEntry();
@@ -196,14 +190,6 @@ void DeliveriesFilterDialog::onResetFilter() {
     if (!cubit_) return;
     cubit_->onFilterReset();
     focusDateEntry();
-}
-
-void DeliveriesFilterDialog::closePanel() {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *panel = qobject_cast<GlobalFilterDialog *>(w)) {
-            panel->requestClose();
-            return;
-        }
 }
 
 } // namespace palvik

@@ -52,7 +52,6 @@ private:
                                          std::function<void()> toggle, QList<GlobalCheckboxListTileWidget *> nested = {});
     void addColumn(const QString &title, const QList<GlobalCheckboxListTileWidget *> &boxes);
     void addEntry(QWidget *entry);
-    void closePanel();
 
     QPointer<DeliveriesInfinitePaginationSearchCubit> cubit_;
     std::vector<Refresh> refreshers_;
