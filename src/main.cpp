@@ -44,6 +44,7 @@
 #include "http/http_crash_reporter.h"
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
+#include "pages/deliveries/deliveries_page.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
@@ -217,6 +218,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();
+    DeliveriesPage::registerViews();
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());
     OpenSaleDialog::registerView();

@@ -1,4 +1,4 @@
-// A refusal with an answer is known to have changed nothing; every other failure may have.
+// Telling a refused write from one whose answer was lost.
 #include "core/write_outcome.h"
 
 #include "core/api_exception.h"
@@ -7,7 +7,8 @@
 
 namespace palvik {
 
-bool writeOutcomeUnknown(const std::exception_ptr &error) {
+bool isWriteOutcomeUnknown(const std::exception_ptr &error) {
+    if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const TeskalCoreApiException &) {
@@ -20,5 +21,20 @@ bool writeOutcomeUnknown(const std::exception_ptr &error) {
     }
     return true;
 }
+
+std::optional<int> answeredStatus(const std::exception_ptr &error) {
+    if (!error) return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const TeskalCoreApiException &e) {
+        return e.apiException().statusCode();
+    } catch (const ApiException &e) {
+        return e.statusCode();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+bool isNotFoundAnswer(const std::exception_ptr &error) { return answeredStatus(error) == 404; }
 
 } // namespace palvik

@@ -16,9 +16,10 @@ namespace palvik {
 QCoro::Task<OrderDeliverySearchListResponse> DeliveryRepository::search(OrderDeliverySearchRequest request,
                                                                         qint64 pageNumber,
                                                                         std::optional<QString> sortBy,
-                                                                        QString tenantUid) {
+                                                                        QString tenantUid,
+                                                                        RequestOptions options) {
     return guardedModel<OrderDeliverySearchListResponse>(api_.searchForDeliveries(
-        tenantUid, request.toTeskalCore(), pageNumber, sortBy, api::SortDirectionENUM::asc));
+        tenantUid, request.toTeskalCore(), pageNumber, sortBy, api::SortDirectionENUM::asc, options));
 }
 
 QCoro::Task<OrderDelivery> DeliveryRepository::getDelivery(QString deliveryUid, QString orderUid,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base64_encoded_file.h"
+#include "http/abort_trigger.h"
 #include "data/models/delivery/delivery_provider.h"
 #include "data/models/order_delivery/order_delivery.h"
 #include "data/models/order_delivery/order_delivery_search_request.h"
@@ -22,7 +23,8 @@ public:
 
     // Always ascending, 30 a page; no sort field sends no "sortBy".
     QCoro::Task<OrderDeliverySearchListResponse> search(OrderDeliverySearchRequest request, qint64 pageNumber,
-                                                        std::optional<QString> sortBy, QString tenantUid);
+                                                        std::optional<QString> sortBy, QString tenantUid,
+                                                        RequestOptions options = {});
     QCoro::Task<OrderDelivery> getDelivery(QString deliveryUid, QString orderUid, QString storeUid,
                                            QString tenantUid);
     QCoro::Task<DeliveryProviderListResponse> listDeliveryProviders(QString tenantUid);

@@ -24,6 +24,12 @@ QCoro::Task<std::optional<Customer>> CustomerServices::onOpenSelectCustomerDialo
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<AddressFormData>> CustomerServices::openAddressFormDialog(QWidget *from, AddressFormData) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddressFormDialog"),
+                                                    AppLocalizations::current().deliveryChangeDeliveryAddressButtonLabel());
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<CustomerContact>> CustomerServices::onSelectCompanyCustomerContact(QWidget *from,
                                                                                             Customer customer) {
     if (!customer.isCompanyOrB2B()) co_return std::nullopt;

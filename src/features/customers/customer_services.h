@@ -3,6 +3,7 @@
 // and answer none.
 #pragma once
 
+#include "features/address/address_form_data.h"
 #include "data/models/customer/customer.h"
 #include "data/models/customer/customer_contact.h"
 
@@ -64,6 +65,9 @@ public:
     virtual QCoro::Task<std::optional<CustomerInfoDialogResult>> openCustomerInfoDialog(QWidget *from,
                                                                                         QString customerUid,
                                                                                         bool updatesOpenSale = true);
+
+    // The address form filled with data; the edited form, or none when cancelled.
+    virtual QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *from, AddressFormData data);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();

@@ -135,7 +135,7 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure && writeOutcomeUnknown(failure)) {
+    if (failure && isWriteOutcomeUnknown(failure)) {
         opened = co_await rereadAfterLostAnswer(TillStatusENUM::open);
         if (!self) co_return;
     }
@@ -178,7 +178,7 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
         } catch (...) {
         }
         if (!self) co_return;
-    } else if (writeOutcomeUnknown(failure)) {
+    } else if (isWriteOutcomeUnknown(failure)) {
         closed = co_await rereadAfterLostAnswer(status);
         if (!self) co_return;
     }
@@ -240,7 +240,7 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure && writeOutcomeUnknown(failure)) {
+    if (failure && isWriteOutcomeUnknown(failure)) {
         // The comment may be written: the report tells, and the comment is never sent blind.
         try {
             TillCashReport report = co_await tillRepository_.getTillCashReport(cashreportUid, user.storeUid,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ui/global_drop_down_button_widget.h"
+#include "data/models/timeslots/delivery_provider_method_timeslot_response_schema.h"
 #include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
 #include "features/orders/order_search_fixture.h"
 

@@ -281,3 +281,52 @@ TEST_F(UpdateDeliveriesTest, TheStateDialogAnswersThePickedStateEvenTheCurrentOn
 
 } // namespace
 } // namespace palvik::test
+
+namespace palvik::test {
+namespace {
+
+// A lost answer is read back at once: the change was made, so the run goes on and the write is
+// never sent a second time.
+TEST_F(UpdateDeliveriesTest, ALostAnswerIsReadBackAndTheRunGoesOnWithoutSendingItAgain) {
+    for (const char *uid : {"D1", "D2", "D3"})
+        addDelivery(uid);
+    UpdateDeliveriesCubit &cubit = pageUpdates();
+    const DeliveryProviderWithMethod morning = cubit.state().deliveryProvidersWithMethod.value()[1];
+    const int before = backend.appliedWrites("updateOrderDelivery");
+    backend.dropAnswerAfterApply("PUT", "/tenants/{t}/stores/{s}/orders/{o}/deliveries/D2");
+    runTask(cubit.onChangeDeliveryMethod({update("D1"), update("D2"), update("D3")}, morning));
+    ASSERT_TRUE(cubit.state().updateDeliveryMethodState.isComplete()) << cubit.state().updateDeliveryMethodState.error->toStdString();
+    EXPECT_EQ(lines(), (QStringList{"PUT " + path("D1"), "PUT " + path("D2"), "GET " + path("D2"), "PUT " + path("D3")}));
+    EXPECT_EQ(backend.appliedWrites("updateOrderDelivery"), before + 3);
+    EXPECT_EQ(delivery("D3")->shipping->deliveryProviderMethodUid, "M2");
+}
+
+// The read-back fails too: the change stops with the error. Trying again sends neither the write
+// that was made nor the one whose answer was lost (it is read first and found made).
+TEST_F(UpdateDeliveriesTest, ATryAgainAfterALostAnswerReadsItFirstAndSendsOnlyWhatIsLeft) {
+    for (const char *uid : {"D1", "D2", "D3"})
+        addDelivery(uid);
+    UpdateDeliveriesCubit &cubit = pageUpdates();
+    const DeliveryProviderWithMethod morning = cubit.state().deliveryProvidersWithMethod.value()[1];
+    const int before = backend.appliedWrites("updateOrderDelivery");
+    backend.dropAnswerAfterApply("PUT", "/tenants/{t}/stores/{s}/orders/{o}/deliveries/D2");
+    backend.failNext("GET", "/tenants/{t}/stores/{s}/orders/{o}/deliveries/D2", 503, "ErrUnavailable", "Try later");
+    const QList<DeliveryDataUpdate> all{update("D1"), update("D2"), update("D3")};
+    runTask(cubit.onChangeDeliveryMethod(all, morning));
+    ASSERT_TRUE(cubit.state().updateDeliveryMethodState.isError());
+    EXPECT_EQ(delivery("D3")->shipping->deliveryProviderMethodUid, "M1");
+    backend.server().clearRequests();
+
+    runTask(cubit.onChangeDeliveryMethod(all, morning));
+    ASSERT_TRUE(cubit.state().updateDeliveryMethodState.isComplete());
+    EXPECT_EQ(lines(), (QStringList{"GET " + path("D2"), "PUT " + path("D3")}));
+    EXPECT_EQ(backend.appliedWrites("updateOrderDelivery"), before + 3);
+
+    // Done: the same change later is a new one and writes every delivery again.
+    backend.server().clearRequests();
+    runTask(cubit.onChangeDeliveryMethod({update("D1")}, morning));
+    EXPECT_EQ(lines(), QStringList{"PUT " + path("D1")});
+}
+
+} // namespace
+} // namespace palvik::test

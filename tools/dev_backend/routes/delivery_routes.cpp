@@ -1,5 +1,8 @@
 // Deliveries of an order (create, change, list, remove) and the tenant's delivery providers.
+#include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/delivery_provider_list_response.h"
+#include "api/gen/delivery_search_list_response.h"
+#include "api/gen/delivery_search_request_schema.h"
 #include "api/gen/delivery_provider_method_list_response.h"
 #include "api/gen/inter_store_reservation_create_schema.h"
 #include "api/gen/my_warehouse_access_list_response.h"
@@ -15,6 +18,94 @@
 namespace palvik::devbackend {
 
 namespace {
+
+// A delivery answers with the lines of its order that it carries.
+api::OrderDeliveryResponseSchema withLines(DemoTenant &tenant, const QString &orderUid,
+                                           api::OrderDeliveryResponseSchema d) {
+    if (const api::OrderResponseSchema *order = tenant.order(orderUid)) {
+        d.orderItems.clear();
+        for (const api::OrderItemResponseSchema &line : order->items)
+            if (line.deliveryUid == d.deliveryUid) d.orderItems << line;
+    }
+    return d;
+}
+
+// The agreed day of a shipped delivery or a store pickup.
+std::optional<DateTime> deliveryDay(const api::OrderDeliveryResponseSchema &d) {
+    if (d.storePickup) return d.storePickup->agreedPickupDate;
+    if (d.shipping) return d.shipping->agreedDeliveryDate;
+    return std::nullopt;
+}
+
+// One row of the deliveries search.
+api::DeliverySearchResponseSchema searchRowOf(DemoTenant &tenant, const api::OrderResponseSchema &order,
+                                              const api::OrderDeliveryResponseSchema &d) {
+    api::DeliverySearchResponseSchema row;
+    row.createdAt = d.createdAt;
+    row.createdBy = d.createdBy;
+    row.deliveryUid = d.deliveryUid;
+    row.lastModifiedAt = d.lastModifiedAt;
+    row.lastModifiedBy = d.lastModifiedBy;
+    row.signature = d.signature;
+    row.note = d.note;
+    if (d.shipping) row.deliveryAddress = d.shipping->deliveryAddress;
+    row.deliveryState = d.deliveryState;
+    row.deliveryDate = deliveryDay(d);
+    row.externalDeliveryReference = d.externalDeliveryReference;
+    row.trackingNumber = d.shipping ? d.shipping->trackingNumber : d.trackingNumber;
+    row.deliveryProviderUid = d.shipping ? d.shipping->deliveryProviderUid : QString();
+    row.deliveryProviderMethodUid = d.shipping ? d.shipping->deliveryProviderMethodUid : QString();
+    row.items = d.items;
+    row.order.orderUid = order.orderUid;
+    row.order.orderNumber = order.orderNumber;
+    row.order.settleState = order.settleState;
+    row.order.voucherNumber = order.voucherNumber;
+    row.order.storeUid = order.storeUid;
+    row.order.storeName = order.storeName;
+    row.order.orderItems = order.items;
+    if (d.shipping && !d.shipping->deliveryProviderMethodTimeslotUid.isEmpty()) {
+        row.timeslot.deliveryProviderMethodTimeslotUid = d.shipping->deliveryProviderMethodTimeslotUid;
+        if (const DemoDeliveryMethod *m =
+                tenant.deliveryMethod(d.shipping->deliveryProviderUid, d.shipping->deliveryProviderMethodUid))
+            for (const auto &slot : m->timeslots)
+                if (slot.deliveryProviderMethodTimeslotUid == row.timeslot.deliveryProviderMethodTimeslotUid)
+                    row.timeslot.name = slot.name;
+    }
+    return row;
+}
+
+// Every criterion given narrows the search; an empty or absent list does not. A provider listed
+// with an empty method list matches none of its methods; store pickups have no provider and
+// pass the provider criterion.
+bool matches(const api::DeliverySearchRequestSchema &body, const api::OrderResponseSchema &order,
+             const api::OrderDeliveryResponseSchema &d) {
+    const auto given = [](const auto &list) { return list && !list->isEmpty(); };
+    if (given(body.deliveryStates) && !body.deliveryStates->contains(d.deliveryState)) return false;
+    if (given(body.storeUids) && !body.storeUids->contains(order.storeUid)) return false;
+    if (given(body.orderOrderStates) && !body.orderOrderStates->contains(order.orderState)) return false;
+    if (given(body.orderSettleStates) && !body.orderSettleStates->contains(order.settleState)) return false;
+    const std::optional<DateTime> day = deliveryDay(d);
+    if (body.fromDateTime && (!day || day->microsecondsSinceEpoch() < body.fromDateTime->microsecondsSinceEpoch()))
+        return false;
+    if (body.toDateTime && (!day || body.toDateTime->microsecondsSinceEpoch() < day->microsecondsSinceEpoch()))
+        return false;
+    const QString provider = d.shipping ? d.shipping->deliveryProviderUid : QString();
+    if (given(body.deliveryProviders) && !provider.isEmpty()) {
+        bool found = false;
+        for (const api::DeliveryProviderSearchSchema &p : *body.deliveryProviders)
+            if (p.uid == provider &&
+                p.deliveryProviderMethodUids.value_or(QList<QString>{}).contains(d.shipping->deliveryProviderMethodUid))
+                found = true;
+        if (!found) return false;
+    }
+    const QString query = body.query.value_or(QString()).trimmed();
+    if (!query.isEmpty()) {
+        const QString name = d.shipping ? d.shipping->deliveryAddress.displayName : QString();
+        if (!name.contains(query, Qt::CaseInsensitive) && !order.orderNumber.contains(query, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
 
 BackendAnswer noDelivery() { return notFound(QStringLiteral("ErrDeliveryNotFound"), QStringLiteral("No such delivery")); }
 
@@ -134,9 +225,41 @@ void addDeliveryRoutes(DevBackend &backend) {
 
     backend.serve("getOrderDelivery", [&tenant](const Call &call) {
         for (const api::OrderDeliveryResponseSchema &d : tenant.deliveries.value(call.param("orderUid")))
-            if (d.deliveryUid == call.param("deliveryUid")) return ok(d);
+            if (d.deliveryUid == call.param("deliveryUid")) return ok(withLines(tenant, call.param("orderUid"), d));
         return noDelivery();
     });
+
+    backend.serve("downloadPackingListForDelivery", [&tenant](const Call &call) {
+        for (const api::OrderDeliveryResponseSchema &d : tenant.deliveries.value(call.param("orderUid"))) {
+            if (d.deliveryUid != call.param("deliveryUid")) continue;
+            api::Base64EncodedFileContentSchema file;
+            const QByteArray text = "%PDF-1.4\n% Packing list: " + d.deliveryUid.toUtf8() + "\n%%EOF\n";
+            file.content = QString::fromLatin1(text.toBase64());
+            file.contentType = QStringLiteral("application/pdf");
+            file.filename = QStringLiteral("packing-list.pdf");
+            return ok(file);
+        }
+        return noDelivery();
+    });
+
+    // By the agreed day, earliest first, days unset last; the direction asked is not honoured.
+    backend.serve<api::DeliverySearchRequestSchema>(
+        "searchForDeliveries", [&tenant](const Call &call, const api::DeliverySearchRequestSchema &body) {
+            QList<std::pair<std::optional<DateTime>, api::DeliverySearchResponseSchema>> found;
+            for (const api::OrderResponseSchema &order : tenant.orders)
+                for (const api::OrderDeliveryResponseSchema &d : tenant.deliveries.value(order.orderUid))
+                    if (matches(body, order, d)) found.append({deliveryDay(d), searchRowOf(tenant, order, d)});
+            std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+                if (!a.first || !b.first) return a.first.has_value() && !b.first.has_value();
+                return a.first->microsecondsSinceEpoch() < b.first->microsecondsSinceEpoch();
+            });
+            const PageRequest page = pageOf(call, 30);
+            api::DeliverySearchListResponse answer;
+            for (qint64 i = page.offset(); i < found.size() && i < page.offset() + page.size; ++i)
+                answer.items << found[i].second;
+            answer.paging = pagingOf(found.size(), page.number, page.size);
+            return ok(answer);
+        });
 
     backend.serve<api::OrderDeliveryCreateRequestSchema>(
         "createOrderDelivery", [&backend, &tenant](const Call &call, const api::OrderDeliveryCreateRequestSchema &body) {
@@ -164,7 +287,7 @@ void addDeliveryRoutes(DevBackend &backend) {
                 applyShipping(d, body.shipping);
                 applyStorePickup(d, body.storePickup);
                 d.lastModifiedAt = backend.clock().nowUtc();
-                return ok(d);
+                return ok(withLines(tenant, call.param("orderUid"), d));
             }
             return noDelivery();
         });

@@ -237,6 +237,17 @@ void addDeviceRoutes(DevBackend &backend) {
         page.paging = pagingOf(page.items.size());
         return ok(page);
     });
+    backend.serve("getStore", [&backend](const Call &call) {
+        api::StoreResponseSchema store = storeOf(backend);
+        if (call.param("storeUid") == store.storeUid) return ok(store);
+        const auto other = backend.tenant().otherStores.constFind(call.param("storeUid"));
+        if (other == backend.tenant().otherStores.cend())
+            return notFound(QStringLiteral("ErrStoreNotFound"), QStringLiteral("No such store"));
+        store.storeUid = other.key();
+        store.name = other.value();
+        store.defaultWarehouseUid.clear();
+        return ok(store);
+    });
     backend.serve("listUsers", [&backend](const Call &) {
         api::TenantUserListResponse page;
         page.items << accountOf(backend);

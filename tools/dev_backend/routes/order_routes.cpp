@@ -275,6 +275,16 @@ void addOrderRoutes(DevBackend &backend) {
 
     backend.serve<api::OrderCreateRequestSchema>(
         "updateOrder", [withOpenOrder, &tenant](const Call &call, const api::OrderCreateRequestSchema &body) {
+            // The notes of a settled or parked order may still change; nothing else of it.
+            api::OrderResponseSchema *found = tenant.order(call.param("orderUid"));
+            api::OrderCreateRequestSchema notesOnly;
+            notesOnly.note = body.note;
+            notesOnly.internalNote = body.internalNote;
+            if (found && found->storeUid == call.param("storeUid") && !isOpen(*found) && body == notesOnly) {
+                if (body.note) found->note = *body.note;
+                if (body.internalNote) found->internalNote = *body.internalNote;
+                return ok(*found);
+            }
             return withOpenOrder(call, [&](api::OrderResponseSchema &order) { return applyHead(tenant, order, body); });
         });
 

@@ -11,6 +11,8 @@
 #include "l10n/app_localizations.h"
 
 #include <QPainterPath>
+#include <QPointer>
+#include <memory>
 #include <QRegion>
 #include <QVBoxLayout>
 
@@ -107,6 +109,20 @@ void GlobalFilterDialog::resizeEvent(QResizeEvent *) {
     path.lineTo(r.bottomLeft());
     path.closeSubpath();
     setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+Route *GlobalFilterDialog::pushForLiveSearch(QWidget *from, QWidget *content, qint64 resultCount,
+                                             std::function<void()> onReset, QString name) {
+    auto panel = std::make_shared<QPointer<GlobalFilterDialog>>();
+    GlobalFilterDialogArgs frame;
+    frame.resultCount = resultCount;
+    frame.onSubmit = [panel] {
+        if (*panel) (*panel)->requestClose();
+    };
+    frame.onReset = std::move(onReset);
+    frame.content = content;
+    *panel = new GlobalFilterDialog(std::move(frame));
+    return push(from, *panel, std::move(name));
 }
 
 Route *GlobalFilterDialog::push(QWidget *from, GlobalFilterDialog *dialog, QString name) {

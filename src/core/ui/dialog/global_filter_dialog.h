@@ -39,6 +39,10 @@ public:
     // Pushes the panel, sliding in from the left, on the nearest route host above from; nullptr
     // (and the panel deleted) without one.
     static Route *push(QWidget *from, GlobalFilterDialog *dialog, QString name = {});
+    // The panel of a search that every change runs at once: submit only closes it. Pushed with
+    // content (taken) like push(); nullptr without a host above from.
+    static Route *pushForLiveSearch(QWidget *from, QWidget *content, qint64 resultCount,
+                                    std::function<void()> onReset, QString name);
     template <typename T>
     static QCoro::Task<std::optional<T>> open(QWidget *from, GlobalFilterDialog *dialog, QString name = {}) {
         Route *route = push(from, dialog, std::move(name));

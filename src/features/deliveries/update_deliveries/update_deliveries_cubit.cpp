@@ -5,12 +5,21 @@
 #include "data/models/order_delivery/order_delivery_create.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/order_repository.h"
+#include "core/write_outcome.h"
 #include "l10n/exception_message.h"
 
 #include <QPointer>
 #include <QSet>
 
 namespace palvik {
+
+namespace {
+
+bool sameDay(const std::optional<DateTime> &a, const DateTime &b) {
+    return a && a->toQDateTime().toLocalTime().date() == b.toQDateTime().toLocalTime().date();
+}
+
+} // namespace
 
 UpdateDeliveriesState UpdateDeliveriesState::next() const {
     UpdateDeliveriesState out;
@@ -75,41 +84,93 @@ QCoro::Task<> UpdateDeliveriesCubit::onInit() {
     emit(std::move(done));
 }
 
+QCoro::Task<UpdateDeliveriesCubit::WriteOutcome> UpdateDeliveriesCubit::writeEach(QList<DeliveryDataUpdate> deliveries, WritePlan plan) {
+    QPointer<UpdateDeliveriesCubit> self(this);
+    // A run of another change forgets what the last one left behind.
+    if (plan.change != lastChange_) {
+        confirmed_.clear();
+        unknown_.clear();
+        lastChange_ = plan.change;
+    }
+    std::exception_ptr failure;
+    // The repositories outlive the holder; the run goes on only while the holder is there.
+    DeliveryRepository *deliveryRepository = &deliveries_;
+    OrderRepository *orderRepository = &orders_;
+    try {
+        const QString tenantUid = requireDeviceContext().tenantUid();
+        for (const DeliveryDataUpdate &delivery : deliveries) {
+            std::optional<OrderDelivery> read;
+            if (plan.readFirst(delivery) || unknown_.contains(delivery.deliveryUid))
+                read = co_await deliveryRepository->getDelivery(delivery.deliveryUid, delivery.orderUid, delivery.storeUid,
+                                                          tenantUid);
+            if (!self) break;
+            const OrderDeliveryUpdate update = plan.updateFor(delivery, read);
+            // Made already by an earlier try of this change: never sent again.
+            const bool done = confirmed_.value(delivery.deliveryUid) == update ||
+                              (unknown_.contains(delivery.deliveryUid) && read && plan.applied(update, *read));
+            if (!done) {
+                std::exception_ptr lost;
+                try {
+                    co_await orderRepository->updateOrderDelivery(update, delivery.deliveryUid, delivery.orderUid,
+                                                           delivery.storeUid, tenantUid);
+                } catch (...) {
+                    lost = std::current_exception();
+                }
+                if (!self) break;
+                if (lost && !isWriteOutcomeUnknown(lost)) std::rethrow_exception(lost);
+                if (lost) {
+                    // The answer was lost: the delivery as it is now tells whether it was made.
+                    unknown_.insert(delivery.deliveryUid, update);
+                    const OrderDelivery now = co_await deliveryRepository->getDelivery(
+                        delivery.deliveryUid, delivery.orderUid, delivery.storeUid, tenantUid);
+                    if (!self) break;
+                    if (!plan.applied(update, now)) std::rethrow_exception(lost);
+                }
+            }
+            if (!self) break;
+            unknown_.remove(delivery.deliveryUid);
+            confirmed_.insert(delivery.deliveryUid, update);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self && !failure) {
+        confirmed_.clear();
+        unknown_.clear();
+        lastChange_.clear();
+    }
+    co_return WriteOutcome{failure};
+}
+
 QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(QList<DeliveryDataUpdate> deliveries, DateTime date,
                                                           QString timeslotUid) {
     QPointer<UpdateDeliveriesCubit> self(this);
     UpdateDeliveriesState working = state().next();
     working.updateDeliveryDateState = AsyncState<DateTime>::inProgress();
     emit(std::move(working));
-    std::exception_ptr failure;
-    try {
-        const QString tenantUid = requireDeviceContext().tenantUid();
-        for (const DeliveryDataUpdate &delivery : deliveries) {
-            bool isStorePickup = delivery.storePickup.has_value();
-            if (!isStorePickup) {
-                const OrderDelivery read = co_await deliveries_.getDelivery(
-                    delivery.deliveryUid, delivery.orderUid, delivery.storeUid, tenantUid);
-                if (!self) break;
-                isStorePickup = read.storePickup.has_value();
-            }
-            OrderDeliveryUpdate update;
-            if (isStorePickup) {
-                update.storePickup = OrderDeliveryStorePickupRequest{date};
-            } else {
-                OrderDeliveryShippingRequest shipping;
-                shipping.deliveryProviderUid = delivery.deliveryProviderUid;
-                shipping.deliveryProviderMethodUid = delivery.deliveryProviderMethodUid;
-                shipping.deliveryProviderMethodTimeslotUid = timeslotUid;
-                shipping.agreedDeliveryDate = date;
-                update.shipping = shipping;
-            }
-            co_await orders_.updateOrderDelivery(update, delivery.deliveryUid, delivery.orderUid,
-                                                 delivery.storeUid, tenantUid);
-            if (!self) break;
+    WritePlan plan;
+    plan.change = QStringLiteral("date ") + QString::number(date.microsecondsSinceEpoch()) + u' ' + timeslotUid;
+    // A delivery not known as a store pickup is read first to learn whether it is one.
+    plan.readFirst = [](const DeliveryDataUpdate &delivery) { return !delivery.storePickup.has_value(); };
+    plan.updateFor = [date, timeslotUid](const DeliveryDataUpdate &delivery, const std::optional<OrderDelivery> &read) {
+        OrderDeliveryUpdate update;
+        if (delivery.storePickup || (read && read->storePickup)) {
+            update.storePickup = OrderDeliveryStorePickupRequest{date};
+        } else {
+            OrderDeliveryShippingRequest shipping;
+            shipping.deliveryProviderUid = delivery.deliveryProviderUid;
+            shipping.deliveryProviderMethodUid = delivery.deliveryProviderMethodUid;
+            shipping.deliveryProviderMethodTimeslotUid = timeslotUid;
+            shipping.agreedDeliveryDate = date;
+            update.shipping = shipping;
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        return update;
+    };
+    plan.applied = [date, timeslotUid](const OrderDeliveryUpdate &update, const OrderDelivery &now) {
+        if (update.storePickup) return now.storePickup && sameDay(now.storePickup->agreedPickupDate, date);
+        return sameDay(now.shipping.agreedDeliveryDate, date) && now.shipping.deliveryProviderMethodTimeslotUid == timeslotUid;
+    };
+    const std::exception_ptr failure = (co_await writeEach(deliveries, plan)).failure;
     if (!self || isClosed()) co_return;
     UpdateDeliveriesState done = state().next();
     done.updateDeliveryDateState = failure ? AsyncState<DateTime>::failed(exceptionMessage(failure))
@@ -123,23 +184,26 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(QList<DeliveryDataUp
     UpdateDeliveriesState working = state().next();
     working.updateDeliveryMethodState = AsyncState<QString>::inProgress();
     emit(std::move(working));
-    std::exception_ptr failure;
-    try {
-        const QString tenantUid = requireDeviceContext().tenantUid();
+    const QString providerUid = providerWithMethod.provider.deliveryProviderUid;
+    const QString methodUid = providerWithMethod.method.deliveryProviderMethodUid;
+    WritePlan plan;
+    plan.change = QStringLiteral("method ") + providerUid + u' ' + methodUid;
+    // Each delivery's time slot is cleared; nothing is read first.
+    plan.readFirst = [](const DeliveryDataUpdate &) { return false; };
+    plan.updateFor = [providerUid, methodUid](const DeliveryDataUpdate &, const std::optional<OrderDelivery> &) {
         OrderDeliveryShippingRequest shipping;
-        shipping.deliveryProviderUid = providerWithMethod.provider.deliveryProviderUid;
-        shipping.deliveryProviderMethodUid = providerWithMethod.method.deliveryProviderMethodUid;
+        shipping.deliveryProviderUid = providerUid;
+        shipping.deliveryProviderMethodUid = methodUid;
         shipping.deliveryProviderMethodTimeslotUid = QString();
         OrderDeliveryUpdate update;
         update.shipping = shipping;
-        for (const DeliveryDataUpdate &delivery : deliveries) {
-            co_await orders_.updateOrderDelivery(update, delivery.deliveryUid, delivery.orderUid,
-                                                 delivery.storeUid, tenantUid);
-            if (!self) break;
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        return update;
+    };
+    plan.applied = [providerUid, methodUid](const OrderDeliveryUpdate &, const OrderDelivery &now) {
+        return now.shipping.deliveryProviderUid == providerUid && now.shipping.deliveryProviderMethodUid == methodUid &&
+               now.shipping.deliveryProviderMethodTimeslotUid.isEmpty();
+    };
+    const std::exception_ptr failure = (co_await writeEach(deliveries, plan)).failure;
     if (!self || isClosed()) co_return;
     UpdateDeliveriesState done = state().next();
     done.updateDeliveryMethodState = failure ? AsyncState<QString>::failed(exceptionMessage(failure))

@@ -9,7 +9,12 @@
 #include "data/models/delivery/delivery_provider.h"
 #include "features/deliveries/update_deliveries/delivery_data_update.h"
 
+#include "data/models/order_delivery/order_delivery_create.h"
+
+#include <QHash>
 #include <QList>
+#include <exception>
+#include <functional>
 #include <optional>
 
 namespace palvik {
@@ -55,8 +60,28 @@ public:
     QCoro::Task<> onDownloadDeliveriesPackingList(QList<QString> deliveryUids);
 
 private:
+    // One bulk change: what each delivery gets, whether it is read first, and whether a
+    // delivery as read back carries the change.
+    struct WritePlan {
+        QString change;
+        std::function<bool(const DeliveryDataUpdate &)> readFirst;
+        std::function<OrderDeliveryUpdate(const DeliveryDataUpdate &, const std::optional<OrderDelivery> &)> updateFor;
+        std::function<bool(const OrderDeliveryUpdate &, const OrderDelivery &)> applied;
+    };
+    // Each delivery after the other, stopping at the first failure, which it answers. A write
+    // whose answer was lost is read back; one made by an earlier try of the same change is
+    // not sent again.
+    struct WriteOutcome {
+        std::exception_ptr failure;
+    };
+    QCoro::Task<WriteOutcome> writeEach(QList<DeliveryDataUpdate> deliveries, WritePlan plan);
+
     DeliveryRepository &deliveries_;
     OrderRepository &orders_;
+    // Of the last change that failed: made, and sent without an answer.
+    QString lastChange_;
+    QHash<QString, OrderDeliveryUpdate> confirmed_;
+    QHash<QString, OrderDeliveryUpdate> unknown_;
 };
 
 } // namespace palvik

@@ -173,18 +173,12 @@ QCoro::Task<> OrderSearchFilterDialog::open(QWidget *from, std::optional<QList<O
     auto *content = new OrderSearchFilterDialog(
         cubit, visibleOrderStates.value_or(validValues<OrderOrderStateENUM>()), scope->repositories());
     QPointer<OrderSearchFilterDialog> guard(content);
-    GlobalFilterDialogArgs frame;
-    frame.resultCount = cubit->state().totalCount;
-    // The search has run already: submit only closes.
-    frame.onSubmit = [guard] {
-        if (guard) guard->closePanel();
-    };
-    frame.onReset = [guard] {
-        if (guard) guard->onResetFilter();
-    };
-    frame.content = content;
-    auto *panel = new GlobalFilterDialog(std::move(frame));
-    Route *route = GlobalFilterDialog::push(from, panel, QStringLiteral("OrderSearchFilterDialog"));
+    Route *route = GlobalFilterDialog::pushForLiveSearch(
+        from, content, cubit->state().totalCount,
+        [guard] {
+            if (guard) guard->onResetFilter();
+        },
+        QStringLiteral("OrderSearchFilterDialog"));
     if (!route) co_return;
     if (guard) {
         // The created-date entry, else the paid-date entry, unless its range is custom.
@@ -372,15 +366,6 @@ void OrderSearchFilterDialog::onResetFilter() {
     if (!cubit_) return;
     cubit_->onFilterReset();
     focusDateEntry(createdAt_ ? createdAt_ : settledAt_);
-}
-
-void OrderSearchFilterDialog::closePanel() {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *panel = qobject_cast<GlobalFilterDialog *>(w)) {
-            panel->requestClose();
-            return;
-        }
-    }
 }
 
 } // namespace palvik

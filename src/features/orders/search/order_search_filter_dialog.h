@@ -65,7 +65,6 @@ private:
     // One box for a flag; every change toggles it.
     void addSingleBox(const QString &title, const QString &label, BoolFilterValue OrderSearchFilter::*field,
                       void (OrderInfinitePaginationSearchCubit::*toggle)());
-    void closePanel();
 
     QPointer<OrderInfinitePaginationSearchCubit> cubit_;
     QWidget *column_ = nullptr;

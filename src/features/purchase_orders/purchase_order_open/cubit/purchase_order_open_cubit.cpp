@@ -31,18 +31,6 @@ namespace {
 using State = PurchaseOrderOpenState;
 using Status = PurchaseOrderStatusENUM;
 
-std::optional<int> httpStatusOf(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const TeskalCoreApiException &e) {
-        return e.apiException().statusCode();
-    } catch (const ApiException &e) {
-        return e.statusCode();
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 std::exception_ptr stateError(const char *what) {
     return std::make_exception_ptr(AppException(QStringLiteral("StateError"), QString::fromLatin1(what)));
 }
@@ -169,7 +157,7 @@ PurchaseOrderOpenCubit::write(std::function<QCoro::Task<PurchaseOrder>()> send,
     }
     if (!self || !out.failure) co_return out;
     // The transport sends a DELETE once more when no answer came: its 404 may follow our own delete.
-    const bool unknown = writeOutcomeUnknown(out.failure) || (notFoundMayBeMade && httpStatusOf(out.failure) == 404);
+    const bool unknown = isWriteOutcomeUnknown(out.failure) || (notFoundMayBeMade && answeredStatus(out.failure) == 404);
     if (!unknown) co_return out;
     std::optional<Answer> read = co_await readAgain(std::move(of));
     if (!self || !read) co_return out;
@@ -245,7 +233,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onInit(QString purchaseOrderUid, QString s
                                                            tenant());
         } catch (...) {
             // A user without the right to list receivements still opens the purchase order.
-            if (httpStatusOf(std::current_exception()) != 403) failure = std::current_exception();
+            if (answeredStatus(std::current_exception()) != 403) failure = std::current_exception();
         }
         if (!self) co_return;
     }
@@ -441,7 +429,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDelete() {
     if (!self) co_return;
     std::optional<PurchaseOrder> stillThere;
     // The transport sends a DELETE once more when no answer came: its 404 may follow our own delete.
-    if (failure && (writeOutcomeUnknown(failure) || httpStatusOf(failure) == 404)) {
+    if (failure && (isWriteOutcomeUnknown(failure) || answeredStatus(failure) == 404)) {
         // Gone on a read again: the delete was made.
         std::exception_ptr readFailure;
         try {
@@ -450,7 +438,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDelete() {
             readFailure = std::current_exception();
         }
         if (!self) co_return;
-        if (readFailure && httpStatusOf(readFailure) == 404) failure = nullptr;
+        if (readFailure && answeredStatus(readFailure) == 404) failure = nullptr;
     }
     State done = state().next();
     if (failure)
