@@ -376,8 +376,9 @@ std::optional<bool> SaleState::allOrderLinesSelectedState() const {
 }
 
 bool SaleState::hasSelectedAllOrderLinesSince(const SaleState &previous) const {
-    return selectableOrderLineUids().size() >= 2 && !previous.areAllOrderLinesSelected() &&
-           areAllOrderLinesSelected() && selectedOrderItemUids.size() > previous.selectedOrderItemUids.size();
+    // The cheap test first: every state of the sale asks this.
+    return selectedOrderItemUids.size() > previous.selectedOrderItemUids.size() &&
+           selectableOrderLineUids().size() >= 2 && !previous.areAllOrderLinesSelected() && areAllOrderLinesSelected();
 }
 
 QList<SelectedOrderItemActionENUM> SaleState::selectedOrderItemActions() const {
@@ -470,6 +471,7 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
     if (!order.data) return lines;
     const Order &o = *order.data;
     const QList<OrderItem> items = o.items;
+    lines.reserve(items.size());
     auto deliveryOf = [&](const OrderItem &item) -> std::optional<OrderDeliveryWithDetails> {
         if (item.deliveryUid.trimmed().isEmpty()) return std::nullopt;
         return getDelivery(item.deliveryUid);

@@ -4,6 +4,8 @@
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/user_manager.h"
+#include "core/ui/global_editable_note_widget.h"
+#include "core/ui/global_vat_free_chip_widget.h"
 #include "core/ui/search/global_type_ahead_search_field_widget.h"
 #include "core/ui/table/global_editable_table_cell_widget.h"
 #include "support/fake_time_source.h"
@@ -19,6 +21,8 @@
 #include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
 
+#include <QAbstractButton>
+#include <QLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -30,6 +34,18 @@ using namespace palvik::test;
 namespace {
 
 const QString scanCode = "7312345678901";
+
+// Records each strip of service cases asked for.
+class RecordingServiceCases final : public ServiceCaseServices {
+public:
+    QStringList strips;
+    QWidget *createServiceOrderSaleCasesWidget(QWidget *parent, QString salesOrderUid, Qt::Orientation orientation,
+                                               QWidget *shortcutHint) override {
+        strips << salesOrderUid + (orientation == Qt::Vertical ? " vertical" : " horizontal");
+        delete shortcutHint;
+        return new QWidget(parent);
+    }
+};
 
 class OpenSaleDialogTest : public SaleActionsFixture {
 protected:
@@ -89,6 +105,11 @@ protected:
     }
     GlobalEditableAmountTableCellWidget *amountCell(int column) const {
         return qobject_cast<GlobalEditableAmountTableCellWidget *>(view()->rows()[0]->cell(column));
+    }
+    GlobalShortcutHintTextWidget *hint(const QString &description) const {
+        for (auto *h : view()->hintRow()->findChildren<GlobalShortcutHintTextWidget *>())
+            if (h->description() == description) return h;
+        return nullptr;
     }
     // Types text into the cell's editor and commits it with Enter.
     void enter(GlobalEditableAmountTableCellWidget *cell, const QString &text) {
@@ -456,6 +477,116 @@ TEST_F(OpenSaleDialogTest, ThePriceCellTakesAFactorOfTheCostAndAsksWhyBelowTheOr
     enter(amountCell(6), "20");
     EXPECT_NE(waitForRoute("PriceReductionDialog"), nullptr);
     EXPECT_EQ(itemPuts(item.orderItemUid).size(), 1);
+}
+
+TEST_F(OpenSaleDialogTest, CtrlEnterHandsTheOpenOrderToThePayment) {
+    saleWithOneLine();
+    ASSERT_EQ(view()->rows().size(), 1);
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payment.opened.size() == 1; }));
+    EXPECT_EQ(payment.opened[0].type, PaymentTypeENUM::openOrder);
+    EXPECT_FALSE(payment.opened[0].order.has_value());
+    keyTap(input(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payment.opened.size() == 2; }));
+    // Adding a customer from the payment sends the focus to the customer search, 200 ms later.
+    auto *search = new QLineEdit;
+    view()->customerSection()->layout()->addWidget(search);
+    dialog->focus()->customerSearch->attach(search);
+    running.push_back(payment.opened[0].onAddCustomer());
+    settle();
+    clock.advance(199);
+    EXPECT_FALSE(dialog->focus()->customerSearch->hasFocus());
+    clock.advance(1);
+    EXPECT_TRUE(dialog->focus()->customerSearch->hasFocus());
+}
+
+TEST_F(OpenSaleDialogTest, TheHintsAreClickable) {
+    saleWithOneLine();
+    ASSERT_NE(hint("Browse"), nullptr);
+    ASSERT_NE(hint("Mark all"), nullptr);
+    settle();
+    clickOn(hint("Mark all"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().isAnyOrderItemSelected(); }));
+    settle();
+    clickOn(hint("Mark all"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().isAnyOrderItemSelected(); }));
+    settle();
+    // Pressed on the details hint the gross profit shows; released it goes.
+    GlobalShortcutHintTextWidget *details = hint("Show details");
+    ASSERT_NE(details, nullptr);
+    const QPoint at = details->mapTo(window.get(), details->rect().center());
+    QTest::mousePress(input(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    EXPECT_NE(hint("Hide details"), nullptr);
+    QTest::mouseRelease(input(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+    clickOn(hint("Browse"));
+    EXPECT_NE(waitForRoute("ProductGroupBrowserDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, TheTopBandShowsTheSalesMarkers) {
+    ASSERT_NE(openSale(), nullptr);
+    // No order: the VAT-free hint, which asks.
+    EXPECT_TRUE(view()->vatFreeHint()->isVisible());
+    EXPECT_FALSE(view()->returnChip()->isVisible());
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+    clickOn(view()->vatFreeHint());
+    ASSERT_NE(waitForRoute("VatFreeConfirmDialog"), nullptr);
+    AppViewRegistry::closeDialog(page, "VatFreeConfirmDialog");
+    settle();
+    // The next order VAT free: the chip, removable while no order is open.
+    feed([](SaleState &s) {
+        s.createNextAsVatFree = true;
+        s.returnMode = true;
+    });
+    EXPECT_FALSE(view()->vatFreeHint()->isVisible());
+    EXPECT_TRUE(view()->returnChip()->isVisible());
+    auto *chip = qobject_cast<GlobalVatFreeChipWidget *>(view()->vatFreeChip());
+    ASSERT_NE(chip, nullptr);
+    ASSERT_NE(chip->removeButton(), nullptr);
+    clickOn(chip->removeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().createNextAsVatFree; }));
+    settle();
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+
+    // A VAT-free open order: the chip without its close button, and no hint.
+    openOrder("7811");
+    Order order = *sale().state().order.data;
+    order.vatFree = true;
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    EXPECT_FALSE(view()->vatFreeHint()->isVisible());
+    chip = qobject_cast<GlobalVatFreeChipWidget *>(view()->vatFreeChip());
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->removeButton() == nullptr || !chip->removeButton()->isVisible());
+}
+
+TEST_F(OpenSaleDialogTest, TheCustomersInternalNoteAndTheServiceCasesOfTheLines) {
+    RecordingServiceCases cases;
+    ServiceCaseServices::install(&cases);
+    saleWithOneLine();
+    ASSERT_EQ(view()->rows().size(), 1);
+    Customer customer;
+    customer.internalNote = "Pays by invoice only";
+    feed([&](SaleState &s) { s.selectedCustomer = customer; });
+    auto *note = view()->findChild<GlobalEditableNoteWidget *>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->noteLabel()->text(), "Pays by invoice only");
+    EXPECT_EQ(note->titleLabel()->text(), "Customer note");
+
+    // Service items on a line, but no service extension: no strip.
+    changeItem([](OrderItem &i) { OrderItemServiceItem service;
+        service.serviceOrderUid = "service-order-1";
+        i.serviceItems << service; });
+    EXPECT_TRUE(cases.strips.isEmpty());
+    DeviceInfo info = manager->deviceInfo();
+    info.tenantInfo.extensions << TenantExtension{"Service", true, ExtensionCodeENUM::serviceWorkshop, "ext-service"};
+    feed([&](SaleState &s) { s.deviceInfo = AsyncData<DeviceInfo>::complete(info); });
+    EXPECT_EQ(cases.strips, QStringList{"order-7810 vertical"});
+    EXPECT_NE(view()->serviceCases(), nullptr);
+    // The same order again: not rebuilt.
+    feed([](SaleState &s) { s.returnMode = true; });
+    EXPECT_EQ(cases.strips.size(), 1);
+    ServiceCaseServices::install(nullptr);
 }
 
 } // namespace
