@@ -157,6 +157,8 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     layout->addWidget(linesArea_, 1);
     focus.orderItemsScrollArea = linesArea_;
 
+    // Takes the free height while the order has no lines.
+    layout->addStretch(0);
     bottomBand_ = new QWidget;
     auto *bottom = new QHBoxLayout(bottomBand_);
     bottom->setContentsMargins(0, 0, 0, 0);
