@@ -186,15 +186,27 @@ bool inScannedRow(QWidget *widget) {
 
 void BM_ScanToPaintedLine(benchmark::State &state) {
     Stand &s = stand();
-    s.prepare(int(state.range(0)));
+    const int lines = int(state.range(0));
+    s.prepare(lines);
     PaintWatch watch;
     watch.matches = inScannedRow;
     qApp->installEventFilter(&watch);
+    // Where the time goes: until the sale's state holds the new line (the answer read and the
+    // view's rows brought up to date), and from there to the paint.
+    QElapsedTimer timer;
+    bool timing = false;
+    qint64 stateAt = -1;
+    double toState = 0;
+    s.sale().listen(&watch, [&](const SaleState &, const SaleState &now) {
+        if (timing && stateAt < 0 && now.order.data && now.order.data->items.size() == lines + 1)
+            stateAt = timer.nsecsElapsed();
+    });
     for (auto _ : state) {
         typeText(s.input(), kScanned);
         s.idle();
         watch.painted = false;
-        QElapsedTimer timer;
+        stateAt = -1;
+        timing = true;
         timer.start();
         keyTap(s.input(), Qt::Key_Return);
         if (!spinUntil([&] { return watch.painted; })) {
@@ -202,10 +214,15 @@ void BM_ScanToPaintedLine(benchmark::State &state) {
             std::abort();
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        timing = false;
+        toState += double(stateAt) / 1e6;
         s.reset();
         if (!s.field()->text().isEmpty()) std::abort();
     }
     qApp->removeEventFilter(&watch);
+    state.counters["to_state_ms"] = toState / double(state.iterations());
+    // The item answer is the whole order: its reading grows with the lines.
+    state.counters["answer_bytes"] = double(s.addedBody.size());
     if (!s.unexpected.isEmpty()) state.SkipWithError(s.unexpected.join(QStringLiteral(", ")).toStdString().c_str());
 }
 
