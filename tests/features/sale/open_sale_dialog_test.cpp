@@ -743,4 +743,34 @@ TEST_F(OpenSaleDialogTest, AFocusedRowIsTintedAndARowWithServiceItemsScrollsInto
     EXPECT_FALSE(serviced->hasFocusWithin());
 }
 
+TEST_F(OpenSaleDialogTest, LeftAndRightWalkARowsCellsAndStopAtItsEnds) {
+    openOrder("7814");
+    ASSERT_NE(openSale(), nullptr);
+    const Order order = everyKindOfLine(*sale().state().order.data);
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    OrderTableRowWidget *product = view()->rows()[0];
+    OrderTableRowWidget *note = view()->rows()[3];
+    const auto column = [](OrderTableRowWidget *row) {
+        for (int c = 0; c < 10; ++c)
+            if (row->cell(c) && (row->cell(c) == QApplication::focusWidget() || row->cell(c)->isAncestorOf(QApplication::focusWidget())))
+                return c;
+        return -1;
+    };
+    product->cell(5)->setFocus();
+    settle();
+    ASSERT_EQ(column(product), 5);
+    for (int i = 0; i < 8; ++i) keyTap(input(), Qt::Key_Left);
+    EXPECT_EQ(column(product), 0);
+    keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(column(product), 1);
+    for (int i = 0; i < 12; ++i) keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(column(product), 9);
+    // A note line has no select cell: Left stops at its delete button.
+    note->cell(4)->setFocus();
+    settle();
+    ASSERT_EQ(column(note), 4);
+    for (int i = 0; i < 4; ++i) keyTap(input(), Qt::Key_Left);
+    EXPECT_EQ(column(note), 1);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/app_view_registry.h"
 #include "app/device_manager.h"
 #include "core/color_theme.h"
+#include "core/keys/key_router.h"
 #include "core/price.h"
 #include "core/theme/theme_widgets.h"
 #include "core/ui/global_chip_widget.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -124,6 +126,12 @@ OrderTableRowWidget::OrderTableRowWidget(AppScope &scope, OrderLine line, bool d
     layout->addWidget(row_);
     const OrderLine first = line_;
     rebuild(first, displayGrossProfit_);
+    // Left and Right walk the row's cells and stop at its ends.
+    KeyRouter::instance().setKeyHandler(this, [this](QKeyEvent *e) {
+        if (e->type() != QEvent::KeyPress || e->modifiers() != Qt::NoModifier) return KeyResult::ignored;
+        if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) return KeyResult::ignored;
+        return moveAcross(e->key() == Qt::Key_Left ? -1 : 1) ? KeyResult::handled : KeyResult::ignored;
+    });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { onFocusWithin(now && isAncestorOf(now)); });
 }
@@ -411,6 +419,34 @@ void OrderTableRowWidget::onFocusWithin(bool focused) {
     if (height() > visible) bar->setValue(top);
     else if (top + height() > bar->value() + visible) bar->setValue(top + height() - visible);
     else if (top < bar->value()) bar->setValue(top);
+}
+
+namespace {
+
+// The widget of a cell that takes the focus: the cell itself or the first inside it.
+QWidget *focusTarget(QWidget *cell) {
+    if (!cell || !cell->isVisible() || !cell->isEnabled()) return nullptr;
+    if (cell->focusPolicy() & Qt::TabFocus) return cell;
+    for (QWidget *w : cell->findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) return w;
+    return nullptr;
+}
+
+} // namespace
+
+bool OrderTableRowWidget::moveAcross(int step) {
+    QWidget *focused = QApplication::focusWidget();
+    int from = -1;
+    for (int c = 0; c < 10 && from < 0; ++c)
+        if (QWidget *w = cell(c); w && (w == focused || w->isAncestorOf(focused))) from = c;
+    if (from < 0) return false;
+    for (int c = from + step; c >= 0 && c < 10; c += step)
+        if (QWidget *target = focusTarget(cell(c))) {
+            target->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+    // At the row's end the focus stays.
+    return true;
 }
 
 void OrderTableRowWidget::paintEvent(QPaintEvent *) {

@@ -39,6 +39,9 @@ private:
     QWidget *discountCell();
     void syncServiceItems();
     void onFocusWithin(bool focused);
+    // Moves the focus to the next cell that takes it, step -1 to the left; true when the key
+    // was the row's (the focus was in one of its cells).
+    bool moveAcross(int step);
     void onPriceEntered(qint64 price);
 
     QPointer<AppScope> scope_;
