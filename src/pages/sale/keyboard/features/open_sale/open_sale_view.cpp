@@ -3,6 +3,7 @@
 
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
+#include "core/color_theme.h"
 #include "core/keys/key_router.h"
 #include "core/shortcuts/global_hold_shortcut.h"
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
@@ -109,7 +110,10 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     QFont semiBold = orderNumber_->font();
     semiBold.setWeight(QFont::DemiBold);
     orderNumber_->setFont(semiBold);
-    identity->addWidget(orderNumber_, 0, Qt::AlignRight);
+    identity->addWidget(new GlobalChipWidget({.backgroundColor = currentColorTheme().backgroundHighlight,
+                                              .foregroundColor = currentColorTheme().mainText,
+                                              .child = orderNumber_}),
+                        0, Qt::AlignRight);
     serviceCasesHost_ = new QWidget;
     new QVBoxLayout(serviceCasesHost_);
     serviceCasesHost_->layout()->setContentsMargins(0, 0, 0, 0);
