@@ -22,6 +22,11 @@ QList<OrderItem> linkedItems(const QList<OrderItem> &items, const OrderItem &own
     return out;
 }
 
+// Owned items are shown with their owner.
+bool shownWithOwner(const OrderItem &item) {
+    return item.isInsurance() || item.isPackageComponent() || item.isService() || item.isFreightService();
+}
+
 OrderLine noteLine(const OrderItem &item) { return OrderLine{.type = OrderLineType::note, .orderItem = item}; }
 
 } // namespace
@@ -466,6 +471,11 @@ bool SaleState::isFeaturedPaymentMethodButtonEnabled(const OrderPaymentMethod &m
 
 // Lines and item flow.
 
+bool SaleState::hasOrderLines() const {
+    return order.data && std::any_of(order.data->items.cbegin(), order.data->items.cend(),
+                                     [](const OrderItem &item) { return !shownWithOwner(item); });
+}
+
 QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const {
     QList<OrderLine> lines;
     if (!order.data) return lines;
@@ -481,8 +491,7 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
     };
     for (const OrderItem &item : items) {
         const std::optional<OrderDiscount> discount = o.getOrderItemDiscount(item.orderItemUid);
-        // Owned items are shown with their owner.
-        if (item.isInsurance() || item.isPackageComponent() || item.isService() || item.isFreightService()) continue;
+        if (shownWithOwner(item)) continue;
         OrderLine own = lineOf(OrderLineType::product, item, discount);
         if (!packComponentsInsideParent) lines << own;
         for (const OrderItem &component : linkedItems(items, item, OrderLinkTypeResponseENUM::packageComponent)) {

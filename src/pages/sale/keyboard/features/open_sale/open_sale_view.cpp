@@ -251,9 +251,8 @@ void OpenSaleView::syncBands() {
 }
 
 void OpenSaleView::syncHints(const SaleState &state) {
-    bool selectable = false;
-    for (const OrderLine &line : state.getOrderLines()) selectable = selectable || line.isSelectable();
-    markAllHint_->setVisible(selectable);
+    // Every line that is not shown with an owner can be selected.
+    markAllHint_->setVisible(state.hasOrderLines());
     if (detailsShown_ == state.displayGrossProfit && detailsHint_->layout()->count() > 0) return;
     detailsShown_ = state.displayGrossProfit;
     while (QLayoutItem *item = detailsHint_->layout()->takeAt(0)) {
