@@ -16,6 +16,7 @@
 #include "dev_backend/dev_backend.h"
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "support/backend_fakes.h"
+#include "support/paint_watch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 
 using namespace palvik;
 using namespace palvik::devbackend;
+using palvik::test::spinUntil;
 
 namespace {
 
@@ -128,20 +130,6 @@ struct Stand {
         }));
     }
 };
-
-// Runs the event loop until done holds, waking for every event (QTest::qWaitFor sleeps 10 ms
-// between polls, which would be timed in place of the client); false after ms.
-bool spinUntil(const std::function<bool()> &done, int ms = 10000) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer wake;
-    wake.start(100);
-    while (!done()) {
-        if (elapsed.hasExpired(ms)) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 Stand &stand() {
     static Stand s;

@@ -19,6 +19,7 @@
 #include "features/payment/payment_views.h"
 #include "support/backend_fakes.h"
 #include "support/key_input.h"
+#include "support/paint_watch.h"
 #include "support/run_task.h"
 
 #include <QApplication>
@@ -58,20 +59,6 @@ public:
 
 private:
     Repositories &repositories_;
-};
-
-// Flags the first paint of a widget inside the watched one.
-class PaintWatch final : public QObject {
-public:
-    QPointer<QWidget> watched;
-    bool painted = false;
-    bool eventFilter(QObject *object, QEvent *event) override {
-        if (event->type() == QEvent::Paint && watched && !painted) {
-            auto *widget = qobject_cast<QWidget *>(object);
-            if (widget && (widget == watched || watched->isAncestorOf(widget))) painted = true;
-        }
-        return false;
-    }
 };
 
 struct Stand {

@@ -22,6 +22,11 @@ QList<OrderItem> linkedItems(const QList<OrderItem> &items, const OrderItem &own
     return out;
 }
 
+// Owned items are shown with their owner.
+bool shownWithOwner(const OrderItem &item) {
+    return item.isInsurance() || item.isPackageComponent() || item.isService() || item.isFreightService();
+}
+
 OrderLine noteLine(const OrderItem &item) { return OrderLine{.type = OrderLineType::note, .orderItem = item}; }
 
 } // namespace
@@ -376,8 +381,9 @@ std::optional<bool> SaleState::allOrderLinesSelectedState() const {
 }
 
 bool SaleState::hasSelectedAllOrderLinesSince(const SaleState &previous) const {
-    return selectableOrderLineUids().size() >= 2 && !previous.areAllOrderLinesSelected() &&
-           areAllOrderLinesSelected() && selectedOrderItemUids.size() > previous.selectedOrderItemUids.size();
+    // The cheap test first: every state of the sale asks this.
+    return selectedOrderItemUids.size() > previous.selectedOrderItemUids.size() &&
+           selectableOrderLineUids().size() >= 2 && !previous.areAllOrderLinesSelected() && areAllOrderLinesSelected();
 }
 
 QList<SelectedOrderItemActionENUM> SaleState::selectedOrderItemActions() const {
@@ -465,11 +471,17 @@ bool SaleState::isFeaturedPaymentMethodButtonEnabled(const OrderPaymentMethod &m
 
 // Lines and item flow.
 
+bool SaleState::hasOrderLines() const {
+    return order.data && std::any_of(order.data->items.cbegin(), order.data->items.cend(),
+                                     [](const OrderItem &item) { return !shownWithOwner(item); });
+}
+
 QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const {
     QList<OrderLine> lines;
     if (!order.data) return lines;
     const Order &o = *order.data;
     const QList<OrderItem> items = o.items;
+    lines.reserve(items.size());
     auto deliveryOf = [&](const OrderItem &item) -> std::optional<OrderDeliveryWithDetails> {
         if (item.deliveryUid.trimmed().isEmpty()) return std::nullopt;
         return getDelivery(item.deliveryUid);
@@ -479,8 +491,7 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
     };
     for (const OrderItem &item : items) {
         const std::optional<OrderDiscount> discount = o.getOrderItemDiscount(item.orderItemUid);
-        // Owned items are shown with their owner.
-        if (item.isInsurance() || item.isPackageComponent() || item.isService() || item.isFreightService()) continue;
+        if (shownWithOwner(item)) continue;
         OrderLine own = lineOf(OrderLineType::product, item, discount);
         if (!packComponentsInsideParent) lines << own;
         for (const OrderItem &component : linkedItems(items, item, OrderLinkTypeResponseENUM::packageComponent)) {

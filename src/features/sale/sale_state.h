@@ -232,6 +232,8 @@ struct SaleState {
     // service, freight, package component) right after its owner, notes after their item.
     // Packed, a package's components are its line's children.
     QList<OrderLine> getOrderLines(bool packComponentsInsideParent = false) const;
+    // Whether getOrderLines() has any, without building them.
+    bool hasOrderLines() const;
     // A package stands for its components; each item once.
     ItemFlowSelection itemFlowSelectionOf(const QList<OrderItem> &items) const;
 

@@ -4,14 +4,19 @@
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/user_manager.h"
+#include "core/ui/global_editable_note_widget.h"
+#include "core/ui/global_vat_free_chip_widget.h"
 #include "core/ui/search/global_type_ahead_search_field_widget.h"
+#include "core/ui/list/global_list_selection_box.h"
 #include "core/ui/table/global_editable_table_cell_widget.h"
+#include "core/ui/table/global_table_cell_widget.h"
 #include "support/fake_time_source.h"
 #include "features/sale/sale_actions_fixture.h"
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "features/sale/ui_functions/open_sale_dialogs.h"
 #include "features/service/service_case_services.h"
 #include "support/key_input.h"
+#include "support/screenshot.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
@@ -19,8 +24,11 @@
 #include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
 
+#include <QAbstractButton>
+#include <QLayout>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QUrlQuery>
 
@@ -30,6 +38,18 @@ using namespace palvik::test;
 namespace {
 
 const QString scanCode = "7312345678901";
+
+// Records each strip of service cases asked for.
+class RecordingServiceCases final : public ServiceCaseServices {
+public:
+    QStringList strips;
+    QWidget *createServiceOrderSaleCasesWidget(QWidget *parent, QString salesOrderUid, Qt::Orientation orientation,
+                                               QWidget *shortcutHint) override {
+        strips << salesOrderUid + (orientation == Qt::Vertical ? " vertical" : " horizontal");
+        delete shortcutHint;
+        return new QWidget(parent);
+    }
+};
 
 class OpenSaleDialogTest : public SaleActionsFixture {
 protected:
@@ -89,6 +109,11 @@ protected:
     }
     GlobalEditableAmountTableCellWidget *amountCell(int column) const {
         return qobject_cast<GlobalEditableAmountTableCellWidget *>(view()->rows()[0]->cell(column));
+    }
+    GlobalShortcutHintTextWidget *hint(const QString &description) const {
+        for (auto *h : view()->hintRow()->findChildren<GlobalShortcutHintTextWidget *>())
+            if (h->description() == description) return h;
+        return nullptr;
     }
     // Types text into the cell's editor and commits it with Enter.
     void enter(GlobalEditableAmountTableCellWidget *cell, const QString &text) {
@@ -456,6 +481,296 @@ TEST_F(OpenSaleDialogTest, ThePriceCellTakesAFactorOfTheCostAndAsksWhyBelowTheOr
     enter(amountCell(6), "20");
     EXPECT_NE(waitForRoute("PriceReductionDialog"), nullptr);
     EXPECT_EQ(itemPuts(item.orderItemUid).size(), 1);
+}
+
+TEST_F(OpenSaleDialogTest, CtrlEnterHandsTheOpenOrderToThePayment) {
+    saleWithOneLine();
+    ASSERT_EQ(view()->rows().size(), 1);
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payment.opened.size() == 1; }));
+    EXPECT_EQ(payment.opened[0].type, PaymentTypeENUM::openOrder);
+    EXPECT_FALSE(payment.opened[0].order.has_value());
+    keyTap(input(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payment.opened.size() == 2; }));
+    // Adding a customer from the payment sends the focus to the customer search, 200 ms later.
+    auto *search = new QLineEdit;
+    view()->customerSection()->layout()->addWidget(search);
+    dialog->focus()->customerSearch->attach(search);
+    running.push_back(payment.opened[0].onAddCustomer());
+    settle();
+    clock.advance(199);
+    EXPECT_FALSE(dialog->focus()->customerSearch->hasFocus());
+    clock.advance(1);
+    EXPECT_TRUE(dialog->focus()->customerSearch->hasFocus());
+}
+
+TEST_F(OpenSaleDialogTest, TheHintsAreClickable) {
+    saleWithOneLine();
+    ASSERT_NE(hint("Browse"), nullptr);
+    ASSERT_NE(hint("Mark all"), nullptr);
+    settle();
+    clickOn(hint("Mark all"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().isAnyOrderItemSelected(); }));
+    settle();
+    clickOn(hint("Mark all"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().isAnyOrderItemSelected(); }));
+    settle();
+    // Pressed on the details hint the gross profit shows; released it goes.
+    GlobalShortcutHintTextWidget *details = hint("Show details");
+    ASSERT_NE(details, nullptr);
+    const QPoint at = details->mapTo(window.get(), details->rect().center());
+    QTest::mousePress(input(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    EXPECT_NE(hint("Hide details"), nullptr);
+    QTest::mouseRelease(input(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+    clickOn(hint("Browse"));
+    EXPECT_NE(waitForRoute("ProductGroupBrowserDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, TheTopBandShowsTheSalesMarkers) {
+    ASSERT_NE(openSale(), nullptr);
+    // No order: the VAT-free hint, which asks.
+    EXPECT_TRUE(view()->vatFreeHint()->isVisible());
+    EXPECT_FALSE(view()->returnChip()->isVisible());
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+    clickOn(view()->vatFreeHint());
+    ASSERT_NE(waitForRoute("VatFreeConfirmDialog"), nullptr);
+    AppViewRegistry::closeDialog(page, "VatFreeConfirmDialog");
+    settle();
+    // The next order VAT free: the chip, removable while no order is open.
+    feed([](SaleState &s) {
+        s.createNextAsVatFree = true;
+        s.returnMode = true;
+    });
+    EXPECT_FALSE(view()->vatFreeHint()->isVisible());
+    EXPECT_TRUE(view()->returnChip()->isVisible());
+    auto *chip = qobject_cast<GlobalVatFreeChipWidget *>(view()->vatFreeChip());
+    ASSERT_NE(chip, nullptr);
+    ASSERT_NE(chip->removeButton(), nullptr);
+    clickOn(chip->removeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().createNextAsVatFree; }));
+    settle();
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+
+    // A VAT-free open order: the chip without its close button, and no hint.
+    openOrder("7811");
+    Order order = *sale().state().order.data;
+    order.vatFree = true;
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    EXPECT_FALSE(view()->vatFreeHint()->isVisible());
+    chip = qobject_cast<GlobalVatFreeChipWidget *>(view()->vatFreeChip());
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->removeButton() == nullptr || !chip->removeButton()->isVisible());
+}
+
+TEST_F(OpenSaleDialogTest, TheCustomersInternalNoteAndTheServiceCasesOfTheLines) {
+    RecordingServiceCases cases;
+    ServiceCaseServices::install(&cases);
+    saleWithOneLine();
+    ASSERT_EQ(view()->rows().size(), 1);
+    Customer customer;
+    customer.internalNote = "Pays by invoice only";
+    feed([&](SaleState &s) { s.selectedCustomer = customer; });
+    auto *note = view()->findChild<GlobalEditableNoteWidget *>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->noteLabel()->text(), "Pays by invoice only");
+    EXPECT_EQ(note->titleLabel()->text(), "Customer note");
+
+    // Service items on a line, but no service extension: no strip.
+    changeItem([](OrderItem &i) { OrderItemServiceItem service;
+        service.serviceOrderUid = "service-order-1";
+        i.serviceItems << service; });
+    EXPECT_TRUE(cases.strips.isEmpty());
+    DeviceInfo info = manager->deviceInfo();
+    info.tenantInfo.extensions << TenantExtension{"Service", true, ExtensionCodeENUM::serviceWorkshop, "ext-service"};
+    feed([&](SaleState &s) { s.deviceInfo = AsyncData<DeviceInfo>::complete(info); });
+    EXPECT_EQ(cases.strips, QStringList{"order-7810 vertical"});
+    EXPECT_NE(view()->serviceCases(), nullptr);
+    // The same order again: not rebuilt.
+    feed([](SaleState &s) { s.returnMode = true; });
+    EXPECT_EQ(cases.strips.size(), 1);
+    ServiceCaseServices::install(nullptr);
+}
+
+// An order of every kind of line: a product with its insurance, a service and a note, and a
+// package with two components.
+Order everyKindOfLine(const Order &open) {
+    const auto link = [](const QString &uid, OrderLinkTypeResponseENUM type) {
+        OrderLinkType l;
+        l.orderItemUid = uid;
+        l.type = type;
+        return l;
+    };
+    const auto line = [](const QString &uid, const QString &name, const QString &sku, qint64 price) {
+        OrderItem i;
+        i.orderItemUid = uid;
+        i.name = name;
+        i.sku = sku;
+        i.productUid = "product-" + uid;
+        i.productType = ProductTypeENUM::stock;
+        i.quantityOrdered = 100;
+        i.itemPrice = price;
+        i.totalPrice = price;
+        i.itemCost = price / 2;
+        i.itemGrossProfitAmount = price / 2;
+        i.itemGrossProfitPercentage = 5000;
+        i.allowedActions = {AllowedActionENUM::delete_, AllowedActionENUM::quantitySold, AllowedActionENUM::priceSale};
+        return i;
+    };
+    Order order = open;
+    OrderItem laptop = line("laptop", "Laptop 14 inch", "LP-14", 1299900);
+    laptop.serialnumber = "SN-4471";
+    laptop.note = "Gift wrap, please";
+    laptop.orderLinks = {link("cover", OrderLinkTypeResponseENUM::insured), link("setup", OrderLinkTypeResponseENUM::hasService)};
+    OrderItemServiceItem repair;
+    repair.serviceOrderUid = "service-order-1";
+    repair.name = "Screen repair";
+    repair.quantity = 100;
+    laptop.serviceItems = {repair};
+    OrderItem cover = line("cover", "Accident cover 2 years", "INS-2", 149900);
+    cover.productType = ProductTypeENUM::nonPhysical;
+    cover.orderLinks = {link("laptop", OrderLinkTypeResponseENUM::insurance)};
+    OrderItem setup = line("setup", "Setup and transfer", "SRV-1", 49900);
+    setup.productType = ProductTypeENUM::noStock;
+    setup.orderLinks = {link("laptop", OrderLinkTypeResponseENUM::service)};
+    OrderItem bundle = line("bundle", "Office bundle", "PK-1", 89900);
+    bundle.productType = ProductTypeENUM::packageFixed;
+    bundle.orderLinks = {link("mouse", OrderLinkTypeResponseENUM::packageComponent),
+                         link("keyboard", OrderLinkTypeResponseENUM::packageComponent)};
+    OrderItem mouse = line("mouse", "Wireless mouse", "MS-2", 0);
+    mouse.orderLinks = {link("bundle", OrderLinkTypeResponseENUM::package)};
+    OrderItem keyboard = line("keyboard", "Wireless keyboard", "KB-3", 0);
+    keyboard.orderLinks = {link("bundle", OrderLinkTypeResponseENUM::package)};
+    order.items = {laptop, cover, setup, bundle, mouse, keyboard};
+    return order;
+}
+
+TEST_F(OpenSaleDialogTest, EveryKindOfLineInBothColumnSets) {
+    ASSERT_NE(openSale(), nullptr);
+    settle();
+    saveScreenshot(window.get(), "open_sale_empty");
+    openOrder("7812");
+    const Order order = everyKindOfLine(*sale().state().order.data);
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    const QList<OrderTableRowWidget *> rows = view()->rows();
+    // The product, its insurance, its service and its note; the package and its components.
+    ASSERT_EQ(rows.size(), 7);
+    QList<OrderLineType> types;
+    for (auto *r : rows) types << r->line().type;
+    EXPECT_EQ(types, (QList<OrderLineType>{OrderLineType::product, OrderLineType::insurance, OrderLineType::service,
+                                           OrderLineType::note, OrderLineType::product, OrderLineType::product,
+                                           OrderLineType::product}));
+    // The insured line is linked down to its insurance, which points back and names its sku.
+    EXPECT_NE(rows[0]->cell(4)->findChild<QLabel *>("insuranceLink"), nullptr);
+    EXPECT_NE(rows[1]->cell(4)->findChild<QLabel *>("componentArrow"), nullptr);
+    QStringList insuranceTexts;
+    for (auto *l : rows[1]->cell(4)->findChildren<QLabel *>()) insuranceTexts << l->text();
+    EXPECT_TRUE(insuranceTexts.contains("Insurance"));
+    EXPECT_TRUE(insuranceTexts.contains("LP-14"));
+    // The service items below the product; none below the others.
+    EXPECT_NE(rows[0]->serviceItems(), nullptr);
+    EXPECT_EQ(rows[1]->serviceItems(), nullptr);
+    // A note line: its delete button and its text only.
+    EXPECT_EQ(rows[3]->cell(2)->findChild<GlobalEditableAmountTableCellWidget *>(), nullptr);
+    EXPECT_EQ(qobject_cast<GlobalEditableAmountTableCellWidget *>(rows[3]->cell(2)), nullptr);
+    EXPECT_NE(qobject_cast<GlobalDeleteButtonCellWidget *>(rows[3]->cell(1)), nullptr);
+    // A package component: no select box, no delete button, and the arrow up to its package.
+    EXPECT_EQ(rows[5]->cell(0)->findChild<GlobalListSelectionBox *>(), nullptr);
+    EXPECT_EQ(qobject_cast<GlobalDeleteButtonCellWidget *>(rows[5]->cell(1)), nullptr);
+    EXPECT_NE(rows[5]->cell(4)->findChild<QLabel *>("componentArrow"), nullptr);
+    QStringList packageTexts;
+    for (auto *l : rows[4]->cell(4)->findChildren<QLabel *>()) packageTexts << l->text();
+    EXPECT_TRUE(packageTexts.contains("Package product"));
+    // No discount allowed and none given: the not-allowed mark.
+    EXPECT_NE(rows[0]->cell(7)->findChild<QLabel *>("noDiscount"), nullptr);
+    settle();
+    saveScreenshot(window.get(), "open_sale_every_kind_of_line");
+
+    keyDown(input(), Qt::Key_Control, Qt::ControlModifier);
+    keyDown(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    settle();
+    saveScreenshot(window.get(), "open_sale_every_kind_of_line_gross_profit");
+    keyUp(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    keyUp(input(), Qt::Key_Control);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+}
+
+TEST_F(OpenSaleDialogTest, HoldingCtrlDWorksUnderADialogOpenedFromTheSale) {
+    saleWithOneLine();
+    keyTap(input(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_NE(waitForRoute("ProductGroupBrowserDialog"), nullptr);
+    keyDown(input(), Qt::Key_Control, Qt::ControlModifier);
+    keyDown(input(), Qt::Key_D, Qt::ControlModifier, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().displayGrossProfit; }));
+    EXPECT_EQ(view()->header()->titles().mid(7), (QStringList{"Cost", "CM", "Profit"}));
+    // Releasing the activator alone ends the hold.
+    keyUp(input(), Qt::Key_Control);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+    keyUp(input(), Qt::Key_D, {}, "d");
+    EXPECT_EQ(host->topRoute()->name(), "ProductGroupBrowserDialog");
+}
+
+TEST_F(OpenSaleDialogTest, AFocusedRowIsTintedAndARowWithServiceItemsScrollsIntoView) {
+    openOrder("7813");
+    ASSERT_NE(openSale(), nullptr);
+    Order order = everyKindOfLine(*sale().state().order.data);
+    // Enough lines before it that the product with service items starts below the fold.
+    for (int i = 0; i < 30; ++i) {
+        OrderItem filler = order.items[3];
+        filler.orderItemUid = QString("filler-%1").arg(i);
+        filler.orderLinks.clear();
+        filler.productType = ProductTypeENUM::stock;
+        order.items.prepend(filler);
+    }
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    OrderTableRowWidget *serviced = nullptr;
+    for (auto *r : view()->rows())
+        if (r->line().orderItem.orderItemUid == "laptop" && r->line().type == OrderLineType::product) serviced = r;
+    ASSERT_NE(serviced, nullptr);
+    QScrollArea *area = view()->linesArea();
+    area->verticalScrollBar()->setValue(0);
+    settle();
+    ASSERT_FALSE(serviced->visibleRegion().boundingRect().height() == serviced->height());
+    serviced->cell(5)->setFocus();
+    settle();
+    EXPECT_TRUE(serviced->hasFocusWithin());
+    const QRect shown(serviced->mapTo(area->viewport(), QPoint(0, 0)), serviced->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    view()->rows().first()->cell(5)->setFocus();
+    settle();
+    EXPECT_FALSE(serviced->hasFocusWithin());
+}
+
+TEST_F(OpenSaleDialogTest, LeftAndRightWalkARowsCellsAndStopAtItsEnds) {
+    openOrder("7814");
+    ASSERT_NE(openSale(), nullptr);
+    const Order order = everyKindOfLine(*sale().state().order.data);
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    OrderTableRowWidget *product = view()->rows()[0];
+    OrderTableRowWidget *note = view()->rows()[3];
+    const auto column = [](OrderTableRowWidget *row) {
+        for (int c = 0; c < 10; ++c)
+            if (row->cell(c) && (row->cell(c) == QApplication::focusWidget() || row->cell(c)->isAncestorOf(QApplication::focusWidget())))
+                return c;
+        return -1;
+    };
+    product->cell(5)->setFocus();
+    settle();
+    ASSERT_EQ(column(product), 5);
+    for (int i = 0; i < 8; ++i) keyTap(input(), Qt::Key_Left);
+    EXPECT_EQ(column(product), 0);
+    keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(column(product), 1);
+    for (int i = 0; i < 12; ++i) keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(column(product), 9);
+    // A note line has no select cell: Left stops at its delete button.
+    note->cell(4)->setFocus();
+    settle();
+    ASSERT_EQ(column(note), 4);
+    for (int i = 0; i < 4; ++i) keyTap(input(), Qt::Key_Left);
+    EXPECT_EQ(column(note), 1);
 }
 
 } // namespace

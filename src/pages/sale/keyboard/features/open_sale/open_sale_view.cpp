@@ -3,9 +3,14 @@
 
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
+#include "core/color_theme.h"
 #include "core/keys/key_router.h"
 #include "core/shortcuts/global_hold_shortcut.h"
+#include "core/shortcuts/global_shortcut_hint_text_widget.h"
+#include "core/ui/global_chip_widget.h"
+#include "core/ui/global_editable_note_widget.h"
 #include "core/ui/global_loading_overlay_widget.h"
+#include "core/ui/global_vat_free_chip_widget.h"
 #include "data/repository/repositories.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/start_unawaited.h"
@@ -22,10 +27,45 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTimer>
 
 namespace palvik {
+
+namespace {
+
+// Pointer presses and releases on a hint chip, handed to its action.
+class HintPointer final : public QObject {
+public:
+    HintPointer(QWidget *hint, std::function<void(bool)> onPressed) : QObject(hint), onPressed_(std::move(onPressed)) {
+        hint->setCursor(Qt::PointingHandCursor);
+        hint->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton) return false;
+            onPressed_(event->type() == QEvent::MouseButtonPress);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(bool)> onPressed_;
+};
+
+} // namespace
+
+void OpenSaleView::onClick(QWidget *hint, std::function<void()> action) {
+    new HintPointer(hint, [action = std::move(action)](bool pressed) {
+        if (!pressed) action();
+    });
+}
+
+void OpenSaleView::onPressAndRelease(QWidget *hint, std::function<void(bool)> action) {
+    new HintPointer(hint, std::move(action));
+}
 
 OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function<void()> onClose, QWidget *parent)
     : QWidget(parent), scope_(&scope), focus_(&focus), onClose_(std::move(onClose)) {
@@ -33,17 +73,75 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // Top band: customer, notes, markers, and the order's identity on the right.
     auto *top = new QHBoxLayout;
+    top->setAlignment(Qt::AlignTop);
+    customerSection_ = new QWidget;
+    customerSection_->setObjectName(QStringLiteral("customerSection"));
+    new QVBoxLayout(customerSection_);
+    customerSection_->layout()->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(customerSection_, 0, Qt::AlignTop);
+    auto *notes = new QWidget;
+    notes->setMaximumWidth(550);
+    notesLayout_ = new QVBoxLayout(notes);
+    notesLayout_->setContentsMargins(0, 0, 0, 0);
+    notesSection_ = new QWidget;
+    notesSection_->setObjectName(QStringLiteral("orderNotesSection"));
+    new QVBoxLayout(notesSection_);
+    notesSection_->layout()->setContentsMargins(0, 0, 0, 0);
+    notesLayout_->addWidget(notesSection_);
+    top->addWidget(notes, 0, Qt::AlignTop);
+    const AppLocalizations &t = AppLocalizations::current();
+    returnChip_ = new GlobalChipWidget({.backgroundColor = QColor(0xFFD32F2F), .foregroundColor = QColor(Qt::white),
+                                        .child = GlobalChipWidget::textChild(t.returnn())});
+    top->addWidget(returnChip_, 0, Qt::AlignTop);
+    vatFreeHint_ = GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_T, true), t.changeToVatFreeSale());
+    onClick(vatFreeHint_, [this] { startUnawaited(openVatFreeConfirmDialog(this), this); });
+    top->addWidget(vatFreeHint_, 0, Qt::AlignTop);
+    vatFreeHost_ = new QWidget;
+    new QHBoxLayout(vatFreeHost_);
+    vatFreeHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(vatFreeHost_, 0, Qt::AlignTop);
     top->addStretch(1);
+    auto *identity = new QVBoxLayout;
     orderNumber_ = new QLabel;
     orderNumber_->setTextFormat(Qt::PlainText);
     orderNumber_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    top->addWidget(orderNumber_);
+    QFont semiBold = orderNumber_->font();
+    semiBold.setWeight(QFont::DemiBold);
+    orderNumber_->setFont(semiBold);
+    identity->addWidget(new GlobalChipWidget({.backgroundColor = currentColorTheme().backgroundHighlight,
+                                              .foregroundColor = currentColorTheme().mainText,
+                                              .child = orderNumber_}),
+                        0, Qt::AlignRight);
+    serviceCasesHost_ = new QWidget;
+    new QVBoxLayout(serviceCasesHost_);
+    serviceCasesHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    identity->addWidget(serviceCasesHost_, 0, Qt::AlignRight);
+    top->addLayout(identity);
     layout->addLayout(top);
 
-    hints_ = new QLabel;
-    hints_->setTextFormat(Qt::PlainText);
-    hints_->setAlignment(Qt::AlignRight);
+    hints_ = new QWidget;
+    auto *hints = new QHBoxLayout(hints_);
+    hints->setContentsMargins(0, 0, 0, 0);
+    hints->addStretch(1);
+    auto *browse = GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_B, true), t.browse());
+    onClick(browse, [this] { startUnawaited(openProductGroupBrowserDialog(this), this); });
+    hints->addWidget(browse);
+    QPointer<SaleCubit> held(&sale);
+    markAllHint_ = GlobalShortcutHintTextWidget::markAll();
+    onClick(markAllHint_, [held] {
+        if (held) held->onAllOrderItemsSelectionToggled();
+    });
+    hints->addWidget(markAllHint_);
+    detailsHint_ = new QWidget;
+    new QHBoxLayout(detailsHint_);
+    detailsHint_->layout()->setContentsMargins(0, 0, 0, 0);
+    // Shown while the pointer is held on it, as while the keys are held.
+    onPressAndRelease(detailsHint_, [held](bool pressed) {
+        if (held) held->onSetDisplayGrossProfit(pressed);
+    });
+    hints->addWidget(detailsHint_);
     layout->addWidget(hints_);
 
     header_ = new OrderTableHeaderWidget(sale);
@@ -63,6 +161,8 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     layout->addWidget(linesArea_, 1);
     focus.orderItemsScrollArea = linesArea_;
 
+    // Takes the free height while the order has no lines.
+    layout->addStretch(0);
     bottomBand_ = new QWidget;
     auto *bottom = new QHBoxLayout(bottomBand_);
     bottom->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +182,11 @@ QList<OrderTableRowWidget *> OpenSaleView::rows() const {
 }
 
 void OpenSaleView::onState(const SaleState &previous, const SaleState &current) {
-    syncRows();
+    // Most states change nothing the rows show; a long order is not walked for them.
+    if (current.order.data != previous.order.data || current.deliveries.data != previous.deliveries.data ||
+        current.displayGrossProfit != previous.displayGrossProfit ||
+        current.selectedOrderItemUids != previous.selectedOrderItemUids)
+        syncRows();
     syncBands();
     if (current.hasSelectedAllOrderLinesSince(previous) && current.isAnySelectedOrderItemActionEnabled()) {
         // After the next frame, when the bar is in place.
@@ -122,16 +226,10 @@ void OpenSaleView::syncRows() {
 void OpenSaleView::syncBands() {
     if (!scope_) return;
     const SaleState &state = scope_->saleCubit().state();
-    const AppLocalizations &t = AppLocalizations::current();
     orderNumber_->setText(state.orderTypeLabel() + QStringLiteral(" #") +
                           (state.order.data ? state.order.data->orderNumber : QStringLiteral("---")));
-    QStringList hints{ShortcutsHelper::custom(Qt::Key_B, true).label() + QStringLiteral("  ") + t.browse()};
-    bool selectable = false;
-    for (const OrderLine &line : state.getOrderLines()) selectable = selectable || line.isSelectable();
-    if (selectable) hints << ShortcutsHelper::defined().markAll.label() + QStringLiteral("  ") + t.markAll();
-    hints << ShortcutsHelper::custom(Qt::Key_D, true).label() + QStringLiteral("  ") +
-                 (state.displayGrossProfit ? t.hideDetails() : t.showDetails());
-    hints_->setText(hints.join(QStringLiteral("    ")));
+    syncHints(state);
+    syncMarkers(state);
 
     if (state.isAnyOrderItemSelected() && !selectedActions_) {
         selectedActions_ =
@@ -149,6 +247,75 @@ void OpenSaleView::syncBands() {
         selectedActions_->hide();
         selectedActions_->deleteLater();
         selectedActions_ = nullptr;
+    }
+}
+
+void OpenSaleView::syncHints(const SaleState &state) {
+    // Every line that is not shown with an owner can be selected.
+    markAllHint_->setVisible(state.hasOrderLines());
+    if (detailsShown_ == state.displayGrossProfit && detailsHint_->layout()->count() > 0) return;
+    detailsShown_ = state.displayGrossProfit;
+    while (QLayoutItem *item = detailsHint_->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const AppLocalizations &t = AppLocalizations::current();
+    auto *details = GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_D, true),
+                                                         state.displayGrossProfit ? t.hideDetails() : t.showDetails());
+    // The presses go to the host, which outlives this chip.
+    details->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detailsHint_->layout()->addWidget(details);
+}
+
+void OpenSaleView::syncMarkers(const SaleState &state) {
+    const bool open = state.hasOpenOrder();
+    returnChip_->setVisible(state.returnMode);
+    vatFreeHint_->setVisible(!open && !state.createNextAsVatFree);
+    // The chip, with its close button only while no order is open.
+    const int vatFree = state.createNextAsVatFree || (state.order.data && state.order.data->vatFree) ? (open ? 1 : 2) : 0;
+    if (vatFree != vatFreeShown_) {
+        vatFreeShown_ = vatFree;
+        if (vatFreeChip_) vatFreeChip_->deleteLater();
+        vatFreeChip_ = nullptr;
+        if (vatFree) {
+            QPointer<SaleCubit> sale(&scope_->saleCubit());
+            vatFreeChip_ = new GlobalVatFreeChipWidget(
+                [sale] {
+                    if (sale && !sale->state().hasOpenOrder()) sale->onCreateNextVatFreeToggled();
+                },
+                vatFree == 2);
+            vatFreeHost_->layout()->addWidget(vatFreeChip_);
+        }
+    }
+
+    // The customer's internal note, read-only.
+    const QString customerNote = state.selectedCustomer ? state.selectedCustomer->internalNote : QString();
+    if (customerNote != customerNoteShown_) {
+        customerNoteShown_ = customerNote;
+        if (customerNote_) customerNote_->deleteLater();
+        customerNote_ = nullptr;
+        if (!customerNote.isEmpty()) {
+            customerNote_ = new GlobalEditableNoteWidget(
+                {.note = customerNote, .isInternal = true, .title = AppLocalizations::current().customerNote()});
+            customerNote_->setFixedWidth(550);
+            notesLayout_->insertWidget(0, customerNote_);
+        }
+    }
+
+    // The service cases of the order's lines, rebuilt per order.
+    const bool withCases = open && state.deviceInfo.data && state.deviceInfo.data->tenantHasServiceExtension() &&
+                           !serviceOrderSaleLineCases(state.order.data->items).isEmpty();
+    const QString casesOf = withCases ? state.order.data->orderUid : QString();
+    if (casesOf != serviceCasesShown_) {
+        serviceCasesShown_ = casesOf;
+        if (serviceCases_) serviceCases_->deleteLater();
+        serviceCases_ = nullptr;
+        if (withCases) {
+            auto *hint = GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_J, true));
+            serviceCases_ = ServiceCaseServices::current()->createServiceOrderSaleCasesWidget(
+                serviceCasesHost_, casesOf, Qt::Vertical, hint);
+            if (serviceCases_) serviceCasesHost_->layout()->addWidget(serviceCases_);
+        }
     }
 }
 
@@ -193,6 +360,10 @@ void OpenSaleView::bindShortcuts() {
             return sale->state().deviceInfo.data && sale->state().deviceInfo.data->tenantHasServiceExtension();
         });
     bind(KeyCombination(Qt::Key_A, Qt::ControlModifier), [sale] { sale->onAllOrderItemsSelectionToggled(); });
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+        bind(KeyCombination(enter, Qt::ControlModifier), [this] {
+            startUnawaited([](QWidget *from) -> QCoro::Task<> { co_await onOpenPaymentDialog(from); }(this), this);
+        });
     bind(KeyCombination(Qt::Key_X, Qt::ControlModifier), [this] { startUnawaited(onDeleteOrderDialog(this), this); });
     bind(KeyCombination(Qt::Key_P, Qt::ControlModifier), [this] { startUnawaited(onParkOrConfirmOrder(this), this); },
          [sale] { return sale->state().canPark(); });

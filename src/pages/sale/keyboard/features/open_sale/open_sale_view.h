@@ -32,6 +32,14 @@ public:
     OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function<void()> onClose, QWidget *parent = nullptr);
 
     QLabel *orderNumberLabel() const { return orderNumber_; }
+    // Filled by the customer section and the order notes section.
+    QWidget *customerSection() const { return customerSection_; }
+    QWidget *notesSection() const { return notesSection_; }
+    QWidget *hintRow() const { return hints_; }
+    QWidget *returnChip() const { return returnChip_; }
+    QWidget *vatFreeHint() const { return vatFreeHint_; }
+    QWidget *vatFreeChip() const { return vatFreeChip_; }
+    QWidget *serviceCases() const { return serviceCases_; }
     OrderTableHeaderWidget *header() const { return header_; }
     OrderTableInputRowWidget *inputRow() const { return inputRow_; }
     QScrollArea *linesArea() const { return linesArea_; }
@@ -44,13 +52,34 @@ private:
     void onState(const SaleState &previous, const SaleState &current);
     void syncRows();
     void syncBands();
+    void syncHints(const SaleState &state);
+    void syncMarkers(const SaleState &state);
+    // A click (a press and its release) on a hint runs action; the other gets both.
+    static void onClick(QWidget *hint, std::function<void()> action);
+    static void onPressAndRelease(QWidget *hint, std::function<void(bool pressed)> action);
     void onExitShortcut();
 
     QPointer<AppScope> scope_;
     QPointer<OrderViewFocus> focus_;
     std::function<void()> onClose_;
     QLabel *orderNumber_ = nullptr;
-    QLabel *hints_ = nullptr;
+    QWidget *hints_ = nullptr;
+    QWidget *markAllHint_ = nullptr;
+    QWidget *detailsHint_ = nullptr;
+    bool detailsShown_ = false;
+    QWidget *customerSection_ = nullptr;
+    QVBoxLayout *notesLayout_ = nullptr;
+    QWidget *notesSection_ = nullptr;
+    QPointer<QWidget> customerNote_;
+    QString customerNoteShown_;
+    QWidget *returnChip_ = nullptr;
+    QWidget *vatFreeHint_ = nullptr;
+    QWidget *vatFreeHost_ = nullptr;
+    QPointer<QWidget> vatFreeChip_;
+    int vatFreeShown_ = 0;
+    QWidget *serviceCasesHost_ = nullptr;
+    QPointer<QWidget> serviceCases_;
+    QString serviceCasesShown_;
     OrderTableHeaderWidget *header_ = nullptr;
     OrderTableInputRowWidget *inputRow_ = nullptr;
     QScrollArea *linesArea_ = nullptr;

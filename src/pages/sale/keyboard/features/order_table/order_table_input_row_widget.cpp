@@ -118,7 +118,7 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, ProductRepos
             setQuantity(1);
             productField_->field()->setText(QString());
         }
-        if (previous.getOrderLines().isEmpty() != current.getOrderLines().isEmpty()) updateCompleteHint();
+        if (previous.hasOrderLines() != current.hasOrderLines()) updateCompleteHint();
     });
     updateCompleteHint();
 }
@@ -152,7 +152,7 @@ QCoro::Task<> OrderTableInputRowWidget::afterQuantityCommitted() {
 
 void OrderTableInputRowWidget::updateCompleteHint() {
     const QLineEdit *edit = productField_->field()->lineEdit();
-    const bool show = sale_ && edit->hasFocus() && edit->text().isEmpty() && !sale_->state().getOrderLines().isEmpty();
+    const bool show = sale_ && edit->hasFocus() && edit->text().isEmpty() && sale_->state().hasOrderLines();
     completeHint_->setVisible(show);
 }
 

@@ -24,10 +24,24 @@ public:
     GlobalTableRowWidget *row() const { return row_; }
     // The cell widget of a column (0 to 9).
     QWidget *cell(int column) const;
+    // The service items below the row, or nullptr.
+    QWidget *serviceItems() const { return serviceItems_; }
+    // Whether the focus is inside the row (it is tinted then).
+    bool hasFocusWithin() const { return focused_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void rebuild(const OrderLine &line, bool displayGrossProfit);
     QList<QWidget *> buildCells();
+    QWidget *descriptionCell();
+    QWidget *discountCell();
+    void syncServiceItems();
+    void onFocusWithin(bool focused);
+    // Moves the focus to the next cell that takes it, step -1 to the left; true when the key
+    // was the row's (the focus was in one of its cells).
+    bool moveAcross(int step);
     void onPriceEntered(qint64 price);
 
     QPointer<AppScope> scope_;
@@ -36,6 +50,8 @@ private:
     // What the line's rules in the sale said when the cells were built.
     QList<bool> rules_;
     GlobalTableRowWidget *row_ = nullptr;
+    QWidget *serviceItems_ = nullptr;
+    bool focused_ = false;
 };
 
 } // namespace palvik
