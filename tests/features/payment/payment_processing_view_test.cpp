@@ -1,6 +1,6 @@
 // The processing step in the payment dialog, by keys: cash from the featured tile to the success
 // step with one create, and a lost create answer retried from "Payment failed" without a second
-// one.
+// one; the success view's receipt copy, its keys and the way on to the delivery.
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/ui/global_amount_text_field_widget.h"
@@ -10,17 +10,53 @@
 #include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_flow_settlement_completed_view.h"
 #include "features/payment/payment_processing_view.h"
+#include "features/orders/order_services.h"
+#include "features/till/till_services.h"
 #include "payment_dialog_fixture.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 using namespace palvik;
 using namespace palvik::test;
 
 namespace {
+
+// The receipt copy's and the till's sides of the success view, recorded.
+class RecordingCopyServices final : public OrderServices {
+public:
+    bool printReceipt = true;
+    QStringList calls;
+    QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *, Order, QString printerUid, OrderPrintTypeENUM type,
+                                                 std::optional<QString> receiptUid) override {
+        calls << QStringLiteral("print %1 %2 %3").arg(printerUid).arg(int(type)).arg(receiptUid.value_or("-"));
+        co_return;
+    }
+    QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *, Order, OrderEmailTypeENUM type,
+                                                  std::optional<QString> receiptUid) override {
+        calls << QStringLiteral("email %1 %2").arg(int(type)).arg(receiptUid.value_or("-"));
+        co_return;
+    }
+    bool showPrintReceiptButton(const Order &, const std::optional<QString> &) override { return printReceipt; }
+    bool showPrintGiftcardButton(const Order &) override { return false; }
+    QCoro::Task<> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
+        calls << QStringLiteral("pdf %1 %2").arg(receiptUid.value_or("-")).arg(ignoreScope);
+        co_return;
+    }
+};
+
+class RecordingTillServices final : public TillServices {
+public:
+    QList<AvailablePrintActionENUM> asked;
+    QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *, AvailablePrintActionENUM action) override {
+        asked << action;
+        co_return QStringLiteral("printer-1");
+    }
+};
 
 class PaymentProcessingViewTest : public PaymentDialogTest {
 protected:
@@ -30,6 +66,8 @@ protected:
             [](QWidget *, const PaymentMethodRequirementsArgs &) -> QCoro::Task<bool> { co_return true; });
     }
     void TearDown() override {
+        OrderServices::install(nullptr);
+        TillServices::install(nullptr);
         replacePaymentMethodRequirementsCheck({});
         GlobalBanner::clearBanner();
         PaymentDialogTest::TearDown();
@@ -39,9 +77,9 @@ protected:
         return dialog() ? dialog()->findChild<PaymentProcessingView *>() : nullptr;
     }
     PaymentFlowStepKind top() const { return stepKind(dialog()->flow()->state().last()); }
-    // Types 500 into the cash tile and presses Enter.
-    void payCashByKeys(const QString &amount = QStringLiteral("500")) {
-        order = seedOrder();
+    // Types 500 into the cash tile and presses Enter; on a new order unless one was prepared.
+    void payCashByKeys(const QString &amount = QStringLiteral("500"), const std::function<void()> &beforeEnter = {}) {
+        if (order.orderUid.isEmpty()) order = seedOrder();
         out = open(order, PaymentDialogOptions{});
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && methods(); }, 5000));
         QTest::qWait(20);
@@ -52,6 +90,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return cash->field()->lineEdit()->hasFocus(); }, 2000));
         cash->field()->lineEdit()->selectAll();
         typeText(input(), amount);
+        if (beforeEnter) beforeEnter();
         mark();
         keyTap(input(), Qt::Key_Return);
     }
@@ -175,5 +214,237 @@ TEST_F(PaymentProcessingViewTest, APartialSettlementShowsOnlyTheDetailsAndStepsB
     ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::selectPaymentMethod; }, 3000));
     EXPECT_FALSE(out->done);
 }
+
+TEST_F(PaymentProcessingViewTest, TheSuccessViewOffersTheReceiptCopyWhoseKeysStopTheCountdown) {
+    RecordingCopyServices copy;
+    RecordingTillServices till;
+    OrderServices::install(&copy);
+    TillServices::install(&till);
+    payCashToSuccess();
+    PaymentFlowSettlementCompletedView *view = completed();
+    EXPECT_EQ(view->fixedBindings(), QStringList({ShortcutsHelper::custom(Qt::Key_S, true).label(),
+                                                  ShortcutsHelper::defined().print.label()}));
+    QStringList buttons;
+    for (GlobalButtonBody *b : view->findChildren<GlobalButtonBody *>())
+        if (b->isVisibleTo(view)) buttons << b->label();
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Send to email"), QStringLiteral("Print (Receipt)"),
+                                    QStringLiteral("Print (A4)"), QStringLiteral("Finished (30)")}));
+    // The whole order paid: the copy is of the whole order, not of the receipt.
+    EXPECT_EQ(view->receiptUid(), std::nullopt);
+    saveScreenshot(window.get(), QStringLiteral("settlement_completed_copy"));
+
+    keyTap(input(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copy.calls.size() == 1; }, 2000));
+    EXPECT_EQ(copy.calls.last(), QStringLiteral("email %1 -").arg(int(OrderEmailTypeENUM::receipt)));
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
+    keyTap(input(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copy.calls.size() == 2; }, 2000));
+    EXPECT_EQ(till.asked, QList<AvailablePrintActionENUM>({AvailablePrintActionENUM::receipt}));
+    EXPECT_EQ(copy.calls.last(), QStringLiteral("print printer-1 %1 -").arg(int(OrderPrintTypeENUM::receipt)));
+    auto *pdf = view->findChild<PrintOrderAsPdfButton *>();
+    ASSERT_TRUE(pdf);
+    pdf->button()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copy.calls.size() == 3; }, 2000));
+    EXPECT_EQ(copy.calls.last(), QStringLiteral("pdf - 0"));
+    EXPECT_FALSE(pdf->isPrinting());
+    EXPECT_FALSE(out->done);
+}
+
+TEST_F(PaymentProcessingViewTest, WithoutTheCopysPrintButtonThereIsNoCtrlP) {
+    RecordingCopyServices copy;
+    copy.printReceipt = false;
+    RecordingTillServices till;
+    OrderServices::install(&copy);
+    TillServices::install(&till);
+    payCashToSuccess();
+    EXPECT_EQ(completed()->fixedBindings(), QStringList({ShortcutsHelper::custom(Qt::Key_S, true).label()}));
+    keyTap(input(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(30);
+    EXPECT_TRUE(till.asked.isEmpty());
+    EXPECT_TRUE(copy.calls.isEmpty());
+}
+
+TEST_F(PaymentProcessingViewTest, ADialogOverThePaymentStopsTheCountdownAtTheNextTick) {
+    payCashToSuccess();
+    clock.advance(1000);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished (29)"));
+    QPointer<PaymentFlowSettlementCompletedView> view = completed();
+    auto *over = new QWidget;
+    over->setFixedSize(100, 100);
+    host->push(over);
+    clock.advance(1000);
+    QTest::qWait(20);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isDoneCountdownRunning());
+    EXPECT_EQ(view->doneButton()->label(), QStringLiteral("Finished"));
+}
+
+TEST_F(PaymentProcessingViewTest, OnlyAnOrderWithAPurchaseInAnotherStoreNotDeliveredOffersToGoOnToTheDelivery) {
+    payCashToSuccess();
+    EXPECT_FALSE(completed()->findChild<GlobalButtonBody *>(QStringLiteral("goToDelivery")));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out->done; }, 3000));
+
+    order = seedOrder();
+    backend.tenant().order(order.orderUid)->interStorePurchaseOrder =
+        api::InterStorePurchaseOrderResponseSchema{QStringLiteral("po-1"), QStringLiteral("P-1"),
+                                                   QStringLiteral("dev-store-3"), QStringLiteral("Other store")};
+    payCashToSuccess();
+    auto *deliver = completed()->findChild<GlobalButtonBody *>(QStringLiteral("goToDelivery"));
+    ASSERT_TRUE(deliver);
+    EXPECT_EQ(deliver->label(), QStringLiteral("Go to Delivery"));
+    deliver->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out->done; }, 3000));
+    ASSERT_TRUE(out->result);
+    EXPECT_TRUE(out->result->openDeliverDialog);
+    EXPECT_TRUE(out->result->isOrderSettleStateComplete);
+}
+
+TEST_F(PaymentProcessingViewTest, AHeldCreateSendsNothingMoreAndTheCloseButtonOpensTheCloseNotice) {
+    devbackend::HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/orders/{o}/settlements");
+    payCashByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 3000));
+    keyTap(input(), Qt::Key_Return);
+    QTest::qWait(30);
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("POST ")).size(), 1);
+    ASSERT_TRUE(dialog()->header());
+    dialog()->header()->closeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return host->topRoute() && host->topRoute()->name() == QStringLiteral("PaymentCloseWarningDialog");
+    }, 2000));
+    saveScreenshot(window.get(), QStringLiteral("payment_held_close_notice"));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() != nullptr; }, 2000));
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::settlementCompleted; }, 5000));
+    QTest::qWait(30);
+    const PaymentFlowStack steps = dialog()->flow()->state();
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                            [](const auto &step) { return stepKind(step) == PaymentFlowStepKind::settlementCompleted; }),
+              1);
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("POST ")).size(), 1);
+    EXPECT_EQ(backend.tenant().order(order.orderUid)->settlements.size(), 1);
+    EXPECT_FALSE(out->done);
+}
+
+TEST_F(PaymentProcessingViewTest, AnOrderNotOpenCreatesNothingAndStepsBackOnce) {
+    // Closed elsewhere after the dialog read it.
+    payCashByKeys(QStringLiteral("500"),
+                  [&] { backend.tenant().order(order.orderUid)->orderState = api::OrderOrderStateENUM::complete; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::selectPaymentMethod; }, 5000))
+        << int(top()) << linesSinceMark().join('\n').toStdString();
+    QTest::qWait(30);
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("POST ")).size(), 0);
+    EXPECT_EQ(dialog()->flow()->state().size(), 1);
+    BannerWidget *banner = GlobalBanner::instance().currentBanner();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->text(), QStringLiteral("The order is not open and cannot be settled"));
+}
+
+TEST_F(PaymentProcessingViewTest, ATerminatedSettlementShowsWhyAndReturnGoesBack) {
+    using Step = devbackend::DemoSettlementStep;
+    backend.tenant().settlementScript = {
+        Step{api::SettlementStateENUM::terminated, api::SettlementStatusENUM::cancelledByUser, {QStringLiteral("Declined")}}};
+    payCashByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return processing() && processing()->cubit().state().isSettlementInProgress(); }, 5000));
+    clock.advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return processing() && processing()->cubit().state().settlementCompleteOrCancelledRefreshOrderState.isComplete();
+    }, 3000));
+    QTest::qWait(30);
+    const QStringList texts = labels(processing());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Payment was canceled"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Payment was cancelled by customer")));
+    EXPECT_EQ(top(), PaymentFlowStepKind::processPayment);
+    saveScreenshot(window.get(), QStringLiteral("payment_terminated"));
+    GlobalButtonBody *back = nullptr;
+    for (GlobalButtonBody *b : processing()->findChildren<GlobalButtonBody *>())
+        if (b->isVisibleTo(processing()) && b->label() == QStringLiteral("Return")) back = b;
+    ASSERT_TRUE(back);
+    back->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::selectPaymentMethod; }, 3000));
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("POST ")).size(), 1);
+}
+
+TEST_F(PaymentProcessingViewTest, ACancelledStatusWhileInProgressNeverShowsTheSuccessView) {
+    using Step = devbackend::DemoSettlementStep;
+    backend.tenant().settlementScript = {
+        Step{api::SettlementStateENUM::inProgress, api::SettlementStatusENUM::cancelledByUser, {}}};
+    payCashByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return processing() && processing()->cubit().state().isSettlementInProgress(); }, 5000));
+    clock.advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return processing()->cubit().state().settlementCompleteOrCancelledRefreshOrderState.isComplete();
+    }, 3000));
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(3000);
+        QTest::qWait(30);
+    }
+    EXPECT_EQ(top(), PaymentFlowStepKind::processPayment);
+    EXPECT_FALSE(completed());
+    const QString polls = QStringLiteral("GET ") + orderPath() + QStringLiteral("/settlements/");
+    int count = 0;
+    for (const QString &line : linesSinceMark())
+        if (line.startsWith(polls)) ++count;
+    EXPECT_EQ(count, 1) << linesSinceMark().join('\n').toStdString();
+}
+
+TEST_F(PaymentProcessingViewTest, AKeyPressStopsTheCountdownButARepeatDoesNot) {
+    payCashToSuccess();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+    QApplication::sendEvent(target, &repeat);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished (30)"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &press);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
+    EXPECT_FALSE(completed()->isDoneCountdownRunning());
+}
+
+TEST_F(PaymentProcessingViewTest, AWheelAnywhereStopsTheCountdown) {
+    payCashToSuccess();
+    QWidget *view = completed();
+    const QPoint at = view->mapTo(window.get(), view->rect().center());
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->windowHandle(), &wheel);
+    QTest::qWait(20);
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
+    EXPECT_FALSE(completed()->isDoneCountdownRunning());
+}
+
+// What the title asks, and whether the receipt may be sent and printed, by the kind of payment.
+struct TitleCase {
+    bool invoicePayment;
+    bool completeInvoice;
+    bool sentExternally;
+    const char *title;
+    bool receiptActions;
+};
+
+class SettlementCompletedTitleTest : public ::testing::TestWithParam<TitleCase> {
+protected:
+    LocalizationScope english{Locale(QStringLiteral("en"))};
+};
+
+TEST_P(SettlementCompletedTitleTest, TitleAndReceiptActions) {
+    const TitleCase c = GetParam();
+    EXPECT_EQ(PaymentFlowSettlementCompletedView::orderSettledTitle(c.invoicePayment, c.completeInvoice, c.sentExternally),
+              QString::fromUtf8(c.title));
+    EXPECT_EQ(PaymentFlowSettlementCompletedView::enablesReceiptActions(c.invoicePayment, c.completeInvoice,
+                                                                        c.sentExternally),
+              c.receiptActions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SettlementCompletedTitleTest,
+    ::testing::Values(TitleCase{true, true, true, "Does the customer want a receipt for the payment?", true},
+                      TitleCase{false, false, true, "Does the customer want a receipt?", true},
+                      TitleCase{false, false, false, "Does the customer want a receipt?", true},
+                      TitleCase{false, true, true, "Invoice is sent via external system", false},
+                      TitleCase{false, true, false, "Does the customer want the invoice?", true}));
 
 } // namespace
