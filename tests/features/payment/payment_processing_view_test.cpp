@@ -4,6 +4,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_button_body.h"
 #include "features/payment/payment_method_amount_list_tile_widget.h"
 #include "features/payment/payment_method_requirements.h"
@@ -414,6 +415,39 @@ TEST_F(PaymentProcessingViewTest, AWheelAnywhereStopsTheCountdown) {
     QTest::qWait(20);
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
     EXPECT_FALSE(completed()->isDoneCountdownRunning());
+}
+
+TEST_F(PaymentProcessingViewTest, ACancelLeavingTheSettlementRunningAsksToForceFourSecondsLater) {
+    using Step = devbackend::DemoSettlementStep;
+    backend.tenant().settlementScript = QList<Step>(20, Step{});
+    payCashByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return processing() && processing()->cubit().state().isSettlementInProgress() && processing()->cancelButton();
+    }, 5000));
+    const api::SettlementResponseSchema kept = backend.tenant().order(order.orderUid)->settlements.last();
+    const QString deletePath = QStringLiteral("DELETE ") + orderPath() + QStringLiteral("/settlements/") + kept.settlementUid;
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linesSinceMark().contains(deletePath + QStringLiteral("?forceDelete=false")); }, 3000));
+    QTest::qWait(30);
+    // The backend took the delete, but the terminal runs on.
+    backend.tenant().order(order.orderUid)->settlements << kept;
+    backend.tenant().scriptedSettlements[kept.settlementUid] = QList<Step>(20, Step{});
+    const auto question = [&]() -> GlobalConfirmDialog * {
+        return host->topRoute() ? qobject_cast<GlobalConfirmDialog *>(host->topRoute()->content()) : nullptr;
+    };
+    clock.advance(3999);
+    QTest::qWait(30);
+    EXPECT_FALSE(question());
+    clock.advance(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 3000));
+    QStringList texts;
+    for (QLabel *l : question()->findChildren<QLabel *>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("The payment fails to cancel. Do you want to force canceling")))
+        << texts.join('|').toStdString();
+    saveScreenshot(window.get(), QStringLiteral("payment_force_question"));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linesSinceMark().contains(deletePath + QStringLiteral("?forceDelete=true")); }, 3000));
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("DELETE ")).size(), 2);
 }
 
 // What the title asks, and whether the receipt may be sent and printed, by the kind of payment.
