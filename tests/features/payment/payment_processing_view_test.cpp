@@ -450,6 +450,49 @@ TEST_F(PaymentProcessingViewTest, ACancelLeavingTheSettlementRunningAsksToForceF
     EXPECT_EQ(linesSinceMark().filter(QStringLiteral("DELETE ")).size(), 2);
 }
 
+TEST_F(PaymentProcessingViewTest, AFailedCancelOnThePaymentPageAsksFirstWithCancelFocused) {
+    api::AvailableOrderPaymentMethodResponseSchema page;
+    page.storePaymentMethodUid = QStringLiteral("dev-payment-checkout");
+    page.paymentCode = api::PaymentMethodCodeENUM::dinteroCheckout;
+    page.settlementCode = QStringLiteral("DINTERO_CHECKOUT");
+    page.name = QStringLiteral("Payment page");
+    page.description = page.name;
+    page.receiptText = page.name;
+    page.position = 0;
+    page.visibility = api::PaymentMethodVisibilityENUM::featured;
+    page.presentation.selectable = true;
+    backend.tenant().paymentMethods.prepend(page);
+    backend.tenant().settlementScript = QList<devbackend::DemoSettlementStep>(20, devbackend::DemoSettlementStep{});
+    order = seedOrder();
+    out = open(order, PaymentDialogOptions{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && methods() && tile("Payment page"); }, 5000));
+    QTest::qWait(20);
+    // Featured first, so it has the focus.
+    PaymentMethodAmountListTileWidget *tilePage = tile("Payment page");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tilePage->field()->lineEdit()->hasFocus(); }, 2000));
+    tilePage->field()->lineEdit()->selectAll();
+    typeText(input(), QStringLiteral("100"));
+    mark();
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return processing() && processing()->cubit().state().isSettlementInProgress() && processing()->cancelButton();
+    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return labels(processing()).contains(QStringLiteral("The customer is paying on the payment page"));
+    }, 2000)) << labels(processing()).join('|').toStdString();
+    backend.failNext("DELETE", "/tenants/{t}/stores/{s}/orders/{o}/settlements/{u}", 500, "ErrInternal", "down");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    const auto question = [&]() -> GlobalConfirmDialog * {
+        return host->topRoute() ? qobject_cast<GlobalConfirmDialog *>(host->topRoute()->content()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question()->cancelButton()->hasFocus(); }, 2000));
+    // Nothing forced before the answer.
+    EXPECT_EQ(linesSinceMark().filter(QStringLiteral("DELETE ")).size(), 1);
+    EXPECT_TRUE(linesSinceMark().filter(QStringLiteral("DELETE ")).first().endsWith(QStringLiteral("?forceDelete=false")));
+    saveScreenshot(window.get(), QStringLiteral("payment_page_force_question"));
+}
+
 // What the title asks, and whether the receipt may be sent and printed, by the kind of payment.
 struct TitleCase {
     bool invoicePayment;
