@@ -26,7 +26,6 @@
 #include "shortcuts.h"
 
 #include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -187,14 +186,14 @@ PaymentFlowSettlementCompletedView::PaymentFlowSettlementCompletedView(const Pay
     manualInvoiceSendingDisabled_ = device && device->isManualSendingOfInvoiceDisabled(customer);
     enableReceiptActions_ =
         enablesReceiptActions(invoicePayment_, order_.hasInvoiceSettlement(), manualInvoiceSendingDisabled_);
+    ServiceCaseServices &cases = *ServiceCaseServices::current();
     offersHandOut_ = fullySettled_ && !unlinkedPayment_ &&
-                     serviceOrderSaleOffersHandOut(order_, userStore, device && device->tenantHasServiceExtension());
+                     cases.serviceOrderSaleOffersHandOut(order_, userStore, device && device->tenantHasServiceExtension());
     const bool offersBackToCase = offersHandOut_ && !invoicePayment_ && !orderItemsPayment_;
     canPrintExchangeNote_ =
         !unlinkedPayment_ && !invoicePayment_ && device && device->hasExchangeNotePrinter() && fullySettled_;
     const bool hasReceipt = !settlement_.orderReceiptUid.isEmpty();
     if (hasReceipt && (invoicePayment_ || orderItemsPayment_)) receiptUid_ = settlement_.orderReceiptUid;
-    ServiceCaseServices &cases = *ServiceCaseServices::current();
     if (offersBackToCase) backToServiceOrderUid_ = cases.serviceOrderUidForSale(paidOrderUid_);
     OrderServices &copy = OrderServices::get();
     const bool showPrintReceipt = copy.showPrintReceiptButton(order_, receiptUid_);
@@ -427,14 +426,20 @@ QCoro::Task<> PaymentFlowSettlementCompletedView::onServiceOrderHandOutPressed(S
 }
 
 namespace {
-// Runs on after the view is gone: only what it took hold of before leaving.
-QCoro::Task<> returnToServiceOrderAfterClose(QPointer<Route> dialogPage, QPointer<RouteHost> root, QString uid) {
-    if (dialogPage) co_await qCoro(dialogPage.data(), &QObject::destroyed);
-    if (!root) co_return;
-    // After the frame that took the dialog away.
-    QTimer::singleShot(0, root.data(), [root, uid] {
-        if (root && root->isVisible()) startUnawaited(ServiceCaseServices::current()->onReturnToServiceOrder(root, uid));
-    });
+// Runs on after the view is gone: only what it took hold of before leaving. Once the dialog's
+// page is gone, after the frame that took it away.
+void returnToServiceOrderAfterClose(QPointer<Route> dialogPage, QPointer<RouteHost> root, QString uid) {
+    if (!root) return;
+    const auto afterFrame = [root, uid] {
+        QTimer::singleShot(0, root.data(), [root, uid] {
+            if (root && root->isVisible())
+                startUnawaited(ServiceCaseServices::current()->onReturnToServiceOrder(root, uid));
+        });
+    };
+    if (dialogPage)
+        QObject::connect(dialogPage.data(), &QObject::destroyed, root.data(), afterFrame);
+    else
+        afterFrame();
 }
 } // namespace
 
@@ -445,8 +450,8 @@ void PaymentFlowSettlementCompletedView::onBackToServiceOrderPressed(ServiceOrde
     QPointer<Route> dialogPage(page);
     QPointer<RouteHost> root(page ? page->host() : RouteHost::of(this));
     const QString uid = link.serviceOrderUid;
+    returnToServiceOrderAfterClose(dialogPage, root, uid);
     onExit();
-    startUnawaited(returnToServiceOrderAfterClose(dialogPage, root, uid));
 }
 
 QString PaymentFlowSettlementCompletedView::orderSettledTitle() const {

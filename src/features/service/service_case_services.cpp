@@ -46,7 +46,8 @@ QCoro::Task<> ServiceCaseServices::onOpenServiceOrderSaleLineCase(QWidget *from,
                                                     AppLocalizations::current().service(), std::move(args));
 }
 
-bool serviceOrderSaleOffersHandOut(const Order &order, const QString &storeUid, bool tenantHasServiceExtension) {
+bool ServiceCaseServices::serviceOrderSaleOffersHandOut(const Order &order, const QString &storeUid,
+                                                        bool tenantHasServiceExtension) {
     return tenantHasServiceExtension && order.settleState == OrderSettleStateENUM::complete &&
            !order.storeUid.isEmpty() && order.storeUid == storeUid;
 }

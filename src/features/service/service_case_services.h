@@ -61,10 +61,6 @@ struct ServiceOrderHandOutOffersArgs {
     QString backToServiceOrderHint;
 };
 
-// A payment of the sale offers the hand-out: the tenant has the service extension, the order is
-// settled in full and belongs to the store (not empty) given.
-bool serviceOrderSaleOffersHandOut(const Order &order, const QString &storeUid, bool tenantHasServiceExtension);
-
 class ServiceCaseServices {
 public:
     virtual ~ServiceCaseServices() = default;
@@ -75,6 +71,10 @@ public:
     // Nothing without cases; otherwise the case (or a choice of them) opened read-only.
     virtual QCoro::Task<> onOpenServiceOrderSaleLineCase(QWidget *from, QList<OrderItem> orderItems);
 
+    // A payment of the sale offers the hand-out: the tenant has the service extension, the order
+    // is settled in full and belongs to the store (not empty) given.
+    virtual bool serviceOrderSaleOffersHandOut(const Order &order, const QString &storeUid,
+                                               bool tenantHasServiceExtension);
     // The hand-out block of the paid sale's billed cases; parent takes it.
     virtual ServiceOrderHandOutOffersWidget *createServiceOrderHandOutOffersWidget(QWidget *parent,
                                                                                    ServiceOrderHandOutOffersArgs args);

@@ -12,6 +12,7 @@
 #include "features/payment/payment_flow_settlement_completed_view.h"
 #include "features/payment/payment_processing_view.h"
 #include "features/orders/order_services.h"
+#include "features/service/service_case_services.h"
 #include "features/till/till_services.h"
 #include "payment_dialog_fixture.h"
 #include "support/key_input.h"
@@ -59,6 +60,46 @@ public:
     }
 };
 
+// The hand-out block of a sale that billed one case, which it was opened from.
+class FakeHandOutBlock final : public ServiceOrderHandOutOffersWidget {
+public:
+    using ServiceOrderHandOutOffersWidget::ServiceOrderHandOutOffersWidget;
+    ServiceOrderHandOutOffer billed{QStringLiteral("case-1"), QStringLiteral("S-1")};
+    bool handingOut = false;
+    std::optional<ServiceOrderHandOutOffer> shortcutOffer() const override { return billed; }
+    bool isHandingOut() const override { return handingOut; }
+    std::optional<ServiceOrderHandOutOffer> billedCase(const QString &uid) const override {
+        return uid == billed.serviceOrderUid ? std::optional(billed) : std::nullopt;
+    }
+    void setHandingOut(bool on) {
+        handingOut = on;
+        Q_EMIT changed();
+    }
+};
+
+class RecordingServiceCases final : public ServiceCaseServices {
+public:
+    QStringList calls;
+    QPointer<FakeHandOutBlock> block;
+    bool serviceOrderSaleOffersHandOut(const Order &, const QString &, bool) override { return true; }
+    ServiceOrderHandOutOffersWidget *createServiceOrderHandOutOffersWidget(QWidget *parent,
+                                                                           ServiceOrderHandOutOffersArgs args) override {
+        calls << QStringLiteral("block ") + args.backToServiceOrderUid.value_or(QStringLiteral("-"));
+        block = new FakeHandOutBlock(parent);
+        return block;
+    }
+    QCoro::Task<bool> onHandOutServiceOrder(QWidget *, ServiceOrderHandOutOffer offer) override {
+        calls << QStringLiteral("handOut ") + offer.serviceOrderUid;
+        co_return true;
+    }
+    std::optional<QString> serviceOrderUidForSale(const QString &) override { return QStringLiteral("case-1"); }
+    void onSaleLeft(const QString &orderUid) override { calls << QStringLiteral("left ") + orderUid; }
+    QCoro::Task<> onReturnToServiceOrder(QWidget *, QString uid) override {
+        calls << QStringLiteral("return ") + uid;
+        co_return;
+    }
+};
+
 class PaymentProcessingViewTest : public PaymentDialogTest {
 protected:
     void SetUp() override {
@@ -69,6 +110,7 @@ protected:
     void TearDown() override {
         OrderServices::install(nullptr);
         TillServices::install(nullptr);
+        ServiceCaseServices::install(nullptr);
         replacePaymentMethodRequirementsCheck({});
         GlobalBanner::clearBanner();
         PaymentDialogTest::TearDown();
@@ -491,6 +533,33 @@ TEST_F(PaymentProcessingViewTest, AFailedCancelOnThePaymentPageAsksFirstWithCanc
     EXPECT_EQ(linesSinceMark().filter(QStringLiteral("DELETE ")).size(), 1);
     EXPECT_TRUE(linesSinceMark().filter(QStringLiteral("DELETE ")).first().endsWith(QStringLiteral("?forceDelete=false")));
     saveScreenshot(window.get(), QStringLiteral("payment_page_force_question"));
+}
+
+TEST_F(PaymentProcessingViewTest, TheCaseIsHandedOutByCtrlUAndCtrlJGoesBackToItOnceAfterTheDialogClosed) {
+    RecordingServiceCases cases;
+    ServiceCaseServices::install(&cases);
+    payCashToSuccess();
+    ASSERT_TRUE(cases.block);
+    EXPECT_EQ(cases.calls, QStringList({QStringLiteral("block case-1")}));
+    // No way back while a case is being handed out, and the dialog holds on.
+    cases.block->setHandingOut(true);
+    EXPECT_TRUE(dialog()->flow()->isHandOutInProgress());
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    QTest::qWait(30);
+    EXPECT_FALSE(out->done);
+    cases.block->setHandingOut(false);
+    EXPECT_FALSE(dialog()->flow()->isHandOutInProgress());
+    keyTap(input(), Qt::Key_U, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cases.calls.contains(QStringLiteral("handOut case-1")); }, 2000));
+    EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    keyTap(input(), Qt::Key_J, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cases.calls.contains(QStringLiteral("return case-1")); }, 3000))
+        << out->done << cases.calls.join('|').toStdString();
+    QTest::qWait(30);
+    EXPECT_TRUE(out->done);
+    EXPECT_EQ(cases.calls, QStringList({QStringLiteral("block case-1"), QStringLiteral("handOut case-1"),
+                                        QStringLiteral("left ") + order.orderUid, QStringLiteral("return case-1")}));
 }
 
 // What the title asks, and whether the receipt may be sent and printed, by the kind of payment.
