@@ -1,8 +1,9 @@
 // The client's cost of opening payment: Ctrl+Enter on a page bound like the sale page, with an
 // open order of three lines, through the entry and the payment dialog's loading, to the first
-// paint of the dialog's top step (the method list). The stand-in answers from a thread of its
-// own, so the CPU time (the GUI thread's) is client-side work only. frame_ratio is the median
-// CPU time of an entry over one 16.7 ms frame. Run by scripts/bench.
+// paint of the dialog's top step (the method list); and from the answer to a cash settlement to
+// the first paint of the success view. The stand-in answers from a thread of its own, so the CPU
+// time (the GUI thread's) is client-side work only. frame_ratio is the median CPU time of one
+// case over one 16.7 ms frame. Run by scripts/bench.
 // The key router header leans on a precompiled QHash.
 #include <QHash>
 
@@ -14,7 +15,13 @@
 #include "data/repository/repositories.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/dev_backend.h"
+#include "core/ui/global_amount_text_field_widget.h"
+#include "core/ui/global_button_body.h"
 #include "features/payment/payment_dialog.h"
+#include "features/payment/payment_flow_settlement_completed_view.h"
+#include "features/payment/payment_method_amount_list_tile_widget.h"
+#include "features/payment/payment_method_requirements.h"
+#include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_fixture.h"
 #include "features/payment/payment_views.h"
 #include "support/backend_fakes.h"
@@ -23,6 +30,7 @@
 #include "support/run_task.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -250,6 +258,107 @@ void BM_PaymentEntryToTopStep(benchmark::State &state) {
 }
 
 BENCHMARK(BM_PaymentEntryToTopStep)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Each round pays a new order in cash: the create's answer is held until timing starts, so the
+// case is the client's work from that answer (the order's read, the flow's move, the view's
+// building) to the success view's first paint.
+void BM_CashSettlementAnswerToSuccessView(benchmark::State &state) {
+    Stand &s = stand();
+    replacePaymentMethodRequirementsCheck(
+        [](QWidget *, const PaymentMethodRequirementsArgs &) -> QCoro::Task<bool> { co_return true; });
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    std::vector<double> cpu;
+    QWindow *input = s.window->windowHandle();
+    const auto success = [&]() -> QWidget * {
+        PaymentDialog *d = s.dialog();
+        return d ? d->findChild<PaymentFlowSettlementCompletedView *>() : nullptr;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.order = s.seedOrder();
+        s.sale.showOrder(s.order);
+        s.entryDone = false;
+        s.page->setFocus();
+        keyTap(input, Qt::Key_Return, Qt::ControlModifier);
+        PaymentMethodAmountListTileWidget *cash = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    auto *methods = s.topStep() ? s.dialog()->findChild<PaymentMethodsView *>() : nullptr;
+                    if (!methods) return false;
+                    for (QWidget *w : methods->entries())
+                        if (auto *t = qobject_cast<PaymentMethodAmountListTileWidget *>(w);
+                            t && t->paymentMethod().name == QStringLiteral("Cash"))
+                            cash = t;
+                    return cash != nullptr;
+                },
+                10000)) {
+            qCritical() << "no cash tile; the entry's calls:" << s.log;
+            std::abort();
+        }
+        QTest::qWait(20);
+        // The card is featured first and has the focus; the cash tile is the next one down.
+        if (!QTest::qWaitFor([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }, 2000)) std::abort();
+        keyTap(input, Qt::Key_Down);
+        if (!QTest::qWaitFor([&] { return cash->field()->lineEdit()->hasFocus(); }, 2000)) std::abort();
+        cash->field()->lineEdit()->selectAll();
+        typeText(input, QStringLiteral("500"));
+        devbackend::HeldAnswer held(nullptr);
+        onBackendThread(&s.backendContext, [&] {
+            held = s.backend->holdNext("POST", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements"));
+        });
+        keyTap(input, Qt::Key_Return);
+        bool caught = false;
+        if (!QTest::qWaitFor(
+                [&] {
+                    onBackendThread(&s.backendContext, [&] { caught = held.caught(); });
+                    return caught;
+                },
+                10000)) {
+            QStringList lines;
+            onBackendThread(&s.backendContext, [&] {
+                for (const auto &r : s.backend->requests()) lines << r.requestLine();
+            });
+            qCritical() << "the cash settlement was not sent; the last requests:" << lines.mid(lines.size() - 4)
+                        << "focus:" << QApplication::focusWidget();
+            std::abort();
+        }
+        watch.watched = nullptr;
+        watch.painted = false;
+        state.ResumeTiming();
+
+        const double start = threadCpuMs();
+        onBackendThread(&s.backendContext, [&] { held.release(); });
+        if (!QTest::qWaitFor(
+                [&] {
+                    if (!watch.watched) watch.watched = success();
+                    return watch.painted;
+                },
+                10000)) {
+            qCritical() << "the success view was not painted; the entry's calls:" << s.log;
+            std::abort();
+        }
+        cpu.push_back(threadCpuMs() - start);
+
+        state.PauseTiming();
+        keyTap(input, Qt::Key_Return, Qt::ControlModifier);
+        if (!QTest::qWaitFor([&] { return s.entryDone; }, 10000)) {
+            qCritical() << "the payment did not close";
+            std::abort();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(5);
+        state.ResumeTiming();
+    }
+    qApp->removeEventFilter(&watch);
+    replacePaymentMethodRequirementsCheck({});
+    std::nth_element(cpu.begin(), cpu.begin() + cpu.size() / 2, cpu.end());
+    const double median = cpu[cpu.size() / 2];
+    state.counters["cpu_median_ms"] = median;
+    state.counters["frame_ratio"] = median / kFrameMs;
+}
+
+BENCHMARK(BM_CashSettlementAnswerToSuccessView)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -495,14 +495,19 @@ void DemoTenant::recompute(api::OrderResponseSchema &order) const {
     order.orderTotals = totals;
 
     qint64 paid = 0;
-    for (const api::SettlementResponseSchema &s : order.settlements)
-        if (s.state == api::SettlementStateENUM::complete) paid += s.amount;
+    qint64 prePaid = 0; // pre-payments are negative on the order, pay-backs positive
+    for (const api::SettlementResponseSchema &s : order.settlements) {
+        if (s.state != api::SettlementStateENUM::complete) continue;
+        paid += s.amount;
+        if (s.settlementCode == QLatin1String("PREPAYMENT")) prePaid -= s.amount;
+    }
     api::OrderSettlementTotalsSchema &settled = order.settlementTotals;
     // What the complete settlements add up to, as the client shows it ("Paid").
     settled.totals = paid;
     settled.remaining = std::max<qint64>(0, totals.grandTotal - paid);
     settled.remainingRounded = settled.remaining;
     settled.change = std::max<qint64>(0, paid - totals.grandTotal);
+    settled.remainingPrePayment = std::max<qint64>(0, prePaid);
     order.settleState = paid == 0 ? api::OrderSettleStateENUM::notStarted
                         : settled.remaining > 0 ? api::OrderSettleStateENUM::inProgress
                                                 : api::OrderSettleStateENUM::complete;

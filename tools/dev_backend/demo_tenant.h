@@ -79,6 +79,14 @@ struct DemoDeliveryProvider {
     QList<DemoDeliveryMethod> methods;
 };
 
+// One state a settlement made by the stand-in passes through: one step per read of it (a poll),
+// with the provider's messages added at that step.
+struct DemoSettlementStep {
+    api::SettlementStateENUM state = api::SettlementStateENUM::inProgress;
+    api::SettlementStatusENUM status = api::SettlementStatusENUM::processing;
+    QStringList messages;
+};
+
 // True for 13 digits whose last is the EAN-13 check digit of the others.
 bool isValidEan13(const QString &code);
 
@@ -135,6 +143,14 @@ public:
     QList<api::SupplierProductResponseSchema> supplierProducts;
     QList<api::PurchaseOrderResponseSchema> purchaseOrders;
     QList<api::ReceivementResponseSchema> receivements;
+    // The states every settlement made from now on passes through, one per read of it; empty:
+    // each is made complete at once (the stand-in has no terminal).
+    QList<DemoSettlementStep> settlementScript;
+    // What is left of the script of each running settlement, by uid.
+    QHash<QString, QList<DemoSettlementStep>> scriptedSettlements;
+    // The pre-payment counterpart of a pre-payment's or refund's settlement, by that settlement's
+    // uid: it follows the settlement's state.
+    QHash<QString, QString> prePaymentCounterparts;
 
     const DemoProduct *product(const QString &uid) const;
     // The product with exactly this bar code or SKU.

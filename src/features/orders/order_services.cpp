@@ -2,6 +2,7 @@
 #include "features/orders/order_services.h"
 
 #include "app/app_view_registry.h"
+#include "app/device_manager.h"
 #include "l10n/app_localizations.h"
 
 #include <QLabel>
@@ -43,6 +44,61 @@ QCoro::Task<std::optional<Order>> OrderServices::openOrderDeliverDialog(QWidget 
 OrderDeliveryTileHandle OrderServices::createOrderDeliveryTile(OrderRepository &, TimeslotRepository &,
                                                                OrderDeliveryTileArgs) {
     return nullptr;
+}
+
+namespace {
+QVariantMap copyArgs(const Order &order, const std::optional<QString> &receiptUid) {
+    return {{QStringLiteral("orderUid"), order.orderUid}, {QStringLiteral("receiptUid"), receiptUid.value_or(QString())}};
+}
+
+// The device's printers; none known before the device is read.
+const DeviceInfo *deviceInfo() {
+    try {
+        return &DeviceManager::instance().deviceInfo();
+    } catch (...) {
+        return nullptr;
+    }
+}
+} // namespace
+
+QCoro::Task<> OrderServices::openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
+                                                            OrderPrintTypeENUM type, std::optional<QString> receiptUid) {
+    QVariantMap args = copyArgs(order, receiptUid);
+    args.insert(QStringLiteral("printerUid"), printerUid);
+    args.insert(QStringLiteral("type"), int(type));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderReceiptPrintOrderView"),
+                                                    AppLocalizations::current().print(), std::move(args));
+}
+
+QCoro::Task<> OrderServices::openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
+                                                             std::optional<QString> receiptUid) {
+    QVariantMap args = copyArgs(order, receiptUid);
+    args.insert(QStringLiteral("type"), int(type));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderReceiptSendReceiptToEmailView"),
+                                                    AppLocalizations::current().sendToEmail(), std::move(args));
+}
+
+bool OrderServices::showPrintReceiptButton(const Order &order, const std::optional<QString> &receiptUid) {
+    const DeviceInfo *device = deviceInfo();
+    if (!device || !device->hasReceiptPrinter()) return false;
+    if (receiptUid && !receiptUid->isEmpty()) return true;
+    const bool invoiced = std::any_of(order.settlements.cbegin(), order.settlements.cend(), [](const Settlement &s) {
+        return s.isComplete() &&
+               (s.settlementCode == SettlementCodeENUM::invoice || s.settlementCode == SettlementCodeENUM::twoInvoice);
+    });
+    return order.settleState == OrderSettleStateENUM::complete && !invoiced;
+}
+
+bool OrderServices::showPrintGiftcardButton(const Order &order) {
+    const DeviceInfo *device = deviceInfo();
+    return device && device->hasGiftcardBarcodePrinter() && order.hasDeliveredTeskalGiftcard();
+}
+
+QCoro::Task<> OrderServices::printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                             bool ignoreReceiptScope) {
+    const std::optional<QString> scope = ignoreReceiptScope ? std::nullopt : receiptUid;
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderPrintAsPdf"),
+                                                    AppLocalizations::current().print(), copyArgs(order, scope));
 }
 
 OrderServices *OrderServices::current() { return installed; }

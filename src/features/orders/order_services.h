@@ -1,8 +1,10 @@
 // OrderServices: what other areas use of the orders area (the order details dialog, the order
-// lists they embed, the delivery tiles of the change-delivery dialog). Each method's default opens the registry's placeholder of its dialog and
+// lists they embed, the delivery tiles of the change-delivery dialog, the receipt copy of a paid
+// order). Each method's default opens the registry's placeholder of its dialog and
 // answers none until the orders area installs its own; tests install recording fakes.
 #pragma once
 
+#include "data/models/enums/sale_enums.h"
 #include "data/models/order/order.h"
 #include "features/orders/order_delivery/order_delivery_tile.h"
 
@@ -47,6 +49,23 @@ public:
     virtual OrderDeliveryTileHandle createOrderDeliveryTile(OrderRepository &orderRepository,
                                                             TimeslotRepository &timeslotRepository,
                                                             OrderDeliveryTileArgs args);
+
+    // The receipt copy of a paid order: of its receipt when receiptUid is given, else of the
+    // whole order. The print view of the receipt or gift card; ends when it closed.
+    virtual QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
+                                                         OrderPrintTypeENUM type, std::optional<QString> receiptUid);
+    // The send-by-e-mail view; ends when it closed.
+    virtual QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
+                                                          std::optional<QString> receiptUid);
+    // The copy offers to print the receipt: a receipt printer, and a receipt or an order paid in
+    // full without invoice.
+    virtual bool showPrintReceiptButton(const Order &order, const std::optional<QString> &receiptUid);
+    // The copy offers to print the gift card: a gift-card printer and a delivered own gift card.
+    virtual bool showPrintGiftcardButton(const Order &order);
+    // The receipt's PDF (the whole order's when the scope is ignored or there is no receipt)
+    // through the system's print dialog; ends when that is done.
+    virtual QCoro::Task<> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                          bool ignoreReceiptScope);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

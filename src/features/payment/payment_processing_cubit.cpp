@@ -389,11 +389,10 @@ QCoro::Task<Settlement> PaymentProcessingCubit::createSettlement(const Order &or
         request.tenantPaymentMethodAgreementUid = input.tenantPaymentMethodAgreementUid;
         const QString orderUid = session().orderUid();
         const QString store = session().storeUid();
-        amountSent_ = request.amount;
-        creationUnanswered_ = true;
-        Settlement s = co_await orders_.createOrderSettlement(request, orderUid, store, tenant);
-        creationUnanswered_ = false;
-        createdSettlement_ = s;
+        std::function<QCoro::Task<Settlement>()> send = [this, request, orderUid, store, tenant] {
+            return orders_.createOrderSettlement(request, orderUid, store, tenant);
+        };
+        Settlement s = co_await sendCreation(request.amount, std::move(send));
         co_return s;
     }
     const ReceiptResponse receipt = *session().orderReceipt();
@@ -404,11 +403,10 @@ QCoro::Task<Settlement> PaymentProcessingCubit::createSettlement(const Order &or
     request.tenantPaymentMethodAgreementUid = input.tenantPaymentMethodAgreementUid;
     const QString receiptUid = receipt.orderReceiptUid;
     const QString store = order.storeUid;
-    amountSent_ = request.amount;
-    creationUnanswered_ = true;
-    Settlement s = co_await receipts_.createSettlementOnReceipt(request, receiptUid, store, tenant);
-    creationUnanswered_ = false;
-    createdSettlement_ = s;
+    std::function<QCoro::Task<Settlement>()> send = [this, request, receiptUid, store, tenant] {
+        return receipts_.createSettlementOnReceipt(request, receiptUid, store, tenant);
+    };
+    Settlement s = co_await sendCreation(request.amount, std::move(send));
     co_return s;
 }
 
@@ -454,9 +452,11 @@ QCoro::Task<PaymentProcessingCubit::Made> PaymentProcessingCubit::processInvoice
     const QString invoiceUid = invoice.settlementUid;
     const QString store = session().storeUid();
     const QString tenant = tenantUid();
+    QPointer self(this);
     amountSent_ = request.amount;
     creationUnanswered_ = true;
     Order paid = co_await orders_.createPaymentForSettlement(request, orderUid, invoiceUid, store, tenant);
+    if (!self) throw StepGone{};
     creationUnanswered_ = false;
     invoicePaymentOrder_ = paid;
     std::optional<Settlement> settlement;
@@ -481,15 +481,11 @@ QCoro::Task<PaymentProcessingCubit::Made> PaymentProcessingCubit::processPrePaym
     const QString orderUid = order.orderUid;
     const QString store = order.storeUid;
     const QString tenant = tenantUid();
-    amountSent_ = request.amount;
-    creationUnanswered_ = true;
-    Settlement settlement = co_await orders_.createOrderPrePaymentSettlement(request, orderUid, store, tenant);
-    creationUnanswered_ = false;
-    createdSettlement_ = settlement;
-    alive();
-    Order after = co_await getOrder();
-    alive();
-    co_return Made{after, settlement};
+    std::function<QCoro::Task<Settlement>()> send = [this, request, orderUid, store, tenant] {
+        return orders_.createOrderPrePaymentSettlement(request, orderUid, store, tenant);
+    };
+    Made made = co_await sendCreationAndReRead(request.amount, std::move(send));
+    co_return made;
 }
 
 QCoro::Task<PaymentProcessingCubit::Made> PaymentProcessingCubit::processPrePaymentRefundSettlement() {
@@ -522,15 +518,35 @@ QCoro::Task<PaymentProcessingCubit::Made> PaymentProcessingCubit::processPrePaym
     const QString orderUid = order.orderUid;
     const QString store = order.storeUid;
     const QString tenant = tenantUid();
-    amountSent_ = request.amount;
+    std::function<QCoro::Task<Settlement>()> send = [this, request, orderUid, store, tenant] {
+        return orders_.createOrderPrePaymentRefundSettlement(request, orderUid, store, tenant);
+    };
+    Made made = co_await sendCreationAndReRead(request.amount, std::move(send));
+    co_return made;
+}
+
+QCoro::Task<PaymentProcessingCubit::Made>
+PaymentProcessingCubit::sendCreationAndReRead(qint64 amount, std::function<QCoro::Task<Settlement>()> send) {
+    QPointer self(this);
+    Settlement settlement = co_await sendCreation(amount, std::move(send));
+    if (!self) throw StepGone{};
+    Order after = co_await getOrder();
+    if (!self) throw StepGone{};
+    co_return Made{after, settlement};
+}
+
+QCoro::Task<Settlement> PaymentProcessingCubit::sendCreation(qint64 amount,
+                                                             std::function<QCoro::Task<Settlement>()> send) {
+    QPointer self(this);
+    // Marked before it goes out: a lost answer is then looked for on the retry, never resent.
+    amountSent_ = amount;
     creationUnanswered_ = true;
-    Settlement settlement = co_await orders_.createOrderPrePaymentRefundSettlement(request, orderUid, store, tenant);
+    QCoro::Task<Settlement> call = send();
+    Settlement settlement = co_await std::move(call);
+    if (!self) throw StepGone{};
     creationUnanswered_ = false;
     createdSettlement_ = settlement;
-    alive();
-    Order after = co_await getOrder();
-    alive();
-    co_return Made{after, settlement};
+    co_return settlement;
 }
 
 void PaymentProcessingCubit::startStatusPolling() {

@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace palvik {
 
 class PayexRepository;
@@ -98,6 +100,10 @@ private:
     QCoro::Task<Made> processPrePaymentSettlement();
     QCoro::Task<Made> processPrePaymentRefundSettlement();
     QCoro::Task<Settlement> createSettlement(const Order &order);
+    // Sends one pre-payment or refund creation of the amount, then reads the order again.
+    // Sends one creation of the amount, marked as unanswered until its answer came.
+    QCoro::Task<Settlement> sendCreation(qint64 amount, std::function<QCoro::Task<Settlement>()> send);
+    QCoro::Task<Made> sendCreationAndReRead(qint64 amount, std::function<QCoro::Task<Settlement>()> send);
     QCoro::Task<> deleteSettlement(QString settlementUid, bool forceDelete);
     // What the lost creation left, by the re-read; nothing when it made nothing.
     QCoro::Task<std::optional<Made>> findLostCreation();

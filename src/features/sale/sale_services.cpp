@@ -16,6 +16,30 @@ QVariantMap argsOf(const QString &key, const QVariant &value) { return {{key, va
 SaleServices *SaleServices::current() { return installed; }
 void SaleServices::install(SaleServices *services) { installed = services; }
 
+namespace {
+QCoro::Task<> exchangeNotePlaceholder(QWidget *from, Order order, QString printerUid, QString receiptUid) {
+    QVariantMap args = argsOf(QStringLiteral("orderUid"), order.orderUid);
+    args.insert(QStringLiteral("printerUid"), printerUid);
+    args.insert(QStringLiteral("receiptUid"), receiptUid);
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ExchangeNotePrintDialog"),
+                                                    AppLocalizations::current().printActionExchangeNote(),
+                                                    std::move(args));
+}
+} // namespace
+
+QCoro::Task<> SaleServices::openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
+                                                        QString receiptUid) {
+    co_await exchangeNotePlaceholder(from, std::move(order), std::move(printerUid), std::move(receiptUid));
+}
+
+QCoro::Task<> onOpenExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid, QString receiptUid) {
+    if (SaleServices *sale = SaleServices::current()) {
+        co_await sale->openExchangeNotePrintDialog(from, std::move(order), std::move(printerUid), std::move(receiptUid));
+        co_return;
+    }
+    co_await exchangeNotePlaceholder(from, std::move(order), std::move(printerUid), std::move(receiptUid));
+}
+
 QCoro::Task<> SaleServices::onRefreshOrder() { co_return; }
 QCoro::Task<> SaleServices::onOrderSettled() { co_return; }
 QCoro::Task<> SaleServices::onOrderConfirmed() { co_return; }

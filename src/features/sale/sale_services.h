@@ -46,9 +46,16 @@ public:
     // Turns an offer into an order; none when declined.
     virtual QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid);
 
+    // The exchange note print dialog of the order on the printer; ends when it closed.
+    virtual QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
+                                                      QString receiptUid);
+
     // The installed services, or nullptr. The caller keeps ownership.
     static SaleServices *current();
     static void install(SaleServices *services);
 };
+
+// The installed sale's exchange note dialog, else its placeholder.
+QCoro::Task<> onOpenExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid, QString receiptUid);
 
 } // namespace palvik

@@ -46,4 +46,34 @@ QCoro::Task<> ServiceCaseServices::onOpenServiceOrderSaleLineCase(QWidget *from,
                                                     AppLocalizations::current().service(), std::move(args));
 }
 
+bool ServiceCaseServices::serviceOrderSaleOffersHandOut(const Order &order, const QString &storeUid,
+                                                        bool tenantHasServiceExtension) {
+    return tenantHasServiceExtension && order.settleState == OrderSettleStateENUM::complete &&
+           !order.storeUid.isEmpty() && order.storeUid == storeUid;
+}
+
+ServiceOrderHandOutOffersWidget *ServiceCaseServices::createServiceOrderHandOutOffersWidget(QWidget *parent,
+                                                                                            ServiceOrderHandOutOffersArgs) {
+    return new ServiceOrderHandOutOffersWidget(parent);
+}
+
+QCoro::Task<bool> ServiceCaseServices::onHandOutServiceOrder(QWidget *from, ServiceOrderHandOutOffer offer) {
+    QVariantMap args;
+    args.insert(QStringLiteral("serviceOrderUid"), offer.serviceOrderUid);
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ServiceOrderHandOutDialog"),
+                                                    AppLocalizations::current().service(), std::move(args));
+    co_return false;
+}
+
+std::optional<QString> ServiceCaseServices::serviceOrderUidForSale(const QString &) { return std::nullopt; }
+
+void ServiceCaseServices::onSaleLeft(const QString &) {}
+
+QCoro::Task<> ServiceCaseServices::onReturnToServiceOrder(QWidget *from, QString serviceOrderUid) {
+    QVariantMap args;
+    args.insert(QStringLiteral("serviceOrderUid"), serviceOrderUid);
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ServiceOrderDialog"),
+                                                    AppLocalizations::current().service(), std::move(args));
+}
+
 } // namespace palvik

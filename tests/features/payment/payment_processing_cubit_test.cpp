@@ -334,6 +334,182 @@ TEST_F(PaymentProcessingCubitTest, AnOrdinaryCancelThatLeavesTheSettlementRunnin
     EXPECT_EQ(count(pollLine(s.settlementUid, QStringLiteral("includeDisplayMessages=true"))), 1);
 }
 
+// The creations of a pre-payment, its refund and an invoice's payment, each over its own route.
+enum class Creation { prePayment, refund, invoicePayment };
+enum class CreateFault { lostAnswer, failedNothingMade };
+
+struct CreationCase {
+    Creation creation;
+    CreateFault fault;
+    const char *name;
+};
+
+class PaymentProcessingCreationTest : public PaymentProcessingCubitTest {
+protected:
+    // A session of that kind on the order; its route's path after ".../orders/O".
+    QString prepare(Creation creation) {
+        PaymentDialogOptions options;
+        switch (creation) {
+        case Creation::prePayment:
+            options.type = PaymentTypeENUM::prePayment;
+            args.inputArgs = PaymentInputArgs{{}, 10000, std::nullopt};
+            route = QStringLiteral("/pre-payments");
+            break;
+        case Creation::refund: {
+            if (prePaymentUid().isEmpty()) takePrePayment(10000);
+            options.type = PaymentTypeENUM::prePaymentRefund;
+            args.prePaymentSettlementUid = prePaymentUid();
+            args.inputArgs = PaymentInputArgs{{}, -4000, std::nullopt};
+            route = QStringLiteral("/pre-payments/refund");
+            break;
+        }
+        case Creation::invoicePayment: {
+            OrderSettlementCreate invoice;
+            invoice.amount = order.settlementTotals.remaining;
+            invoice.storePaymentMethodUid = QStringLiteral("dev-payment-invoice");
+            const Settlement made = runTask(orders->createOrderSettlement(invoice, order.orderUid, store(), tenant()));
+            options.settlement = made;
+            args.inputArgs = PaymentInputArgs{{}, 5000, std::nullopt};
+            route = QStringLiteral("/settlements/") + made.settlementUid + QStringLiteral("/payment-settlements");
+            break;
+        }
+        }
+        args.paymentMethod = method(QStringLiteral("dev-payment-cash"));
+        session = sessionFor(order, std::move(options));
+        runTask(session->loadData());
+        return route;
+    }
+    void takePrePayment(qint64 amount) {
+        SettlementCreate pre;
+        pre.amount = amount;
+        pre.settlementCode = QStringLiteral("CASH");
+        runTask(orders->createOrderPrePaymentSettlement(pre, order.orderUid, store(), tenant()));
+        order = runTask(orders->getOrder(order.orderUid, store(), tenant()));
+    }
+    QString prePaymentUid() const {
+        for (const Settlement &s : order.settlements)
+            if (s.settlementCode == SettlementCodeENUM::prePayment) return s.settlementUid;
+        return {};
+    }
+    QString postLine() const { return QStringLiteral("POST ") + orderPath() + route; }
+    QString pattern() const {
+        QString p = route;
+        p.replace(QRegularExpression(QStringLiteral("/settlements/[^/]+/")), QStringLiteral("/settlements/{u}/"));
+        return QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}") + p;
+    }
+    qsizetype settlementsOnBackend() {
+        qsizetype n = 0;
+        for (const api::OrderResponseSchema &o : backend.tenant().orders) n += o.settlements.size();
+        return n;
+    }
+
+    PaymentProcessingArgs args;
+    QString route;
+};
+
+class PaymentProcessingCreationRetryTest : public PaymentProcessingCreationTest,
+                                           public ::testing::WithParamInterface<CreationCase> {};
+
+// One creation per user action on every route: a lost answer is looked for on the retry and
+// followed (an invoice's taken payment ends the step), never sent again; a failure that made
+// nothing is sent once more.
+TEST_P(PaymentProcessingCreationRetryTest, ARetryAfterAFailedCreateNeverPaysTwice) {
+    const CreationCase c = GetParam();
+    prepare(c.creation);
+    if (c.fault == CreateFault::lostAnswer)
+        backend.dropAnswerAfterApply("POST", pattern());
+    else
+        backend.failNext("POST", pattern(), 500, "ErrInternal", "down");
+    start(args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlement.isError(); }, 5000));
+    EXPECT_EQ(count(postLine()), 1);
+    const bool made = c.fault == CreateFault::lostAnswer;
+    const qsizetype before = settlementsOnBackend();
+    mark();
+    cubit->onRetryInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cubit->isCreating() && !cubit->state().settlement.isInProgress(); }, 5000));
+    EXPECT_EQ(linesSinceMark().value(0), orderRead());
+    EXPECT_EQ(count(postLine()), made ? 0 : 1);
+    if (c.creation == Creation::invoicePayment && made) {
+        EXPECT_TRUE(cubit->state().invoicePaymentTaken);
+        EXPECT_TRUE(cubit->state().settlement.isIdle());
+    } else {
+        ASSERT_TRUE(cubit->state().settlement.isComplete());
+        EXPECT_EQ(cubit->state().settlement.data->amount, *args.inputArgs->amountToSettle);
+    }
+    EXPECT_EQ(settlementsOnBackend(), made ? before : before + (c.creation == Creation::invoicePayment ? 1 : 2));
+    // A third press has nothing left to do on the backend.
+    settle();
+    EXPECT_EQ(count(postLine()), made ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PaymentProcessingCreationRetryTest,
+    ::testing::Values(CreationCase{Creation::prePayment, CreateFault::lostAnswer, "PrePaymentLost"},
+                      CreationCase{Creation::prePayment, CreateFault::failedNothingMade, "PrePaymentFailed"},
+                      CreationCase{Creation::refund, CreateFault::lostAnswer, "RefundLost"},
+                      CreationCase{Creation::refund, CreateFault::failedNothingMade, "RefundFailed"},
+                      CreationCase{Creation::invoicePayment, CreateFault::lostAnswer, "InvoicePaymentLost"},
+                      CreationCase{Creation::invoicePayment, CreateFault::failedNothingMade, "InvoicePaymentFailed"}),
+    [](const ::testing::TestParamInfo<CreationCase> &info) { return std::string(info.param.name); });
+
+TEST_F(PaymentProcessingCreationTest, APrePaymentAndItsRefundGoOutWithTheirBodies) {
+    prepare(Creation::prePayment);
+    start(args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlement.isComplete(); }, 3000));
+    EXPECT_EQ(bodySinceMark(postLine()), QByteArray(R"({"amount":10000,"settlementCode":"CASH","parameters":[]})"));
+    EXPECT_EQ(linesSinceMark().last(), orderRead());
+    const Order after = *cubit->state().order.data;
+    EXPECT_EQ(after.settlementTotals.remainingPrePayment, 10000);
+    cubit->close();
+    delete cubit;
+    cubit = nullptr;
+
+    order = after;
+    const QString pre = prePaymentUid();
+    ASSERT_FALSE(pre.isEmpty());
+    prepare(Creation::refund);
+    start(args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlement.isComplete(); }, 3000));
+    const QByteArray body = bodySinceMark(postLine());
+    EXPECT_TRUE(body.contains("\"amount\":-4000")) << body.toStdString();
+    EXPECT_TRUE(body.contains(("\"referencingSettlementUid\":\"" + pre + "\"").toUtf8())) << body.toStdString();
+    EXPECT_EQ(cubit->state().order.data->settlementTotals.remainingPrePayment, 6000);
+}
+
+// The stand-in's script: made running, one step per poll, the messages added as they come,
+// and the end handled once.
+TEST_F(PaymentProcessingCubitTest, AScriptedSettlementIsFollowedPollByPollToItsEnd) {
+    using Step = devbackend::DemoSettlementStep;
+    backend.tenant().settlementScript = {
+        Step{api::SettlementStateENUM::inProgress, api::SettlementStatusENUM::processing, {QStringLiteral("Insert card")}},
+        Step{api::SettlementStateENUM::inProgress, api::SettlementStatusENUM::processing,
+             {QStringLiteral("Insert card"), QStringLiteral("Enter PIN")}},
+        Step{api::SettlementStateENUM::complete, api::SettlementStatusENUM::captured, {}},
+    };
+    PaymentProcessingArgs args;
+    args.paymentMethod = method(QStringLiteral("dev-payment-card"));
+    args.inputArgs = PaymentInputArgs{{}, order.settlementTotals.remaining, std::nullopt};
+    start(std::move(args));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlement.isComplete(); }, 3000));
+    EXPECT_TRUE(cubit->state().isSettlementInProgress());
+    EXPECT_TRUE(session->data().isSettlementInProgress);
+    tick(2);
+    QStringList texts;
+    for (const PaymentMessage &m : cubit->state().paymentDisplayMessages()) texts << m.message;
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Insert card"), QStringLiteral("Enter PIN")}));
+    EXPECT_EQ(cubit->state().settlement.data->displayMessages.size(), 3);
+    const int readsBefore = count(orderRead());
+    tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().settlementCompleteOrCancelledRefreshOrderState.isComplete(); }, 3000));
+    EXPECT_EQ(cubit->state().settlement.data->state, SettlementStateENUM::complete);
+    EXPECT_EQ(cubit->state().order.data->settleState, OrderSettleStateENUM::complete);
+    EXPECT_FALSE(session->data().isSettlementInProgress);
+    tick(3);
+    EXPECT_EQ(count(orderRead()), readsBefore + 1);
+    EXPECT_EQ(countPrefix(QStringLiteral("GET ") + orderPath() + QStringLiteral("/settlements/")), 3);
+}
+
 class PaymentProcessingTerminalTest : public PaymentProcessingCubitTest {
 protected:
     void SetUp() override {

@@ -1,8 +1,10 @@
-// The pre-payment completed view on its own over a payment's session: the details, and "Continue
-// with order" only after a pre-payment, which leaves the payment keeping the order open.
+// The pre-payment completed view on its own over a payment's session: the details, the A4 prints
+// of the receipt (when there is one) and of the order, and "Continue with order" only after a
+// pre-payment, which leaves the payment keeping the order open.
 #include "core/ui/global_button_body.h"
 #include "features/payment/order_payment_cubit.h"
 #include "features/payment/payment_flow_cubit.h"
+#include "features/orders/order_services.h"
 #include "features/payment/payment_flow_settlement_completed_view.h"
 #include "l10n/localization_scope.h"
 #include "payment_session_fixture.h"
@@ -14,9 +16,27 @@ using namespace palvik::test;
 
 namespace {
 
+class RecordingPdfServices final : public OrderServices {
+public:
+    QStringList printed;
+    QCoro::Task<> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
+        printed << QStringLiteral("%1 %2").arg(receiptUid.value_or("-")).arg(ignoreScope);
+        co_return;
+    }
+};
+
 class PaymentSuccessViewsTest : public PaymentSessionTest {
 protected:
+    void SetUp() override {
+        PaymentSessionTest::SetUp();
+        OrderServices::install(&pdf);
+    }
+    void TearDown() override {
+        OrderServices::install(nullptr);
+        PaymentSessionTest::TearDown();
+    }
     LocalizationScope english{Locale(QStringLiteral("en"))};
+    RecordingPdfServices pdf;
 };
 
 TEST_F(PaymentSuccessViewsTest, OnlyAPrePaymentOffersToContinueWithTheOrderWhichKeepsItOpen) {
@@ -39,7 +59,20 @@ TEST_F(PaymentSuccessViewsTest, OnlyAPrePaymentOffersToContinueWithTheOrderWhich
         Settlement settlement;
         settlement.amount = c.type == PaymentTypeENUM::prePayment ? 20000 : -20000;
         settlement.state = SettlementStateENUM::complete;
+        // Only the pre-payment has its receipt yet.
+        if (c.offersContinue) settlement.orderReceiptUid = QStringLiteral("receipt-1");
         PaymentFlowPrePaymentSettlementCompletedView view({order, settlement}, {flow, payment, focus, nullptr});
+        QStringList prints;
+        for (PrintOrderAsPdfButton *b : view.findChildren<PrintOrderAsPdfButton *>()) {
+            prints << b->button()->label();
+            pdf.printed.clear();
+            b->button()->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pdf.printed.size() == 1; }, 2000));
+            prints << pdf.printed.first();
+        }
+        EXPECT_EQ(prints, c.offersContinue ? QStringList({QStringLiteral("Print receipt (A4)"), QStringLiteral("receipt-1 0"),
+                                                          QStringLiteral("Print order (A4)"), QStringLiteral("- 1")})
+                                           : QStringList({QStringLiteral("Print order (A4)"), QStringLiteral("- 1")}));
         QStringList texts;
         for (QLabel *l : view.findChildren<QLabel *>())
             texts << l->text();

@@ -5,6 +5,8 @@
 #include "api/gen/payment_create_request.h"
 #include "api/gen/payment_list_response.h"
 #include "api/gen/receipt_create_request_schema.h"
+#include "api/gen/settlement_create_request_schema.h"
+#include "api/gen/settlement_refund_create_request_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
@@ -72,6 +74,127 @@ QByteArray receiptPdf(const api::ReceiptResponseSchema &receipt) {
     return bytes;
 }
 
+
+const api::AvailableOrderPaymentMethodResponseSchema *methodByCode(const DemoTenant &tenant, const QString &code) {
+    for (const auto &m : tenant.paymentMethods)
+        if (m.settlementCode == code) return &m;
+    return nullptr;
+}
+
+BackendAnswer noMethod() {
+    return notFound(QStringLiteral("ErrPaymentMethodNotFound"), QStringLiteral("No such payment method"));
+}
+BackendAnswer notOpen() {
+    return BackendAnswer::error(409, QStringLiteral("ErrOrderNotOpen"), QStringLiteral("The order is not open"));
+}
+
+void addMessages(api::SettlementResponseSchema &s, const QStringList &messages, const DateTime &now) {
+    for (const QString &text : messages)
+        s.displayMessages << api::SettlementDisplayMessageSchema{QStringLiteral("DEV"), text, now};
+}
+
+// The settlement's one payment, once it is complete. An invoice is paid later, by the payments
+// made against it.
+void pay(DemoTenant &tenant, api::SettlementResponseSchema &s, const DateTime &now) {
+    s.settledAt = now;
+    if (s.settlementCode == QLatin1String("INVOICE")) return;
+    s.paymentCount = 1;
+    s.paymentAmount = s.amount;
+    api::PaymentResponseSchema payment;
+    payment.paymentUid = tenant.newUid(QStringLiteral("payment"));
+    payment.amount = s.amount;
+    payment.paidAt = now;
+    payment.paymentSettlementUid = s.settlementUid;
+    payment.createdAt = now;
+    payment.createdBy = tenant.userName;
+    tenant.payments[s.settlementUid] = {payment};
+}
+
+// A settlement of the method, not yet on any order: complete at once, or running through the
+// tenant's script when it has one.
+api::SettlementResponseSchema newSettlement(DevBackend &backend,
+                                            const api::AvailableOrderPaymentMethodResponseSchema &method,
+                                            qint64 amount) {
+    DemoTenant &tenant = backend.tenant();
+    const DateTime now = backend.clock().nowUtc();
+    api::SettlementResponseSchema s;
+    s.settlementUid = tenant.newUid(QStringLiteral("settlement"));
+    s.amount = amount;
+    s.settlementCode = method.settlementCode;
+    s.settlementName = method.name;
+    s.storePaymentMethodUid = method.storePaymentMethodUid;
+    s.receiptText = method.receiptText;
+    s.storeUid = tenant.storeUid;
+    s.storeName = tenant.storeName;
+    s.tenantUserUid = tenant.userUid;
+    s.tenantUserDisplayName = tenant.userName;
+    s.tillUid = tenant.tillUid;
+    s.createdAt = now;
+    s.lastModifiedAt = now;
+    if (tenant.settlementScript.isEmpty()) {
+        s.state = api::SettlementStateENUM::complete;
+        s.status = api::SettlementStatusENUM::captured;
+        pay(tenant, s, now);
+    } else {
+        s.state = api::SettlementStateENUM::inProgress;
+        s.status = api::SettlementStatusENUM::processing;
+        tenant.scriptedSettlements[s.settlementUid] = tenant.settlementScript;
+    }
+    return s;
+}
+
+// The settlement on the order, which is complete once they cover its total.
+const api::SettlementResponseSchema &makeSettlement(DevBackend &backend, api::OrderResponseSchema &order,
+                                                    const api::AvailableOrderPaymentMethodResponseSchema &method,
+                                                    qint64 amount) {
+    const api::SettlementResponseSchema s = newSettlement(backend, method, amount);
+    order.settlements << s;
+    backend.tenant().completeIfSettled(order, backend.clock().nowUtc());
+    return *settlementOf(order, s.settlementUid);
+}
+
+// A pre-payment taken (amount above 0) or paid back (below 0) by the method: its settlement and
+// the pre-payment counterpart of the opposite amount, which follows the settlement's state.
+const api::SettlementResponseSchema &makePrePayment(DevBackend &backend, api::OrderResponseSchema &order,
+                                                    const api::AvailableOrderPaymentMethodResponseSchema &method,
+                                                    qint64 amount) {
+    DemoTenant &tenant = backend.tenant();
+    const api::SettlementResponseSchema s = newSettlement(backend, method, amount);
+    api::SettlementResponseSchema counterpart = s;
+    counterpart.settlementUid = tenant.newUid(QStringLiteral("settlement"));
+    counterpart.amount = -amount;
+    counterpart.paymentAmount = -s.paymentAmount;
+    counterpart.settlementCode = QStringLiteral("PREPAYMENT");
+    counterpart.settlementName = QStringLiteral("Pre-payment");
+    counterpart.storePaymentMethodUid.clear();
+    order.settlements << s << counterpart;
+    tenant.prePaymentCounterparts[s.settlementUid] = counterpart.settlementUid;
+    tenant.completeIfSettled(order, backend.clock().nowUtc());
+    return *settlementOf(order, s.settlementUid);
+}
+
+// A read of a scripted settlement moves it one step on; the step that ends it complete pays it.
+void playScript(DevBackend &backend, api::OrderResponseSchema &order, api::SettlementResponseSchema &s) {
+    DemoTenant &tenant = backend.tenant();
+    auto it = tenant.scriptedSettlements.find(s.settlementUid);
+    if (it == tenant.scriptedSettlements.end()) return;
+    const DateTime now = backend.clock().nowUtc();
+    const DemoSettlementStep step = it->takeFirst();
+    if (it->isEmpty()) tenant.scriptedSettlements.erase(it);
+    s.state = step.state;
+    s.status = step.status;
+    s.lastModifiedAt = now;
+    addMessages(s, step.messages, now);
+    if (s.state == api::SettlementStateENUM::complete) pay(tenant, s, now);
+    if (s.state != api::SettlementStateENUM::inProgress) tenant.scriptedSettlements.remove(s.settlementUid);
+    const QString counterpartUid = tenant.prePaymentCounterparts.value(s.settlementUid);
+    if (api::SettlementResponseSchema *c = counterpartUid.isEmpty() ? nullptr : settlementOf(order, counterpartUid)) {
+        c->state = s.state;
+        c->status = s.status;
+        c->paymentAmount = -s.paymentAmount;
+    }
+    tenant.completeIfSettled(order, now);
+}
 } // namespace
 
 void addSettlementRoutes(DevBackend &backend) {
@@ -90,46 +213,90 @@ void addSettlementRoutes(DevBackend &backend) {
             // Only cash may be given beyond what is left; the rest goes back as change.
             if (body.amount > order->settlementTotals.remaining && method->paymentCode != api::PaymentMethodCodeENUM::cash)
                 return badRequest(QStringLiteral("amount is more than what is left to pay"));
-            const DateTime now = backend.clock().nowUtc();
-            api::SettlementResponseSchema s;
-            s.settlementUid = tenant.newUid(QStringLiteral("settlement"));
-            s.amount = body.amount;
-            s.settlementCode = method->settlementCode;
-            s.settlementName = method->name;
-            s.storePaymentMethodUid = method->storePaymentMethodUid;
-            s.receiptText = method->receiptText;
-            s.storeUid = tenant.storeUid;
-            s.storeName = tenant.storeName;
-            s.tenantUserUid = tenant.userUid;
-            s.tenantUserDisplayName = tenant.userName;
-            s.tillUid = tenant.tillUid;
-            s.createdAt = now;
-            s.lastModifiedAt = now;
-            // The stand-in has no terminal: every method it offers is paid in full at once.
-            s.state = api::SettlementStateENUM::complete;
-            s.status = api::SettlementStatusENUM::captured;
-            s.settledAt = now;
-            s.paymentCount = 1;
-            s.paymentAmount = body.amount;
-            api::PaymentResponseSchema payment;
-            payment.paymentUid = tenant.newUid(QStringLiteral("payment"));
-            payment.amount = body.amount;
-            payment.paidAt = now;
-            payment.paymentSettlementUid = s.settlementUid;
-            payment.createdAt = now;
-            payment.createdBy = tenant.userName;
-            tenant.payments[s.settlementUid] = {payment};
-            order->settlements << s;
-            tenant.completeIfSettled(*order, now);
+            const api::SettlementResponseSchema s = makeSettlement(backend, *order, *method, body.amount);
             return ok(*settlementOf(*order, s.settlementUid));
         });
 
-    backend.serve("getOrderSettlement", [&tenant](const Call &call) {
+    // A read is a poll: a scripted settlement moves one step on.
+    backend.serve("getOrderSettlement", [&backend, &tenant](const Call &call) {
         api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
         if (!order) return noOrder();
-        const api::SettlementResponseSchema *s = settlementOf(*order, call.param("settlementUid"));
-        return s ? ok(*s) : noSettlement();
+        const QString uid = call.param("settlementUid");
+        api::SettlementResponseSchema *s = settlementOf(*order, uid);
+        if (!s) return noSettlement();
+        playScript(backend, *order, *s);
+        return ok(*settlementOf(*order, uid));
     });
+
+    backend.serve<api::SettlementCreateRequestSchema>(
+        "createOrderPrePaymentSettlement",
+        [&backend, &tenant](const Call &call, const api::SettlementCreateRequestSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return noOrder();
+            if (order->orderState != api::OrderOrderStateENUM::open) return notOpen();
+            const auto *method = methodByCode(tenant, body.settlementCode);
+            if (!method) return noMethod();
+            if (body.amount <= 0) return badRequest(QStringLiteral("amount must be above 0"));
+            return ok(makePrePayment(backend, *order, *method, body.amount));
+        });
+
+    // Pays back (a negative amount) of the pre-payment it refers to, at most what is left of it.
+    backend.serve<api::SettlementRefundCreateRequestSchema>(
+        "refundOrderPrePaymentSettlement",
+        [&backend, &tenant](const Call &call, const api::SettlementRefundCreateRequestSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return noOrder();
+            if (order->orderState != api::OrderOrderStateENUM::open) return notOpen();
+            const auto *method = methodByCode(tenant, body.settlementCode);
+            if (!method) return noMethod();
+            const QString referenced = body.referencingSettlementUid;
+            const api::SettlementResponseSchema *pre = settlementOf(*order, referenced);
+            if (!pre || pre->settlementCode != QStringLiteral("PREPAYMENT"))
+                return badRequest(QStringLiteral("referencingSettlementUid names no pre-payment"));
+            if (body.amount >= 0) return badRequest(QStringLiteral("amount must be below 0"));
+            if (-body.amount > order->settlementTotals.remainingPrePayment)
+                return badRequest(QStringLiteral("amount is more than what is left of the pre-payments"));
+            return ok(makePrePayment(backend, *order, *method, body.amount));
+        });
+
+    // A payment of an invoice settlement: the backend makes an order of its own for it, and the
+    // invoice settlement counts the payment.
+    backend.serve<api::OrderSettlementCreateSchema>(
+        "createPaymentForSettlement",
+        [&backend, &tenant](const Call &call, const api::OrderSettlementCreateSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return noOrder();
+            api::SettlementResponseSchema *invoice = settlementOf(*order, call.param("settlementUid"));
+            if (!invoice) return noSettlement();
+            const auto *method = tenant.paymentMethod(body.storePaymentMethodUid.value_or(QString()));
+            if (!method) return noMethod();
+            if (body.amount <= 0) return badRequest(QStringLiteral("amount must be above 0"));
+            if (body.amount > invoice->amount - invoice->paymentAmount - invoice->creditAmount)
+                return badRequest(QStringLiteral("amount is more than what is left of the invoice"));
+            invoice->paymentCount += 1;
+            invoice->paymentAmount += body.amount;
+            const QString invoiceOrderUid = order->orderUid;
+            api::OrderResponseSchema paid;
+            paid.orderUid = tenant.newUid(QStringLiteral("order"));
+            paid.orderNumber = tenant.newOrderNumber();
+            paid.type = api::OrderTypeENUM::payment;
+            paid.orderState = api::OrderOrderStateENUM::open;
+            paid.storeUid = order->storeUid;
+            paid.storeName = order->storeName;
+            paid.customerUid = order->customerUid;
+            paid.tenantUserUid = tenant.userUid;
+            paid.tenantUserDisplayName = tenant.userName;
+            paid.tillUid = tenant.tillUid;
+            paid.createdAt = backend.clock().nowUtc();
+            paid.lastModifiedAt = paid.createdAt;
+            paid.settlements << newSettlement(backend, *method, body.amount);
+            tenant.orders << paid;
+            api::OrderResponseSchema &made = tenant.orders.last();
+            tenant.recompute(made);
+            if (made.settlements.first().state == api::SettlementStateENUM::complete)
+                made.orderState = api::OrderOrderStateENUM::complete;
+            return ok(made);
+        });
 
     backend.serve("deleteOrderSettlement", [&tenant](const Call &call) {
         api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
@@ -138,8 +305,12 @@ void addSettlementRoutes(DevBackend &backend) {
         if (!settlementOf(*order, uid)) return noSettlement();
         if (order->orderState != api::OrderOrderStateENUM::open)
             return BackendAnswer::error(409, QStringLiteral("ErrOrderNotOpen"), QStringLiteral("The order is completed"));
-        order->settlements.removeIf([&](const api::SettlementResponseSchema &s) { return s.settlementUid == uid; });
+        const QString counterpart = tenant.prePaymentCounterparts.take(uid);
+        order->settlements.removeIf([&](const api::SettlementResponseSchema &s) {
+            return s.settlementUid == uid || (!counterpart.isEmpty() && s.settlementUid == counterpart);
+        });
         tenant.payments.remove(uid);
+        tenant.scriptedSettlements.remove(uid);
         tenant.recompute(*order);
         return BackendAnswer{204, {}};
     });
