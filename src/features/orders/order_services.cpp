@@ -45,6 +45,30 @@ OrderDeliveryTileHandle OrderServices::createOrderDeliveryTile(OrderRepository &
     return nullptr;
 }
 
+QCoro::Task<> OrderServices::openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
+                                                            OrderPrintTypeENUM, std::optional<QString> receiptUid) {
+    QVariantMap args;
+    args.insert(QStringLiteral("orderUid"), order.orderUid);
+    args.insert(QStringLiteral("printerUid"), printerUid);
+    args.insert(QStringLiteral("receiptUid"), receiptUid.value_or(QString()));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderReceiptPrintOrderView"),
+                                                    AppLocalizations::current().print(), std::move(args));
+}
+
+QCoro::Task<> OrderServices::openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM,
+                                                             std::optional<QString> receiptUid) {
+    QVariantMap args;
+    args.insert(QStringLiteral("orderUid"), order.orderUid);
+    args.insert(QStringLiteral("receiptUid"), receiptUid.value_or(QString()));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderReceiptSendReceiptToEmailView"),
+                                                    AppLocalizations::current().sendToEmail(), std::move(args));
+}
+
+bool OrderServices::showPrintReceiptButton(QWidget *, const Order &, std::optional<QString>) { return false; }
+bool OrderServices::showPrintGiftcardButton(QWidget *, const Order &) { return false; }
+
+QCoro::Task<bool> OrderServices::printOrderAsPdf(QWidget *, Order, std::optional<QString>, bool) { co_return false; }
+
 OrderServices *OrderServices::current() { return installed; }
 void OrderServices::install(OrderServices *services) { installed = services; }
 

@@ -3,6 +3,7 @@
 // answers none until the orders area installs its own; tests install recording fakes.
 #pragma once
 
+#include "data/models/enums/sale_enums.h"
 #include "data/models/order/order.h"
 #include "features/orders/order_delivery/order_delivery_tile.h"
 
@@ -47,6 +48,22 @@ public:
     virtual OrderDeliveryTileHandle createOrderDeliveryTile(OrderRepository &orderRepository,
                                                             TimeslotRepository &timeslotRepository,
                                                             OrderDeliveryTileArgs args);
+
+    // Copies of a sold order after a payment, limited to one receipt when its uid is given (not
+    // blank). The print view prints on the printer at once and closes itself 2 seconds after
+    // the print went out; both complete when their dialog closes.
+    virtual QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
+                                                         OrderPrintTypeENUM type, std::optional<QString> receiptUid);
+    virtual QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
+                                                          std::optional<QString> receiptUid);
+    // Whether the copy offers printing the receipt, or the gift cards, on a device printer.
+    virtual bool showPrintReceiptButton(QWidget *from, const Order &order, std::optional<QString> receiptUid);
+    virtual bool showPrintGiftcardButton(QWidget *from, const Order &order);
+    // The A4 PDF through the system print dialog, with the loading overlay while it is fetched
+    // and an error banner on failure; the whole order when ignoreReceiptScope. True when it was
+    // printed, false when cancelled or failed.
+    virtual QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                              bool ignoreReceiptScope);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

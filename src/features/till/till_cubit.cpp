@@ -8,6 +8,7 @@
 #include "core/stack_trace.h"
 #include "core/teskal_core_api_exception.h"
 #include "core/user_manager.h"
+#include "core/write_outcome.h"
 #include "data/repository/till_repository.h"
 #include "http/developer_log.h"
 #include "l10n/app_localizations.h"
@@ -28,21 +29,6 @@ bool isTillNotFound(const std::exception_ptr &error) {
     } catch (...) {
     }
     return false;
-}
-
-// No answer came (the connection broke, the answer was lost): the write may have been made.
-bool outcomeUnknown(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const TeskalCoreApiException &) {
-        return false;
-    } catch (const ApiException &) {
-        return false;
-    } catch (const InvalidDeviceTokenException &) {
-        return false;
-    } catch (...) {
-    }
-    return true;
 }
 
 QString withoutTrailingSpace(QString text) {
@@ -151,7 +137,7 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure && outcomeUnknown(failure)) {
+    if (failure && writeOutcomeUnknown(failure)) {
         opened = co_await rereadAfterLostAnswer(TillStatusENUM::open);
         if (!self) co_return;
     }
@@ -194,7 +180,7 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
         } catch (...) {
         }
         if (!self) co_return;
-    } else if (outcomeUnknown(failure)) {
+    } else if (writeOutcomeUnknown(failure)) {
         closed = co_await rereadAfterLostAnswer(status);
         if (!self) co_return;
     }

@@ -2,6 +2,7 @@
 #include "features/till/till_services.h"
 
 #include "app/app_view_registry.h"
+#include "features/printer/print_action_functions.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -21,6 +22,11 @@ QCoro::Task<std::optional<bool>> TillServices::openTillDialog(QWidget *from) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OpenTillDialog"),
                                                     AppLocalizations::current().openTill());
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> TillServices::onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                                          std::optional<PrinterTypeENUM> type) {
+    return palvik::onSelectPrinterForAction(from, action, type);
 }
 
 } // namespace palvik

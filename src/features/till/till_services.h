@@ -2,6 +2,10 @@
 // are installed when they are built; until then the defaults open their placeholder dialogs.
 #pragma once
 
+#include "data/models/enums/screens_enums.h"
+#include "data/models/enums/tenant_enums.h"
+
+#include <QString>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -16,6 +20,10 @@ public:
     // Opens the till (counting first where the till has a cash drawer); true once it is open,
     // none otherwise.
     virtual QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from);
+    // The printer to print on for the action: none without one, the only one, or the user's
+    // choice among several (none when dismissed).
+    virtual QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                                         std::optional<PrinterTypeENUM> type = std::nullopt);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static TillServices *current();
