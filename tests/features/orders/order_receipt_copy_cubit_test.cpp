@@ -2,6 +2,7 @@
 // to, the derived values, the one-shot action states, lost answers and the PDF file names.
 #include "data/models/order/order_item.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
+#include "features/orders/order_services_impl.h"
 #include "l10n/app_localizations.h"
 #include "receipt_copy_fixture.h"
 
@@ -306,6 +307,24 @@ TEST_F(OrderReceiptCopyCubitTest, AReceivedPdfPrintsToAFile) {
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
     PdfPrintService::install(&printer);
+}
+
+TEST_F(OrderReceiptCopyCubitTest, TheOrdersServicesAnswerThePaymentViewsWithACopy) {
+    OrderServicesImpl impl;
+    QWidget *from = host->page();
+    EXPECT_TRUE(impl.showPrintReceiptButton(from, order(), std::nullopt));
+    Order open = order();
+    open.settleState = OrderSettleStateENUM::inProgress;
+    EXPECT_FALSE(impl.showPrintReceiptButton(from, open, std::nullopt));
+    EXPECT_TRUE(impl.showPrintReceiptButton(from, open, QString(receiptUid)));
+    EXPECT_FALSE(impl.showPrintGiftcardButton(from, order()));
+
+    EXPECT_TRUE(runTask(impl.printOrderAsPdf(from, order(), QString(receiptUid), true)));
+    EXPECT_EQ(lines(), QStringList{"POST " + tenantPath() + "/stores/dev-store-1/orders/order-1001/pdf"});
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/receipts/{r}/pdf", 500, "ErrInternal", "PDF engine down");
+    EXPECT_FALSE(runTask(impl.printOrderAsPdf(from, order(), QString(receiptUid), false)));
+    EXPECT_TRUE(bannerText().contains("PDF engine down")) << bannerText().toStdString();
+    EXPECT_EQ(printer.calls, 1);
 }
 
 TEST_F(OrderReceiptCopyCubitTest, ResultsAfterCloseAreDropped) {

@@ -6,6 +6,7 @@
 #include "core/ui/global_error_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/global_working_widget.h"
+#include "data/models/order/order_item.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
@@ -161,6 +162,31 @@ TEST_F(OrderReceiptCopyDialogTest, AnInvoiceIsPrintedAsA4) {
     window->findChild<GlobalButtonBody *>("receiptCopySendReceipt")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown<QWidget>("receiptCopyEmailField"); }, 3000));
     EXPECT_EQ(dialog->title(), QString("Send invoice"));
+}
+
+TEST_F(OrderReceiptCopyDialogTest, GiftCardCopiesNeedADeliveredCardThatIsNoReturn) {
+    Order o = order();
+    OrderItem card;
+    card.orderItemUid = "line-card";
+    card.productType = ProductTypeENUM::teskalgiftcard;
+    card.quantityOrdered = 100;
+    card.quantityDelivered = 100;
+    o.items = {card};
+    OrderReceiptCopyDialog *dialog = openCopy(o, std::nullopt, OrderEmailTypeENUM::giftcard);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "receiptCopySendGiftcards"; }, 3000)) << focusName().toStdString();
+    EXPECT_TRUE(shown<QWidget>("receiptCopyPrintGiftcard"));
+    EXPECT_FALSE(window->findChild<QWidget *>("receiptCopyPrintA4"));
+    topRoute()->dismiss();
+    settle();
+
+    card.quantityOrdered = -100;
+    card.quantityDelivered = -100;
+    o.items = {card};
+    dialog = openCopy(o, std::nullopt, OrderEmailTypeENUM::giftcard);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(window->findChild<QWidget *>("receiptCopySendGiftcards"));
+    EXPECT_FALSE(window->findChild<QWidget *>("receiptCopyPrintGiftcard"));
 }
 
 TEST_F(OrderReceiptCopyDialogTest, TheSameAddressInOtherLettersAsksNothing) {
