@@ -23,6 +23,12 @@ namespace {
 class OrderReceiptCopyDialogTest : public ReceiptCopyFixture {
 protected:
     void TearDown() override {
+        // The dialogs still open complete first, so that no task is dropped while a route
+        // still holds it as a waiter.
+        for (Route *r : host->routes()) r->dismiss();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return std::all_of(running.begin(), running.end(), [](const QCoro::Task<> &t) { return t.isReady(); });
+        }, 3000));
         running.clear();
         settle();
         ReceiptCopyFixture::TearDown();
