@@ -4,6 +4,7 @@
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_error_widget.h"
+#include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/global_working_widget.h"
 #include "data/models/order/order_item.h"
@@ -313,9 +314,15 @@ TEST_F(OrderReceiptCopyDialogTest, PdfCopiesShowTheirOutcomeAsBanners) {
     OrderReceiptCopyDialog *dialog = openCopy(order(), QString(receiptUid));
     ASSERT_TRUE(dialog);
     printer.answer = false;
+    GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(dialog);
+    ASSERT_TRUE(overlay);
+    backend.delayNext("POST", "/tenants/{t}/stores/{s}/receipts/{r}/pdf", 1000);
     window->findChild<GlobalButtonBody *>("receiptCopyPrintA4")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->isLoading() && requestsEndingWith("/pdf") == 1; }, 3000));
+    clock.advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return printer.calls == 1; }, 3000));
     settle();
+    EXPECT_FALSE(overlay->isLoading());
     EXPECT_EQ(bannerText(), QString());
     window->findChild<GlobalButtonBody *>("receiptCopyDownloadA4")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return saver.calls == 1; }, 3000));

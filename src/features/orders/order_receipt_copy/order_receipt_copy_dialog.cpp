@@ -118,9 +118,14 @@ void OrderReceiptCopyDialog::onState(const OrderReceiptCopyState &previous, cons
     if (auto *label = headerBar() ? headerBar()->findChild<QLabel *>(QStringLiteral("dialogTitle")) : nullptr)
         label->setText(dialogTitle(current));
     const AppLocalizations &t = AppLocalizations::current();
-    if (GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(this)) {
-        if (current.downloadPdfState.isInProgress() || current.printAsPdfState.isInProgress()) overlay->show();
-        else overlay->hide();
+    // Only a change of the PDF work moves the overlay: a hide at any other time would end
+    // someone else's.
+    const auto pdfBusy = [](const OrderReceiptCopyState &s) {
+        return s.downloadPdfState.isInProgress() || s.printAsPdfState.isInProgress();
+    };
+    if (pdfBusy(previous) != pdfBusy(current)) {
+        if (GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(this))
+            pdfBusy(current) ? overlay->show() : overlay->hide();
     }
     const auto errorBanner = [&](const std::optional<QString> &error) {
         const QString text = error.value_or(QString());
