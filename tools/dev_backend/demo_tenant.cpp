@@ -10,6 +10,8 @@
 #include <QMap>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace palvik::devbackend {
 
 namespace {
@@ -357,6 +359,7 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
     }
 
     t.lastOrderUid = read.textOr(seed, "lastOrderUid", top);
+    if (script.seedDevicePrinters) t.devicePrinters = demoDevicePrinters();
     for (const Json &r : seed.value("receipts", Json::array())) {
         api::ReceiptResponseSchema receipt;
         receipt.orderReceiptUid = read.text(r, "uid", QStringLiteral("a receipt"));
@@ -417,6 +420,26 @@ template <typename List, typename Member> auto findByUid(List &list, Member key,
     return static_cast<decltype(&*list.begin())>(nullptr);
 }
 } // namespace
+
+QList<api::BasicPrinterResponseSchema> DemoTenant::demoDevicePrinters() {
+    api::BasicPrinterResponseSchema receipt;
+    receipt.printerUid = QStringLiteral("dev-printer-receipt");
+    receipt.name = QStringLiteral("Front desk receipt printer");
+    receipt.type = api::PrinterTypeENUM::receipt;
+    receipt.availablePrintActions = {api::AvailablePrintActionENUM::receipt, api::AvailablePrintActionENUM::giftcardBarcode,
+                                     api::AvailablePrintActionENUM::exchangenote};
+    api::BasicPrinterResponseSchema label;
+    label.printerUid = QStringLiteral("dev-printer-label");
+    label.name = QStringLiteral("Back office label printer");
+    label.type = api::PrinterTypeENUM::label;
+    label.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel};
+    return {receipt, label};
+}
+
+bool DemoTenant::hasDevicePrinter(const QString &printerUid) const {
+    return std::any_of(devicePrinters.begin(), devicePrinters.end(),
+                       [&](const api::BasicPrinterResponseSchema &p) { return p.printerUid == printerUid; });
+}
 
 const DemoProduct *DemoTenant::product(const QString &uid) const {
     for (const DemoProduct &p : products)

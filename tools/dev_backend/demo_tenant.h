@@ -6,6 +6,7 @@
 
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/brand_response_schema.h"
+#include "api/gen/basic_printer_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
@@ -151,8 +152,16 @@ public:
     // The pre-payment counterpart of a pre-payment's or refund's settlement, by that settlement's
     // uid: it follows the settlement's state.
     QHash<QString, QString> prePaymentCounterparts;
+    // The device's printers, as its information lists them; the backend prints on these.
+    QList<api::BasicPrinterResponseSchema> devicePrinters;
+    // The file name order PDFs come with; "order-<number>.pdf" when none.
+    std::optional<QString> orderPdfFileName;
 
     const DemoProduct *product(const QString &uid) const;
+    bool hasDevicePrinter(const QString &printerUid) const;
+    // A receipt printer that also prints gift-card bar codes, and a label printer for pick-up
+    // labels: what the program's device starts with.
+    static QList<api::BasicPrinterResponseSchema> demoDevicePrinters();
     // The product with exactly this bar code or SKU.
     const DemoProduct *productByCode(const QString &code) const;
     api::OrderResponseSchema *order(const QString &uid);

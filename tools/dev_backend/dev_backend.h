@@ -53,6 +53,8 @@ struct DevBackendScript {
     QString seedFile;
     // The seed's orders too: the program shows them; tests start without orders of their own.
     bool seedOrders = false;
+    // The device has the demo printers too (DemoTenant::demoDevicePrinters).
+    bool seedDevicePrinters = false;
 };
 
 // One served call: the request and its path's placeholders.

@@ -42,6 +42,7 @@ int main(int argc, char **argv) {
 
     palvik::devbackend::DevBackendScript script;
     script.seedOrders = true;
+    script.seedDevicePrinters = true;
     script.seedFile = parser.isSet(seedOption)
                           ? parser.value(seedOption)
                           : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("demo_tenant.json"));

@@ -60,6 +60,11 @@ QCoro::Task<Customer> CustomerRepository::updateCustomer(CustomerUpdate update, 
     return guardedModel<Customer>(api_.updateCustomer(tenantUid, customerUid, update.toTeskalCore()));
 }
 
+QCoro::Task<Customer> CustomerRepository::updateCustomer(CustomerEmailUpdate update, QString customerUid,
+                                                         QString tenantUid) {
+    return guardedModel<Customer>(api_.updateCustomer(tenantUid, customerUid, update.toTeskalCore()));
+}
+
 QCoro::Task<> CustomerRepository::deleteCustomer(QString customerUid, QString tenantUid) {
     return guardedCall(api_.deleteCustomer(tenantUid, customerUid));
 }

@@ -50,6 +50,7 @@ public:
     QCoro::Task<Customer> getCustomer(QString customerUid, QString tenantUid);
     QCoro::Task<Customer> createCustomer(CustomerCreate create, QString tenantUid);
     QCoro::Task<Customer> updateCustomer(CustomerUpdate update, QString customerUid, QString tenantUid);
+    QCoro::Task<Customer> updateCustomer(CustomerEmailUpdate update, QString customerUid, QString tenantUid);
     QCoro::Task<> deleteCustomer(QString customerUid, QString tenantUid);
     QCoro::Task<CustomerAddress> createCustomerAddress(CustomerAddressCreate create, QString customerUid,
                                                        QString tenantUid);

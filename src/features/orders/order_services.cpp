@@ -78,7 +78,7 @@ QCoro::Task<> OrderServices::openOrderReceiptSendToEmailView(QWidget *from, Orde
                                                     AppLocalizations::current().sendToEmail(), std::move(args));
 }
 
-bool OrderServices::showPrintReceiptButton(const Order &order, const std::optional<QString> &receiptUid) {
+bool OrderServices::showPrintReceiptButton(QWidget *, const Order &order, std::optional<QString> receiptUid) {
     const DeviceInfo *device = deviceInfo();
     if (!device || !device->hasReceiptPrinter()) return false;
     if (receiptUid && !receiptUid->isEmpty()) return true;
@@ -89,16 +89,17 @@ bool OrderServices::showPrintReceiptButton(const Order &order, const std::option
     return order.settleState == OrderSettleStateENUM::complete && !invoiced;
 }
 
-bool OrderServices::showPrintGiftcardButton(const Order &order) {
+bool OrderServices::showPrintGiftcardButton(QWidget *, const Order &order) {
     const DeviceInfo *device = deviceInfo();
     return device && device->hasGiftcardBarcodePrinter() && order.hasDeliveredTeskalGiftcard();
 }
 
-QCoro::Task<> OrderServices::printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
-                                             bool ignoreReceiptScope) {
+QCoro::Task<bool> OrderServices::printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                                 bool ignoreReceiptScope) {
     const std::optional<QString> scope = ignoreReceiptScope ? std::nullopt : receiptUid;
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderPrintAsPdf"),
                                                     AppLocalizations::current().print(), copyArgs(order, scope));
+    co_return false;
 }
 
 OrderServices *OrderServices::current() { return installed; }

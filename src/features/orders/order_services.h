@@ -50,22 +50,21 @@ public:
                                                             TimeslotRepository &timeslotRepository,
                                                             OrderDeliveryTileArgs args);
 
-    // The receipt copy of a paid order: of its receipt when receiptUid is given, else of the
-    // whole order. The print view of the receipt or gift card; ends when it closed.
+    // Copies of a sold order after a payment, limited to one receipt when its uid is given (not
+    // blank). The print view prints on the printer at once and closes itself 2 seconds after
+    // the print went out; both complete when their dialog closes.
     virtual QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
                                                          OrderPrintTypeENUM type, std::optional<QString> receiptUid);
-    // The send-by-e-mail view; ends when it closed.
     virtual QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
                                                           std::optional<QString> receiptUid);
-    // The copy offers to print the receipt: a receipt printer, and a receipt or an order paid in
-    // full without invoice.
-    virtual bool showPrintReceiptButton(const Order &order, const std::optional<QString> &receiptUid);
-    // The copy offers to print the gift card: a gift-card printer and a delivered own gift card.
-    virtual bool showPrintGiftcardButton(const Order &order);
-    // The receipt's PDF (the whole order's when the scope is ignored or there is no receipt)
-    // through the system's print dialog; ends when that is done.
-    virtual QCoro::Task<> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
-                                          bool ignoreReceiptScope);
+    // Whether the copy offers printing the receipt, or the gift cards, on a device printer.
+    virtual bool showPrintReceiptButton(QWidget *from, const Order &order, std::optional<QString> receiptUid);
+    virtual bool showPrintGiftcardButton(QWidget *from, const Order &order);
+    // The A4 PDF through the system print dialog, with the loading overlay while it is fetched
+    // and an error banner on failure; the whole order when ignoreReceiptScope. True when it was
+    // printed, false when cancelled or failed.
+    virtual QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                              bool ignoreReceiptScope);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

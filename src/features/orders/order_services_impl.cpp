@@ -2,6 +2,17 @@
 #include "features/orders/order_services_impl.h"
 
 #include "api/device_context.h"
+#include "app/app_scope.h"
+#include "auth/auth_cubit.h"
+#include "app/device_manager.h"
+#include "core/banners/banner_widget.h"
+#include "core/banners/global_banner.h"
+#include "core/ui/global_loading_overlay_widget.h"
+#include "data/repository/repositories.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
+#include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
+#include "features/orders/order_receipt_copy/order_receipt_send_receipt_to_email_view.h"
+#include "l10n/app_localizations.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
 
@@ -26,6 +37,56 @@ QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *paren
             if (auto *view = qobject_cast<OrderSearchView *>(w)) co_return view->cubit()->onRefreshResults();
     };
     return new OrderSearchView(parent, std::move(args));
+}
+
+QCoro::Task<> OrderServicesImpl::openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,
+                                                                OrderPrintTypeENUM type, std::optional<QString> receiptUid) {
+    return OrderReceiptPrintOrderView::openAsDialog(from, std::move(order), std::move(printerUid), type,
+                                                    std::move(receiptUid));
+}
+
+QCoro::Task<> OrderServicesImpl::openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
+                                                                 std::optional<QString> receiptUid) {
+    return OrderReceiptSendReceiptToEmailView::openAsDialog(from, std::move(order), type, std::move(receiptUid));
+}
+
+namespace {
+// A copy for one question or one print, on the repositories and device of the screen's scope.
+std::unique_ptr<OrderReceiptCopyCubit> copyFor(QWidget *from, Order order, std::optional<QString> receiptUid) {
+    AppScope *scope = AppScope::of(from);
+    if (!scope) return nullptr;
+    Repositories &r = scope->repositories();
+    return std::make_unique<OrderReceiptCopyCubit>(r.customerRepository(), std::move(order), r.orderRepository(),
+                                                   r.receiptRepository(), std::move(receiptUid), std::nullopt,
+                                                   scope->deviceManager());
+}
+} // namespace
+
+bool OrderServicesImpl::showPrintReceiptButton(QWidget *from, const Order &order, std::optional<QString> receiptUid) {
+    const auto copy = copyFor(from, order, std::move(receiptUid));
+    return copy && copy->state().showPrintReceiptButton();
+}
+
+bool OrderServicesImpl::showPrintGiftcardButton(QWidget *from, const Order &order) {
+    const auto copy = copyFor(from, order, std::nullopt);
+    return copy && copy->state().showPrintGiftcardButton();
+}
+
+QCoro::Task<bool> OrderServicesImpl::printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                                     bool ignoreReceiptScope) {
+    std::unique_ptr<OrderReceiptCopyCubit> copy = copyFor(from, std::move(order), std::move(receiptUid));
+    if (!copy) co_return false;
+    QPointer<QWidget> view(from);
+    {
+        LoadingOverlayScope overlay(from);
+        co_await copy->onPrintOrderAsPdf(from, ignoreReceiptScope);
+    }
+    const AsyncState<> result = copy->state().printAsPdfState;
+    if (result.isError() && view) {
+        const QString text = result.error.value_or(QString());
+        GlobalBanner::showErrorBanner(text.isEmpty() ? AppLocalizations::current().somethingWentWrong() : text);
+    }
+    co_return result.isComplete();
 }
 
 } // namespace palvik

@@ -10,6 +10,14 @@ public:
     ~OrderServicesImpl() override;
 
     QWidget *createSoldNotDeliveredOrderSearchView(QWidget *parent) override;
+    QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid, OrderPrintTypeENUM type,
+                                                 std::optional<QString> receiptUid) override;
+    QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,
+                                                  std::optional<QString> receiptUid) override;
+    bool showPrintReceiptButton(QWidget *from, const Order &order, std::optional<QString> receiptUid) override;
+    bool showPrintGiftcardButton(QWidget *from, const Order &order) override;
+    QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
+                                      bool ignoreReceiptScope) override;
 };
 
 } // namespace palvik

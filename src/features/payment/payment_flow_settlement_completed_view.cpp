@@ -196,8 +196,8 @@ PaymentFlowSettlementCompletedView::PaymentFlowSettlementCompletedView(const Pay
     if (hasReceipt && (invoicePayment_ || orderItemsPayment_)) receiptUid_ = settlement_.orderReceiptUid;
     if (offersBackToCase) backToServiceOrderUid_ = cases.serviceOrderUidForSale(paidOrderUid_);
     OrderServices &copy = OrderServices::get();
-    const bool showPrintReceipt = copy.showPrintReceiptButton(order_, receiptUid_);
-    const bool showPrintGiftcard = copy.showPrintGiftcardButton(order_);
+    const bool showPrintReceipt = copy.showPrintReceiptButton(this, order_, receiptUid_);
+    const bool showPrintGiftcard = copy.showPrintGiftcardButton(this, order_);
     const bool deliveredGiftcard = order_.hasDeliveredTeskalGiftcard();
 
     auto *outer = new QVBoxLayout(this);

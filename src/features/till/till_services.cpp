@@ -2,7 +2,7 @@
 #include "features/till/till_services.h"
 
 #include "app/app_view_registry.h"
-#include "app/device_manager.h"
+#include "features/printer/print_action_functions.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -24,20 +24,9 @@ QCoro::Task<std::optional<bool>> TillServices::openTillDialog(QWidget *from) {
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> TillServices::onSelectPrinterForAction(QWidget *from,
-                                                                          AvailablePrintActionENUM action) {
-    QList<BasicPrinter> printers;
-    try {
-        for (const BasicPrinter &p : DeviceManager::instance().deviceInfo().printers)
-            if (p.supports(action)) printers << p;
-    } catch (...) {
-    }
-    if (printers.isEmpty()) co_return std::nullopt;
-    if (printers.size() == 1) co_return printers.first().printerUid;
-    // The choice is the till's own dialog; its placeholder chooses nothing.
-    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectPrinterDialog"),
-                                                    AppLocalizations::current().print());
-    co_return std::nullopt;
+QCoro::Task<std::optional<QString>> TillServices::onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                                          std::optional<PrinterTypeENUM> type) {
+    return palvik::onSelectPrinterForAction(from, action, type);
 }
 
 QCoro::Task<> TillServices::openGiftcardDialog(QWidget *from, GiftcardDialogMode mode, QList<GiftcardMetaData> cards) {

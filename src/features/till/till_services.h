@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/models/enums/screens_enums.h"
+#include "data/models/enums/tenant_enums.h"
 #include "data/models/giftcard/giftcard_meta_data.h"
 
 #include <QList>
@@ -25,9 +26,10 @@ public:
     // Opens the till (counting first where the till has a cash drawer); true once it is open,
     // none otherwise.
     virtual QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from);
-    // The printer for a print action: none when the device has none, the only one directly,
-    // else the one chosen (none when the choice is dismissed).
-    virtual QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action);
+    // The printer to print on for the action: none without one, the only one, or the user's
+    // choice among several (none when dismissed).
+    virtual QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                                         std::optional<PrinterTypeENUM> type = std::nullopt);
     // The balance of gift cards or store credit, the given cards filled in; ends when it closed.
     virtual QCoro::Task<> openGiftcardDialog(QWidget *from, GiftcardDialogMode mode,
                                              QList<GiftcardMetaData> initialCardsMetaData);

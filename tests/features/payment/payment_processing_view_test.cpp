@@ -43,18 +43,19 @@ public:
         calls << QStringLiteral("email %1 %2").arg(int(type)).arg(receiptUid.value_or("-"));
         co_return;
     }
-    bool showPrintReceiptButton(const Order &, const std::optional<QString> &) override { return printReceipt; }
-    bool showPrintGiftcardButton(const Order &) override { return false; }
-    QCoro::Task<> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
+    bool showPrintReceiptButton(QWidget *, const Order &, std::optional<QString>) override { return printReceipt; }
+    bool showPrintGiftcardButton(QWidget *, const Order &) override { return false; }
+    QCoro::Task<bool> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
         calls << QStringLiteral("pdf %1 %2").arg(receiptUid.value_or("-")).arg(ignoreScope);
-        co_return;
+        co_return true;
     }
 };
 
 class RecordingTillServices final : public TillServices {
 public:
     QList<AvailablePrintActionENUM> asked;
-    QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *, AvailablePrintActionENUM action) override {
+    QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *, AvailablePrintActionENUM action,
+                                                                 std::optional<PrinterTypeENUM>) override {
         asked << action;
         co_return QStringLiteral("printer-1");
     }

@@ -19,9 +19,9 @@ namespace {
 class RecordingPdfServices final : public OrderServices {
 public:
     QStringList printed;
-    QCoro::Task<> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
+    QCoro::Task<bool> printOrderAsPdf(QWidget *, Order, std::optional<QString> receiptUid, bool ignoreScope) override {
         printed << QStringLiteral("%1 %2").arg(receiptUid.value_or("-")).arg(ignoreScope);
-        co_return;
+        co_return true;
     }
 };
 

@@ -3,6 +3,7 @@
 // the customer's loyalty points.
 #include "api/gen/customer_contact_list_response.h"
 #include "api/gen/customer_create_schema.h"
+#include "api/gen/customer_update_schema.h"
 #include "api/gen/customer_external_list_response.h"
 #include "api/gen/customer_list_response.h"
 #include "api/gen/customer_loyalty_point_response_schema.h"
@@ -140,6 +141,32 @@ void addCustomerRoutes(DevBackend &backend) {
             c.lastModifiedAt = c.createdAt;
             tenant.customers << c;
             return ok(c);
+        });
+
+    // The fields the body carries replace the stored ones; those it leaves out stay.
+    backend.serve<api::CustomerUpdateSchema>(
+        "updateCustomer", [&backend, &tenant](const Call &call, const api::CustomerUpdateSchema &body) {
+            api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+            if (!c) return noCustomer();
+            if (body.email && !body.email->isEmpty() && !body.email->contains(u'@'))
+                return badRequest(QStringLiteral("email is not an e-mail address"));
+            const auto take = [](QString &field, const std::optional<QString> &value) {
+                if (value) field = *value;
+            };
+            take(c->email, body.email);
+            take(c->firstname, body.firstname);
+            take(c->lastname, body.lastname);
+            take(c->companyName, body.companyName);
+            take(c->mobile, body.mobile);
+            take(c->address, body.address);
+            take(c->postalCode, body.postalCode);
+            take(c->city, body.city);
+            take(c->countryCode, body.countryCode);
+            take(c->vatNumber, body.vatNumber);
+            if (body.credit && body.credit->limit) c->credit.limit = *body.credit->limit;
+            c->displayName = c->companyName.isEmpty() ? (c->firstname + u' ' + c->lastname).trimmed() : c->companyName;
+            c->lastModifiedAt = backend.clock().nowUtc();
+            return ok(*c);
         });
 
     backend.serve("getCustomerContactOnCustomer", [&tenant](const Call &call) {

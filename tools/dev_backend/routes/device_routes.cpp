@@ -177,6 +177,7 @@ void addDeviceRoutes(DevBackend &backend) {
 
         device.storeInfo = storeOf(backend);
         device.tillInfo = tillOf(script, backend.tenant());
+        device.printers = backend.tenant().devicePrinters;
 
         // The krone's coins, then its notes, in the order the counting help lists them.
         for (const qint64 value : {100, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000}) {

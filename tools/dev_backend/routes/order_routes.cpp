@@ -12,6 +12,7 @@
 #include "api/gen/order_handling_create_request_schema.h"
 #include "api/gen/order_handling_update_request_schema.h"
 #include "api/gen/order_pdf_schema.h"
+#include "api/gen/order_print_schema.h"
 #include "api/gen/order_item_addon_list_response.h"
 #include "api/gen/schema_json.h"
 #include "api/gen/order_item_create_schema.h"
@@ -571,13 +572,22 @@ void addOrderRoutes(DevBackend &backend) {
         return BackendAnswer{204, {}};
     });
 
+    // The backend prints on one of the device's printers; an order prints on its own store.
+    backend.serve<api::OrderPrintSchema>("printOrder", [&tenant](const Call &call, const api::OrderPrintSchema &body) {
+        const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+        if (!tenant.hasDevicePrinter(body.printerUid.value_or(QString())))
+            return badRequest(QStringLiteral("printerUid is not a printer of the device"));
+        return BackendAnswer{204, {}};
+    });
+
     backend.serve<api::OrderPDFSchema>("createOrderPdf", [&tenant](const Call &call, const api::OrderPDFSchema &) {
         const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
         if (!order) return noOrder();
         api::Base64EncodedFileContentSchema file;
         file.content = QString::fromLatin1(orderPdf(*order).toBase64());
         file.contentType = QStringLiteral("application/pdf");
-        file.filename = QStringLiteral("order-%1.pdf").arg(order->orderNumber);
+        file.filename = tenant.orderPdfFileName.value_or(QStringLiteral("order-%1.pdf").arg(order->orderNumber));
         return ok(file);
     });
 

@@ -3,7 +3,9 @@
 #include "api/gen/order_receipt_task_list_response.h"
 #include "api/gen/order_settlement_create_schema.h"
 #include "api/gen/payment_create_request.h"
+#include "api/gen/order_print_schema.h"
 #include "api/gen/payment_list_response.h"
+#include "api/gen/receipt_email_schema.h"
 #include "api/gen/receipt_create_request_schema.h"
 #include "api/gen/settlement_create_request_schema.h"
 #include "api/gen/settlement_refund_create_request_schema.h"
@@ -417,6 +419,20 @@ void addSettlementRoutes(DevBackend &backend) {
     backend.serve("listReceiptTasks", [&tenant](const Call &call) {
         if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
         return ok(api::OrderReceiptTaskListResponse{});
+    });
+
+    backend.serve<api::OrderPrintSchema>("printOrderReceipt", [&tenant](const Call &call, const api::OrderPrintSchema &body) {
+        const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));
+        if (!r || r->storeUid != call.param("storeUid")) return noReceipt();
+        if (!tenant.hasDevicePrinter(body.printerUid.value_or(QString())))
+            return badRequest(QStringLiteral("printerUid is not a printer of the device"));
+        return BackendAnswer{204, {}};
+    });
+
+    backend.serve<api::ReceiptEmailSchema>("sendOrderReceiptByEmail", [&tenant](const Call &call, const api::ReceiptEmailSchema &body) {
+        if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
+        if (!body.email.contains(u'@')) return badRequest(QStringLiteral("email is not an e-mail address"));
+        return BackendAnswer{204, {}};
     });
 
     backend.serve("getOrderReceiptPdf", [&tenant](const Call &call) {

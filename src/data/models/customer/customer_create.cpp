@@ -10,6 +10,17 @@ namespace palvik {
 
 namespace {
 // The members that both requests send the same way.
+// The create body always carries the credit; the update body's is optional, so that a partial
+// update can leave it out.
+template <typename Credit> void setCreditLimit(Credit &credit, qint64 limit) {
+    if constexpr (requires { credit->limit; }) {
+        credit.emplace();
+        credit->limit = limit;
+    } else {
+        credit.limit = limit;
+    }
+}
+
 template <typename Schema> void writeCommon(Schema &schema, const CustomerRequestFields &r) {
     schema.address = r.address;
     schema.city = r.city;
@@ -23,7 +34,7 @@ template <typename Schema> void writeCommon(Schema &schema, const CustomerReques
     schema.postalCode = r.postalCode;
     schema.pricelistUid = r.pricelistUid;
     schema.vatNumber = r.vatNumber;
-    schema.credit.limit = r.creditLimit;
+    setCreditLimit(schema.credit, r.creditLimit);
     if (r.ehf) schema.ehf = r.ehf->toTeskalCore();
     schema.customerGroupUids = r.customerGroupUids;
     schema.customerParentUid = r.customerParentUid;
@@ -56,6 +67,12 @@ api::CustomerUpdateSchema CustomerUpdate::toTeskalCore() const {
     schema.customerType = toApi(customerType);
     schema.paymentTerms = paymentTerms;
     schema.internalNote = internalNote;
+    return schema;
+}
+
+api::CustomerUpdateSchema CustomerEmailUpdate::toTeskalCore() const {
+    api::CustomerUpdateSchema schema;
+    schema.email = email;
     return schema;
 }
 

@@ -79,4 +79,11 @@ struct CustomerUpdate : CustomerRequestFields {
     api::CustomerUpdateSchema toTeskalCore() const;
 };
 
+// Changes the e-mail alone: nothing else goes out, so every other field stays as stored.
+struct CustomerEmailUpdate {
+    QString email;
+
+    api::CustomerUpdateSchema toTeskalCore() const;
+};
+
 } // namespace palvik
