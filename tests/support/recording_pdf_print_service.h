@@ -14,11 +14,17 @@ namespace palvik::test {
 class RecordingPdfPrintService final : public PdfPrintService {
 public:
     QCoro::Task<bool> printPdf(QWidget *, QByteArray bytes, QString jobName) override {
+        ++calls;
+        lastBytes = bytes;
+        lastJobName = jobName;
         printed << std::pair{bytes, jobName};
         co_return answer;
     }
     bool answer = true;
     QList<std::pair<QByteArray, QString>> printed;
+    int calls = 0;
+    QByteArray lastBytes;
+    QString lastJobName;
 };
 
 } // namespace palvik::test

@@ -8,25 +8,12 @@
 #include "data/models/device/device_info.h"
 #include "features/orders/order_search_fixture.h"
 #include "support/fake_time_source.h"
+#include "support/recording_pdf_print_service.h"
 #include "support/run_task.h"
 
 #include <QTemporaryDir>
 
 namespace palvik::test {
-
-class RecordingPdfPrintService final : public PdfPrintService {
-public:
-    QCoro::Task<bool> printPdf(QWidget *, QByteArray bytes, QString jobName) override {
-        ++calls;
-        lastBytes = bytes;
-        lastJobName = jobName;
-        co_return answer;
-    }
-    int calls = 0;
-    QByteArray lastBytes;
-    QString lastJobName;
-    bool answer = true;
-};
 
 class RecordingSaveDialog final : public SaveFileDialog {
 public:
