@@ -258,6 +258,32 @@ TEST_F(InfinitePaginationSearchTest, FilterChangesAreDebouncedAndKeepTheOldItems
     EXPECT_EQ(server.requests().size(), 4);
 }
 
+TEST_F(InfinitePaginationSearchTest, AFilterChangedBackBeforeItsSearchRanAsksNothing) {
+    server.setResponder(cappedPages(90, 30, [](int count, int first) { return productPage(count, 90, "p", first); }));
+    loadPages(2);
+    const auto shown = state();
+    const UidFilter before = state().filter;
+    search->onFilterChanged(before.with({"x"}));
+    clock.advance(100);
+    search->onFilterChanged(before.with({"y"}));
+    clock.advance(100);
+    search->onFilterChanged(before);
+    EXPECT_EQ(state(), shown) << "the list as it was, its second page included";
+    clock.advance(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requests().size(), 2);
+
+    // Once a search ran for the other filter, going back is a search of its own.
+    search->onFilterChanged(before.with({"x"}));
+    clock.advance(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, 5000));
+    waitFor(PaginatedSearchStatus::success);
+    search->onFilterChanged(before);
+    clock.advance(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 4; }, 5000));
+    EXPECT_EQ(bodyOf(3)["productUids"], bodyOf(0)["productUids"]);
+}
+
 TEST_F(InfinitePaginationSearchTest, ScrollingWhileATypedSearchWaitsLoadsNothing) {
     server.setResponder([](const RecordedRequest &) { return ScriptedAnswer::json(200, productPage(30, 60)); });
     search->onQueryChanged("ab");

@@ -198,11 +198,15 @@ TEST_F(DeliveriesPageTest, TheFilterTogglesKeepProviderMethodsAndOrderAndAnOnOff
     EXPECT_EQ(c->state().filter.activeCount(), c->state().filter.copyWith({.onlyPaidOrders = false}).activeCount())
         << "paid orders only is hidden";
 
+    // Every change so far fell in one pause of the debounce: the reset brings back the filter the
+    // list answers, so nothing is searched.
     const qsizetype beforeReset = searchesSent().size();
     c->onFilterReset();
-    ASSERT_TRUE(searchedAgain(beforeReset));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->state().status == PaginatedSearchStatus::success; }, 3000));
+    EXPECT_EQ(c->state().filter, initial);
+    clock.advance(1000);
     settle();
+    EXPECT_EQ(searchesSent().size(), beforeReset);
+    ASSERT_EQ(c->state().status, PaginatedSearchStatus::success);
     const qsizetype before = searchesSent().size();
     // An equal filter is no change: nothing is searched.
     c->onStoreFilterChanged(initial.storeUids.value());
@@ -210,14 +214,14 @@ TEST_F(DeliveriesPageTest, TheFilterTogglesKeepProviderMethodsAndOrderAndAnOnOff
     clock.advance(1000);
     settle();
     EXPECT_EQ(searchesSent().size(), before);
-    // On then off within the debounce gives the filter before, searched once.
+    // On then off within the debounce gives the filter before, and its list stands: no search.
     c->onStoreFilterToggled("other-store");
     c->onStoreFilterToggled("other-store");
     EXPECT_EQ(c->state().filter, initial);
-    ASSERT_TRUE(searchedAgain(before));
+    EXPECT_EQ(c->state().status, PaginatedSearchStatus::success);
     clock.advance(1000);
     settle();
-    EXPECT_EQ(searchesSent().size(), before + 1);
+    EXPECT_EQ(searchesSent().size(), before);
 }
 
 TEST_F(DeliveriesPageTest, ThePanelTicksSearchAndItsResetRestoresEverythingAndFocusesTheDateRange) {

@@ -402,9 +402,12 @@ TEST_F(OrderSearchFilterDialogTest, TheFirstFocusSkipsACustomRangeAndResetFocuse
     EXPECT_EQ(panel->createdAtEntry(), nullptr);
     EXPECT_TRUE(focusInside(panel->settledAtEntry()));
     GlobalCheckboxListTileWidget *unpaid = OrderSearchFilterDialog::boxesOf(column(panel, "Payment")).first();
+    int before = int(searches().size());
     press(unpaid->row());
     EXPECT_FALSE(focusInside(panel->settledAtEntry()));
-    int before = int(searches().size());
+    // Searched first: a reset inside the same pause would only bring the shown list back.
+    ASSERT_TRUE(oneSearchAfterDebounce(before));
+    before = int(searches().size());
     press(frameOf(panel)->resetButton());
     EXPECT_TRUE(focusInside(panel->settledAtEntry()));
     EXPECT_EQ(unpaid->value(), false);

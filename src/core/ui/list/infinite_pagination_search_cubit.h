@@ -312,7 +312,28 @@ public:
 
     void onFilterChanged(F filter) {
         if (filter == this->state().filter) return;
+        // Changed back before its search ran: what the list shows still answers this filter, so
+        // it comes back and nothing is asked.
+        if (shownBeforeFilterChange_ && filterChangeDebouncer_.isRunning() &&
+            requestContext_ == filterChangeContext_ && filter == shownBeforeFilterChange_->filter &&
+            this->state().searchText == shownBeforeFilterChange_->searchText &&
+            this->state().sortBy == shownBeforeFilterChange_->sortBy &&
+            this->state().sortDirection == shownBeforeFilterChange_->sortDirection) {
+            filterChangeDebouncer_.cancel();
+            State back = *std::exchange(shownBeforeFilterChange_, std::nullopt);
+            back.selectedItems = this->state().selectedItems;
+            back.onlyDisplaySelectedItems = this->state().onlyDisplaySelectedItems;
+            this->emit(std::move(back));
+            return;
+        }
+        if (!filterChangeDebouncer_.isRunning()) {
+            // Kept only while the list holds the finished answer of the filter before.
+            shownBeforeFilterChange_.reset();
+            if (this->state().status == PaginatedSearchStatus::success && !activeTrigger_ && !isSearchRunInProgress())
+                shownBeforeFilterChange_ = this->state();
+        }
         invalidateActiveRequestContext();
+        filterChangeContext_ = requestContext_;
         this->emit(this->state().copyWithFilter(std::move(filter)));
         filterChangeDebouncer_.run([this] { onFetchFirstPage(); });
     }
@@ -541,6 +562,10 @@ private:
     std::optional<AbortTrigger> activeTrigger_;
     qint64 nextRunId_ = 0;
     qint64 requestContext_ = 0;
+    // The list as it was before a filter change whose search has not run yet, and the request
+    // context that change left: anything else asked since makes it stale.
+    std::optional<State> shownBeforeFilterChange_;
+    qint64 filterChangeContext_ = -1;
 };
 
 } // namespace palvik
