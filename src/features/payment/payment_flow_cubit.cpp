@@ -10,17 +10,6 @@ namespace palvik {
 
 namespace {
 
-bool isCardCode(PaymentMethodCodeENUM code) {
-    switch (code) {
-    case PaymentMethodCodeENUM::adyenCard:
-    case PaymentMethodCodeENUM::netsCard:
-    case PaymentMethodCodeENUM::payexCard:
-    case PaymentMethodCodeENUM::stripeCard:
-    case PaymentMethodCodeENUM::verifoneCard: return true;
-    default: return false;
-    }
-}
-
 bool sameMethod(const OrderPaymentMethod &a, const OrderPaymentMethod &b) {
     return a.storePaymentMethodUid == b.storePaymentMethodUid && a.paymentCode == b.paymentCode;
 }
@@ -84,7 +73,7 @@ void PaymentFlowCubit::onInit(bool ignoreOrderStatuses) {
         return;
     }
     const OrderPaymentMethod &method = *options_.paymentMethod;
-    if (isCardCode(method.paymentCode) && !data.canChooseAgreement(method)) {
+    if (method.isCard() && !data.canChooseAgreement(method)) {
         PaymentInputArgs args;
         args.amountToSettle = data.getTotalRemainingAmount(method);
         pushState(PaymentFlowProcessPaymentState{method, args, std::nullopt, std::nullopt});
@@ -236,7 +225,7 @@ void PaymentFlowCubit::onSettlementCanceled(std::optional<bool> isInvoicePayment
         return;
     }
     const auto *top = state().isEmpty() ? nullptr : std::get_if<PaymentFlowProcessPaymentState>(&state().last());
-    const bool startedDirectly = options_.paymentMethod && isCardCode(options_.paymentMethod->paymentCode) &&
+    const bool startedDirectly = options_.paymentMethod && options_.paymentMethod->isCard() &&
                                  !session_.data().canChooseAgreement(*options_.paymentMethod);
     if ((top && top->resumes()) || startedDirectly) {
         onResetOrExitPaymentFlow();
