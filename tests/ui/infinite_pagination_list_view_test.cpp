@@ -126,7 +126,6 @@ protected:
         for (int i = 0; i < 40; ++i) {
             list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
             settle();
-            QTest::qWait(5);
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return cubit->state().status != PaginatedSearchStatus::nextPageSearching; }, 5000));
             settle();
@@ -166,7 +165,7 @@ TEST_F(ListViewTest, TypingSearchesTheCleanedTextAndOnlyTheNewestAnswerShows) {
 
     typeText(QApplication::focusWindow(), " AB ");
     clock.advance(199);
-    QTest::qWait(20);
+    settle();
     EXPECT_TRUE(server.requests().isEmpty());
     clock.advance(1);
     waitForRequests(1);
@@ -186,10 +185,13 @@ TEST_F(ListViewTest, TypingSearchesTheCleanedTextAndOnlyTheNewestAnswerShows) {
     EXPECT_EQ(server.requests().size(), 2);
 
     // Enter stops the search that waits for its pause, then hands the text to the screen.
+    const auto runsBeforeEnter = uidSearch->searchRuns().size();
     typeText(QApplication::focusWindow(), "D");
     keyTap(QApplication::focusWindow(), Qt::Key_Return);
     clock.advance(300);
-    QTest::qWait(30);
+    settle();
+    EXPECT_EQ(uidSearch->searchRuns().size(), runsBeforeEnter + 1) << "the typed run, stopped by Enter";
+    EXPECT_FALSE(uidSearch->isSearchRunInProgress());
     EXPECT_EQ(submitted, QStringList{" ABCD stopped"});
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(list->model()->rowCount(), 2);
@@ -510,7 +512,6 @@ TEST_F(ListViewTest, TheClearIconResetsOrSearchesEverythingAsTheScreenAsks) {
         click(view->searchField()->clearButton());
         EXPECT_EQ(view->searchField()->text(), "");
         clock.advance(200);
-        QTest::qWait(30);
         settle();
         if (reset) {
             EXPECT_EQ(uidSearch->state().status, PaginatedSearchStatus::initial);
