@@ -1,9 +1,13 @@
 // The stand-in's purchasing through the client's own repositories: the demo purchase orders and
 // suppliers, line writes answering the whole order with its totals, the document and the e-mail
-// on one address, receivements by purchase order and status, and the supplier entries.
+// on one address, receivements by purchase order and status, and the supplier entries; the
+// writes of receivements and their items, which the purchase order's lines follow, and the moves
+// of customer reservations between purchase order lines and receivement items.
 #include "client_fixture.h"
 #include "core/teskal_core_api_exception.h"
 #include "data/models/inter_store/inter_store_purchase.h"
+#include "data/models/order/order_items_reservation_update.h"
+#include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receivement_repository.h"
 #include "data/repository/supplier_repository.h"
@@ -140,6 +144,69 @@ TEST_F(PurchasingRoutesTest, ReceivementsByPurchaseOrderAndStatusAndTheSupplierE
         suppliers->updateSupplierProduct(entries.items[0].supplierProductUid, update, "dev-supplier-1", tenant()));
     EXPECT_EQ(changed.purchasePrice, 777);
     EXPECT_EQ(changed.supplierSku, "NEW");
+}
+
+TEST_F(PurchasingRoutesTest, ReceivementWritesAreFollowedByTheOrderLinesAndReservationsMoveBetweenThem) {
+    // A customer line waiting on the purchase order line.
+    api::PurchaseOrderItemResponseSchema &waiting = backend.tenant().purchaseOrders[1].items[0];
+    ASSERT_EQ(waiting.purchaseOrderItemUid, "dev-po-1002-item-1");
+    waiting.reservations << api::OrderItemReservationSchema{"O-1", "O-1-1", "10001", 100, api::SalesReservationTypeENUM::purchaseorder};
+    OrderRepository orders(*clients->coreApi);
+    const auto moveTo = [&](const QString &uid, OrderItemsReservationUpdateReservationTypeENUM type) {
+        OrderItemsReservationUpdate move{uid, type, {OrderItemReservationUpdate{"O-1", "O-1-1"}}};
+        runTask(orders.updateSalesOrderReservations(move, tenant()));
+    };
+
+    ReceivementCreate create;
+    create.purchaseOrderUid = "dev-po-1002";
+    create.status = ReceivementStatusENUM::received;
+    create.warehouseUid = backend.tenant().warehouses[0].uid;
+    create.items << ReceivementItemCreate{"dev-po-1002-item-1", 100, "SN-1", 500, QString()}
+                 << ReceivementItemCreate{"dev-po-1002-item-1", 100, "SN-2", 500, QString("second")};
+    const Receivement r = runTask(receivements->createReceivement(create, store(), tenant()));
+    ASSERT_EQ(r.items.size(), 2);
+    EXPECT_EQ(r.warehouse.warehouseUid, create.warehouseUid);
+    EXPECT_EQ(read("dev-po-1002").items[0].quantityReceived, 200);
+    EXPECT_EQ(read("dev-po-1002").items[0].receivementItems.size(), 2);
+    EXPECT_TRUE(backend.tenant().serialnumbersInStock.value(create.warehouseUid + "/" + waiting.productUid).contains("SN-2"));
+
+    // Onto the second item, confirmed; its delete puts it back on the order line.
+    moveTo(r.items[1].receivementItemUid, OrderItemsReservationUpdateReservationTypeENUM::purchaseOrderConfirmed);
+    EXPECT_TRUE(read("dev-po-1002").items[0].reservations.isEmpty());
+    Receivement again = runTask(receivements->getReceivement(r.receivementUid, store(), tenant()));
+    ASSERT_EQ(again.items[1].reservations.size(), 1);
+    EXPECT_EQ(again.items[1].reservations[0].reservationType, SalesReservationTypeENUM::purchaseOrderConfirmed);
+    runTask(receivements->deleteReceivementItem(r.items[1].receivementItemUid, r.receivementUid, store(), tenant()));
+    PurchaseOrder po = read("dev-po-1002");
+    EXPECT_EQ(po.items[0].quantityReceived, 100);
+    ASSERT_EQ(po.items[0].reservations.size(), 1);
+    EXPECT_EQ(po.items[0].reservations[0].reservationType, SalesReservationTypeENUM::purchaseorder);
+
+    const ReceivementItem changed = runTask(receivements->updateReceivementItem(
+        ReceivementItemUpdate{"dev-po-1002-item-1", 300, std::nullopt, 500, QString("all")}, r.items[0].receivementItemUid,
+        r.receivementUid, store(), tenant()));
+    EXPECT_EQ(changed.quantity, 300);
+    ReceivementUpdate head;
+    head.status = ReceivementStatusENUM::confirmed;
+    head.packingList = "PS-1";
+    again = runTask(receivements->updateReceivement(r.receivementUid, head, store(), tenant()));
+    EXPECT_EQ(again.packingList, "PS-1");
+    EXPECT_EQ(read("dev-po-1002").items[0].quantityReceived, 0); // only confirmed now
+
+    // A move names something that is there, or nothing moves.
+    EXPECT_NE(failureOf(orders.updateSalesOrderReservations(
+                  OrderItemsReservationUpdate{"no-such-item", OrderItemsReservationUpdateReservationTypeENUM::purchaseOrderConfirmed,
+                                              {OrderItemReservationUpdate{"O-1", "O-1-1"}}},
+                  tenant())),
+              nullptr);
+    EXPECT_NE(failureOf(orders.updateSalesOrderReservations(
+                  OrderItemsReservationUpdate{"dev-po-1002-item-1", OrderItemsReservationUpdateReservationTypeENUM::purchaseorder,
+                                              {OrderItemReservationUpdate{"O-9", "O-9-1"}}},
+                  tenant())),
+              nullptr);
+    runTask(receivements->deleteReceivement(r.receivementUid, store(), tenant()));
+    EXPECT_TRUE(read("dev-po-1002").items[0].receivementItems.isEmpty());
+    EXPECT_NE(failureOf(receivements->getReceivement(r.receivementUid, store(), tenant())), nullptr);
 }
 
 } // namespace

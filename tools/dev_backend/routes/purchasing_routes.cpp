@@ -1,13 +1,20 @@
 // Purchasing in the demo tenant: suppliers and their product entries, the store's purchase orders
 // with their lines (totals recomputed on every write), status changes, the order's PDF and e-mail,
-// lines bought from another store's purchase order, and the receivements of a purchase order.
+// lines bought from another store's purchase order, the receivements of a purchase order with
+// their items (the order's lines follow them: received quantities and receivement items), and
+// the moves of customer reservations between purchase order lines and receivement items.
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/inter_store_purchase_line_reservation_schema.h"
+#include "api/gen/order_items_reservation_update_schema.h"
 #include "api/gen/purchase_order_email_notification_request_schema.h"
 #include "api/gen/purchase_order_item_create_schema.h"
 #include "api/gen/purchase_order_item_update_schema.h"
 #include "api/gen/purchase_order_update_schema.h"
+#include "api/gen/receivement_create_request_schema.h"
+#include "api/gen/receivement_item_create_request_schema.h"
+#include "api/gen/receivement_item_update_request_schema.h"
 #include "api/gen/receivement_list_response.h"
+#include "api/gen/receivement_update_request_schema.h"
 #include "api/gen/supplier_product_list_response.h"
 #include "api/gen/supplier_product_update_request_schema.h"
 #include "core/time_source.h"
@@ -133,6 +140,137 @@ api::PurchaseReceivementItemResponseSchema receivementItem(const api::Receivemen
     item.createdAt = receivement.createdAt;
     item.lastModifiedAt = receivement.createdAt;
     return item;
+}
+
+BackendAnswer noReceivement() {
+    return notFound(QStringLiteral("ErrReceivementNotFound"), QStringLiteral("No such receivement"));
+}
+
+BackendAnswer noReceivementItem() {
+    return notFound(QStringLiteral("ErrReceivementItemNotFound"), QStringLiteral("No such receivement item"));
+}
+
+// What the backend writes for a date that is not set.
+DateTime noDate() { return *DateTime::fromFields({1, 1, 1, 0, 0, 0, 0}, true); }
+
+api::ReceivementResponseSchema *receivementOf(DemoTenant &tenant, const Call &call) {
+    for (api::ReceivementResponseSchema &r : tenant.receivements)
+        if (r.receivementUid == call.param("receivementUid") && r.store.storeUid == call.param("storeUid")) return &r;
+    return nullptr;
+}
+
+api::ReceivementItemResponseSchema *receivementItemOf(api::ReceivementResponseSchema &r, const QString &uid) {
+    for (api::ReceivementItemResponseSchema &item : r.items)
+        if (item.receivementItemUid == uid) return &item;
+    return nullptr;
+}
+
+api::PurchaseOrderResponseSchema *purchaseOrderByUid(DemoTenant &tenant, const QString &uid) {
+    for (api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+        if (po.purchaseOrderUid == uid) return &po;
+    return nullptr;
+}
+
+QString textOf(api::ReceivementStatusENUM status) {
+    const api::Json json = api::receivementStatusENUMToJson(status);
+    return json.is_string() ? QString::fromStdString(json.get<std::string>()) : QString();
+}
+
+// The lines of a purchase order as its receivements leave them: their receivement items, and
+// what came in by the received ones.
+void followReceivements(DemoTenant &tenant, const QString &purchaseOrderUid) {
+    api::PurchaseOrderResponseSchema *po = purchaseOrderByUid(tenant, purchaseOrderUid);
+    if (!po) return;
+    for (api::PurchaseOrderItemResponseSchema &line : po->items) {
+        line.receivementItems.clear();
+        line.quantityReceived = 0;
+        for (const api::ReceivementResponseSchema &r : tenant.receivements) {
+            if (r.purchaseOrderUid != purchaseOrderUid) continue;
+            for (const api::ReceivementItemResponseSchema &item : r.items) {
+                if (item.purchaseOrderItemUid != line.purchaseOrderItemUid) continue;
+                api::PurchaseReceivementItemResponseSchema seen;
+                seen.receivementUid = r.receivementUid;
+                seen.receivementStatus = r.status;
+                seen.createdAt = item.createdAt;
+                seen.createdBy = item.createdBy;
+                seen.lastModifiedAt = item.lastModifiedAt;
+                seen.lastModifiedBy = item.lastModifiedBy;
+                seen.product = item.product;
+                seen.purchaseOrderItemUid = item.purchaseOrderItemUid;
+                seen.quantity = item.quantity;
+                seen.unitCost = item.unitCost;
+                seen.receivementItemUid = item.receivementItemUid;
+                seen.serialnumber = item.serialnumber;
+                seen.status = item.status;
+                seen.note = item.note;
+                seen.reservations = item.reservations;
+                line.receivementItems << seen;
+                if (r.status == api::ReceivementStatusENUM::received) line.quantityReceived += item.quantity;
+            }
+        }
+    }
+}
+
+// Received serial numbers are in stock in the receivement's warehouse from then on.
+void stockSerialnumbers(DemoTenant &tenant, const api::ReceivementResponseSchema &r) {
+    if (r.status != api::ReceivementStatusENUM::received) return;
+    for (const api::ReceivementItemResponseSchema &item : r.items) {
+        if (!item.serialnumber || item.serialnumber->isEmpty()) continue;
+        QStringList &inStock = tenant.serialnumbersInStock[r.warehouse.warehouseUid + u'/' + item.product.productUid];
+        if (!inStock.contains(*item.serialnumber)) inStock << *item.serialnumber;
+    }
+}
+
+api::ReceivementItemResponseSchema newReceivementItem(DemoTenant &tenant, const api::ReceivementResponseSchema &r,
+                                                      const api::PurchaseOrderItemResponseSchema &line,
+                                                      const DateTime &at, const QString &by) {
+    api::ReceivementItemResponseSchema item;
+    item.receivementItemUid = tenant.newUid(QStringLiteral("receivement-item"));
+    item.purchaseOrderItemUid = line.purchaseOrderItemUid;
+    item.product.productUid = line.productUid;
+    item.product.name = line.productName;
+    item.product.sku = line.productSku;
+    item.status = textOf(r.status);
+    item.createdAt = at;
+    item.lastModifiedAt = at;
+    item.createdBy = by;
+    item.lastModifiedBy = by;
+    item.tenantUserDisplayName = by;
+    return item;
+}
+
+// The reservations of receivement items that go away return to their purchase order lines.
+void returnReservations(DemoTenant &tenant, const api::ReceivementResponseSchema &r,
+                        const QList<api::ReceivementItemResponseSchema> &items) {
+    api::PurchaseOrderResponseSchema *po = purchaseOrderByUid(tenant, r.purchaseOrderUid.value_or(QString()));
+    if (!po) return;
+    for (const api::ReceivementItemResponseSchema &item : items) {
+        api::PurchaseOrderItemResponseSchema *line = lineOf(*po, item.purchaseOrderItemUid);
+        if (!line) continue;
+        for (api::OrderItemReservationSchema reservation : item.reservations) {
+            reservation.reservationType = api::SalesReservationTypeENUM::purchaseorder;
+            line->reservations << reservation;
+        }
+    }
+}
+
+// Where a customer line's reservation sits among the purchase order lines and receivement items.
+struct ReservationPlace {
+    QList<api::OrderItemReservationSchema> *list = nullptr;
+    qsizetype index = -1;
+};
+
+QList<ReservationPlace> placesOf(DemoTenant &tenant, const QString &orderUid, const QString &orderItemUid) {
+    QList<ReservationPlace> places;
+    const auto scan = [&](QList<api::OrderItemReservationSchema> &list) {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (list[i].orderUid == orderUid && list[i].orderItemUid == orderItemUid) places << ReservationPlace{&list, i};
+    };
+    for (api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+        for (api::PurchaseOrderItemResponseSchema &line : po.items) scan(line.reservations);
+    for (api::ReceivementResponseSchema &r : tenant.receivements)
+        for (api::ReceivementItemResponseSchema &item : r.items) scan(item.reservations);
+    return places;
 }
 
 QByteArray purchaseOrderPdf(const api::PurchaseOrderResponseSchema &po) {
@@ -269,6 +407,27 @@ void seedPurchasing(DemoTenant &tenant) {
     for (api::ReceivementResponseSchema *r : {&received, &confirmed}) {
         r->supplier = {QStringLiteral("dev-supplier-1"), QStringLiteral("Supplier AS")};
         r->store = {tenant.storeUid, tenant.storeName};
+        r->expectedArrival = noDate();
+        r->expectedDispatch = noDate();
+        if (!tenant.warehouses.isEmpty()) {
+            r->warehouseUid = tenant.warehouses.first().uid;
+            r->warehouse = {tenant.warehouses.first().uid, tenant.warehouses.first().name};
+        }
+        // The items the purchase order lines show.
+        for (const api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+            for (const api::PurchaseOrderItemResponseSchema &line : po.items)
+                for (const api::PurchaseReceivementItemResponseSchema &seen : line.receivementItems) {
+                    if (seen.receivementUid != r->receivementUid) continue;
+                    api::ReceivementItemResponseSchema item;
+                    item.receivementItemUid = seen.receivementItemUid;
+                    item.purchaseOrderItemUid = seen.purchaseOrderItemUid;
+                    item.product = seen.product;
+                    item.quantity = seen.quantity;
+                    item.status = seen.status;
+                    item.createdAt = seen.createdAt;
+                    item.lastModifiedAt = seen.lastModifiedAt;
+                    r->items << item;
+                }
         tenant.receivements << *r;
     }
 }
@@ -440,6 +599,206 @@ void addPurchasingRoutes(DevBackend &backend) {
         answer.paging = pagingOf(matching.size(), page.number, page.size);
         return ok(answer);
     });
+    backend.serve("getReceivement", [&tenant](const Call &call) {
+        api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+        return r ? ok(*r) : noReceivement();
+    });
+    backend.serve<api::ReceivementCreateRequestSchema>(
+        "createReceivement",
+        [&tenant, &backend, by](const Call &call, const api::ReceivementCreateRequestSchema &body) {
+            api::PurchaseOrderResponseSchema *po = purchaseOrderByUid(tenant, body.purchaseOrderUid);
+            if (!po || po->storeUid != call.param("storeUid")) return noPurchaseOrder();
+            if (body.status != api::ReceivementStatusENUM::received && body.status != api::ReceivementStatusENUM::confirmed)
+                return badRequest(QStringLiteral("A receivement is created received or confirmed"));
+            const auto warehouse = std::find_if(tenant.warehouses.cbegin(), tenant.warehouses.cend(),
+                                                [&](const DemoWarehouse &w) { return w.uid == body.warehouseUid; });
+            if (warehouse == tenant.warehouses.cend()) return badRequest(QStringLiteral("No such warehouse"));
+            if (body.items.isEmpty()) return badRequest(QStringLiteral("A receivement needs at least one item"));
+            for (const api::ReceivementItemCreateRequestSchema &item : body.items) {
+                if (!lineOf(*po, item.purchaseOrderItemUid)) return noLine();
+                if (item.quantity <= 0) return badRequest(QStringLiteral("The quantity must exceed zero"));
+            }
+            const DateTime now = backend.clock().nowUtc();
+            api::ReceivementResponseSchema r;
+            r.receivementUid = tenant.newUid(QStringLiteral("receivement"));
+            r.status = body.status;
+            r.createdAt = now;
+            r.lastModifiedAt = now;
+            r.createdBy = by();
+            r.lastModifiedBy = by();
+            r.packingList = body.packingList.value_or(QString());
+            r.purchaseOrderUid = po->purchaseOrderUid;
+            r.purchaseOrder = {po->purchaseOrderUid, po->purchaseNumber, po->externalId};
+            r.warehouseUid = warehouse->uid;
+            r.warehouse = {warehouse->uid, warehouse->name};
+            r.expectedArrival = body.expectedArrival.value_or(noDate());
+            r.expectedDispatch = body.expectedDispatch.value_or(noDate());
+            r.supplierOrderReference = body.supplierOrderReference.value_or(QString());
+            r.supplier = {po->supplierUid, po->supplierName};
+            r.store = {po->storeUid, po->storeName};
+            if (r.status == api::ReceivementStatusENUM::received) r.receivedAt = now;
+            for (const api::ReceivementItemCreateRequestSchema &sent : body.items) {
+                api::ReceivementItemResponseSchema item =
+                    newReceivementItem(tenant, r, *lineOf(*po, sent.purchaseOrderItemUid), now, by());
+                item.quantity = sent.quantity;
+                item.serialnumber = sent.serialnumber;
+                item.unitCost = sent.unitCost;
+                item.note = sent.note.value_or(QString());
+                r.items << item;
+            }
+            tenant.receivements << r;
+            stockSerialnumbers(tenant, r);
+            followReceivements(tenant, r.purchaseOrderUid.value_or(QString()));
+            return ok(r);
+        });
+    backend.serve<api::ReceivementUpdateRequestSchema>(
+        "updateReceivement",
+        [&tenant, &backend, by](const Call &call, const api::ReceivementUpdateRequestSchema &body) {
+            api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+            if (!r) return noReceivement();
+            if (body.status != api::ReceivementStatusENUM::received && body.status != api::ReceivementStatusENUM::confirmed)
+                return badRequest(QStringLiteral("A receivement is received or confirmed"));
+            const DateTime now = backend.clock().nowUtc();
+            if (body.packingList) r->packingList = *body.packingList;
+            if (body.expectedArrival) r->expectedArrival = *body.expectedArrival;
+            if (body.expectedDispatch) r->expectedDispatch = *body.expectedDispatch;
+            if (body.supplierOrderReference) r->supplierOrderReference = *body.supplierOrderReference;
+            if (body.status == api::ReceivementStatusENUM::received && r->status != body.status) r->receivedAt = now;
+            r->status = body.status;
+            for (api::ReceivementItemResponseSchema &item : r->items) item.status = textOf(r->status);
+            r->lastModifiedAt = now;
+            r->lastModifiedBy = by();
+            stockSerialnumbers(tenant, *r);
+            followReceivements(tenant, r->purchaseOrderUid.value_or(QString()));
+            return ok(*r);
+        });
+    backend.serve("deleteReceivement", [&tenant](const Call &call) {
+        api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+        if (!r) return noReceivement();
+        const QString uid = r->receivementUid;
+        const QString purchaseOrderUid = r->purchaseOrderUid.value_or(QString());
+        returnReservations(tenant, *r, r->items);
+        tenant.receivements.removeIf([&](const auto &x) { return x.receivementUid == uid; });
+        followReceivements(tenant, purchaseOrderUid);
+        return BackendAnswer{204, {}};
+    });
+    backend.serve<api::ReceivementItemCreateRequestSchema>(
+        "createReceivementItem",
+        [&tenant, &backend, by](const Call &call, const api::ReceivementItemCreateRequestSchema &body) {
+            api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+            if (!r) return noReceivement();
+            api::PurchaseOrderResponseSchema *po = purchaseOrderByUid(tenant, r->purchaseOrderUid.value_or(QString()));
+            const api::PurchaseOrderItemResponseSchema *line = po ? lineOf(*po, body.purchaseOrderItemUid) : nullptr;
+            if (!line) return noLine();
+            if (body.quantity <= 0) return badRequest(QStringLiteral("The quantity must exceed zero"));
+            const DateTime now = backend.clock().nowUtc();
+            api::ReceivementItemResponseSchema item = newReceivementItem(tenant, *r, *line, now, by());
+            item.quantity = body.quantity;
+            item.serialnumber = body.serialnumber;
+            item.unitCost = body.unitCost;
+            item.note = body.note.value_or(QString());
+            r->items << item;
+            r->lastModifiedAt = now;
+            stockSerialnumbers(tenant, *r);
+            followReceivements(tenant, po->purchaseOrderUid);
+            return ok(item);
+        });
+    backend.serve<api::ReceivementItemUpdateRequestSchema>(
+        "updateReceivementItem",
+        [&tenant, &backend, by](const Call &call, const api::ReceivementItemUpdateRequestSchema &body) {
+            api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+            if (!r) return noReceivement();
+            api::ReceivementItemResponseSchema *item = receivementItemOf(*r, call.param("itemUid"));
+            if (!item) return noReceivementItem();
+            if (body.purchaseOrderItemUid != item->purchaseOrderItemUid)
+                return badRequest(QStringLiteral("A receivement item stays on its purchase order line"));
+            if (body.quantity <= 0) return badRequest(QStringLiteral("The quantity must exceed zero"));
+            item->quantity = body.quantity;
+            item->serialnumber = body.serialnumber;
+            item->unitCost = body.unitCost;
+            item->note = body.note.value_or(QString());
+            item->lastModifiedAt = backend.clock().nowUtc();
+            item->lastModifiedBy = by();
+            const api::ReceivementItemResponseSchema answer = *item;
+            stockSerialnumbers(tenant, *r);
+            followReceivements(tenant, r->purchaseOrderUid.value_or(QString()));
+            return ok(answer);
+        });
+    backend.serve("deleteReceivementItem", [&tenant](const Call &call) {
+        api::ReceivementResponseSchema *r = receivementOf(tenant, call);
+        if (!r) return noReceivement();
+        const QString uid = call.param("itemUid");
+        api::ReceivementItemResponseSchema *item = receivementItemOf(*r, uid);
+        if (!item) return noReceivementItem();
+        returnReservations(tenant, *r, {*item});
+        r->items.removeIf([&](const auto &item) { return item.receivementItemUid == uid; });
+        followReceivements(tenant, r->purchaseOrderUid.value_or(QString()));
+        return BackendAnswer{204, {}};
+    });
+    // A move puts each named customer line's reservation onto the purchase order line
+    // ("PURCHASEORDER") or the receivement item ("PURCHASEORDER_CONFIRMED") with that uid,
+    // taking it from wherever it sat; the customer line is reserved that way from then on.
+    backend.serve<api::OrderItemsReservationUpdateSchema>(
+        "updateSalesOrderReservations", [&tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
+            using Type = api::OrderItemsReservationUpdateSchemaReservationType;
+            const QString target = body.uid.value_or(QString());
+            QList<api::OrderItemReservationSchema> *onto = nullptr;
+            QString purchaseOrderUid;
+            for (api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+                for (api::PurchaseOrderItemResponseSchema &line : po.items)
+                    if (body.reservationType == Type::purchaseorder && line.purchaseOrderItemUid == target) {
+                        onto = &line.reservations;
+                        purchaseOrderUid = po.purchaseOrderUid;
+                    }
+            for (api::ReceivementResponseSchema &r : tenant.receivements)
+                for (api::ReceivementItemResponseSchema &item : r.items)
+                    if (body.reservationType == Type::purchaseorderConfirmed && item.receivementItemUid == target) {
+                        onto = &item.reservations;
+                        purchaseOrderUid = r.purchaseOrderUid.value_or(QString());
+                    }
+            if (body.reservationType != Type::purchaseorder && body.reservationType != Type::purchaseorderConfirmed)
+                return badRequest(QStringLiteral("The stand-in moves reservations between purchase orders and receivements only"));
+            if (!onto)
+                return body.reservationType == Type::purchaseorder ? noLine() : noReceivementItem();
+            const api::SalesReservationTypeENUM type = body.reservationType == Type::purchaseorder
+                                                           ? api::SalesReservationTypeENUM::purchaseorder
+                                                           : api::SalesReservationTypeENUM::purchaseorderConfirmed;
+            // Every pair is checked before anything moves.
+            QList<api::OrderItemReservationSchema> moving;
+            for (const api::OrderItemUpdateReservationSchema &pair : body.orders) {
+                const QString orderUid = pair.orderUid.value_or(QString());
+                const QString orderItemUid = pair.orderItemUid.value_or(QString());
+                const QList<ReservationPlace> places = placesOf(tenant, orderUid, orderItemUid);
+                api::OrderItemReservationSchema reservation;
+                if (!places.isEmpty()) {
+                    reservation = (*places.first().list)[places.first().index];
+                } else if (api::OrderResponseSchema *order = tenant.order(orderUid)) {
+                    const auto line = std::find_if(order->items.cbegin(), order->items.cend(),
+                                                   [&](const auto &l) { return l.orderItemUid == orderItemUid; });
+                    if (line == order->items.cend())
+                        return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+                    reservation = {orderUid, orderItemUid, order->orderNumber, line->quantityOrdered, type};
+                } else {
+                    return notFound(QStringLiteral("ErrOrderNotFound"), QStringLiteral("No such order"));
+                }
+                reservation.reservationType = type;
+                moving << reservation;
+            }
+            QSet<QString> touched{purchaseOrderUid};
+            for (const api::OrderItemReservationSchema &reservation : moving) {
+                // Taken out back to front, so that the places found stay valid.
+                QList<ReservationPlace> places = placesOf(tenant, reservation.orderUid, reservation.orderItemUid);
+                for (auto it = places.rbegin(); it != places.rend(); ++it) it->list->removeAt(it->index);
+                onto->append(reservation);
+                if (api::OrderResponseSchema *order = tenant.order(reservation.orderUid))
+                    for (api::OrderItemResponseSchema &line : order->items)
+                        if (line.orderItemUid == reservation.orderItemUid) line.reservationType = type;
+            }
+            for (const api::ReceivementResponseSchema &r : tenant.receivements)
+                if (r.purchaseOrderUid) touched.insert(*r.purchaseOrderUid);
+            for (const QString &uid : touched) followReceivements(tenant, uid);
+            return BackendAnswer{204, {}};
+        });
 }
 
 } // namespace palvik::devbackend
