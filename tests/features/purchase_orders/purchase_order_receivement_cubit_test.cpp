@@ -35,8 +35,10 @@ const qint64 PLAIN_COST = 4500;
 const qint64 SERIAL_COST = 99900;
 
 // The reservation of customer order "O-n", line "O-n-1", of one unit.
-OrderItemReservation reservation(int n, SalesReservationTypeENUM type = SalesReservationTypeENUM::purchaseorder) {
-    return {QStringLiteral("O-%1").arg(n), QStringLiteral("O-%1-1").arg(n), QStringLiteral("1000%1").arg(n), 100, type};
+OrderItemReservation reservation(int n,
+                                 SalesReservationTypeENUM type = SalesReservationTypeENUM::purchaseorder) {
+    return {QStringLiteral("O-%1").arg(n), QStringLiteral("O-%1-1").arg(n), QStringLiteral("1000%1").arg(n),
+            100, type};
 }
 
 // Answers serial number requests from a script: a list of numbers, or none for a cancel.
@@ -99,7 +101,8 @@ protected:
         line.productUid = QStringLiteral("product-") + uid;
         line.productName = QString::fromLatin1(name);
         line.productSku = QString::fromLatin1(sku);
-        line.productSerialNoRequired = serial ? api::SerialNoRequiredENUM::onReceive : api::SerialNoRequiredENUM::no;
+        line.productSerialNoRequired =
+            serial ? api::SerialNoRequiredENUM::onReceive : api::SerialNoRequiredENUM::no;
         line.quantityOrdered = ordered;
         line.unitCost = unitCost;
         line.sortOrder = sortOrder;
@@ -116,8 +119,9 @@ protected:
             if (l.purchaseOrderItemUid == line)
                 for (int n : numbers) {
                     const OrderItemReservation r = reservation(n);
-                    l.reservations << api::OrderItemReservationSchema{r.orderUid, r.orderItemUid, r.orderNumber, r.quantity,
-                                                                      api::SalesReservationTypeENUM::purchaseorder};
+                    l.reservations << api::OrderItemReservationSchema{
+                        r.orderUid, r.orderItemUid, r.orderNumber, r.quantity,
+                        api::SalesReservationTypeENUM::purchaseorder};
                 }
     }
 
@@ -146,8 +150,8 @@ protected:
         backend.server().clearRequests();
         return r;
     }
-    static ReceivementItemCreate item(const QString &line, qint64 quantity, std::optional<QString> serial = {},
-                                      QString note = {}) {
+    static ReceivementItemCreate item(const QString &line, qint64 quantity,
+                                      std::optional<QString> serial = {}, QString note = {}) {
         return {line, quantity, std::move(serial), std::nullopt, std::move(note)};
     }
 
@@ -158,7 +162,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !cubit->state().initStatus.isInProgress(); }));
         // Serial numbers asked after loading are answered at once.
         QTest::qWait(0);
-        EXPECT_TRUE(cubit->state().initStatus.isComplete()) << cubit->state().initStatus.error.value_or("").toStdString();
+        EXPECT_TRUE(cubit->state().initStatus.isComplete())
+            << cubit->state().initStatus.error.value_or("").toStdString();
         return *cubit;
     }
     const PurchaseOrderReceivementState &s() const { return cubit->state(); }
@@ -181,14 +186,17 @@ protected:
         Json out = Json::array();
         for (int n : numbers) {
             const OrderItemReservation r = reservation(n);
-            out.push_back({{"orderUid", r.orderUid.toStdString()}, {"orderItemUid", r.orderItemUid.toStdString()}});
+            out.push_back(
+                {{"orderUid", r.orderUid.toStdString()}, {"orderItemUid", r.orderItemUid.toStdString()}});
         }
         return out;
     }
     static Json move(const QString &uid, const char *type, std::initializer_list<int> numbers) {
         return {{"uid", uid.toStdString()}, {"reservationType", type}, {"orders", pairs(numbers)}};
     }
-    static QString rPath(const QString &receivementUid) { return "/tenants/T/stores/S/receivements/" + receivementUid; }
+    static QString rPath(const QString &receivementUid) {
+        return "/tenants/T/stores/S/receivements/" + receivementUid;
+    }
 
     std::optional<PurchaseRepository> purchases;
     std::optional<ReceivementRepository> receivements;
@@ -204,8 +212,8 @@ const QString RESERVE = QStringLiteral("POST /tenants/T/orders/reservations");
 
 TEST_F(ReceivementCubitTest, AnExistingReceivementOpensFoldedPerLineWithItsWarehouseFixed) {
     const Receivement r = seed(ReceivementStatusENUM::confirmed,
-                               {item(SERIAL, 100, "S-2"), item(PLAIN, 250), item(SERIAL, 100, "S-1", "fragile"),
-                                item(SERIAL, 100, "S-3", "second note")},
+                               {item(SERIAL, 100, "S-2"), item(PLAIN, 250),
+                                item(SERIAL, 100, "S-1", "fragile"), item(SERIAL, 100, "S-3", "second note")},
                                {{2, 1}, {0, 2}});
     open(Mode::confirm, r.receivementUid);
 
@@ -246,9 +254,11 @@ TEST_F(ReceivementCubitTest, ReceivingAConfirmationAsksForTheMissingSerialNumber
         std::optional<QStringList> answer;
         QStringList expected;
     };
-    for (const Case &c : {Case{"cancelled", std::nullopt, {}}, Case{"entered", QStringList{"A-1", "A-2"}, {"A-1", "A-2"}}}) {
+    for (const Case &c :
+         {Case{"cancelled", std::nullopt, {}}, Case{"entered", QStringList{"A-1", "A-2"}, {"A-1", "A-2"}}}) {
         SCOPED_TRACE(c.name);
-        const Receivement r = seed(ReceivementStatusENUM::confirmed, {item(SERIAL, 100), item(SERIAL, 100), item(PLAIN, 100)});
+        const Receivement r =
+            seed(ReceivementStatusENUM::confirmed, {item(SERIAL, 100), item(SERIAL, 100), item(PLAIN, 100)});
         serials.asked.clear();
         serials.answers = {c.answer};
         open(Mode::receive, r.receivementUid);
@@ -264,13 +274,16 @@ TEST_F(ReceivementCubitTest, ReceivingAConfirmationAsksForTheMissingSerialNumber
         EXPECT_EQ(line(SERIAL).inputDetails.quantity, 200);
         EXPECT_EQ(line(SERIAL).inputDetails.serialNumbers, c.expected);
         cubit.reset();
-        backend.tenant().receivements.removeIf([&](const auto &x) { return x.receivementUid == r.receivementUid; });
+        backend.tenant().receivements.removeIf(
+            [&](const auto &x) { return x.receivementUid == r.receivementUid; });
     }
 }
 
-TEST_F(ReceivementCubitTest, ANewReceivementStartsEmptyInTheDefaultWarehouseAndAsksWithoutOneWhenNoneMatches) {
+TEST_F(ReceivementCubitTest,
+       ANewReceivementStartsEmptyInTheDefaultWarehouseAndAsksWithoutOneWhenNoneMatches) {
     open(Mode::receive);
-    for (const auto &l : s().allItems) EXPECT_EQ(l.inputDetails.quantity, 0) << l.itemUid().toStdString();
+    for (const auto &l : s().allItems)
+        EXPECT_EQ(l.inputDetails.quantity, 0) << l.itemUid().toStdString();
     EXPECT_TRUE(serials.asked.isEmpty());
     EXPECT_FALSE(s().isExistingReceivement());
     EXPECT_TRUE(s().existingReceivement.isIdle());
@@ -309,14 +322,16 @@ TEST_F(ReceivementCubitTest, LineChangesSelectionAndSortingWithPackages) {
     po.items << poLine("DONE", "Zeta", "SKU-5", 100, 100, 5);
     po.items.last().quantityReceived = 100;
     for (const char *component : {"C1", "C2"}) {
-        po.items[1].purchaseOrderItemLinks << api::PurchaseOrderItemLinkSchema{component, api::PurchaseOrderLinkTypeResponseENUM::packageComponent};
+        po.items[1].purchaseOrderItemLinks << api::PurchaseOrderItemLinkSchema{
+            component, api::PurchaseOrderLinkTypeResponseENUM::packageComponent};
         po.items[po.items[2].purchaseOrderItemUid == component ? 2 : 3].purchaseOrderItemLinks
             << api::PurchaseOrderItemLinkSchema{"P", api::PurchaseOrderLinkTypeResponseENUM::package};
     }
     open(Mode::receive);
     const auto order = [&] {
         QStringList uids;
-        for (const auto &l : s().allItems) uids << l.itemUid();
+        for (const auto &l : s().allItems)
+            uids << l.itemUid();
         return uids;
     };
     EXPECT_EQ(order(), (QStringList{"X", "P", "C2", "C1", "DONE"}));
@@ -333,7 +348,8 @@ TEST_F(ReceivementCubitTest, LineChangesSelectionAndSortingWithPackages) {
     EXPECT_TRUE(s().isAllSelected());
 
     // A note and reservations, then toggled off: everything goes.
-    change("X", Update{200, {}, QString("urgent"), QList<OrderItemReservation>{reservation(1), reservation(2)}});
+    change("X",
+           Update{200, {}, QString("urgent"), QList<OrderItemReservation>{reservation(1), reservation(2)}});
     EXPECT_EQ(line("X").inputDetails.note, "urgent");
     EXPECT_EQ(line("X").inputDetails.selectedReservations.size(), 2);
     // Below what the chosen reservations need: refused, the line as it was.
@@ -350,10 +366,11 @@ TEST_F(ReceivementCubitTest, LineChangesSelectionAndSortingWithPackages) {
         QStringList order;
     };
     // Loading leaves the name column ascending, so its first click sorts descending.
-    for (const Step &step : {Step{Column::productName, SortDirectionENUM::desc, {"DONE", "P", "C2", "C1", "X"}},
-                             Step{Column::productSku, SortDirectionENUM::asc, {"P", "C2", "C1", "X", "DONE"}},
-                             Step{Column::productSku, SortDirectionENUM::desc, {"DONE", "X", "P", "C2", "C1"}},
-                             Step{Column::productName, SortDirectionENUM::asc, {"X", "P", "C2", "C1", "DONE"}}}) {
+    for (const Step &step :
+         {Step{Column::productName, SortDirectionENUM::desc, {"DONE", "P", "C2", "C1", "X"}},
+          Step{Column::productSku, SortDirectionENUM::asc, {"P", "C2", "C1", "X", "DONE"}},
+          Step{Column::productSku, SortDirectionENUM::desc, {"DONE", "X", "P", "C2", "C1"}},
+          Step{Column::productName, SortDirectionENUM::asc, {"X", "P", "C2", "C1", "DONE"}}}) {
         cubit->onSortToggled(step.column);
         EXPECT_EQ(s().sortBy, step.column);
         EXPECT_EQ(s().sortDirection, step.direction);
@@ -378,7 +395,8 @@ TEST_F(ReceivementCubitTest, EveryAcceptedChangeOfASerialLineAsksAgainWithTheNum
     EXPECT_EQ(line(SERIAL).inputDetails.note, "dented box");
     EXPECT_EQ(line(SERIAL).inputDetails.serialNumbers, (QStringList{"S-1", "S-2", "S-3"}));
     // A new quantity dismissed, or with too few numbers: they do not fit, and the line stays.
-    for (const std::optional<QStringList> &answer : {std::optional<QStringList>(), std::optional<QStringList>(QStringList{"S-1"})}) {
+    for (const std::optional<QStringList> &answer :
+         {std::optional<QStringList>(), std::optional<QStringList>(QStringList{"S-1"})}) {
         serials.answers = {answer};
         change(SERIAL, Update{200, {}, {}, {}});
         EXPECT_EQ(line(SERIAL).inputDetails.quantity, 300);
@@ -411,7 +429,8 @@ TEST_F(ReceivementCubitTest, ReceivingSendsOneItemPerSerialNumberAndOnePlainItem
     EXPECT_EQ(create["purchaseOrderUid"], PO.toStdString());
     const Json &items = create["items"];
     ASSERT_EQ(items.size(), 4);
-    EXPECT_EQ(items[0], (Json{{"purchaseOrderItemUid", PLAIN.toStdString()}, {"quantity", 250}, {"note", ""}}));
+    EXPECT_EQ(items[0],
+              (Json{{"purchaseOrderItemUid", PLAIN.toStdString()}, {"quantity", 250}, {"note", ""}}));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(items[i]["quantity"], 100);
         EXPECT_EQ(items[i]["serialnumber"], "S-" + std::to_string(i));
@@ -435,7 +454,8 @@ TEST_F(ReceivementCubitTest, AConfirmationMovesTheChosenReservationsOntoTheNewIt
     submit();
     EXPECT_TRUE(serials.asked.isEmpty());
 
-    ASSERT_TRUE(s().createReceivementState.isComplete()) << s().createReceivementState.error.value_or("").toStdString();
+    ASSERT_TRUE(s().createReceivementState.isComplete())
+        << s().createReceivementState.error.value_or("").toStdString();
     const Receivement r = *s().createReceivementState.data;
     ASSERT_EQ(r.items.size(), 4);
     ASSERT_EQ(calls(), (QStringList{"POST /tenants/T/stores/S/receivements", RESERVE, RESERVE, RESERVE,
@@ -459,25 +479,31 @@ TEST_F(ReceivementCubitTest, AConfirmationMovesTheChosenReservationsOntoTheNewIt
 
 TEST_F(ReceivementCubitTest, UpdatingAConfirmationReleasesWhatItNoLongerCoversBeforeAttaching) {
     const Receivement r = seed(ReceivementStatusENUM::confirmed,
-                               {item(PLAIN, 150, {}, "n1"), item(PLAIN, 50), item(SERIAL, 100), item(SERIAL, 100),
-                                item(SERIAL, 100), item(OTHER, 100)},
+                               {item(PLAIN, 150, {}, "n1"), item(PLAIN, 50), item(SERIAL, 100),
+                                item(SERIAL, 100), item(SERIAL, 100), item(OTHER, 100)},
                                {{0, 1}, {0, 2}, {5, 3}});
     open(Mode::confirm, r.receivementUid);
-    change(PLAIN, Update{200, {}, {}, QList<OrderItemReservation>{line(PLAIN).inputDetails.selectedReservations[0]}});
+    change(
+        PLAIN,
+        Update{200, {}, {}, QList<OrderItemReservation>{line(PLAIN).inputDetails.selectedReservations[0]}});
     change(SERIAL, Update{200, {}, {}, {}});
     runTask(cubit->onItemSelectionToggled(OTHER));
     ASSERT_EQ(line(OTHER).inputDetails.quantity, 0);
     backend.server().clearRequests();
     submit();
 
-    ASSERT_TRUE(s().updateReceivementState.isComplete()) << s().updateReceivementState.error.value_or("").toStdString();
+    ASSERT_TRUE(s().updateReceivementState.isComplete())
+        << s().updateReceivementState.error.value_or("").toStdString();
     const QString items = rPath(r.receivementUid) + "/items/";
     ASSERT_EQ(calls(), (QStringList{"DELETE " + items + r.items[5].receivementItemUid,
                                     "PUT " + items + r.items[0].receivementItemUid,
                                     "DELETE " + items + r.items[1].receivementItemUid,
-                                    "DELETE " + items + r.items[4].receivementItemUid, "PUT " + rPath(r.receivementUid),
-                                    RESERVE, RESERVE, RESERVE, "GET " + rPath(r.receivementUid), PO_PATH}));
-    EXPECT_EQ(body(1), (Json{{"purchaseOrderItemUid", PLAIN.toStdString()}, {"quantity", 200}, {"unitCost", PLAIN_COST},
+                                    "DELETE " + items + r.items[4].receivementItemUid,
+                                    "PUT " + rPath(r.receivementUid), RESERVE, RESERVE, RESERVE,
+                                    "GET " + rPath(r.receivementUid), PO_PATH}));
+    EXPECT_EQ(body(1), (Json{{"purchaseOrderItemUid", PLAIN.toStdString()},
+                             {"quantity", 200},
+                             {"unitCost", PLAIN_COST},
                              {"note", "n1"}}));
     EXPECT_EQ(body(4)["status"], "CONFIRMED");
     EXPECT_FALSE(body(4).contains("warehouseUid"));
@@ -493,8 +519,9 @@ TEST_F(ReceivementCubitTest, UpdatingAConfirmationReleasesWhatItNoLongerCoversBe
 }
 
 TEST_F(ReceivementCubitTest, ReceivingALoweredSerialLineUpdatesOnlyChangedUnitsAndDeletesTheRest) {
-    const Receivement r = seed(ReceivementStatusENUM::received,
-                               {item(SERIAL, 100, "S-1"), item(SERIAL, 100, "S-2"), item(SERIAL, 100, "S-3")});
+    const Receivement r =
+        seed(ReceivementStatusENUM::received,
+             {item(SERIAL, 100, "S-1"), item(SERIAL, 100, "S-2"), item(SERIAL, 100, "S-3")});
     open(Mode::receive, r.receivementUid);
     EXPECT_TRUE(serials.asked.isEmpty());
     serials.answers = {QStringList{"S-1", "S-9"}};
@@ -504,20 +531,26 @@ TEST_F(ReceivementCubitTest, ReceivingALoweredSerialLineUpdatesOnlyChangedUnitsA
     backend.server().clearRequests();
     submit();
 
-    ASSERT_TRUE(s().updateReceivementState.isComplete()) << s().updateReceivementState.error.value_or("").toStdString();
+    ASSERT_TRUE(s().updateReceivementState.isComplete())
+        << s().updateReceivementState.error.value_or("").toStdString();
     const QString items = rPath(r.receivementUid) + "/items/";
     EXPECT_EQ(calls(), (QStringList{"PUT " + items + r.items[1].receivementItemUid,
-                                    "DELETE " + items + r.items[2].receivementItemUid, "GET " + rPath(r.receivementUid),
-                                    "PUT " + rPath(r.receivementUid), "GET " + rPath(r.receivementUid), PO_PATH}));
-    EXPECT_EQ(body(0), (Json{{"purchaseOrderItemUid", SERIAL.toStdString()}, {"quantity", 100}, {"serialnumber", "S-9"},
-                             {"unitCost", SERIAL_COST}, {"note", ""}}));
+                                    "DELETE " + items + r.items[2].receivementItemUid,
+                                    "GET " + rPath(r.receivementUid), "PUT " + rPath(r.receivementUid),
+                                    "GET " + rPath(r.receivementUid), PO_PATH}));
+    EXPECT_EQ(body(0), (Json{{"purchaseOrderItemUid", SERIAL.toStdString()},
+                             {"quantity", 100},
+                             {"serialnumber", "S-9"},
+                             {"unitCost", SERIAL_COST},
+                             {"note", ""}}));
     EXPECT_EQ(body(3)["status"], "RECEIVED");
     EXPECT_EQ(s().purchaseOrder.value().items[1].quantityReceived, 200);
 }
 
 TEST_F(ReceivementCubitTest, DeletingAConfirmationReturnsEveryReservationFirstAndReceivingDeletesNothing) {
-    const Receivement r = seed(ReceivementStatusENUM::confirmed, {item(PLAIN, 200), item(SERIAL, 100), item(SERIAL, 100)},
-                               {{0, 1}, {0, 2}, {1, 3}, {2, 4}});
+    const Receivement r =
+        seed(ReceivementStatusENUM::confirmed, {item(PLAIN, 200), item(SERIAL, 100), item(SERIAL, 100)},
+             {{0, 1}, {0, 2}, {1, 3}, {2, 4}});
     open(Mode::receive, r.receivementUid);
     backend.server().clearRequests();
     runTask(cubit->onDeleteReceivement());
@@ -527,11 +560,23 @@ TEST_F(ReceivementCubitTest, DeletingAConfirmationReturnsEveryReservationFirstAn
     open(Mode::confirm, r.receivementUid);
     backend.server().clearRequests();
     runTask(cubit->onDeleteReceivement());
-    ASSERT_TRUE(s().deleteReceivementState.isComplete()) << s().deleteReceivementState.error.value_or("").toStdString();
+    ASSERT_TRUE(s().deleteReceivementState.isComplete())
+        << s().deleteReceivementState.error.value_or("").toStdString();
     ASSERT_EQ(calls(), (QStringList{RESERVE, RESERVE, "DELETE " + rPath(r.receivementUid)}));
     EXPECT_EQ(body(0), move(PLAIN, "PURCHASEORDER", {1, 2}));
     EXPECT_EQ(body(1), move(SERIAL, "PURCHASEORDER", {3, 4}));
     EXPECT_EQ(demoPo().items[1].reservations.size(), 2);
+}
+
+TEST_F(ReceivementCubitTest, ADeleteWhoseAnswerWasLostIsReadBackAsDone) {
+    const Receivement r = seed(ReceivementStatusENUM::confirmed, {item(PLAIN, 200)}, {{0, 1}});
+    open(Mode::confirm, r.receivementUid);
+    backend.dropAnswerAfterApply("DELETE", "/tenants/{t}/stores/{s}/receivements/{r}");
+    runTask(cubit->onDeleteReceivement());
+    ASSERT_TRUE(s().deleteReceivementState.isComplete())
+        << s().deleteReceivementState.error.value_or("").toStdString();
+    EXPECT_EQ(backend.appliedWrites("deleteReceivement"), 1);
+    EXPECT_EQ(backend.appliedWrites("updateSalesOrderReservations"), 2); // the seed's move and the one back
 }
 
 // A confirmation of the plain line with two reservations, its reservation move failing or its
@@ -544,7 +589,8 @@ TEST_F(ReceivementCubitTest, ARetriedConfirmationNeverMakesASecondReceivementNor
     };
     const QString reservations = "/tenants/{t}/orders/reservations";
     const std::vector<Case> cases = {
-        {"the move refused", [&](auto &b) { b.failNext("POST", reservations, 500, "ErrInternal", "Down"); }, 1},
+        {"the move refused", [&](auto &b) { b.failNext("POST", reservations, 500, "ErrInternal", "Down"); },
+         1},
         {"the move's answer lost", [&](auto &b) { b.dropAnswerAfterApply("POST", reservations); }, 0},
     };
     for (const Case &c : cases) {
@@ -565,9 +611,11 @@ TEST_F(ReceivementCubitTest, ARetriedConfirmationNeverMakesASecondReceivementNor
 
         backend.server().clearRequests();
         submit();
-        ASSERT_TRUE(s().updateReceivementState.isComplete()) << s().updateReceivementState.error.value_or("").toStdString();
+        ASSERT_TRUE(s().updateReceivementState.isComplete())
+            << s().updateReceivementState.error.value_or("").toStdString();
         QStringList expected{"GET " + rPath(uid), PO_PATH, "PUT " + rPath(uid)};
-        for (int i = 0; i < c.movesOnRetry; ++i) expected << RESERVE;
+        for (int i = 0; i < c.movesOnRetry; ++i)
+            expected << RESERVE;
         expected << "GET " + rPath(uid) << PO_PATH;
         EXPECT_EQ(calls(), expected);
         EXPECT_EQ(backend.appliedWrites("createReceivement") - createsBefore, 1);
@@ -585,9 +633,11 @@ TEST_F(ReceivementCubitTest, ACreateWhoseAnswerWasLostIsFoundAndNotMadeAgain) {
     backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/receivements");
     backend.server().clearRequests();
     submit();
-    ASSERT_TRUE(s().createReceivementState.isComplete()) << s().createReceivementState.error.value_or("").toStdString();
+    ASSERT_TRUE(s().createReceivementState.isComplete())
+        << s().createReceivementState.error.value_or("").toStdString();
     const QString uid = s().createReceivementState.data->receivementUid;
-    EXPECT_EQ(calls(), (QStringList{"POST /tenants/T/stores/S/receivements", PO_PATH, "GET " + rPath(uid), PO_PATH}));
+    EXPECT_EQ(calls(),
+              (QStringList{"POST /tenants/T/stores/S/receivements", PO_PATH, "GET " + rPath(uid), PO_PATH}));
     EXPECT_EQ(backend.appliedWrites("createReceivement"), 1);
     EXPECT_EQ(s().purchaseOrder.value().items[0].quantityReceived, 300);
 }
@@ -603,9 +653,10 @@ TEST_F(ReceivementCubitTest, AnUpdateFailingAfterTwoItemWritesIsRetriedFromAFres
     ASSERT_TRUE(s().updateReceivementState.isError());
     EXPECT_EQ(s().updateReceivementState.error, std::optional<QString>("Try later"));
     const QString items = rPath(r.receivementUid) + "/items/";
-    EXPECT_EQ(calls(), (QStringList{"DELETE " + items + r.items[1].receivementItemUid,
-                                    "PUT " + items + r.items[0].receivementItemUid, "PUT " + rPath(r.receivementUid),
-                                    "GET " + rPath(r.receivementUid), PO_PATH}));
+    EXPECT_EQ(calls(),
+              (QStringList{"DELETE " + items + r.items[1].receivementItemUid,
+                           "PUT " + items + r.items[0].receivementItemUid, "PUT " + rPath(r.receivementUid),
+                           "GET " + rPath(r.receivementUid), PO_PATH}));
     // What the backend now holds is what the next submit compares against.
     EXPECT_EQ(receivementItemsOfLine(s().originalReceivementItems, OTHER).size(), 0);
     EXPECT_EQ(receivementItemsOfLine(s().originalReceivementItems, PLAIN).at(0).quantity, 200);
@@ -613,8 +664,9 @@ TEST_F(ReceivementCubitTest, AnUpdateFailingAfterTwoItemWritesIsRetriedFromAFres
     backend.server().clearRequests();
     submit();
     ASSERT_TRUE(s().updateReceivementState.isComplete());
-    EXPECT_EQ(calls(), (QStringList{"GET " + rPath(r.receivementUid), PO_PATH, "PUT " + rPath(r.receivementUid),
-                                    "GET " + rPath(r.receivementUid), PO_PATH}));
+    EXPECT_EQ(calls(),
+              (QStringList{"GET " + rPath(r.receivementUid), PO_PATH, "PUT " + rPath(r.receivementUid),
+                           "GET " + rPath(r.receivementUid), PO_PATH}));
     EXPECT_EQ(backend.appliedWrites("deleteReceivementItem"), 1);
     EXPECT_EQ(backend.appliedWrites("updateReceivementItem"), 1);
 }
@@ -633,7 +685,8 @@ TEST_F(ReceivementCubitTest, TheOrdersOfReservationsAreReadOnceEachAndUnreadable
         runTask(cubit->fetchOrdersForReservations({reservation(1), reservation(2), second}));
     EXPECT_EQ(found.keys(), QStringList{"O-1"});
     EXPECT_EQ(found.value("O-1").orderNumber, "10001");
-    EXPECT_EQ(calls(), (QStringList{"GET /tenants/T/stores/S/orders/O-1", "GET /tenants/T/stores/S/orders/O-2"}));
+    EXPECT_EQ(calls(),
+              (QStringList{"GET /tenants/T/stores/S/orders/O-1", "GET /tenants/T/stores/S/orders/O-2"}));
 }
 
 } // namespace

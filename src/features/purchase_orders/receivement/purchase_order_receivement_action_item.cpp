@@ -3,10 +3,9 @@
 
 namespace palvik {
 
-PurchaseOrderReceivementActionInputDetails
-PurchaseOrderReceivementActionInputDetails::copyWith(QStringList newSerialNumbers, std::optional<qint64> newQuantity,
-                                                     std::optional<QString> newNote,
-                                                     std::optional<QList<OrderItemReservation>> newReservations) const {
+PurchaseOrderReceivementActionInputDetails PurchaseOrderReceivementActionInputDetails::copyWith(
+    QStringList newSerialNumbers, std::optional<qint64> newQuantity, std::optional<QString> newNote,
+    std::optional<QList<OrderItemReservation>> newReservations) const {
     PurchaseOrderReceivementActionInputDetails out = *this;
     out.serialNumbers = std::move(newSerialNumbers);
     if (newQuantity) out.quantity = *newQuantity;
@@ -17,7 +16,8 @@ PurchaseOrderReceivementActionInputDetails::copyWith(QStringList newSerialNumber
 
 qint64 PurchaseOrderReceivementActionInputDetails::reservedQuantity() const {
     qint64 sum = 0;
-    for (const OrderItemReservation &r : selectedReservations) sum += r.quantity;
+    for (const OrderItemReservation &r : selectedReservations)
+        sum += r.quantity;
     return sum;
 }
 

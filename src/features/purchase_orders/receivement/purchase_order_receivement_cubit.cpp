@@ -42,7 +42,8 @@ QSet<QString> reservationOrderUids(const std::optional<Receivement> &receivement
     QSet<QString> uids;
     if (!receivement) return uids;
     for (const ReceivementItem &item : receivement->items)
-        for (const OrderItemReservation &r : item.reservations) uids.insert(r.orderUid);
+        for (const OrderItemReservation &r : item.reservations)
+            uids.insert(r.orderUid);
     return uids;
 }
 
@@ -50,7 +51,8 @@ QSet<QString> reservationOrderUids(const std::optional<Receivement> &receivement
 // the order given.
 std::vector<Line> groupPackageItems(const std::vector<Line> &lines) {
     QSet<QString> uids;
-    for (const Line &l : lines) uids.insert(l.itemUid());
+    for (const Line &l : lines)
+        uids.insert(l.itemUid());
     const auto parentOf = [&](const Line &l) -> std::optional<QString> {
         const std::optional<QString> parent = l.item.packageParentPurchaseOrderItemUid();
         if (parent && *parent != l.itemUid() && uids.contains(*parent)) return parent;
@@ -88,15 +90,16 @@ PurchaseOrderReceivementCubit::PurchaseOrderReceivementCubit(QString purchaseOrd
                                                              std::optional<QString> existingReceivementUid,
                                                              PurchaseRepository &purchases,
                                                              ReceivementRepository &receivements,
-                                                             WarehouseRepository &warehouses, OrderRepository &orders,
-                                                             QObject *parent)
+                                                             WarehouseRepository &warehouses,
+                                                             OrderRepository &orders, QObject *parent)
     : GlobalItemsActionDialogCubit(State{}, parent), purchaseOrderUid_(std::move(purchaseOrderUid)),
       storeUid_(std::move(storeUid)), mode_(mode), existingReceivementUid_(std::move(existingReceivementUid)),
       purchases_(purchases), receivements_(receivements), warehouses_(warehouses), orders_(orders) {
     onInit();
 }
 
-PurchaseOrderReceivementCubit::Update PurchaseOrderReceivementCubit::getToggleOnUpdate(const Line &line) const {
+PurchaseOrderReceivementCubit::Update
+PurchaseOrderReceivementCubit::getToggleOnUpdate(const Line &line) const {
     Update update;
     update.quantity = line.quantityUnfinished();
     return update;
@@ -135,7 +138,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onInit() {
     try {
         const QString tenantUid = requireDeviceContext().tenantUid();
         purchaseOrder = co_await purchases.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
-        if (receivementUid) receivement = co_await receivements.getReceivement(*receivementUid, storeUid, tenantUid);
+        if (receivementUid)
+            receivement = co_await receivements.getReceivement(*receivementUid, storeUid, tenantUid);
         access = co_await warehouses.listWarehouseAccess(requireDeviceContext().storeUid(), tenantUid,
                                                          WarehouseAccessRoleENUM::receive);
         defaultWarehouseUid = requireDeviceContext().defaultWarehouseUid();
@@ -154,7 +158,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onInit() {
         receivement ? groupReceivementItemsByLine(receivement->items) : ReceivementItemsByLine{};
     std::vector<Line> lines;
     for (const PurchaseOrderItem &item : purchaseOrder->items)
-        lines.emplace_back(item, detailsFromReceivementItems(receivementItemsOfLine(groups, item.purchaseOrderItemUid)));
+        lines.emplace_back(
+            item, detailsFromReceivementItems(receivementItemsOfLine(groups, item.purchaseOrderItemUid)));
     lines = groupPackageItems(lines);
 
     const QString wantedWarehouse = receivement && !receivement->warehouse.warehouseUid.isEmpty()
@@ -199,12 +204,15 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onInit() {
     if (mode_ == ReceivementModeENUM::receive) co_await requestMissingSerialNumbers(lines, generation);
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::requestMissingSerialNumbers(std::vector<Line> lines, int generation) {
+QCoro::Task<> PurchaseOrderReceivementCubit::requestMissingSerialNumbers(std::vector<Line> lines,
+                                                                         int generation) {
     QPointer<CubitBase> self(this);
     for (const Line &line : lines) {
-        if (line.isPackageParent() || line.inputDetails.quantity < 1 || !line.inputDetails.serialNumbers.isEmpty())
+        if (line.isPackageParent() || line.inputDetails.quantity < 1 ||
+            !line.inputDetails.serialNumbers.isEmpty())
             continue;
-        const std::optional<QStringList> serials = co_await serialNumbersForItem(line, line.inputDetails.quantity);
+        const std::optional<QStringList> serials =
+            co_await serialNumbersForItem(line, line.inputDetails.quantity);
         if (!self || generation != generation_) co_return;
         if (!serials) continue;
         State next = state().next();
@@ -229,9 +237,10 @@ SerialnumberItem PurchaseOrderReceivementCubit::serialnumberItem(const Line &lin
 }
 
 QCoro::Task<std::optional<QStringList>> PurchaseOrderReceivementCubit::serialNumbersForItem(Line line,
-                                                                                           qint64 quantity) {
+                                                                                            qint64 quantity) {
     if (quantity == 0) co_return QStringList();
-    if (!line.requiresAdditionalInformation() || mode_ == ReceivementModeENUM::confirm) co_return QStringList();
+    if (!line.requiresAdditionalInformation() || mode_ == ReceivementModeENUM::confirm)
+        co_return QStringList();
     const SerialnumberInputResult result = co_await requestSerialnumber(serialnumberItem(line, quantity));
     if (!result.isValid()) co_return std::nullopt;
     const QStringList numbers = result.item.serialnumbers;
@@ -330,7 +339,8 @@ PurchaseOrderReceivementCubit::fetchOrdersForReservations(QList<OrderItemReserva
         tenantUid = requireDeviceContext().tenantUid();
         storeUid = requireDeviceContext().storeUid();
     } catch (...) {
-        developerLog(QStringLiteral("fetchOrdersForReservations: ") + unreportedExceptionMessage(std::current_exception()),
+        developerLog(QStringLiteral("fetchOrdersForReservations: ") +
+                         unreportedExceptionMessage(std::current_exception()),
                      kLogName);
         co_return found;
     }

@@ -25,8 +25,8 @@ class WarehouseRepository;
 struct Order;
 
 class PurchaseOrderReceivementCubit
-    : public GlobalItemsActionDialogCubit<PurchaseOrderReceivementActionItem, PurchaseOrderItemReceivementUpdate,
-                                          PurchaseOrderReceivementState> {
+    : public GlobalItemsActionDialogCubit<PurchaseOrderReceivementActionItem,
+                                          PurchaseOrderItemReceivementUpdate, PurchaseOrderReceivementState> {
 public:
     using Line = PurchaseOrderReceivementActionItem;
     using Update = PurchaseOrderItemReceivementUpdate;
@@ -34,9 +34,10 @@ public:
 
     // Starts onInit at once.
     PurchaseOrderReceivementCubit(QString purchaseOrderUid, QString storeUid, ReceivementModeENUM mode,
-                                  std::optional<QString> existingReceivementUid, PurchaseRepository &purchases,
-                                  ReceivementRepository &receivements, WarehouseRepository &warehouses,
-                                  OrderRepository &orders, QObject *parent = nullptr);
+                                  std::optional<QString> existingReceivementUid,
+                                  PurchaseRepository &purchases, ReceivementRepository &receivements,
+                                  WarehouseRepository &warehouses, OrderRepository &orders,
+                                  QObject *parent = nullptr);
 
     Update getToggleOnUpdate(const Line &line) const override;
     Update toggleOffUpdate() const override;
@@ -100,8 +101,8 @@ private:
                                    QList<OrderItemReservation> reservations);
     // The receivement a create made although its answer was lost: one of the purchase order that
     // was not known before and holds exactly the items sent; none when there is none.
-    QCoro::Task<std::optional<Receivement>> findCreatedReceivement(QString tenantUid, ReceivementCreate create,
-                                                                    QSet<QString> knownReceivementUids);
+    QCoro::Task<std::optional<Receivement>>
+    findCreatedReceivement(QString tenantUid, ReceivementCreate create, QSet<QString> knownReceivementUids);
     QCoro::Task<> revertReservationsOnDelete(QString tenantUid, Receivement receivement);
 
     // Throws when a read fails; a lost create is looked for first.
@@ -112,7 +113,8 @@ private:
     // keep what the user entered.
     void applyReread(State &state, const Reread &read) const;
     // Emits the error, with what the backend holds when it could be read.
-    QCoro::Task<> failSave(QString tenantUid, std::exception_ptr failure, AsyncState<Receivement> State::*field);
+    QCoro::Task<> failSave(QString tenantUid, std::exception_ptr failure,
+                           AsyncState<Receivement> State::*field);
 
     QString purchaseOrderUid_;
     QString storeUid_;

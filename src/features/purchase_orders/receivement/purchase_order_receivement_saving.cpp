@@ -36,7 +36,8 @@ public:
 // The holder was deleted while a call ran: the rest of the save is dropped.
 class HolderGone : public AppException {
 public:
-    HolderGone() : AppException(QStringLiteral("HolderGone"), QStringLiteral("The receivement holder is gone")) {}
+    HolderGone()
+        : AppException(QStringLiteral("HolderGone"), QStringLiteral("The receivement holder is gone")) {}
 };
 
 void alive(const QPointer<CubitBase> &self) {
@@ -44,7 +45,8 @@ void alive(const QPointer<CubitBase> &self) {
 }
 
 ReceivementStatusENUM statusOf(ReceivementModeENUM mode) {
-    return mode == ReceivementModeENUM::confirm ? ReceivementStatusENUM::confirmed : ReceivementStatusENUM::received;
+    return mode == ReceivementModeENUM::confirm ? ReceivementStatusENUM::confirmed
+                                                : ReceivementStatusENUM::received;
 }
 
 bool samePair(const OrderItemReservation &a, const OrderItemReservation &b) {
@@ -52,26 +54,30 @@ bool samePair(const OrderItemReservation &a, const OrderItemReservation &b) {
 }
 
 bool containsPair(const QList<OrderItemReservation> &list, const OrderItemReservation &r) {
-    return std::any_of(list.begin(), list.end(), [&](const OrderItemReservation &x) { return samePair(x, r); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const OrderItemReservation &x) { return samePair(x, r); });
 }
 
 // Already moved onto that receivement item.
 bool sitsOn(const ReceivementItem &item, const OrderItemReservation &r) {
-    return std::any_of(item.reservations.begin(), item.reservations.end(), [&](const OrderItemReservation &x) {
-        return samePair(x, r) && x.reservationType == SalesReservationTypeENUM::purchaseOrderConfirmed;
-    });
+    return std::any_of(
+        item.reservations.begin(), item.reservations.end(), [&](const OrderItemReservation &x) {
+            return samePair(x, r) && x.reservationType == SalesReservationTypeENUM::purchaseOrderConfirmed;
+        });
 }
 
 QList<OrderItemReservation> reservationsOf(const QList<ReceivementItem> &items) {
     QList<OrderItemReservation> out;
-    for (const ReceivementItem &item : items) out << item.reservations;
+    for (const ReceivementItem &item : items)
+        out << item.reservations;
     return out;
 }
 
 QSet<QString> receivementUidsOf(const PurchaseOrder &po) {
     QSet<QString> uids;
     for (const PurchaseOrderItem &line : po.items)
-        for (const PurchaseReceivementItem &item : line.receivementItems) uids.insert(item.receivementUid);
+        for (const PurchaseReceivementItem &item : line.receivementItems)
+            uids.insert(item.receivementUid);
     return uids;
 }
 
@@ -82,14 +88,16 @@ using ItemKey = std::tuple<QString, qint64, QString>;
 
 std::vector<ItemKey> keysOf(const QList<ReceivementItem> &items) {
     std::vector<ItemKey> keys;
-    for (const ReceivementItem &i : items) keys.emplace_back(i.purchaseOrderItemUid, i.quantity, serialOrEmpty(i.serialnumber));
+    for (const ReceivementItem &i : items)
+        keys.emplace_back(i.purchaseOrderItemUid, i.quantity, serialOrEmpty(i.serialnumber));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 std::vector<ItemKey> keysOf(const QList<ReceivementItemCreate> &items) {
     std::vector<ItemKey> keys;
-    for (const ReceivementItemCreate &i : items) keys.emplace_back(i.purchaseOrderItemUid, i.quantity, serialOrEmpty(i.serialnumber));
+    for (const ReceivementItemCreate &i : items)
+        keys.emplace_back(i.purchaseOrderItemUid, i.quantity, serialOrEmpty(i.serialnumber));
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -145,7 +153,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted() {
     }
     if (failure) {
         State failed = state().next();
-        auto field = state().isExistingReceivement() ? &State::updateReceivementState : &State::createReceivementState;
+        auto field =
+            state().isExistingReceivement() ? &State::updateReceivementState : &State::createReceivementState;
         failed.*field = AsyncState<Receivement>::failed(exceptionMessage(failure));
         saving_ = false;
         emit(std::move(failed));
@@ -213,7 +222,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onUpdate(QString tenantUid) {
 }
 
 QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit::create(QString tenantUid,
-                                                                                       State from) {
+                                                                                        State from) {
     QPointer<CubitBase> self(this);
     const AppLocalizations &t = AppLocalizations::current();
     if (!from.purchaseOrder.data) throw SaveRefused(t.somethingWentWrong());
@@ -232,7 +241,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit:
             for (qint64 i = 0; i < line.inputDetails.quantity / 100; ++i)
                 request.items << ReceivementItemCreate{uid, 100, std::nullopt, std::nullopt, note};
         } else {
-            request.items << ReceivementItemCreate{uid, line.inputDetails.quantity, std::nullopt, std::nullopt, note};
+            request.items << ReceivementItemCreate{uid, line.inputDetails.quantity, std::nullopt,
+                                                   std::nullopt, note};
         }
     }
     request.packingList = from.packageSlip;
@@ -278,7 +288,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit:
         alive(self);
     }
     const QString purchaseOrderUid = purchaseOrderUid_;
-    const PurchaseOrder purchaseOrder = co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
+    const PurchaseOrder purchaseOrder =
+        co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
     alive(self);
     co_return Saved{receivement, purchaseOrder};
 }
@@ -289,12 +300,14 @@ PurchaseOrderReceivementCubit::findCreatedReceivement(QString tenantUid, Receive
     QPointer<CubitBase> self(this);
     const QString purchaseOrderUid = purchaseOrderUid_;
     const QString storeUid = storeUid_;
-    const PurchaseOrder purchaseOrder = co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
+    const PurchaseOrder purchaseOrder =
+        co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
     alive(self);
     QStringList candidates;
     for (const PurchaseOrderItem &line : purchaseOrder.items)
         for (const PurchaseReceivementItem &item : line.receivementItems)
-            if (!knownReceivementUids.contains(item.receivementUid) && !candidates.contains(item.receivementUid))
+            if (!knownReceivementUids.contains(item.receivementUid) &&
+                !candidates.contains(item.receivementUid))
                 candidates << item.receivementUid;
     const std::vector<ItemKey> sent = keysOf(create.items);
     std::optional<Receivement> found;
@@ -307,14 +320,15 @@ PurchaseOrderReceivementCubit::findCreatedReceivement(QString tenantUid, Receive
 }
 
 QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit::update(QString tenantUid,
-                                                                                       State from) {
+                                                                                        State from) {
     QPointer<CubitBase> self(this);
     const QString receivementUid = from.existingReceivement.value().receivementUid;
     const QString storeUid = storeUid_;
     co_await updateModifiedReceivementItems(tenantUid, from, receivementUid);
     alive(self);
     if (mode_ == ReceivementModeENUM::receive) {
-        const Receivement current = co_await receivements_.getReceivement(receivementUid, storeUid, tenantUid);
+        const Receivement current =
+            co_await receivements_.getReceivement(receivementUid, storeUid, tenantUid);
         alive(self);
         co_await updateReservations(tenantUid, from, current, false);
         alive(self);
@@ -325,7 +339,8 @@ QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit:
     request.expectedArrival = from.expectedArrival;
     request.expectedDispatch = from.expectedDispatch;
     request.supplierOrderReference = from.supplierOrderReference;
-    const Receivement updated = co_await receivements_.updateReceivement(receivementUid, request, storeUid, tenantUid);
+    const Receivement updated =
+        co_await receivements_.updateReceivement(receivementUid, request, storeUid, tenantUid);
     alive(self);
     if (mode_ == ReceivementModeENUM::confirm) {
         co_await updateReservations(tenantUid, from, updated, false);
@@ -334,18 +349,20 @@ QCoro::Task<PurchaseOrderReceivementCubit::Saved> PurchaseOrderReceivementCubit:
     const Receivement last = co_await receivements_.getReceivement(receivementUid, storeUid, tenantUid);
     alive(self);
     const QString purchaseOrderUid = purchaseOrderUid_;
-    const PurchaseOrder purchaseOrder = co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
+    const PurchaseOrder purchaseOrder =
+        co_await purchases_.getPurchaseOrder(purchaseOrderUid, storeUid, tenantUid);
     alive(self);
     co_return Saved{last, purchaseOrder};
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(QString tenantUid, State from,
-                                                                           QString receivementUid) {
+                                                                            QString receivementUid) {
     if (!from.isExistingReceivement() || from.originalReceivementItems.isEmpty()) co_return;
     QPointer<CubitBase> self(this);
     const std::vector<Line> selected = from.selectedItems();
     QSet<QString> selectedUids;
-    for (const Line &line : selected) selectedUids.insert(line.itemUid());
+    for (const Line &line : selected)
+        selectedUids.insert(line.itemUid());
 
     for (const auto &group : from.originalReceivementItems) {
         const std::optional<Line> line = from.getItem(group.first);
@@ -358,7 +375,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(QStr
     }
     for (const Line &line : selected) {
         if (line.isPackageParent()) continue;
-        const QList<ReceivementItem> stored = receivementItemsOfLine(from.originalReceivementItems, line.itemUid());
+        const QList<ReceivementItem> stored =
+            receivementItemsOfLine(from.originalReceivementItems, line.itemUid());
         if (line.requiresAdditionalInformation())
             co_await updateSerialNumberItems(tenantUid, receivementUid, line, stored);
         else
@@ -367,8 +385,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(QStr
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::updateNonSerialItems(QString tenantUid, QString receivementUid, Line line,
-                                                                 QList<ReceivementItem> stored) {
+QCoro::Task<> PurchaseOrderReceivementCubit::updateNonSerialItems(QString tenantUid, QString receivementUid,
+                                                                  Line line, QList<ReceivementItem> stored) {
     QPointer<CubitBase> self(this);
     const QString storeUid = storeUid_;
     const QString uid = line.itemUid();
@@ -393,8 +411,9 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateNonSerialItems(QString tenant
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialNumberItems(QString tenantUid, QString receivementUid,
-                                                                    Line line, QList<ReceivementItem> stored) {
+QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialNumberItems(QString tenantUid,
+                                                                     QString receivementUid, Line line,
+                                                                     QList<ReceivementItem> stored) {
     QPointer<CubitBase> self(this);
     const QString storeUid = storeUid_;
     const QString uid = line.itemUid();
@@ -406,9 +425,11 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialNumberItems(QString ten
     const qsizetype kept = std::min(wanted, have);
     for (qsizetype i = 0; i < kept; ++i) {
         const ReceivementItem &item = stored[i];
-        const std::optional<QString> serial = i < serials.size() ? std::optional<QString>(serials[i]) : item.serialnumber;
+        const std::optional<QString> serial =
+            i < serials.size() ? std::optional<QString>(serials[i]) : item.serialnumber;
         // A stored unit of another quantity is brought to one unit too.
-        if (serialOrEmpty(serial) == serialOrEmpty(item.serialnumber) && note == item.note && item.quantity == 100)
+        if (serialOrEmpty(serial) == serialOrEmpty(item.serialnumber) && note == item.note &&
+            item.quantity == 100)
             continue;
         const ReceivementItemUpdate change{uid, 100, serial, line.item.unitCost, note};
         const QString itemUid = item.receivementItemUid;
@@ -416,7 +437,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialNumberItems(QString ten
         alive(self);
     }
     for (qsizetype i = have; i < wanted; ++i) {
-        const std::optional<QString> serial = i < serials.size() ? std::optional<QString>(serials[i]) : std::nullopt;
+        const std::optional<QString> serial =
+            i < serials.size() ? std::optional<QString>(serials[i]) : std::nullopt;
         const ReceivementItemCreate create{uid, 100, serial, std::nullopt, note};
         co_await receivements_.createReceivementItem(create, receivementUid, storeUid, tenantUid);
         alive(self);
@@ -428,7 +450,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialNumberItems(QString ten
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::deleteReceivementItem(QString tenantUid, QString receivementUid,
-                                                                  QString itemUid) {
+                                                                   QString itemUid) {
     QPointer<CubitBase> self(this);
     const QString storeUid = storeUid_;
     std::exception_ptr failure;
@@ -443,23 +465,27 @@ QCoro::Task<> PurchaseOrderReceivementCubit::deleteReceivementItem(QString tenan
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(QString tenantUid, State from,
-                                                               Receivement receivement, bool isNew) {
+                                                                Receivement receivement, bool isNew) {
     QPointer<CubitBase> self(this);
     const ReceivementItemsByLine newItems = groupReceivementItemsByLine(receivement.items);
     QStringList uids;
     const auto visit = [&uids](const QString &uid) {
         if (!uids.contains(uid)) uids << uid;
     };
-    for (const auto &group : newItems) visit(group.first);
-    for (const auto &group : from.originalReceivementItems) visit(group.first);
-    for (const Line &line : from.selectedItems()) visit(line.itemUid());
+    for (const auto &group : newItems)
+        visit(group.first);
+    for (const auto &group : from.originalReceivementItems)
+        visit(group.first);
+    for (const Line &line : from.selectedItems())
+        visit(line.itemUid());
 
     for (const QString &uid : uids) {
         const std::optional<Line> line = from.getItem(uid);
         if (!line) continue;
         const QList<OrderItemReservation> &selected = line->inputDetails.selectedReservations;
         const QList<OrderItemReservation> earlier =
-            isNew ? QList<OrderItemReservation>() : reservationsOf(receivementItemsOfLine(from.originalReceivementItems, uid));
+            isNew ? QList<OrderItemReservation>()
+                  : reservationsOf(receivementItemsOfLine(from.originalReceivementItems, uid));
         QList<OrderItemReservation> released;
         for (const OrderItemReservation &r : earlier)
             if (!containsPair(selected, r)) released << r;
@@ -474,7 +500,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(QString tenantUi
             for (qsizetype i = 0; i < count; ++i) {
                 if (retryAfterFailure_ && sitsOn(items[i], selected[i])) continue;
                 const QList<OrderItemReservation> one{selected[i]};
-                co_await moveReservations(tenantUid, items[i].receivementItemUid, MoveType::purchaseOrderConfirmed, one);
+                co_await moveReservations(tenantUid, items[i].receivementItemUid,
+                                          MoveType::purchaseOrderConfirmed, one);
                 alive(self);
             }
         } else {
@@ -482,18 +509,21 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(QString tenantUi
             const bool inPlace = std::all_of(selected.begin(), selected.end(),
                                              [&](const OrderItemReservation &r) { return sitsOn(first, r); });
             if (retryAfterFailure_ && inPlace) continue;
-            co_await moveReservations(tenantUid, first.receivementItemUid, MoveType::purchaseOrderConfirmed, selected);
+            co_await moveReservations(tenantUid, first.receivementItemUid, MoveType::purchaseOrderConfirmed,
+                                      selected);
             alive(self);
         }
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::moveReservations(QString tenantUid, QString targetUid, MoveType type,
-                                                             QList<OrderItemReservation> reservations) {
+QCoro::Task<> PurchaseOrderReceivementCubit::moveReservations(QString tenantUid, QString targetUid,
+                                                              MoveType type,
+                                                              QList<OrderItemReservation> reservations) {
     OrderItemsReservationUpdate request;
     request.uid = targetUid;
     request.reservationType = type;
-    for (const OrderItemReservation &r : reservations) request.orders << OrderItemReservationUpdate{r.orderUid, r.orderItemUid};
+    for (const OrderItemReservation &r : reservations)
+        request.orders << OrderItemReservationUpdate{r.orderUid, r.orderItemUid};
     co_await orders_.updateSalesOrderReservations(request, tenantUid);
 }
 
@@ -549,7 +579,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onDeleteReceivement() {
     emit(std::move(done));
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::revertReservationsOnDelete(QString tenantUid, Receivement receivement) {
+QCoro::Task<> PurchaseOrderReceivementCubit::revertReservationsOnDelete(QString tenantUid,
+                                                                        Receivement receivement) {
     QPointer<CubitBase> self(this);
     const ReceivementItemsByLine groups = groupReceivementItemsByLine(receivement.items);
     for (const auto &group : groups) {
@@ -609,12 +640,13 @@ void PurchaseOrderReceivementCubit::applyReread(State &state, const Reread &read
     }
     QSet<QString> orderUids;
     for (const auto &group : state.originalReceivementItems)
-        for (const OrderItemReservation &r : reservationsOf(group.second)) orderUids.insert(r.orderUid);
+        for (const OrderItemReservation &r : reservationsOf(group.second))
+            orderUids.insert(r.orderUid);
     state.originalReservationOrderUids = orderUids;
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::failSave(QString tenantUid, std::exception_ptr failure,
-                                                     AsyncState<Receivement> State::*field) {
+                                                      AsyncState<Receivement> State::*field) {
     QPointer<CubitBase> self(this);
     const QString text = saveErrorText(failure);
     std::optional<Reread> read;

@@ -25,7 +25,8 @@ using ReceivementItemsByLine = QList<std::pair<QString, QList<ReceivementItem>>>
 
 ReceivementItemsByLine groupReceivementItemsByLine(const QList<ReceivementItem> &items);
 // The items of one line; none when the line has none.
-QList<ReceivementItem> receivementItemsOfLine(const ReceivementItemsByLine &groups, const QString &purchaseOrderItemUid);
+QList<ReceivementItem> receivementItemsOfLine(const ReceivementItemsByLine &groups,
+                                              const QString &purchaseOrderItemUid);
 
 struct PurchaseOrderReceivementState : GlobalItemsActionDialogState<PurchaseOrderReceivementActionItem> {
     AsyncData<PurchaseOrder> purchaseOrder;
