@@ -15,6 +15,7 @@
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/dialog/global_textarea_multiple_dialog.h"
 #include "core/ui/global_image_widget.h"
+#include "core/ui/kit_animations.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_text.h"
@@ -986,6 +987,30 @@ TEST_F(ProductGalleryTest, TheImageCellOpensTheGalleryAndTheArrowsWrap) {
     keyTap(input(), Qt::Key_Left);
     EXPECT_EQ(gallery->currentIndex(), 1);
     EXPECT_EQ(mediaReads(), 1);
+}
+
+TEST_F(ProductGalleryTest, AStepSlidesTheImageInOver300Milliseconds) {
+    ProductMediaGalleryWidget *gallery = openFromImageCell();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gallery->hasFocus(); }));
+    KitAnimations::setDurationScale(1);
+    keyTap(input(), Qt::Key_Right);
+    KitAnimations::setDurationScale(0);
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    QWidget *coming = gallery->currentImage();
+    ASSERT_TRUE(gallery->isSliding());
+    // From the right for the next image.
+    EXPECT_GT(coming->x(), 0);
+    clock.advance(150);
+    settle();
+    EXPECT_TRUE(gallery->isSliding());
+    EXPECT_GT(coming->x(), 0);
+    EXPECT_LT(coming->x(), coming->width());
+    clock.advance(150);
+    settle();
+    EXPECT_FALSE(gallery->isSliding());
+    EXPECT_EQ(coming->x(), 0);
+    EXPECT_EQ(gallery->findChildren<GlobalImageWidget *>("galleryImage").size(), 1);
 }
 
 TEST_F(ProductGalleryTest, NoPicturesSaySoAndAFailedReadShowsTheError) {

@@ -91,7 +91,9 @@ QString pictureUrl(const Call &call, const QString &productUid, const QString &f
 QByteArray picturePng(const QString &file) {
     const bool thumbnail = file.contains(QStringLiteral("-thumb"));
     QImage image(thumbnail ? 64 : 480, thumbnail ? 64 : 360, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int(qHash(file.section(u'-', 0, 0)) % 360), 120, 220));
+    // A picture and its thumbnail share the colour.
+    const QString name = file.section(u'.', 0, 0).remove(QStringLiteral("-thumb"));
+    image.fill(QColor::fromHsv(int(qHash(name) % 360), 120, 220));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
