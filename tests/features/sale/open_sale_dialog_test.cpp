@@ -940,6 +940,25 @@ TEST_F(PriceReductionTest, AFailedWriteKeepsTheDialogOpenWithTheError) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(PriceReductionDialog::routeName, 50); }));
 }
 
+TEST_F(PriceReductionTest, ADiscountWhoseAnswerWasLostIsReadBackAndChangedOnTheRetry) {
+    PriceReductionDialog *dialog = lowerPrice();
+    ASSERT_NE(dialog, nullptr);
+    choose(dialog, "Damaged box");
+    backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders/{o}/discounts");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().orderItemUpdateState.isError(); }));
+    settle();
+    EXPECT_EQ(waitForDialog<PriceReductionDialog>(PriceReductionDialog::routeName), dialog);
+    // The order is read again: the retry changes the discount the backend kept.
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    EXPECT_EQ(discountPosts().size(), 1);
+    const auto changes = requestsTo("PUT", "/discounts/" + sale().state().order.data->discounts.value(0).orderDiscountUid);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(Json::parse(changes[0].body.toStdString())["discountReasonCode"], "10");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(PriceReductionDialog::routeName, 50); }));
+}
+
 class ProductGalleryTest : public OpenSaleDialogTest {
 protected:
     // The gallery of a product by its order line's image cell.
