@@ -269,6 +269,10 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
                 components << QString::fromStdString(c.get<std::string>());
             product.packageSlots.append({read.text(slot, "name", owner), components});
         }
+        for (const Json &picture : p.value("pictures", Json::array())) {
+            if (!picture.is_string()) read.fail(owner + QStringLiteral(": a picture is not a name"));
+            product.pictures << QString::fromStdString(picture.get<std::string>());
+        }
         for (const Json &a : p.value("addons", Json::array()))
             addonSkus[r.productUid] << QString::fromStdString(a.get<std::string>());
         t.byCode_.insert(sku, t.products.size());

@@ -67,6 +67,8 @@ struct DemoProduct {
     QStringList addonUids;
     // A package's slots: a name and the products that may fill it.
     QList<std::pair<QString, QStringList>> packageSlots;
+    // The names of its pictures, in their order; the media routes serve them.
+    QStringList pictures;
 };
 
 // A delivery method with its recurring time slots; a slot without week days runs every day.

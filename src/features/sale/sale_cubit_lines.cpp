@@ -232,7 +232,8 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price, P
     SaleState working = state().next();
     working.orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress(item.orderItemUid);
     emit(std::move(working));
-    bool wroteDiscount = false;
+    // Set once a discount write went out: its answer may be lost even when it was applied.
+    bool sentDiscount = false;
     std::exception_ptr failure;
     try {
         const QString tenantUid = requireDeviceContext().tenantUid();
@@ -250,6 +251,7 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price, P
                 change.orderItemUid = item.orderItemUid;
                 change.discountReasonCode = options.discountReasonCode;
                 change.discountReference = options.discountReference;
+                sentDiscount = true;
                 co_await orderRepository_.updateOrderDiscount(change, discount->orderDiscountUid, open.orderUid,
                                                               open.storeUid, tenantUid);
             } else {
@@ -260,14 +262,14 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price, P
                 create.orderItemUid = item.orderItemUid;
                 create.discountReasonCode = options.discountReasonCode;
                 create.discountReference = options.discountReference;
+                sentDiscount = true;
                 co_await orderRepository_.addDiscountToOrder(create, open.orderUid, open.storeUid, tenantUid);
             }
-            wroteDiscount = true;
             if (!self) co_return;
         } else if (discount && discount->origin == DiscountOriginENUM::priceReduction) {
+            sentDiscount = true;
             co_await orderRepository_.deleteOrderDiscount(discount->orderDiscountUid, open.orderUid, open.storeUid,
                                                           tenantUid);
-            wroteDiscount = true;
             if (!self) co_return;
         }
         OrderItemUpdate update;
@@ -286,8 +288,9 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price, P
         failure = std::current_exception();
     }
     if (!self) co_return;
-    // The discount went through and the price did not: show the order as it now is.
-    if (wroteDiscount) {
+    // A discount may have gone through and the price not: show the order as it now is, so that
+    // a retry changes that discount instead of adding a second one.
+    if (sentDiscount) {
         co_await rereadOrderAfterPartialWrite(open.orderUid, open.storeUid);
         if (!self) co_return;
     }

@@ -4,7 +4,24 @@
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "core/user_manager.h"
+#include "app/app_order_sections_services.h"
+#include "core/banners/banner_widget.h"
+#include "core/banners/global_banner.h"
+#include "core/ui/dropdowns/reason_dropdown_widget.h"
 #include "core/ui/global_editable_note_widget.h"
+#include "core/ui/global_error_widget.h"
+#include "core/ui/global_future_builder_widget.h"
+#include "core/ui/global_text_field_widget.h"
+#include "core/ui/dialog/global_confirm_dialog.h"
+#include "core/ui/dialog/global_textarea_multiple_dialog.h"
+#include "core/ui/global_image_widget.h"
+#include "core/ui/kit_animations.h"
+#include "core/ui/global_button_body.h"
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_button_text.h"
+#include "core/ui/global_loading_overlay_widget.h"
+#include "core/color_theme.h"
+#include "features/products/widgets/product_media_gallery_widget.h"
 #include "core/ui/global_vat_free_chip_widget.h"
 #include "core/ui/search/global_type_ahead_search_field_widget.h"
 #include "core/ui/list/global_list_selection_box.h"
@@ -19,6 +36,11 @@
 #include "support/screenshot.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
+#include "pages/sale/keyboard/features/open_sale/order_note_section_widget.h"
+#include "pages/sale/keyboard/features/open_sale/price_reduction_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/product_image_gallery_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/settlement_section_widget.h"
+#include "pages/sale/keyboard/features/open_sale/vat_free_confirm_dialog.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
 #include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
@@ -67,7 +89,9 @@ protected:
     void TearDown() override {
         TypeAheadSearchServices::install(previousTypeAhead);
         UserManager::instance().setUser(TeskalUser::empty());
-        AppViewRegistry::instance().unregister(OpenSaleDialog::routeName);
+        for (const char *name : {OpenSaleDialog::routeName, VatFreeConfirmDialog::routeName,
+                                 PriceReductionDialog::routeName, ProductImageGalleryDialog::routeName})
+            AppViewRegistry::instance().unregister(name);
         SaleActionsFixture::TearDown();
     }
     // The open sale shown, its product field focused.
@@ -771,6 +795,412 @@ TEST_F(OpenSaleDialogTest, LeftAndRightWalkARowsCellsAndStopAtItsEnds) {
     ASSERT_EQ(column(note), 4);
     for (int i = 0; i < 4; ++i) keyTap(input(), Qt::Key_Left);
     EXPECT_EQ(column(note), 1);
+}
+
+TEST_F(OpenSaleDialogTest, TheVatFreeQuestionMarksTheNextOrderOnYesOnly) {
+    ASSERT_NE(openSale(), nullptr);
+    // No: nothing changes.
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    auto *question = waitForDialog<GlobalConfirmDialog>(VatFreeConfirmDialog::routeName);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->args().title, QString());
+    ASSERT_NE(question->findChild<QLabel *>(), nullptr);
+    ASSERT_NE(question->cancelButton(), nullptr);
+    clickOn(question->cancelButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute()->name() == OpenSaleDialog::routeName; }));
+    EXPECT_FALSE(sale().state().createNextAsVatFree);
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+
+    // Enter on Yes: the chip.
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_NE(waitForRoute(VatFreeConfirmDialog::routeName), nullptr);
+    saveScreenshot(window.get(), "vat_free_question");
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().createNextAsVatFree; }));
+    settle();
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    ASSERT_NE(view()->vatFreeChip(), nullptr);
+    EXPECT_NE(view()->vatFreeChip()->findChild<QLabel *>(), nullptr);
+
+    // Ctrl+T with the chip switches it off and asks nothing.
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(sale().state().createNextAsVatFree);
+    EXPECT_EQ(host->topRoute()->name(), OpenSaleDialog::routeName);
+    EXPECT_EQ(view()->vatFreeChip(), nullptr);
+
+    // Yes again, then the first line creates the order VAT free.
+    keyTap(input(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_NE(waitForRoute(VatFreeConfirmDialog::routeName), nullptr);
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().createNextAsVatFree; }));
+    scan(scanCode);
+    ASSERT_TRUE(waitForItemPosts(1));
+    const auto created = requestsTo("POST", "/orders");
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(Json::parse(created[0].body.toStdString())["vatFree"], true);
+}
+
+// A line whose price may be lowered, on a device with two discount reasons, one of which wants
+// a reference; the new price typed into its price cell.
+class PriceReductionTest : public OpenSaleDialogTest {
+protected:
+    PriceReductionDialog *lowerPrice(const QString &typed = "20") {
+        item = saleWithOneLine();
+        if (item.orderItemUid.isEmpty()) return nullptr;
+        changeItem([](OrderItem &i) { i.allowedActions << AllowedActionENUM::priceSale; });
+        changeSettings([](DeviceInfo &info) {
+            info.availableReasons.discountReasons = {
+                DeviceReason{"20", "Price match", "reason-20", true},
+                DeviceReason{"10", "Damaged box", "reason-10", false},
+            };
+        });
+        enter(amountCell(6), typed);
+        return waitForDialog<PriceReductionDialog>(PriceReductionDialog::routeName);
+    }
+    // Opens the drop-down by keys and clicks the reason's row.
+    void choose(PriceReductionDialog *dialog, const QString &description) {
+        dialog->reasonDropdown()->setFocus();
+        settle();
+        keyTap(input(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->reasonDropdown()->isMenuOpen(); }));
+        settle();
+        QWidget *row = nullptr;
+        for (QLabel *label : dialog->reasonDropdown()->menu()->findChildren<QLabel *>("dropdownRowText"))
+            if (label->text() == description) row = label->parentWidget();
+        ASSERT_NE(row, nullptr);
+        clickOn(row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->reasonDropdown()->isMenuOpen(); }));
+        settle();
+    }
+    QList<Json> discountPosts() const {
+        QList<Json> out;
+        for (const auto &r : requestsTo("POST", "/discounts")) out << Json::parse(r.body.toStdString());
+        return out;
+    }
+
+    OrderItem item;
+};
+
+TEST_F(PriceReductionTest, AReasonIsRequiredAndItsReferenceWhenItAsksForOne) {
+    PriceReductionDialog *dialog = lowerPrice();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->findChild<QLabel *>(), nullptr);
+    EXPECT_EQ(dialog->reasonDropdown()->face()->text(), "Discount reason *");
+    EXPECT_EQ(dialog->referenceField(), nullptr);
+    saveScreenshot(window.get(), "price_reduction_without_reference");
+
+    // Without a reason: the drop-down says so and nothing is sent.
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(dialog->reasonDropdown()->shownError(), "The field is required.");
+    EXPECT_TRUE(discountPosts().isEmpty());
+    EXPECT_EQ(itemPuts(item.orderItemUid).size(), 0);
+
+    // A reason without a reference, then one with: the field comes and takes the focus.
+    choose(dialog, "Damaged box");
+    EXPECT_EQ(dialog->reasonCode(), "10");
+    EXPECT_EQ(dialog->referenceField(), nullptr);
+    choose(dialog, "Price match");
+    EXPECT_EQ(dialog->reasonCode(), "20");
+    ASSERT_NE(dialog->referenceField(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->referenceField()->focusNode()->hasFocus(); }));
+    saveScreenshot(window.get(), "price_reduction_with_reference");
+    keyTap(input(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(dialog->referenceField()->shownError(), "The field is required.");
+    EXPECT_TRUE(discountPosts().isEmpty());
+
+    typeText(input(), "PM-1");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    ASSERT_EQ(discountPosts().size(), 1);
+    EXPECT_EQ(discountPosts()[0]["discountReasonCode"], "20");
+    EXPECT_EQ(discountPosts()[0]["discountReference"], "PM-1");
+    EXPECT_EQ(discountPosts()[0]["amount"], 490);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(PriceReductionDialog::routeName, 50); }));
+    EXPECT_EQ(bannerText(), "Price was set");
+}
+
+TEST_F(PriceReductionTest, AFailedWriteKeepsTheDialogOpenWithTheError) {
+    PriceReductionDialog *dialog = lowerPrice();
+    ASSERT_NE(dialog, nullptr);
+    choose(dialog, "Damaged box");
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/orders/{o}/discounts", 500, "ErrServer", "Discounts are down");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerText() == "Discounts are down"; }));
+    settle();
+    EXPECT_EQ(waitForDialog<PriceReductionDialog>(PriceReductionDialog::routeName), dialog);
+    EXPECT_FALSE(GlobalLoadingOverlayWidget::isBlocking(dialog));
+    EXPECT_EQ(itemPuts(item.orderItemUid).size(), 0);
+    // Another try goes through.
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    EXPECT_EQ(discountPosts().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(PriceReductionDialog::routeName, 50); }));
+}
+
+TEST_F(PriceReductionTest, ADiscountWhoseAnswerWasLostIsReadBackAndChangedOnTheRetry) {
+    PriceReductionDialog *dialog = lowerPrice();
+    ASSERT_NE(dialog, nullptr);
+    choose(dialog, "Damaged box");
+    backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders/{o}/discounts");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sale().state().orderItemUpdateState.isError(); }));
+    settle();
+    EXPECT_EQ(waitForDialog<PriceReductionDialog>(PriceReductionDialog::routeName), dialog);
+    // The order is read again: the retry changes the discount the backend kept.
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemPuts(item.orderItemUid).size() == 1; }));
+    EXPECT_EQ(discountPosts().size(), 1);
+    const auto changes = requestsTo("PUT", "/discounts/" + sale().state().order.data->discounts.value(0).orderDiscountUid);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(Json::parse(changes[0].body.toStdString())["discountReasonCode"], "10");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitForRoute(PriceReductionDialog::routeName, 50); }));
+}
+
+class ProductGalleryTest : public OpenSaleDialogTest {
+protected:
+    // The gallery of a product by its order line's image cell.
+    ProductMediaGalleryWidget *openFromImageCell() {
+        if (saleWithOneLine().orderItemUid.isEmpty()) return nullptr;
+        auto *cell = qobject_cast<GlobalFocusableTableCellWidget *>(view()->rows()[0]->cell(3));
+        if (!cell) return nullptr;
+        cell->focusNode()->requestFocus();
+        settle();
+        keyTap(input(), Qt::Key_Return);
+        Route *route = waitForRoute(ProductImageGalleryDialog::routeName);
+        if (!route) return nullptr;
+        QTest::qWaitFor([&] { return route->content()->findChild<ProductMediaGalleryWidget *>() != nullptr; });
+        return route->content()->findChild<ProductMediaGalleryWidget *>();
+    }
+    Route *openFor(const QString &sku) {
+        const auto *p = backend.tenant().productByCode(sku);
+        running.push_back(ProductImageGalleryDialog::open(page, p->record.name, p->record.productUid));
+        return waitForRoute(ProductImageGalleryDialog::routeName);
+    }
+    int mediaReads() const { return int(requestsTo("GET", "/media").size()); }
+};
+
+TEST_F(ProductGalleryTest, TheImageCellOpensTheGalleryAndTheArrowsWrap) {
+    ProductMediaGalleryWidget *gallery = openFromImageCell();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(mediaReads(), 1);
+    ASSERT_EQ(gallery->thumbnails().size(), 2);
+    EXPECT_EQ(gallery->currentIndex(), 0);
+    auto *frame = qobject_cast<GlobalDialog *>(host->topRoute()->content()->findChild<GlobalDialog *>());
+    if (!frame) frame = qobject_cast<GlobalDialog *>(host->topRoute()->content());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->args().title, "Hand soap 250 ml");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gallery->hasFocus(); }));
+    // The first picture is read from its address.
+    auto *image = qobject_cast<GlobalImageWidget *>(gallery->currentImage());
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->state() == GlobalImageWidget::State::loaded; }));
+    EXPECT_FALSE(requestsTo("GET", "/front.png").isEmpty());
+    saveScreenshot(window.get(), "gallery_with_pictures");
+    keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    keyTap(input(), Qt::Key_Right);
+    EXPECT_EQ(gallery->currentIndex(), 0);
+    keyTap(input(), Qt::Key_Left);
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    EXPECT_EQ(mediaReads(), 1);
+}
+
+TEST_F(ProductGalleryTest, AStepSlidesTheImageInOver300Milliseconds) {
+    ProductMediaGalleryWidget *gallery = openFromImageCell();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gallery->hasFocus(); }));
+    KitAnimations::setDurationScale(1);
+    keyTap(input(), Qt::Key_Right);
+    KitAnimations::setDurationScale(0);
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    QWidget *coming = gallery->currentImage();
+    ASSERT_TRUE(gallery->isSliding());
+    // From the right for the next image.
+    EXPECT_GT(coming->x(), 0);
+    clock.advance(150);
+    settle();
+    EXPECT_TRUE(gallery->isSliding());
+    EXPECT_GT(coming->x(), 0);
+    EXPECT_LT(coming->x(), coming->width());
+    clock.advance(150);
+    settle();
+    EXPECT_FALSE(gallery->isSliding());
+    EXPECT_EQ(coming->x(), 0);
+    EXPECT_EQ(gallery->findChildren<GlobalImageWidget *>("galleryImage").size(), 1);
+}
+
+TEST_F(ProductGalleryTest, NoPicturesSaySoAndAFailedReadShowsTheError) {
+    Route *route = openFor("COF-001");
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return route->content()->findChild<QLabel *>("noImagesFound") != nullptr; }));
+    EXPECT_EQ(route->content()->findChild<QLabel *>("noImagesFound")->text(), "No pictures found.");
+    EXPECT_EQ(route->content()->findChild<ProductMediaGalleryWidget *>(), nullptr);
+    saveScreenshot(window.get(), "gallery_without_pictures");
+    route->dismiss();
+    settle();
+
+    backend.failNext("GET", "/tenants/{t}/products/{p}/media", 500, "ErrServer", "Media is down");
+    route = openFor(scanCode);
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return route->content()->findChild<GlobalErrorWidget *>() != nullptr; }));
+    const auto labels = route->content()->findChild<GlobalErrorWidget *>()->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Media is down"; }));
+    EXPECT_EQ(route->content()->findChild<ProductMediaGalleryWidget *>(), nullptr);
+}
+
+TEST_F(ProductGalleryTest, TheOrderSectionsOpenThisGallery) {
+    AppOrderSectionsServices services(*manager);
+    const auto *p = backend.tenant().productByCode(scanCode);
+    services.openProductImageGallery(page, p->record.name, p->record.productUid);
+    Route *route = waitForRoute(ProductImageGalleryDialog::routeName);
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return route->content()->findChild<ProductMediaGalleryWidget *>() != nullptr; }));
+    EXPECT_EQ(mediaReads(), 1);
+}
+
+Settlement prePayment(qint64 amount, SettlementStateENUM state = SettlementStateENUM::complete) {
+    Settlement s;
+    s.settlementCode = SettlementCodeENUM::prePayment;
+    s.amount = amount;
+    s.state = state;
+    return s;
+}
+
+// The settlement section over a fed sale state.
+class SettlementSectionTest : public OpenSaleDialogTest {
+protected:
+    void SetUp() override {
+        OpenSaleDialogTest::SetUp();
+        section = new SettlementSectionWidget(sale(), page);
+        section->show();
+        settle();
+    }
+    Order orderWith(qint64 grandTotal, qint64 percentage = 0, qint64 profit = 0) {
+        Order o;
+        o.orderUid = "order-s";
+        o.orderNumber = "S1";
+        o.orderTotals.grandTotal = grandTotal;
+        o.orderTotals.grossProfitPercentage = percentage;
+        o.orderTotals.grossProfitAmount = profit;
+        return o;
+    }
+    SettlementSectionWidget *section = nullptr;
+};
+
+TEST_F(SettlementSectionTest, TotalsGrossProfitAndPrePayments) {
+    struct Case {
+        const char *name;
+        std::optional<Order> order;
+        bool displayGrossProfit;
+        QString label;
+        QString total;
+        std::optional<QString> percentage;
+        std::optional<QString> prePaid;
+        std::optional<QString> remaining;
+        QColor box;
+    };
+    const QColor accent = currentColorTheme().primary;
+    Order prePaid = orderWith(30000);
+    prePaid.settlements = {prePayment(-10000), prePayment(-5000), prePayment(-2500, SettlementStateENUM::inProgress)};
+    prePaid.settlementTotals.remaining = 40000;
+    const Case cases[] = {
+        {"no order", std::nullopt, true, "To pay", "0,00", std::nullopt, std::nullopt, std::nullopt, accent},
+        {"gross profit", orderWith(123456, 2550, 31500), true, "To pay", "1 234,56", "25.50%", std::nullopt, std::nullopt, accent},
+        {"gross profit hidden", orderWith(100, 2550, 30), false, "To pay", "1,00", std::nullopt, std::nullopt, std::nullopt, accent},
+        {"pay out", orderWith(-5000), false, "Payment", "-50,00", std::nullopt, std::nullopt, std::nullopt, QColor(0xFFD5110F)},
+        // Two completed pre-payments count; none was used, so all of it comes off what is left.
+        {"pre-paid", prePaid, false, "To pay", "300,00", std::nullopt, "150,00", "250,00", accent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        feed([&](SaleState &s) {
+            s.order = c.order ? AsyncData<Order>::complete(*c.order) : AsyncData<Order>{};
+            s.displayGrossProfit = c.displayGrossProfit;
+        });
+        EXPECT_EQ(section->totalLabel()->text(), c.label);
+        EXPECT_EQ(section->totalValue()->text(), c.total);
+        EXPECT_EQ(section->boxColor(), c.box);
+        EXPECT_EQ(section->grossProfitBox()->isVisible(), c.percentage.has_value());
+        if (c.percentage) {
+            EXPECT_EQ(section->grossProfitPercentage()->text(), *c.percentage);
+            EXPECT_EQ(section->grossProfitAmount()->text(), "315,00");
+        }
+        EXPECT_EQ(section->prePaidLines()->isVisible(), c.prePaid.has_value());
+        if (c.prePaid) {
+            EXPECT_EQ(section->prePaidValue()->text(), *c.prePaid);
+            EXPECT_EQ(section->remainingValue()->text(), *c.remaining);
+        }
+    }
+    EXPECT_EQ(settlementGrossProfitText(-5), "-0.05%");
+    EXPECT_EQ(settlementGrossProfitText(10000), "100.00%");
+}
+
+TEST_F(SettlementSectionTest, AClickOpensTheExitMenuUnlessLinesAreSelected) {
+    feed([&](SaleState &s) {
+        s.order = AsyncData<Order>::complete(orderWith(-5000));
+        s.selectedOrderItemUids = {"line-1"};
+    });
+    EXPECT_EQ(section->totalLabel()->text(), "Payment");
+    EXPECT_EQ(section->boxColor(), currentColorTheme().backgroundHighlight);
+    clickOn(section->totalBox());
+    settle();
+    EXPECT_EQ(waitForRoute("OrderExitActionsDialog", 50), nullptr);
+    feed([](SaleState &s) { s.selectedOrderItemUids.clear(); });
+    clickOn(section->totalBox());
+    EXPECT_NE(waitForRoute("OrderExitActionsDialog"), nullptr);
+}
+
+TEST_F(OpenSaleDialogTest, TheOrderNotesAndTheSettlementInTheOpenSale) {
+    ASSERT_NE(openSale(), nullptr);
+    OrderNoteSectionWidget *notes = view()->orderNotes();
+    // No order, no notes: neither section takes space.
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_EQ(view()->notesSection()->sizeHint().height(), 0);
+    EXPECT_FALSE(view()->settlement()->isVisible());
+
+    openOrder("7820");
+    scan(scanCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->rows().size() == 1 && field()->text().isEmpty(); }));
+    EXPECT_TRUE(view()->settlement()->isVisible());
+    EXPECT_FALSE(notes->isVisible());
+    Order order = *sale().state().order.data;
+    order.internalNote = "Call before delivery";
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    ASSERT_EQ(notes->boxes().size(), 1);
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_EQ(notes->width(), 550);
+    EXPECT_EQ(notes->boxes()[0]->titleLabel()->text(), "Internal");
+    EXPECT_EQ(notes->boxes()[0]->accent(), QColor(GlobalEditableNoteWidget::internalAccent));
+
+    // The additional notes first, then the visible and the internal note; each of the last two
+    // opens the note dialog on its own tab.
+    order.note = "Gift wrap";
+    order.settlements = {prePayment(-5000)};
+    feed([&](SaleState &s) {
+        s.order = AsyncData<Order>::complete(order);
+        s.additionalNotes = AsyncData<QList<OrderAdditionalNote>>::complete(QList<OrderAdditionalNote>{OrderAdditionalNote{"From the web shop"}});
+    });
+    const QList<GlobalEditableNoteWidget *> boxes = notes->boxes();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0]->noteLabel()->text(), "From the web shop");
+    EXPECT_EQ(boxes[0]->editButton(), nullptr);
+    EXPECT_EQ(boxes[1]->titleLabel()->text(), "Visible");
+    EXPECT_EQ(boxes[2]->noteLabel()->text(), "Call before delivery");
+    EXPECT_TRUE(view()->settlement()->prePaidLines()->isVisible());
+    saveScreenshot(window.get(), "open_sale_notes_and_pre_payments");
+    for (const auto &[box, tab] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        ASSERT_EQ(notes->boxes().size(), 3);
+        ASSERT_NE(notes->boxes()[box]->editButton(), nullptr);
+        clickOn(notes->boxes()[box]->editButton());
+        auto *editor = waitForDialog<GlobalTextareaMultipleDialog>("GlobalTextareaMultipleDialog");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->currentTabIndex(), tab);
+        editor->route()->dismiss();
+        settle();
+    }
 }
 
 } // namespace

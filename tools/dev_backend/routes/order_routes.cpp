@@ -341,6 +341,7 @@ void addOrderRoutes(DevBackend &backend) {
                 line.productType = p->record.productType;
                 line.name = p->record.name;
                 line.sku = p->record.sku;
+                line.coverImage = demoCoverImage(call, *p);
                 line.vatCodeUid = p->record.vatCodeUid;
                 line.itemPrice = body.itemPrice.value_or(p->record.storeProductDetails.price);
                 line.originalItemPrice = p->record.storeProductDetails.price;

@@ -1,11 +1,13 @@
 // Products for the store: the search (an exact code, or text over name and SKU, with paging),
-// one product, its add-ons, stock by product and warehouse, warehouses, groups and categories;
-// the tenant's catalogue search and its brands.
+// one product, its add-ons, its media and their pictures, stock by product and warehouse,
+// warehouses, groups and categories; the tenant's catalogue search and its brands.
 #include "api/gen/brand_list_response.h"
 #include "api/gen/category_response_schema.h"
+#include "api/gen/cover_image_schema.h"
 #include "api/gen/product_addon_list_response.h"
 #include "api/gen/product_group_list_response.h"
 #include "api/gen/product_list_response.h"
+#include "api/gen/product_media_list_response.h"
 #include "api/gen/product_package_slot_list_response.h"
 #include "api/gen/product_search_schema.h"
 #include "api/gen/product_search_stock_request_schema.h"
@@ -18,6 +20,9 @@
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace palvik::devbackend {
 
@@ -75,7 +80,38 @@ api::StockResponseSchema stockOf(const DemoTenant &tenant, const DemoProduct &p,
     return stock;
 }
 
+// The address of a picture of the product on the server the call came to; the client reads
+// pictures by their full address.
+QString pictureUrl(const Call &call, const QString &productUid, const QString &file) {
+    const QString host = QString::fromLatin1(findHeader(call.request.headers, "host").value_or("localhost"));
+    return QStringLiteral("http://") + host + QStringLiteral("/pictures/") + productUid + u'/' + file;
+}
+
+// A plain PNG in a colour of its own per name, so that two pictures differ.
+QByteArray picturePng(const QString &file) {
+    const bool thumbnail = file.contains(QStringLiteral("-thumb"));
+    QImage image(thumbnail ? 64 : 480, thumbnail ? 64 : 360, QImage::Format_RGB32);
+    // A picture and its thumbnail share the colour.
+    const QString name = file.section(u'.', 0, 0).remove(QStringLiteral("-thumb"));
+    image.fill(QColor::fromHsv(int(qHash(name) % 360), 120, 220));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
+
+api::CoverImageSchema demoCoverImage(const Call &call, const DemoProduct &product) {
+    api::CoverImageSchema cover;
+    if (product.pictures.isEmpty()) return cover;
+    const QString uid = product.record.productUid;
+    cover.productMediaUid = uid + QStringLiteral("-media-1");
+    cover.mainUrl = pictureUrl(call, uid, product.pictures.first() + QStringLiteral(".png"));
+    cover.thumbnailUrl = pictureUrl(call, uid, product.pictures.first() + QStringLiteral("-thumb.png"));
+    return cover;
+}
 
 // The store product search; also what the benchmark measures.
 api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,
@@ -158,6 +194,42 @@ void addProductRoutes(DevBackend &backend) {
         }
         page.paging = pagingOf(page.items.size());
         return ok(page);
+    });
+
+    backend.serve("listProductMedia", [&tenant](const Call &call) {
+        const DemoProduct *p = tenant.product(call.param("productUid"));
+        if (!p) return noProduct();
+        api::ProductMediaListResponse page;
+        qint64 position = 0;
+        for (const QString &name : p->pictures) {
+            api::ProductMediaSchema media;
+            media.productMediaUid = p->record.productUid + QStringLiteral("-media-%1").arg(++position);
+            media.mainUrl = pictureUrl(call, p->record.productUid, name + QStringLiteral(".png"));
+            media.thumbnailUrl = pictureUrl(call, p->record.productUid, name + QStringLiteral("-thumb.png"));
+            media.position = position;
+            media.width = 480;
+            media.height = 360;
+            media.isCoverImage = position == 1;
+            media.createdAt = DemoTenant::recordTime();
+            media.lastModifiedAt = DemoTenant::recordTime();
+            page.items << media;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
+    });
+
+    // The pictures themselves are public, as on a CDN: no token.
+    backend.server().route("GET", QStringLiteral("/pictures/{productUid}/{file}"),
+                           [&tenant](const BackendRequest &, const PathParams &params) {
+        const DemoProduct *p = tenant.product(params.value(QStringLiteral("productUid")));
+        const QString file = params.value(QStringLiteral("file"));
+        const QString name = file.section(u'.', 0, 0).remove(QStringLiteral("-thumb"));
+        if (!p || !p->pictures.contains(name) || !file.endsWith(QStringLiteral(".png")))
+            return BackendAnswer::error(404, QStringLiteral("ErrNotFound"), QStringLiteral("No such picture"));
+        BackendAnswer answer;
+        answer.body = picturePng(file);
+        answer.contentType = "image/png";
+        return answer;
     });
 
     backend.serve("listProductPackageSlots", [&tenant](const Call &call) {

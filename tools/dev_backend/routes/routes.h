@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 namespace palvik::api {
+struct CoverImageSchema;
 struct StoreProductSearchSchema;
 struct StoreProductSearchListResponse;
 struct TillCashReportResponseSchema;
@@ -14,6 +15,8 @@ namespace palvik::devbackend {
 
 class DevBackend;
 class DemoTenant;
+struct Call;
+struct DemoProduct;
 
 void addDeviceRoutes(DevBackend &backend);
 void addProductRoutes(DevBackend &backend);
@@ -32,6 +35,10 @@ void addPurchasingRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
+
+// The product's first picture as its cover image, addressed on the server the call came to;
+// empty for a product without pictures.
+api::CoverImageSchema demoCoverImage(const Call &call, const DemoProduct &product);
 
 // The store product search: an exact bar code or SKU, or text over name and SKU; one page.
 api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant,

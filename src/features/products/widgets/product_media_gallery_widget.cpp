@@ -4,6 +4,7 @@
 #include "core/color_theme.h"
 #include "core/ui/global_button_icon.h"
 #include "core/ui/global_image_widget.h"
+#include "core/ui/kit_animations.h"
 #include "l10n/app_localizations.h"
 
 #include <QAbstractButton>
@@ -82,7 +83,10 @@ ProductMediaGalleryWidget::ProductMediaGalleryWidget(QList<ProductMedia> media, 
     }
     if (previous_) stage_->addWidget(previous_, 0, Qt::AlignVCenter);
     stage_->addStretch(1);
+    viewport_ = new QWidget;
+    stage_->addWidget(viewport_, 0, Qt::AlignCenter);
     stage_->addStretch(1);
+    slide_ = new KitAnimation(pageAnimationMs, [this](double t) { slide(t); }, this);
     if (next_) stage_->addWidget(next_, 0, Qt::AlignVCenter);
     column->addLayout(stage_, 1);
 
@@ -115,19 +119,36 @@ void ProductMediaGalleryWidget::navigate(GalleryNavigationAction action) {
     if (action == GalleryNavigationAction::previous) {
         if (index_ == 0) {
             if (onPreviousOnFirst_) onPreviousOnFirst_();
-            else goTo(last);
+            else goTo(last, -1);
         } else {
-            goTo(index_ - 1);
+            goTo(index_ - 1, -1);
         }
     } else {
-        goTo(index_ == last ? 0 : index_ + 1);
+        goTo(index_ == last ? 0 : index_ + 1, 1);
     }
 }
 
-void ProductMediaGalleryWidget::goTo(int index) {
+void ProductMediaGalleryWidget::goTo(int index) { goTo(index, index < index_ ? -1 : 1); }
+
+void ProductMediaGalleryWidget::goTo(int index, int direction) {
     if (index < 0 || index >= media_.size()) return;
+    const bool moved = index != index_;
     index_ = index;
-    showCurrent();
+    showCurrent(moved ? direction : 0);
+}
+
+bool ProductMediaGalleryWidget::isSliding() const { return slide_->isRunning(); }
+
+void ProductMediaGalleryWidget::slide(double t) {
+    const double eased = KitCurves::easeInOut(t);
+    const int side = viewport_->width();
+    if (image_) image_->move(int(direction_ * side * (1 - eased)), 0);
+    if (leaving_) leaving_->move(int(-direction_ * side * eased), 0);
+    if (t >= 1 && leaving_) {
+        leaving_->hide();
+        leaving_->deleteLater();
+        leaving_ = nullptr;
+    }
 }
 
 int ProductMediaGalleryWidget::imageSide() const {
@@ -137,20 +158,32 @@ int ProductMediaGalleryWidget::imageSide() const {
     return std::max(40, std::min(byWidth, byHeight));
 }
 
-void ProductMediaGalleryWidget::showCurrent() {
+void ProductMediaGalleryWidget::showCurrent(int direction) {
     for (int i = 0; i < thumbnails_.size(); ++i) thumbnails_[i]->setChecked(i == index_);
     if (media_.isEmpty()) return;
     const int side = imageSide();
-    if (image_) {
-        stage_->removeWidget(image_);
-        image_->deleteLater();
+    // A new size or a step made while one slides: no slide, the old images go at once.
+    if (side != shownSide_ || slide_->isRunning()) direction = 0;
+    slide_->stop();
+    if (leaving_) {
+        leaving_->hide();
+        leaving_->deleteLater();
+    }
+    leaving_ = image_;
+    if (leaving_ && direction == 0) {
+        leaving_->hide();
+        leaving_->deleteLater();
+        leaving_ = nullptr;
     }
     shownSide_ = side;
-    image_ = new GlobalImageWidget(media_[index_].mainUrl, side);
+    viewport_->setFixedSize(side, side);
+    image_ = new GlobalImageWidget(media_[index_].mainUrl, side, viewport_);
     image_->setObjectName(QStringLiteral("galleryImage"));
     image_->setProperty("mediaIndex", index_);
-    // Between the two stretches.
-    stage_->insertWidget(previous_ ? 2 : 1, image_, 0, Qt::AlignCenter);
+    image_->show();
+    direction_ = direction;
+    if (direction != 0) slide_->start();
+    else image_->move(0, 0);
 }
 
 void ProductMediaGalleryWidget::keyPressEvent(QKeyEvent *event) {

@@ -1,4 +1,4 @@
-// The open sale dialog: its frame, its close rule and its registration.
+// The open sale dialog: its frame, its close rule and its registration with the dialogs it opens.
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 
 #include "app/app_scope.h"
@@ -12,6 +12,9 @@
 #include "l10n/app_localizations.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_view.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
+#include "pages/sale/keyboard/features/open_sale/price_reduction_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/product_image_gallery_dialog.h"
+#include "pages/sale/keyboard/features/open_sale/vat_free_confirm_dialog.h"
 #include "pages/sale/keyboard/ui_functions/keyboard_sale_dialogs.h"
 
 #include <QScrollArea>
@@ -69,6 +72,9 @@ void OpenSaleDialog::registerView() {
                                                [](QWidget *from, QVariantMap) -> QCoro::Task<> {
         co_await OpenSaleDialog::open(from);
     });
+    VatFreeConfirmDialog::registerView();
+    PriceReductionDialog::registerView();
+    ProductImageGalleryDialog::registerView();
 }
 
 } // namespace palvik

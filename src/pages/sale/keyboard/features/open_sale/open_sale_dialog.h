@@ -20,7 +20,8 @@ public:
 
     // Completes when the dialog closes.
     static QCoro::Task<> open(QWidget *from);
-    // Registers the dialog by its name; once at start.
+    // Registers the dialog by its name, with the VAT-free question, the price reduction and the
+    // product image gallery it opens; once at start.
     static void registerView();
 
     OpenSaleDialog(QWidget *from, std::function<void()> onClose, QWidget *parent = nullptr);

@@ -18,7 +18,9 @@
 #include "features/sale/widgets/selected_order_items_actions.h"
 #include "features/service/service_case_services.h"
 #include "l10n/app_localizations.h"
+#include "pages/sale/keyboard/features/open_sale/order_note_section_widget.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
+#include "pages/sale/keyboard/features/open_sale/settlement_section_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
@@ -89,6 +91,8 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     notesSection_->setObjectName(QStringLiteral("orderNotesSection"));
     new QVBoxLayout(notesSection_);
     notesSection_->layout()->setContentsMargins(0, 0, 0, 0);
+    orderNotes_ = new OrderNoteSectionWidget(sale, notesSection_);
+    notesSection_->layout()->addWidget(orderNotes_);
     notesLayout_->addWidget(notesSection_);
     top->addWidget(notes, 0, Qt::AlignTop);
     const AppLocalizations &t = AppLocalizations::current();
@@ -166,6 +170,10 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     bottomBand_ = new QWidget;
     auto *bottom = new QHBoxLayout(bottomBand_);
     bottom->setContentsMargins(0, 0, 0, 0);
+    // Right-aligned: the bar for selected lines takes the free width when it shows.
+    bottom->addStretch(1);
+    settlement_ = new SettlementSectionWidget(sale, bottomBand_);
+    bottom->addWidget(settlement_, 0, Qt::AlignBottom);
     layout->addWidget(bottomBand_);
 
     bindShortcuts();
@@ -236,7 +244,9 @@ void OpenSaleView::syncBands() {
             new SelectedOrderItemsActions(scope_->saleCubit(), focus_->selectedOrderItemsActions, []() -> QCoro::Task<> {
                 co_return;
             });
-        bottomBand_->layout()->addWidget(selectedActions_);
+        auto *bottom = static_cast<QHBoxLayout *>(bottomBand_->layout());
+        bottom->insertWidget(0, selectedActions_, 1);
+        bottom->setStretch(1, 0);
         // Up from the bar goes back to the lines when one is on screen.
         KeyRouter::instance().bind(selectedActions_, KeyCombination(Qt::Key_Up), [this] {
             return focus_ && focus_->onFocusLastVisibleOrderLine && focus_->onFocusLastVisibleOrderLine()
@@ -245,9 +255,12 @@ void OpenSaleView::syncBands() {
         });
     } else if (!state.isAnyOrderItemSelected() && selectedActions_) {
         selectedActions_->hide();
+        bottomBand_->layout()->removeWidget(selectedActions_);
+        static_cast<QHBoxLayout *>(bottomBand_->layout())->setStretch(0, 1);
         selectedActions_->deleteLater();
         selectedActions_ = nullptr;
     }
+    settlement_->setVisible(state.canPark());
 }
 
 void OpenSaleView::syncHints(const SaleState &state) {

@@ -1,6 +1,7 @@
 // OpenSaleView: the keyboard sale's open order: its identity, the shortcut hints, the order
-// table (header, product input row, one row per line, updated in place) and the bar for the
-// selected lines, with the order shortcuts bound around it.
+// table (header, product input row, one row per line, updated in place), the order's notes, and
+// at the bottom the bar for the selected lines and the settlement, with the order shortcuts bound
+// around it.
 #pragma once
 
 #include "features/sale/widgets/selected_order_items_actions.h"
@@ -21,8 +22,10 @@ class GlobalHoldShortcut;
 class OrderTableHeaderWidget;
 class OrderTableInputRowWidget;
 class OrderTableRowWidget;
+class OrderNoteSectionWidget;
 class OrderViewFocus;
 struct SaleState;
+class SettlementSectionWidget;
 class SelectedOrderItemsActions;
 
 class OpenSaleView final : public QWidget {
@@ -35,6 +38,9 @@ public:
     // Filled by the customer section and the order notes section.
     QWidget *customerSection() const { return customerSection_; }
     QWidget *notesSection() const { return notesSection_; }
+    OrderNoteSectionWidget *orderNotes() const { return orderNotes_; }
+    // Shown while the order has lines.
+    SettlementSectionWidget *settlement() const { return settlement_; }
     QWidget *hintRow() const { return hints_; }
     QWidget *returnChip() const { return returnChip_; }
     QWidget *vatFreeHint() const { return vatFreeHint_; }
@@ -70,6 +76,8 @@ private:
     QWidget *customerSection_ = nullptr;
     QVBoxLayout *notesLayout_ = nullptr;
     QWidget *notesSection_ = nullptr;
+    OrderNoteSectionWidget *orderNotes_ = nullptr;
+    SettlementSectionWidget *settlement_ = nullptr;
     QPointer<QWidget> customerNote_;
     QString customerNoteShown_;
     QWidget *returnChip_ = nullptr;

@@ -213,7 +213,7 @@ QList<QWidget *> OrderTableRowWidget::buildCells() {
             [self, name, productUid, gallery] {
                 if (!self || !gallery) return;
                 QVariantMap args;
-                args.insert(QStringLiteral("name"), name);
+                args.insert(QStringLiteral("productName"), name);
                 args.insert(QStringLiteral("productUid"), productUid);
                 startUnawaited(AppViewRegistry::instance().openDialog(self, QStringLiteral("ProductImageGalleryDialog"),
                                                                       name, std::move(args)),
