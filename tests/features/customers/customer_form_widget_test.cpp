@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <nlohmann/json.hpp>
 
 using namespace palvik;
@@ -175,8 +176,19 @@ TEST_F(CustomerFormWidgetTest, ANewPersonsEmailInOtherLetterCaseShowsTheDuplicat
 
 TEST_F(CustomerFormWidgetTest, APersonNeedsOnlyTheNamesAndCountryWhateverTheListsSayOfTheVatNumber) {
     setRequiredFields({"vatNumber"});
-    open(newPerson());
+    CustomerEditOptions options;
+    options.submitButtonText = QStringLiteral("Create and add");
+    open(newPerson(), options);
     saveScreenshot(window.get(), "customer_form_new_person");
+    EXPECT_EQ(form->submitButton()->label(), "Create and add");
+    // Arrow Right at the end of the first name goes on to the last name, Arrow Left back.
+    typeInto("customerFirstName", "Ka");
+    keyTap(input(), Qt::Key_Right);
+    settle();
+    EXPECT_TRUE(part<GlobalTextFieldWidget>("customerLastName")->focusNode()->hasFocus());
+    keyTap(input(), Qt::Key_Left);
+    settle();
+    EXPECT_TRUE(part<GlobalTextFieldWidget>("customerFirstName")->focusNode()->hasFocus());
     EXPECT_EQ(part("companyOrgNumber"), nullptr);
     EXPECT_EQ(part("creditLimit"), nullptr);
     typeInto("customerFirstName", "Kari");
@@ -220,6 +232,18 @@ TEST_F(CustomerFormWidgetTest, ADepartmentShowsNoTypeChoiceItsVatNumberLockedAnd
     EXPECT_FALSE(part<GlobalTextFieldWidget>("companyName")->args().readOnly);
     EXPECT_EQ(part("address"), nullptr);
     EXPECT_EQ(part("postalCode"), nullptr);
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed());
+    settle();
+    delete cubit;
+    cubit = nullptr;
+
+    // A department that has a city keeps its address row.
+    result.reset();
+    backend.tenant().customers.last().city = QStringLiteral("Bergen");
+    open(CustomerFormData::fromCustomer(stored("k-dept")));
+    EXPECT_TRUE(part("address"));
+    EXPECT_EQ(part<GlobalTextFieldWidget>("city")->text(), "Bergen");
 
 }
 
@@ -279,9 +303,11 @@ TEST_F(CustomerFormWidgetTest, ABusinessCustomerShowsItsCreditAndOnlyAnAdminChan
 
     signInAs(TenantRoleENUM::admin);
     open(CustomerFormData::fromCustomer(stored("k-1")));
-    saveScreenshot(window.get(), "customer_form_b2b_admin");
     auto *limit = part<GlobalTextFieldWidget>("creditLimit");
     ASSERT_TRUE(limit);
+    form->findChild<QScrollArea *>()->ensureWidgetVisible(limit);
+    settle();
+    saveScreenshot(window.get(), "customer_form_b2b_admin");
     EXPECT_FALSE(limit->args().readOnly);
     EXPECT_EQ(limit->text(), "12 345");
     EXPECT_EQ(part<QLabel>("creditBalance")->text(), "200,00");
@@ -344,9 +370,15 @@ TEST_F(CustomerFormWidgetTest, TheRegisterLookupFillsTheCompanyAndKeepsTheDefaul
     EXPECT_EQ(bannerText(), "Did not find the company");
     EXPECT_TRUE(part("findInformation"));
     EXPECT_EQ(cubit->state().formData.companyName, "");
+    // The failure is told once, not again with the next key.
+    GlobalBanner::clearBanner();
+    focusField("companyOrgNumber");
+    typeText(input(), "0");
+    keyTap(input(), Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(bannerText(), "");
 
     backend.tenant().companyRegister.removeLast();
-    GlobalBanner::clearBanner();
     clickOn(part("findInformation"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return part("companyName") != nullptr; }));
     EXPECT_EQ(part<GlobalTextFieldWidget>("companyName")->text(), "Fjordtre AS");
@@ -407,6 +439,8 @@ TEST_F(CustomerFormWidgetTest, AChangedConsentShowsItsTickAndAFailedChangeBlocks
     EXPECT_TRUE(newsletter->value());
     EXPECT_EQ(cubit->state().pendingConsentChanges.value(0).source, "Palvik Client " + backend.script().storeName + " " +
                                                                         manager->deviceInfo().name);
+    form->findChild<QScrollArea *>()->ensureWidgetVisible(newsletter);
+    settle();
     saveScreenshot(window.get(), "customer_form_consent_pending");
 
     backend.failNext("POST", "/tenants/{t}/customers/{c}/consents/{k}", 500, "ErrConsent", "Consent refused");

@@ -267,6 +267,8 @@ CustomerFormWidget::CustomerFormWidget(CustomerEditCubit &cubit, CountryReposito
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setFocusPolicy(Qt::NoFocus);
+    // The form takes the body's height less the button, and scrolls beyond it.
+    scroll_->setMinimumHeight(maxBodyHeight - 80);
     col->addWidget(scroll_, 1);
 
     GlobalButtonArgs named;
