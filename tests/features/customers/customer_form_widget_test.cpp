@@ -457,3 +457,22 @@ TEST_F(CustomerFormWidgetTest, AChangedConsentShowsItsTickAndAFailedChangeBlocks
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CustomerFormWidgetTest, ATypeSwitchBuildsTheNameFieldsAnewFromTheFormData) {
+    open(newPerson());
+    typeInto("customerFirstName", "Ola");
+    auto segment = [&](int i) { return part<GlobalSegmentedRadioButtonsBase>("customerType")->segments().value(i); };
+    clickOn(segment(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return part("companyName") != nullptr; }));
+    EXPECT_EQ(part("customerFirstName"), nullptr);
+    EXPECT_EQ(cubit->state().formData.customerType, CustomerTypeENUM::company);
+    EXPECT_TRUE(part<GlobalTextFieldWidget>("companyOrgNumber")->args().required);
+    clickOn(segment(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return part("customerFirstName") != nullptr; }));
+    EXPECT_EQ(part<GlobalTextFieldWidget>("customerFirstName")->text(), "Ola");
+    EXPECT_TRUE(segment(0)->isSelected());
+}
+
+} // namespace
