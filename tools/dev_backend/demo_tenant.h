@@ -7,6 +7,9 @@
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/brand_response_schema.h"
 #include "api/gen/basic_printer_response_schema.h"
+#include "api/gen/consent_schema.h"
+#include "api/gen/country_schema.h"
+#include "api/gen/customer_group_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
@@ -24,6 +27,7 @@
 #include "api/gen/supplier_product_response_schema.h"
 #include "api/gen/supplier_response_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
+#include "api/gen/transaction_template_response_schema.h"
 #include "core/app_exception.h"
 
 #include <QHash>
@@ -129,6 +133,16 @@ public:
     QList<DemoCategory> categories;
     QList<DemoProduct> products;
     QList<api::CustomerResponseSchema> customers;
+    // What the customer form reads beside the customers, set by the customer routes: the
+    // consent kinds, the message templates, the customer groups, the countries, the company
+    // register (companies not stored as customers) and the ledger numbers by
+    // "<store uid>/<customer uid>".
+    QList<api::ConsentSchema> consentKinds;
+    QList<api::TransactionTemplateResponseSchema> templates;
+    QList<api::CustomerGroupResponseSchema> customerGroups;
+    QList<api::CountrySchema> countries;
+    QList<api::CustomerResponseSchema> companyRegister;
+    QHash<QString, QString> ledgerNumbers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
     QList<DemoGiftcard> giftcards;
     QList<api::OrderResponseSchema> orders; // oldest first

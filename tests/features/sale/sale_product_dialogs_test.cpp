@@ -55,7 +55,7 @@ TEST_F(SaleProductDialogsTest, ReferenceTitlesAndChecksFollowTheRule) {
         {R"(^\d+$)", "Enter numbers only for order item", "", "Required"},
         {R"(^\d+$)", "Enter numbers only for order item", "12a", "Must contain only numbers"},
         {R"(^[a-zA-Z\s]{2,5}$)", "Enter letters (2-5 characters) for order item", "abcdef", "Must be 2-5 letters"},
-        {"email", "Enter email address for order item", "nope", "Invalid E-mail address."},
+        {"email", "Enter e-mail address for order item", "nope", "Invalid E-mail address."},
         {"not_empty", "Enter reference for order item", "  ", "Required"},
         {"([", "Enter reference for order item", "anything", "Invalid reference"},
         {"abc", "Enter reference for order item", " xabcx ", std::nullopt},

@@ -1,7 +1,19 @@
 // Customers: the search over names, number, e-mail and mobile (paged, by display name), the
 // external register's search, one customer, a new one, a customer's contacts (all or one) and
-// the customer's loyalty points.
+// the customer's loyalty points; and what the customer form reads and writes beside them: consent
+// kinds and a customer's consent answers, message templates and welcome messages, customer
+// groups, countries, the company register and the store's ledger numbers.
+#include "api/gen/accounting_configs_customer_schema.h"
+#include "api/gen/company_registry_lookup_schema.h"
+#include "api/gen/consent_list_response.h"
+#include "api/gen/country_list_response.h"
+#include "api/gen/customer_consent_change_schema.h"
+#include "api/gen/customer_consent_status_schema.h"
 #include "api/gen/customer_contact_list_response.h"
+#include "api/gen/customer_group_list_response.h"
+#include "api/gen/general_notification_request_schema.h"
+#include "api/gen/notification_response_schema.h"
+#include "api/gen/transaction_templates_response.h"
 #include "api/gen/customer_create_schema.h"
 #include "api/gen/customer_update_schema.h"
 #include "api/gen/customer_external_list_response.h"
@@ -33,7 +45,8 @@ bool matches(const api::CustomerResponseSchema &c, const api::CustomerSearchSche
     if (search.exactMatch.value_or(false)) {
         // "CUST#1001" asks for customer number 1001.
         const QString number = query.startsWith(QStringLiteral("CUST#")) ? query.mid(5) : query;
-        return c.customerNumber == number || c.mobile == query || c.email.compare(query, Qt::CaseInsensitive) == 0;
+        return c.customerNumber == number || c.mobile == query || c.email.compare(query, Qt::CaseInsensitive) == 0 ||
+               (!c.vatNumber.isEmpty() && c.vatNumber == query);
     }
     for (const QString &field : {c.displayName, c.customerNumber, c.email, c.mobile, c.companyName})
         if (field.contains(query, Qt::CaseInsensitive)) return true;
@@ -71,6 +84,68 @@ QList<api::CustomerExternalResponseSchema> externalRegister() {
 
 QString externalName(const api::CustomerExternalResponseSchema &h) {
     return h.companyName.isEmpty() ? (h.firstname + u' ' + h.lastname).trimmed() : h.companyName;
+}
+
+// What a fresh stand-in offers the customer form: two consent kinds, both welcome templates, two
+// customer groups, four countries and one company in the register.
+void seedCustomerFormData(DemoTenant &tenant) {
+    const DateTime at = DemoTenant::recordTime();
+    const auto consent = [&](const char *uid, const char *name) {
+        api::ConsentSchema c;
+        c.consentUid = QString::fromLatin1(uid);
+        c.name = QString::fromUtf8(name);
+        c.active = true;
+        c.createdAt = at;
+        c.lastModifiedAt = at;
+        tenant.consentKinds << c;
+    };
+    consent("consent-newsletter", "Newsletter");
+    consent("consent-sms", "SMS offers");
+    for (const char *type : {"EMAIL_WELCOME_CUSTOMER", "SMS_WELCOME_CUSTOMER"}) {
+        api::TransactionTemplateResponseSchema t;
+        t.type = QString::fromLatin1(type);
+        t.name = t.type;
+        t.templateUid = "template-" + t.type.toLower();
+        t.createdAt = at;
+        t.lastModifiedAt = at;
+        tenant.templates << t;
+    }
+    const auto group = [&](const char *uid, const char *name) {
+        api::CustomerGroupResponseSchema g;
+        g.customerGroupUid = QString::fromLatin1(uid);
+        g.name = QString::fromUtf8(name);
+        g.createdAt = at;
+        g.lastModifiedAt = at;
+        tenant.customerGroups << g;
+    };
+    group("group-regular", "Regular customers");
+    group("group-staff", "Staff");
+    const auto country = [&](const char *code, const char *name, const char *prefix) {
+        api::CountrySchema c;
+        c.code = QString::fromLatin1(code);
+        c.countryUid = "country-" + c.code.toLower();
+        c.name = QString::fromUtf8(name);
+        c.phonePrefix = QString::fromLatin1(prefix);
+        c.createdAt = at;
+        c.lastModifiedAt = at;
+        tenant.countries << c;
+    };
+    country("DK", "Denmark", "+45");
+    country("FI", "Finland", "+358");
+    country("NO", "Norway", "+47");
+    country("SE", "Sweden", "+46");
+    api::CustomerResponseSchema company;
+    company.customerType = api::CustomerTypeENUM::company;
+    company.companyName = QStringLiteral("Fjordtre AS");
+    company.displayName = company.companyName;
+    company.vatNumber = QStringLiteral("912345678");
+    company.address = QStringLiteral("Kaigata 1");
+    company.postalCode = QStringLiteral("5003");
+    company.city = QStringLiteral("Bergen");
+    company.countryCode = QStringLiteral("NO");
+    company.email = QStringLiteral("post@fjordtre.no");
+    company.externalId = QStringLiteral("brreg-912345678");
+    tenant.companyRegister << company;
 }
 
 } // namespace
@@ -208,6 +283,107 @@ void addCustomerRoutes(DevBackend &backend) {
         answer.paging = pagingOf(answer.items.size());
         return ok(answer);
     });
+
+    seedCustomerFormData(tenant);
+
+    backend.serve("listConsents", [&tenant](const Call &) {
+        api::ConsentListResponse answer;
+        answer.items = tenant.consentKinds;
+        answer.paging = pagingOf(answer.items.size());
+        return ok(answer);
+    });
+
+    // A customer's new answer to one consent kind, kept on the customer.
+    backend.serve<api::CustomerConsentChangeSchema>(
+        "addConsentChangeForCustomer",
+        [&backend, &tenant](const Call &call, const api::CustomerConsentChangeSchema &body) {
+            api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+            if (!c) return noCustomer();
+            const auto kind = std::find_if(tenant.consentKinds.begin(), tenant.consentKinds.end(),
+                                           [&](const api::ConsentSchema &k) { return k.consentUid == call.param("consentUid"); });
+            if (kind == tenant.consentKinds.end())
+                return notFound(QStringLiteral("ErrConsentNotFound"), QStringLiteral("No such consent"));
+            api::CustomerConsentStatusSchema status;
+            status.consentUid = kind->consentUid;
+            status.name = kind->name;
+            status.status = body.status.value_or(false);
+            status.source = body.source.value_or(QString());
+            status.createdAt = backend.clock().nowUtc();
+            c->consents.removeIf([&](const api::CustomerConsentStatusSchema &s) { return s.consentUid == status.consentUid; });
+            c->consents << status;
+            return ok(status);
+        });
+
+    // Only the type asked for when the query names one.
+    backend.serve("listTransactionTemplates", [&tenant](const Call &call) {
+        const std::optional<QString> type = call.query("templateType");
+        api::TransactionTemplatesResponse answer;
+        for (const api::TransactionTemplateResponseSchema &t : tenant.templates)
+            if (!type || t.type == *type) answer.items << t;
+        answer.paging = pagingOf(answer.items.size());
+        return ok(answer);
+    });
+
+    // The register's companies with that VAT number (and country, when given).
+    backend.serve<api::CompanyRegistryLookupSchema>(
+        "companyRegistryLookup", [&tenant](const Call &, const api::CompanyRegistryLookupSchema &body) {
+            const QString identifier = body.identifier.value_or(QString()).trimmed();
+            const QString country = body.countryCode.value_or(QString());
+            api::CustomerListResponse answer;
+            for (const api::CustomerResponseSchema &c : tenant.companyRegister)
+                if (!identifier.isEmpty() && c.vatNumber == identifier && (country.isEmpty() || c.countryCode == country))
+                    answer.items << c;
+            answer.paging = pagingOf(answer.items.size());
+            return ok(answer);
+        });
+
+    backend.serve<api::AccountingConfigsCustomerSchema>(
+        "updateAccountingConfigCustomer",
+        [&tenant](const Call &call, const api::AccountingConfigsCustomerSchema &body) {
+            if (!tenant.customer(call.param("customerUid"))) return noCustomer();
+            tenant.ledgerNumbers.insert(call.param("storeUid") + u'/' + call.param("customerUid"), body.ledgerNumber);
+            return ok(body);
+        });
+
+    backend.serve("getAccountingConfigCustomer", [&tenant](const Call &call) {
+        if (!tenant.customer(call.param("customerUid"))) return noCustomer();
+        api::AccountingConfigsCustomerSchema answer;
+        answer.ledgerNumber = tenant.ledgerNumbers.value(call.param("storeUid") + u'/' + call.param("customerUid"));
+        return ok(answer);
+    });
+
+    // By name, one page of all.
+    backend.serve("listCustomerGroups", [&tenant](const Call &) {
+        api::CustomerGroupListResponse answer;
+        answer.items = tenant.customerGroups;
+        std::stable_sort(answer.items.begin(), answer.items.end(),
+                         [](const auto &a, const auto &b) { return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0; });
+        answer.paging = pagingOf(answer.items.size());
+        return ok(answer);
+    });
+
+    backend.serve("listCountries", [&tenant](const Call &) {
+        api::CountryListResponse answer;
+        answer.items = tenant.countries;
+        answer.paging = pagingOf(answer.items.size());
+        return ok(answer);
+    });
+
+    // The backend fills a named template itself; the stand-in only answers the record.
+    backend.serve<api::GeneralNotificationRequestSchema>(
+        "sendNotification", [&backend, &tenant](const Call &, const api::GeneralNotificationRequestSchema &body) {
+            if (body.recipient.value_or(QString()).isEmpty()) return badRequest(QStringLiteral("recipient is missing"));
+            api::NotificationResponseSchema n;
+            n.notificationUid = tenant.newUid(QStringLiteral("notification"));
+            if (body.messageType) n.messageType = *body.messageType;
+            n.recipient = *body.recipient;
+            n.subject = body.subject.value_or(QString());
+            n.message = body.message.value_or(QString());
+            n.customerUid = body.customerUid.value_or(QString());
+            n.orderUid = body.orderUid.value_or(QString());
+            n.createdAt = backend.clock().nowUtc();
+            return ok(n);
+        });
 }
 
 } // namespace palvik::devbackend
