@@ -1,8 +1,10 @@
 // The private broker node that ctest starts for these tests (tests/support/rabbitmq_fixture.sh),
-// and a backend's own connection to it that publishes commands and reads their replies.
+// a backend's own connection to it that publishes commands and reads their replies, and a ping
+// watch that does nothing.
 #pragma once
 
 #include "payex_connector/amqp_connection.h"
+#include "payex_connector/icmp_watch.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +26,13 @@ struct BrokerNode {
     // stop_app and start_app: every connection dropped, the non-durable queues gone. False when
     // the script failed.
     bool restart() const;
+};
+
+// The terminal's ping watch has no part in these tests.
+class NoIcmpWatch final : public IcmpWatch {
+public:
+    void start(const QHostAddress &, FailureHandler) override {}
+    void stop() override {}
 };
 
 // The backend's side: commands go to "payex-messages" with this connection's reply queue as

@@ -12,6 +12,7 @@
 #include "support/run_task.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,12 +21,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace {
-
-class NoIcmpWatch final : public IcmpWatch {
-public:
-    void start(const QHostAddress &, FailureHandler) override {}
-    void stop() override {}
-};
 
 const QByteArray paymentCommand = R"({"message_type":"payment","version":2,"data":{"amount":100}})";
 const QByteArray paymentFrame =
@@ -226,13 +221,28 @@ TEST_F(BrokerLinkTest, TimingProbeOfTheEventLoopDuringATlsReconnectionAndALargeR
         longest = std::max(longest, now - last);
         last = now;
     });
+    // A loop of its own: the waits of QTest sleep between their checks, which the probe would count.
+    QEventLoop loop;
+    bool reconnected = false;
+    const QByteArray big = R"({"message_type":"receipt","version":1,"data":{"text":")" + QByteArray(10240, 'y') + R"("}})";
+    auto work = [&]() -> QCoro::Task<> {
+        co_await made.reconnection();
+        reconnected = true;
+        backend->publish(big, QByteArrayLiteral("cid-probe"));
+    };
+    QTimer replies;
+    replies.setInterval(1);
+    QObject::connect(&replies, &QTimer::timeout, [&] {
+        if (reconnected && backend->poll() >= 1) loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     clock.start();
     probe.start();
-    runTask(made.reconnection());
-    const QByteArray big = R"({"message_type":"receipt","version":1,"data":{"text":")" + QByteArray(10240, 'y') + R"("}})";
-    backend->publish(big, QByteArrayLiteral("cid-probe"));
-    ASSERT_TRUE(backend->waitForReplies(1));
+    replies.start();
+    QCoro::Task<> running = work();
+    loop.exec();
     probe.stop();
+    ASSERT_EQ(backend->replies().size(), 1);
     const double frameMs = 16.7;
     std::printf("[ probe ] longest event loop gap %.2f ms; ratio to one frame %.2f (target <= 1.0)\n",
                 double(longest) / 1e6, double(longest) / 1e6 / frameMs);

@@ -72,6 +72,11 @@ stop_node() {
 case "$action" in
 start)
   [ -x "$server" ] || { echo "rabbitmq_fixture: $server is missing (bash scripts/setup)" >&2; exit 1; }
+  # Only a folder of its own is emptied: a new one, or one that an earlier start wrote.
+  if [ -n "$(ls -A "$dir")" ] && [ ! -f "$dir/env" ]; then
+    echo "rabbitmq_fixture: $dir holds other files; give it a folder of its own" >&2
+    exit 2
+  fi
   # A node left by an earlier run of this folder goes first.
   stop_node
   rm -rf "${dir:?}"/*
