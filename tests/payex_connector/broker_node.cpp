@@ -13,12 +13,13 @@ namespace palvik::test {
 const BrokerNode &BrokerNode::get() {
     static const BrokerNode node = [] {
         BrokerNode out;
-        out.folder = qEnvironmentVariable("PALVIK_BROKER_DIR");
-        out.fixture = qEnvironmentVariable("PALVIK_BROKER_FIXTURE");
+        // The build tree's node that ctest starts, unless another is named.
+        out.folder = qEnvironmentVariable("PALVIK_BROKER_DIR", QStringLiteral(PALVIK_BROKER_DIR));
+        out.fixture = QStringLiteral(PALVIK_BROKER_FIXTURE);
         QFile env(out.folder + QStringLiteral("/env"));
         if (out.folder.isEmpty() || !env.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no broker node: run through ctest, or start one with "
-                             "tests/support/rabbitmq_fixture.sh start <folder> and set PALVIK_BROKER_DIR";
+            ADD_FAILURE() << "no broker node in " << out.folder.toStdString()
+                          << ": run through ctest, or start one with tests/support/rabbitmq_fixture.sh start <folder>";
             return out;
         }
         for (const QByteArray &line : env.readAll().split('\n')) {

@@ -21,7 +21,7 @@ struct BrokerNode {
     static constexpr const char *user = "till";
     static constexpr const char *password = "s3cret:p@ss";
 
-    // Read from the folder in PALVIK_BROKER_DIR; a node that is not there fails the test.
+    // Read from the node's folder; a node that is not there fails the test.
     static const BrokerNode &get();
     // stop_app and start_app: every connection dropped, the non-durable queues gone. False when
     // the script failed.
