@@ -193,6 +193,8 @@ QCoro::Task<> MessageQueue::relay(AmqpDelivery command) {
     const QByteArray reply = written >= 1 ? QByteArrayLiteral("ok") : QByteArrayLiteral("unable to relay message to terminal");
     if (std::optional<QString> published = connection_.publish(*command.replyTo, command.correlationId, reply))
         report(PayExErrorType::warning, relayFailed, published);
+    // A send that had to wait may have read frames from the socket, which then never signals them.
+    if (connection_.hasBuffered()) QMetaObject::invokeMethod(this, &MessageQueue::readFrames, Qt::QueuedConnection);
 }
 
 void MessageQueue::report(PayExErrorType type, const QString &message, std::optional<QString> data) {
