@@ -45,6 +45,7 @@
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
 #include "pages/deliveries/deliveries_page.h"
+#include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "http/platform_http_client.h"
 #include "init_auto_updater.h"
@@ -190,7 +191,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
 
     step("apiClients");
     std::unique_ptr<ApiClients> clients = ApiClients::create();
-    auto repositories = std::make_unique<Repositories>(*clients);
+    std::shared_ptr<PayExFactory> payExFactory = options.payExFactory;
+    if (!payExFactory) payExFactory = std::make_shared<PayExConnectorFactory>();
+    auto repositories = std::make_unique<Repositories>(*clients, std::move(payExFactory));
     installClientModelSeams();
     installOrderReservationInfoSpans();
     parts.scope = new AppScope(device, std::move(clients), std::move(repositories), parts.window.get());

@@ -16,6 +16,7 @@ class AppScope;
 class AutoUpdater;
 class ConnectivityQuery;
 class CrashReporter;
+class PayExFactory;
 class PlatformPreferences;
 class ReachabilityChecker;
 class TimeSource;
@@ -44,6 +45,8 @@ struct StartupOptions {
     CrashReporter *crashReporter = nullptr;
     // This platform's recording updater when none.
     AutoUpdater *autoUpdater = nullptr;
+    // Makes the card terminal link; the real link over the broker when none.
+    std::shared_ptr<PayExFactory> payExFactory;
     // Told the name of each step as it starts.
     std::function<void(const QString &step)> onStep;
 };

@@ -116,7 +116,6 @@ QCoro::Task<> AuthCubit::onInit() {
 
 QCoro::Task<> AuthCubit::setupPayexIfNeeded() {
     QPointer self(this);
-    if (payexTried_) co_return;
     std::optional<Till> till;
     try {
         till = device_.deviceInfo().tillInfo;
@@ -124,10 +123,15 @@ QCoro::Task<> AuthCubit::setupPayexIfNeeded() {
         co_return;
     }
     if (till->paymentTerminal != TillPaymentTerminalENUM::payex) co_return;
+    const PayexSettings settings = payexSettingsOf(*till);
+    // Once per run for the same tenant and settings; a switch to a till with others tries again.
+    const QStringList tried{device_.tenantUid(), settings.brokerAddress, settings.terminalIp,
+                            settings.terminalPort.value_or(QString())};
+    if (payexTried_ && tried == payexTriedWith_) co_return;
     // Marked before the attempt, so that a sign-in while it runs does not start a second one.
     payexTried_ = true;
+    payexTriedWith_ = tried;
     try {
-        const PayexSettings settings = payexSettingsOf(*till);
         qint64 port = 0;
         if (settings.terminalPort) {
             bool ok = false;

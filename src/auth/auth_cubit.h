@@ -11,6 +11,7 @@
 #include "data/models/device/device_info.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -85,6 +86,8 @@ private:
     PayexRepository &payexRepository_;
     ExtensionRepository &extensionRepository_;
     bool payexTried_ = false;
+    // The tenant uid and the three terminal link settings of that try.
+    QStringList payexTriedWith_;
     // Counts sign-in runs; a sign-out, reset or link switch moves it on too, which ends the run.
     quint64 signInRuns_ = 0;
     std::optional<RefreshFailedFlag::HandlerId> deviceFlagHandler_;

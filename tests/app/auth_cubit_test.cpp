@@ -8,6 +8,7 @@
 #include "core/banners/global_banner.h"
 #include "core/network_exceptions.h"
 #include "data/models/auth/tenant_user.h"
+#include "data/repository/payex_repository.h"
 
 #include <QWidget>
 
@@ -196,6 +197,33 @@ TEST_F(AuthCubitTest, TheTerminalLinkIsTriedOncePerRunEvenAfterAFailure) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, 5000));
     ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
     EXPECT_EQ(payEx->creates, 1);
+}
+
+TEST_F(AuthCubitTest, ALinkSwitchToATillWithAnotherTerminalReplacesTheTerminalLink) {
+    payEx->connectFails = false;
+    open(Json::array({standInLink("1"), standInLink("2"), standInLink("3")}));
+    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer({.payexTill = true})));
+    AuthCubit &auth = makeCubit();
+    ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
+    ASSERT_EQ(payEx->creates, 1);
+
+    // The same settings on another link: the link stays.
+    server.enqueue(ScriptedAnswer::json(200, deviceInfoAnswer({.payexTill = true, .deviceName = "Second PC"})));
+    runTask(auth.onAuthenticationSignOutRequested(QString("2")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->deviceInfo().name == "Second PC"; }, 5000));
+    ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
+    EXPECT_EQ(payEx->creates, 1);
+    EXPECT_EQ(*payEx->disconnects, 0);
+
+    // Another terminal: the old link lets go and the new one has the new address.
+    server.enqueue(ScriptedAnswer::json(
+        200, deviceInfoAnswer({.payexTill = true, .terminalIp = "10.0.0.10", .deviceName = "Third PC"})));
+    runTask(auth.onAuthenticationSignOutRequested(QString("3")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payEx->creates == 2; }, 5000));
+    EXPECT_EQ(*payEx->disconnects, 1);
+    EXPECT_EQ(payEx->lastConfig.terminalIp, "10.0.0.10");
+    EXPECT_EQ(payEx->lastConfig.terminalPort, 8080);
+    EXPECT_TRUE(repositories->payexRepository().hasPayEx());
 }
 
 TEST_F(AuthCubitTest, ATerminalPortThatIsNoNumberLeavesTheRunWithoutALinkAndWithoutAnError) {

@@ -32,30 +32,37 @@ class CountingPayExFactory final : public PayExFactory {
 public:
     int creates = 0;
     bool connectFails = true;
+    // Of every link made.
+    std::shared_ptr<int> disconnects = std::make_shared<int>(0);
     std::unique_ptr<PayEx> create(CoreApi &, ErrorHandler, HeartbeatFailureHandler,
                                   PayExConfig config) override {
         ++creates;
         lastConfig = config;
-        return std::make_unique<Link>(connectFails);
+        return std::make_unique<Link>(connectFails, disconnects);
     }
     PayExConfig lastConfig;
 
 private:
     struct Link final : PayEx {
-        explicit Link(bool fails) : fails_(fails) {}
+        Link(bool fails, std::shared_ptr<int> disconnects) : fails_(fails), disconnects_(std::move(disconnects)) {}
         QCoro::Task<> connect() override {
             if (fails_) throw AppException("SocketException", "terminal unreachable");
             co_return;
         }
         QCoro::Task<> reconnection() override { co_return; }
-        QCoro::Task<> disconnect() override { co_return; }
+        QCoro::Task<> disconnect() override {
+            ++*disconnects_;
+            co_return;
+        }
         bool fails_;
+        std::shared_ptr<int> disconnects_;
     };
 };
 
 struct DeviceAnswer {
     bool payexTill = false;
     QString terminalPort = "8080";
+    QString terminalIp = "10.0.0.9";
     bool centralWarehouse = false;
     QString deviceName = "Till PC";
 };
@@ -81,7 +88,7 @@ inline QByteArray deviceInfoAnswer(const DeviceAnswer &a = {}) {
         };
         device.tillInfo.settings = {
             setting(api::TillSettingKeyENUM::payexCommandQueue, "amqps://user:pw@broker.example/vhost"),
-            setting(api::TillSettingKeyENUM::payexTerminalIp, "10.0.0.9"),
+            setting(api::TillSettingKeyENUM::payexTerminalIp, a.terminalIp),
             setting(api::TillSettingKeyENUM::payexTerminalPort, a.terminalPort)};
     }
     if (a.centralWarehouse) {

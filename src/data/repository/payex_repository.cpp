@@ -37,16 +37,28 @@ PayexBrokerAddress PayexBrokerAddress::parse(const QString &address) {
 QCoro::Task<> PayexRepository::setupPayex(QString commandQueueAddress, QString tenantUid, QString terminalIp,
                                           qint64 terminalPort) {
     const PayexBrokerAddress broker = PayexBrokerAddress::parse(commandQueueAddress);
-    if (payEx_)
+    PayExConfig config{tenantUid,   terminalIp,         terminalPort,
+                       broker.host, broker.virtualHost, broker.port,
+                       broker.user, broker.password,    QString::fromLatin1(kQueueName)};
+    if (payEx_ && config == config_)
         throw AppException(QStringLiteral("LateInitializationError"),
                            QStringLiteral("Field 'payEx' has already been initialized."));
     if (!factory_)
         throw AppException(QStringLiteral("StateError"),
                            QStringLiteral("No terminal link factory installed"));
 
-    PayExConfig config{tenantUid,   terminalIp,         terminalPort,
-                       broker.host, broker.virtualHost, broker.port,
-                       broker.user, broker.password,    QString::fromLatin1(kQueueName)};
+    const quint64 setup = ++setups_;
+    if (payEx_) {
+        // Another till's terminal or broker: card payments must not reach the old ones.
+        std::unique_ptr<PayEx> old = std::move(payEx_);
+        co_await old->disconnect();
+        // Kept, not freed: a payment may still be inside one of its calls.
+        retired_.push_back(std::move(old));
+        if (setup != setups_)
+            throw AppException(QStringLiteral("StateError"),
+                               QStringLiteral("A later terminal link set-up took over"));
+    }
+    config_ = config;
     payEx_ = factory_->create(api_, &PayexRepository::handlePayexError,
                               &PayexRepository::handleHeartbeatFailure, std::move(config));
     co_await payEx_->connect();

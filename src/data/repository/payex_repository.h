@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 namespace palvik {
@@ -42,8 +43,9 @@ public:
     PayexRepository(CoreApi &api, std::shared_ptr<PayExFactory> factory)
         : api_(api), factory_(std::move(factory)) {}
 
-    // Creates the link (once: a second set-up fails), keeps it, and connects it. A connection
-    // failure reaches the caller and the link stays kept; a bad address keeps none.
+    // Creates the link, keeps it, and connects it. A connection failure reaches the caller and
+    // the link stays kept; a bad address keeps none. A second set-up with the same configuration
+    // fails; one with another disconnects the old link first and keeps the new one.
     QCoro::Task<> setupPayex(QString commandQueueAddress, QString tenantUid, QString terminalIp,
                              qint64 terminalPort);
 
@@ -60,6 +62,10 @@ private:
     CoreApi &api_;
     std::shared_ptr<PayExFactory> factory_;
     std::unique_ptr<PayEx> payEx_;
+    PayExConfig config_;
+    // Links replaced by a later set-up, disconnected.
+    std::vector<std::unique_ptr<PayEx>> retired_;
+    quint64 setups_ = 0;
 };
 
 } // namespace palvik
