@@ -95,6 +95,11 @@ protected:
             if (l.orderItemUid == uid) return l;
         throw std::runtime_error("no such line");
     }
+    // A receipt printer P and a label printer L on the device.
+    void useLabelPrinter() {
+        setPrinters({printer_("P", "Receipt printer", {api::AvailablePrintActionENUM::receipt}),
+                     printer_("L", "Label printer", {api::AvailablePrintActionENUM::pickupLabel})});
+    }
     QString orderPath() const { return tenantPath() + "/stores/" + outlet + "/orders/order-1001"; }
 
     ScriptedGtinCheck gtin;

@@ -18,10 +18,6 @@ protected:
         for (const auto &i : items) out << i.itemUid();
         return out;
     }
-    void useLabelPrinter() {
-        setPrinters({printer_("P", "Receipt printer", {api::AvailablePrintActionENUM::receipt}),
-                     printer_("L", "Label printer", {api::AvailablePrintActionENUM::pickupLabel})});
-    }
 };
 
 TEST_F(OrderPickupLabelCubitTest, ListsTheLinesWithSomethingLeftToHandOut) {
