@@ -32,14 +32,16 @@ namespace palvik {
 
 namespace {
 
+// Dark on the dialog's light background.
+QWidget *headerLabel(const QString &text) { return plainLabel(text, currentTextTheme().bodySmall.withWeight(600)); }
+
 bool isInside(const QWidget *area, const QWidget *w) { return area && w && (w == area || area->isAncestorOf(w)); }
 
 GlobalTouchListItemBodyColumnsWidget *headerColumns() {
     const AppLocalizations &t = AppLocalizations::current();
-    const TextStyle style = currentTextTheme().labelMedium;
     return new GlobalTouchListItemBodyColumnsWidget(
-        {GlobalListItemBodyColumnWidget::of(OrderPickupLabelTableColumnConfig::name, plainLabel(t.product(), style)),
-         GlobalListItemBodyColumnWidget::of(OrderPickupLabelTableColumnConfig::sku, plainLabel(t.warehouse(), style))});
+        {GlobalListItemBodyColumnWidget::of(OrderPickupLabelTableColumnConfig::name, headerLabel(t.product())),
+         GlobalListItemBodyColumnWidget::of(OrderPickupLabelTableColumnConfig::sku, headerLabel(t.warehouse()))});
 }
 
 // The line's name above its SKU, then its warehouse.
