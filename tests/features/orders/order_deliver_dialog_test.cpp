@@ -152,6 +152,35 @@ TEST_F(OrderDeliverDialogTest, AWarehouseChangeAloneIsSavedAndClosingAsksFirst) 
     EXPECT_EQ(o->items[0].warehouseUid, QString(back));
 }
 
+TEST_F(OrderDeliverDialogTest, AfterAFailedHandOutTheRowsShowTheBackendAndClosingGivesTheLatestOrder) {
+    addLine("a", 100);
+    addLine("b", 100);
+    auto *d = openDeliver();
+    ASSERT_TRUE(d);
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/orders/order-1001/items/b/deliveries", 500, "ErrInternal",
+                     "The stock service is down");
+    focusQuantity(d, "a");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerText() == "The stock service is down"; }, 5000));
+    settle();
+    EXPECT_FALSE(running->isReady());
+    EXPECT_TRUE(cubitOf(d)->state().getItem("a")->isFinished());
+    EXPECT_TRUE(cubitOf(d)->state().getItem("b")->isSelected());
+
+    // b is still selected: the question first, then the order as last read.
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<GlobalConfirmDialog *>(topRoute()->content()); }, 3000));
+    settle();
+    qobject_cast<GlobalConfirmDialog *>(topRoute()->content())->onConfirmPressed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->isReady(); }, 3000));
+    const std::optional<Order> o = result();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->items[0].quantityDelivered, 100);
+    EXPECT_EQ(o->items[1].quantityDelivered, 0);
+}
+
 TEST_F(OrderDeliverDialogTest, AShortQuantityWaitsForMoreDigitsOnlyWhileTheCheckWouldOpen) {
     requireGtinScan(true);
     withGtin(addLine("twelve", 1200));
