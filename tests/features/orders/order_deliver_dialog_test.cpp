@@ -55,6 +55,11 @@ protected:
         d->focusManager()->getItemFocusNode(uid)->requestFocus();
         settle();
     }
+    static QString focusedRow() {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (qobject_cast<GlobalItemsActionDialogActionItemWidget *>(w)) return w->objectName();
+        return {};
+    }
     void type(const QString &text) {
         typeText(input(), text);
         settle();
@@ -85,6 +90,13 @@ TEST_F(OrderDeliverDialogTest, TypedQuantitiesAndAChangedWarehouseAreHandedOutBy
     clearField();
     type("1.5");
     EXPECT_EQ(quantityOf(d, "a"), 150);
+    // Down moves on to the next line, Up comes back.
+    keyTap(input(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(focusedRow(), QString("b"));
+    keyTap(input(), Qt::Key_Up);
+    settle();
+    EXPECT_EQ(focusedRow(), QString("a"));
     focusQuantity(d, "b");
     keyTap(input(), Qt::Key_Space);
     settle();

@@ -11,6 +11,8 @@
 #include "core/color_theme.h"
 #include "core/day_boundaries.h"
 #include "core/focus/focus_node.h"
+#include "core/focus/focus_search.h"
+#include "core/keys/key_router.h"
 #include "core/price.h"
 #include "core/service_type_icons.h"
 #include "core/text_theme.h"
@@ -326,6 +328,15 @@ QWidget *OrderDeliverTableRowsWidget::makeRow(const OrderDeliverActionItem &line
          .onTap = line.isAllowed() ? std::function<void()>(press) : std::function<void()>(),
          .child = cells});
     row->setObjectName(uid);
+    // Up to the element above; Down on as marking does.
+    KeyRouter &keys = KeyRouter::instance();
+    keys.bind(row, {Qt::Key_Up}, [] {
+        QWidget *from = QApplication::focusWidget();
+        return from && moveFocusInDirection(from, FocusDirection::up) ? KeyResult::handled : KeyResult::ignored;
+    });
+    keys.bindAction(row, {Qt::Key_Down}, [f, this] {
+        if (f) f->onFocusNext(this);
+    });
     return row;
 }
 
