@@ -139,6 +139,14 @@ TEST_F(OrderDeliverDialogTest, AWarehouseChangeAloneIsSavedAndClosingAsksFirst) 
     settle();
     EXPECT_TRUE(shown("orderDeliverSave"));
     EXPECT_FALSE(shown("orderDeliverSubmit"));
+    // A selected line turns it into Deliver, and back.
+    runTask(cubitOf(d)->onItemSelectionToggled("b"));
+    settle();
+    EXPECT_TRUE(shown("orderDeliverSubmit"));
+    EXPECT_FALSE(shown("orderDeliverSave"));
+    runTask(cubitOf(d)->onItemSelectionToggled("b"));
+    settle();
+    EXPECT_TRUE(shown("orderDeliverSave"));
 
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute()->content() != d; }, 3000));
