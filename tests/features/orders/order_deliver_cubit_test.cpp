@@ -231,6 +231,12 @@ TEST_F(OrderDeliverCubitTest, ALineWithADeliveryUsesItsOwnAndAMissingWarehouseSe
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(cubit->state().deliverySubmissionState.error,
               QString("Select a warehouse for all products being delivered"));
+    // Pressed again: the refusal is a new state, so the dialog tells it again.
+    int emits = 0;
+    QObject::connect(cubit.get(), &CubitBase::changed, [&] { ++emits; });
+    runTask(cubit->onSubmitted());
+    EXPECT_EQ(emits, 2);
+    EXPECT_TRUE(cubit->state().deliverySubmissionState.isError());
 
     setQuantity(*cubit, "lost", 0);
     runTask(cubit->onSubmitted());

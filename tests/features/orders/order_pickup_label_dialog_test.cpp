@@ -126,6 +126,11 @@ TEST_F(OrderPickupLabelDialogTest, WithoutAnyPrinterTheSubmitShowsTheTextAndStay
     settle();
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(bannerText(), QString("The device does not have any printers supporting Pickup label"));
+    // Asked again, told again.
+    GlobalBanner::clearBanner();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(bannerText(), QString("The device does not have any printers supporting Pickup label"));
     EXPECT_FALSE(running->isReady());
     EXPECT_TRUE(cubitOf(d)->state().getItem("a")->isSelected());
 }

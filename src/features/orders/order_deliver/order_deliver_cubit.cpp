@@ -237,6 +237,8 @@ QCoro::Task<> OrderDeliverCubit::onSubmitted() {
     if (state().deliverySubmissionState.isInProgress() || state().saveWarehouseChangesState.isInProgress()) co_return;
     for (const OrderDeliverActionItem &line : state().selectedItems()) {
         if (line.item.isDeliverable() && line.inputDetails.warehouse.warehouseUid.isEmpty()) {
+            // The same refusal again is told again: clear the last one first.
+            if (!state().deliverySubmissionState.isIdle()) emit(state().next());
             OrderDeliverState s = state().next();
             s.deliverySubmissionState =
                 AsyncState<qint64>::failed(AppLocalizations::current().orderHandlingOrderDeliveryMissingWarehouseError());

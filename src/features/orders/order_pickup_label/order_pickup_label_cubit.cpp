@@ -69,6 +69,12 @@ QCoro::Task<> OrderPickupLabelCubit::onPrintPickupLabelForOrder(QString printerU
 QCoro::Task<> OrderPickupLabelCubit::onPrintPickupLabelsForOrderItems(std::optional<QString> printerUid) {
     if (!printerUid || printerUid->isEmpty()) printerUid = pickAutoPrinterForAction(device_.deviceInfo());
     if (!printerUid) {
+        // The same refusal again is told again: clear the last one first.
+        if (!state().printState.isIdle()) {
+            OrderPickupLabelState idle = state();
+            idle.printState = {};
+            emit(std::move(idle));
+        }
         OrderPickupLabelState s = state();
         s.printState = AsyncState<>::failed(
             AppLocalizations::current().noPrintersSupportingAction(label(AvailablePrintActionENUM::pickupLabel)));
