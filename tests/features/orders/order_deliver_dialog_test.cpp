@@ -177,6 +177,16 @@ TEST_F(OrderDeliverDialogTest, AfterAFailedHandOutTheRowsShowTheBackendAndClosin
     addLine("b", 100);
     auto *d = openDeliver();
     ASSERT_TRUE(d);
+    // All selected: to Deliver; all unselected again with no row focused: to the first line.
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    clock.advance(20);
+    settle();
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("orderDeliverSubmit"));
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(focusedRow(), QString("a"));
     keyTap(input(), Qt::Key_A, Qt::ControlModifier);
     settle();
     backend.failNext("POST", "/tenants/{t}/stores/{s}/orders/order-1001/items/b/deliveries", 500, "ErrInternal",
