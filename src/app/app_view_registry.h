@@ -27,6 +27,7 @@ public:
     }
 
     bool hasPage(const QString &name) const { return pages_.contains(name); }
+    bool hasDialog(const QString &name) const { return dialogs_.contains(name); }
     // The registered page, or a placeholder page showing title.
     QWidget *buildPage(const QString &name, const QString &title, QWidget *parent) const;
     // The registered dialog, or a placeholder dialog titled title; completes when it closes.

@@ -9,6 +9,7 @@
 #include "core/banners/global_banner.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "data/repository/repositories.h"
+#include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
 #include "features/orders/order_receipt_copy/order_receipt_send_receipt_to_email_view.h"
@@ -37,6 +38,11 @@ QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *paren
             if (auto *view = qobject_cast<OrderSearchView *>(w)) co_return view->cubit()->onRefreshResults();
     };
     return new OrderSearchView(parent, std::move(args));
+}
+
+QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderDeliverDialog(QWidget *from, Order order,
+                                                                            std::optional<QString> deliveryUid) {
+    return OrderDeliverDialog::open(from, std::move(order), std::move(deliveryUid));
 }
 
 QCoro::Task<> OrderServicesImpl::openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid,

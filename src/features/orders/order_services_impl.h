@@ -10,6 +10,8 @@ public:
     ~OrderServicesImpl() override;
 
     QWidget *createSoldNotDeliveredOrderSearchView(QWidget *parent) override;
+    QCoro::Task<std::optional<Order>> openOrderDeliverDialog(QWidget *from, Order order,
+                                                             std::optional<QString> deliveryUid) override;
     QCoro::Task<> openOrderReceiptPrintOrderView(QWidget *from, Order order, QString printerUid, OrderPrintTypeENUM type,
                                                  std::optional<QString> receiptUid) override;
     QCoro::Task<> openOrderReceiptSendToEmailView(QWidget *from, Order order, OrderEmailTypeENUM type,

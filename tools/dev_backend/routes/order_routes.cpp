@@ -1,7 +1,8 @@
 // Orders: create, read, change and delete one; its lines with the totals recomputed on every
 // write; its status; its discounts and handlings; its additional notes, e-mail and PDF; the
 // payment methods it may be paid with; its receipts (search and removal); the order search;
-// the add-ons of a line (the links of the line's product).
+// the add-ons of a line (the links of the line's product); moving line reservations to a
+// warehouse and handing lines out through a delivery.
 #include "api/gen/available_order_payment_method_list_response.h"
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_additional_note_list_response.h"
@@ -14,6 +15,8 @@
 #include "api/gen/order_pdf_schema.h"
 #include "api/gen/order_print_schema.h"
 #include "api/gen/order_item_addon_list_response.h"
+#include "api/gen/order_item_deliver_request_schema.h"
+#include "api/gen/order_items_reservation_update_schema.h"
 #include "api/gen/schema_json.h"
 #include "api/gen/order_item_create_schema.h"
 #include "api/gen/order_item_update_schema.h"
@@ -642,6 +645,69 @@ void addOrderRoutes(DevBackend &backend) {
         page.paging = pagingOf(page.items.size());
         return ok(page);
     });
+
+    // Each named line is taken from the warehouse from now on; the lines must all exist.
+    backend.serve<api::OrderItemsReservationUpdateSchema>(
+        "updateSalesOrderReservations",
+        [&backend, &tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
+            if (body.reservationType != api::OrderItemsReservationUpdateSchemaReservationType::warehouse)
+                return badRequest(QStringLiteral("only WAREHOUSE moves are served"));
+            const QString warehouseUid = body.uid.value_or(QString());
+            const auto w = std::find_if(tenant.warehouses.cbegin(), tenant.warehouses.cend(),
+                                        [&](const DemoWarehouse &d) { return d.uid == warehouseUid; });
+            if (w == tenant.warehouses.cend())
+                return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+            QList<api::OrderItemResponseSchema *> lines;
+            for (const api::OrderItemUpdateReservationSchema &entry : body.orders) {
+                api::OrderResponseSchema *order = tenant.order(entry.orderUid.value_or(QString()));
+                api::OrderItemResponseSchema *line = order ? lineOf(*order, entry.orderItemUid.value_or(QString())) : nullptr;
+                if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+                lines << line;
+            }
+            for (api::OrderItemResponseSchema *line : lines) {
+                line->warehouseUid = w->uid;
+                line->warehouseName = w->name;
+                line->reservationType = api::SalesReservationTypeENUM::warehouse;
+                line->lastModifiedAt = backend.clock().nowUtc();
+            }
+            return BackendAnswer{204, {}};
+        });
+
+    // Hands a quantity of a line out through one of the order's deliveries; answers the order.
+    backend.serve<api::OrderItemDeliverRequestSchema>(
+        "deliverOrderItem", [&backend, &tenant](const Call &call, const api::OrderItemDeliverRequestSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            api::OrderItemResponseSchema *line = lineOf(*order, call.param("itemUid"));
+            if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+            const QString deliveryUid = body.deliveryUid.value_or(QString());
+            const auto &deliveries = tenant.deliveries[order->orderUid];
+            if (std::none_of(deliveries.cbegin(), deliveries.cend(),
+                             [&](const api::OrderDeliveryResponseSchema &d) { return d.deliveryUid == deliveryUid; }))
+                return notFound(QStringLiteral("ErrDeliveryNotFound"), QStringLiteral("No such delivery"));
+            const qint64 q = body.quantityDelivered;
+            const qint64 open = line->quantityOrdered - line->quantityCredited - line->quantityDelivered;
+            // A return line hands out negative quantities; nothing beyond what is left.
+            if (q == 0 || (q > 0) != (open > 0) || std::abs(q) > std::abs(open))
+                return BackendAnswer::error(409, QStringLiteral("ErrOrderItemQuantity"),
+                                            QStringLiteral("More than is left to hand out"));
+            line->quantityDelivered += q;
+            line->quantityReserved = std::abs(q) >= std::abs(line->quantityReserved) ? 0 : line->quantityReserved - q;
+            line->deliveryUid = deliveryUid;
+            if (body.serialnumber && !body.serialnumber->isEmpty()) line->serialnumber = *body.serialnumber;
+            if (body.warehouseUid && !body.warehouseUid->isEmpty()) {
+                line->warehouseUid = *body.warehouseUid;
+                for (const DemoWarehouse &w : tenant.warehouses)
+                    if (w.uid == line->warehouseUid) line->warehouseName = w.name;
+            }
+            line->lastModifiedAt = backend.clock().nowUtc();
+            order->lastModifiedAt = line->lastModifiedAt;
+            const bool all = std::all_of(order->items.cbegin(), order->items.cend(), [](const api::OrderItemResponseSchema &l) {
+                return l.quantityDelivered == l.quantityOrdered - l.quantityCredited;
+            });
+            order->deliveryState = all ? api::OrderDeliveryStateENUM::complete : api::OrderDeliveryStateENUM::inProgress;
+            return ok(*order);
+        });
 
     backend.serve<api::TenantOrderSearchSchema>(
         "searchOrdersInAllStores", [&tenant](const Call &call, const api::TenantOrderSearchSchema &search) {
