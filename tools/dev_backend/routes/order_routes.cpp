@@ -226,6 +226,31 @@ QByteArray orderPdf(const api::OrderResponseSchema &order) {
 
 } // namespace
 
+// A WAREHOUSE move of reservations: each named line is taken from the warehouse from now on; the
+// lines must all exist. The purchasing routes serve the operation and hand these moves here.
+BackendAnswer moveReservationsToWarehouse(DevBackend &backend, DemoTenant &tenant,
+                                          const api::OrderItemsReservationUpdateSchema &body) {
+    const QString warehouseUid = body.uid.value_or(QString());
+    const auto w = std::find_if(tenant.warehouses.cbegin(), tenant.warehouses.cend(),
+                                [&](const DemoWarehouse &d) { return d.uid == warehouseUid; });
+    if (w == tenant.warehouses.cend())
+        return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+    QList<api::OrderItemResponseSchema *> lines;
+    for (const api::OrderItemUpdateReservationSchema &entry : body.orders) {
+        api::OrderResponseSchema *order = tenant.order(entry.orderUid.value_or(QString()));
+        api::OrderItemResponseSchema *line = order ? lineOf(*order, entry.orderItemUid.value_or(QString())) : nullptr;
+        if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+        lines << line;
+    }
+    for (api::OrderItemResponseSchema *line : lines) {
+        line->warehouseUid = w->uid;
+        line->warehouseName = w->name;
+        line->reservationType = api::SalesReservationTypeENUM::warehouse;
+        line->lastModifiedAt = backend.clock().nowUtc();
+    }
+    return BackendAnswer{204, {}};
+}
+
 void addOrderRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
 
@@ -645,33 +670,6 @@ void addOrderRoutes(DevBackend &backend) {
         page.paging = pagingOf(page.items.size());
         return ok(page);
     });
-
-    // Each named line is taken from the warehouse from now on; the lines must all exist.
-    backend.serve<api::OrderItemsReservationUpdateSchema>(
-        "updateSalesOrderReservations",
-        [&backend, &tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
-            if (body.reservationType != api::OrderItemsReservationUpdateSchemaReservationType::warehouse)
-                return badRequest(QStringLiteral("only WAREHOUSE moves are served"));
-            const QString warehouseUid = body.uid.value_or(QString());
-            const auto w = std::find_if(tenant.warehouses.cbegin(), tenant.warehouses.cend(),
-                                        [&](const DemoWarehouse &d) { return d.uid == warehouseUid; });
-            if (w == tenant.warehouses.cend())
-                return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
-            QList<api::OrderItemResponseSchema *> lines;
-            for (const api::OrderItemUpdateReservationSchema &entry : body.orders) {
-                api::OrderResponseSchema *order = tenant.order(entry.orderUid.value_or(QString()));
-                api::OrderItemResponseSchema *line = order ? lineOf(*order, entry.orderItemUid.value_or(QString())) : nullptr;
-                if (!line) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
-                lines << line;
-            }
-            for (api::OrderItemResponseSchema *line : lines) {
-                line->warehouseUid = w->uid;
-                line->warehouseName = w->name;
-                line->reservationType = api::SalesReservationTypeENUM::warehouse;
-                line->lastModifiedAt = backend.clock().nowUtc();
-            }
-            return BackendAnswer{204, {}};
-        });
 
     // Hands a quantity of a line out through one of the order's deliveries; answers the order.
     backend.serve<api::OrderItemDeliverRequestSchema>(

@@ -738,9 +738,12 @@ void addPurchasingRoutes(DevBackend &backend) {
     // A move puts each named customer line's reservation onto the purchase order line
     // ("PURCHASEORDER") or the receivement item ("PURCHASEORDER_CONFIRMED") with that uid,
     // taking it from wherever it sat; the customer line is reserved that way from then on.
+    // A WAREHOUSE move goes to the order routes.
     backend.serve<api::OrderItemsReservationUpdateSchema>(
-        "updateSalesOrderReservations", [&tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
+        "updateSalesOrderReservations",
+        [&backend, &tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
             using Type = api::OrderItemsReservationUpdateSchemaReservationType;
+            if (body.reservationType == Type::warehouse) return moveReservationsToWarehouse(backend, tenant, body);
             const QString target = body.uid.value_or(QString());
             QList<api::OrderItemReservationSchema> *onto = nullptr;
             QString purchaseOrderUid;
@@ -757,7 +760,7 @@ void addPurchasingRoutes(DevBackend &backend) {
                         purchaseOrderUid = r.purchaseOrderUid.value_or(QString());
                     }
             if (body.reservationType != Type::purchaseorder && body.reservationType != Type::purchaseorderConfirmed)
-                return badRequest(QStringLiteral("The stand-in moves reservations between purchase orders and receivements only"));
+                return badRequest(QStringLiteral("The stand-in moves reservations to warehouses, purchase orders and receivements only"));
             if (!onto)
                 return body.reservationType == Type::purchaseorder ? noLine() : noReceivementItem();
             const api::SalesReservationTypeENUM type = body.reservationType == Type::purchaseorder

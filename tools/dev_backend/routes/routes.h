@@ -6,6 +6,7 @@
 
 namespace palvik::api {
 struct CoverImageSchema;
+struct OrderItemsReservationUpdateSchema;
 struct StoreProductSearchSchema;
 struct StoreProductSearchListResponse;
 struct TillCashReportResponseSchema;
@@ -15,12 +16,16 @@ namespace palvik::devbackend {
 
 class DevBackend;
 class DemoTenant;
+struct BackendAnswer;
 struct Call;
 struct DemoProduct;
 
 void addDeviceRoutes(DevBackend &backend);
 void addProductRoutes(DevBackend &backend);
 void addOrderRoutes(DevBackend &backend);
+// The WAREHOUSE kind of updateSalesOrderReservations (the order routes' part of that operation).
+BackendAnswer moveReservationsToWarehouse(DevBackend &backend, DemoTenant &tenant,
+                                          const api::OrderItemsReservationUpdateSchema &body);
 void addSettlementRoutes(DevBackend &backend);
 void addCustomerRoutes(DevBackend &backend);
 void addDeliveryRoutes(DevBackend &backend);
