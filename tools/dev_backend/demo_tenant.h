@@ -23,6 +23,7 @@
 #include "api/gen/store_product_response_schema.h"
 #include "api/gen/supplier_product_response_schema.h"
 #include "api/gen/supplier_response_schema.h"
+#include "api/gen/supply_forecast_item_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
 #include "core/app_exception.h"
 
@@ -44,6 +45,8 @@ public:
 struct DemoWarehouse {
     QString uid;
     QString name;
+    // Empty: a warehouse of the tenant's own store; else one of otherStores.
+    QString storeUid;
 };
 
 struct DemoCategory {
@@ -67,6 +70,8 @@ struct DemoProduct {
     QStringList addonUids;
     // A package's slots: a name and the products that may fill it.
     QList<std::pair<QString, QStringList>> packageSlots;
+    // Hundredths of a component product in the package; 100 when not given.
+    QHash<QString, qint64> packageComponentQuantities;
 };
 
 // A delivery method with its recurring time slots; a slot without week days runs every day.
@@ -121,6 +126,8 @@ public:
     // The tenant's other stores, by uid, with their names: store paths may name them.
     QHash<QString, QString> otherStores;
     QList<DemoWarehouse> warehouses;
+    // The supply forecast answered per product uid; none in the seed.
+    QHash<QString, api::SupplyForecastItemSchema> supplyForecasts;
     QList<api::ProductGroupResponseSchema> groups;
     // None in the seed; tests add them.
     QList<api::BrandResponseSchema> brands;
