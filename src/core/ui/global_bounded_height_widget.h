@@ -34,6 +34,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidget(content);
+        // The dialog's own background shows through.
+        viewport()->setAutoFillBackground(false);
+        if (content) content->setAutoFillBackground(false);
     }
     QSize sizeHint() const override {
         const QSize content = widget() ? widget()->sizeHint() : QSize();
