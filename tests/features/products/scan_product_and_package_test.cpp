@@ -4,6 +4,7 @@
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_error_widget.h"
+#include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/list/global_list_item.h"
 #include "features/orders/order_search_fixture.h"
@@ -124,6 +125,21 @@ TEST_F(ScanProductDialogTest, RefusalsShowUnderTheFieldAndCallNothing) {
     settle();
     EXPECT_EQ(productSearches().size(), sent);
     EXPECT_EQ(dialog->barcodeField()->shownError(), std::optional<QString>(t.fieldIsRequired()));
+}
+
+TEST_F(ScanProductDialogTest, TheLoadingOverlayCoversTheLookupAndGoesWithIt) {
+    ScanProductDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(host->page());
+    ASSERT_TRUE(overlay);
+    devbackend::HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/products/search");
+    typeText(input(), QStringLiteral("COF-001"));
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 3000));
+    EXPECT_TRUE(overlay->isLoading());
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isLoading(); }, 3000));
+    EXPECT_EQ(found->size(), 1);
 }
 
 class ProductPackageSlotsDialogTest : public OrderScreensFixture {

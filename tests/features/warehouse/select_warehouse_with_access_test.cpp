@@ -171,6 +171,22 @@ TEST_F(SelectWarehouseWithAccessTest, SpaceOnTheBoxReadsAgainWithReserveAndARetu
     EXPECT_TRUE(dialog->cubit().state().isReturn());
 }
 
+TEST_F(SelectWarehouseWithAccessTest, ALockedBoxIgnoresSpaceAndReadsNothingAgain) {
+    SelectWarehouseWithAccessDialogArgs args = saleArgs();
+    args.nowLocked = true;
+    args.isNow = false;
+    args.accessRole = WarehouseAccessRoleENUM::reserve;
+    SelectWarehouseWithAccessDialog *dialog = open(args);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(dialog); }, 3000));
+    dialog->nowCheckbox()->setFocus(Qt::TabFocusReason);
+    keyTap(input(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(accessReads().size(), 1);
+    EXPECT_FALSE(dialog->cubit().state().isNow);
+    EXPECT_EQ(queryOf(accessReads().first(), "warehouseRole"), QStringLiteral("RESERVE"));
+}
+
 TEST_F(SelectWarehouseWithAccessTest, AReadReplacedByANewerOneIsDroppedWhenItsAnswerArrivesLast) {
     devbackend::HeldAnswer first = backend.holdNext("POST", "/tenants/{t}/products/stock");
     SelectWarehouseWithAccessDialog *dialog = open(saleArgs());
