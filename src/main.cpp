@@ -38,6 +38,8 @@
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
 #include "features/sale/sale_services_impl.h"
+#include "features/gtin_check/gtin_check_handler.h"
+#include "features/gtin_check/gtin_check_service.h"
 #include "features/serialnumber/serialnumber_input_handler.h"
 #include "features/serialnumber/serialnumber_input_service.h"
 #include "data/repository/repositories.h"
@@ -227,7 +229,10 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     OpenSaleDialog::registerView();
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
-    ItemsActionServices::installHandlerWrapper([](QWidget *content) { return new SerialnumberInputHandler(content); });
+    ItemsActionServices::installGtinCheck(&GtinCheckServiceImpl::instance());
+    // The check's handler outside, the serial number handler inside it.
+    ItemsActionServices::installHandlerWrapper(
+        [](QWidget *content) { return new GtinCheckHandler(new SerialnumberInputHandler(content)); });
 
     step("errorDisplay");
     RouteHost::setErrorViewBuilder(buildErrorDisplay);

@@ -26,6 +26,7 @@
 #include "api/gen/store_product_response_schema.h"
 #include "api/gen/supplier_product_response_schema.h"
 #include "api/gen/supplier_response_schema.h"
+#include "api/gen/supply_forecast_item_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
 #include "api/gen/transaction_template_response_schema.h"
 #include "core/app_exception.h"
@@ -48,6 +49,8 @@ public:
 struct DemoWarehouse {
     QString uid;
     QString name;
+    // Empty: a warehouse of the tenant's own store; else one of otherStores.
+    QString storeUid;
 };
 
 struct DemoCategory {
@@ -73,6 +76,8 @@ struct DemoProduct {
     QList<std::pair<QString, QStringList>> packageSlots;
     // The names of its pictures, in their order; the media routes serve them.
     QStringList pictures;
+    // Hundredths of a component product in the package; 100 when not given.
+    QHash<QString, qint64> packageComponentQuantities;
 };
 
 // A delivery method with its recurring time slots; a slot without week days runs every day.
@@ -127,6 +132,8 @@ public:
     // The tenant's other stores, by uid, with their names: store paths may name them.
     QHash<QString, QString> otherStores;
     QList<DemoWarehouse> warehouses;
+    // The supply forecast answered per product uid; none in the seed.
+    QHash<QString, api::SupplyForecastItemSchema> supplyForecasts;
     QList<api::ProductGroupResponseSchema> groups;
     // None in the seed; tests add them.
     QList<api::BrandResponseSchema> brands;

@@ -63,7 +63,8 @@ GlobalListTileWarehouseWidget::GlobalListTileWarehouseWidget(GlobalListTileWareh
     tile_ = new GlobalListTileWidget({.touchLayout = false,
                                       .trailing = trailing,
                                       .onTap = args_.onTap,
-                                      .title = selectWarehouseItemLabel(args_.warehouse)},
+                                      .title = selectWarehouseItemLabel(args_.warehouse),
+                                      .subtitle = args_.subtitle},
                                      this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, args_.index == 0 ? 0 : 8, 0, 0);

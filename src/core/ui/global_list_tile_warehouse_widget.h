@@ -24,6 +24,8 @@ struct GlobalListTileWarehouseArgs {
     WarehouseAccessRoleENUM role = WarehouseAccessRoleENUM::unknown;
     WarehouseAccessRoleENUM selectedRole = WarehouseAccessRoleENUM::unknown;
     bool showStockQuantity = true;
+    // Under the label (the supply forecast's date); the tile takes it.
+    QWidget *subtitle = nullptr;
     std::function<void()> onTap;
 };
 

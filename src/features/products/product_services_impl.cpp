@@ -2,9 +2,13 @@
 #include "features/products/product_services_impl.h"
 
 #include "app/app_view_registry.h"
+#include "api/device_context.h"
 #include "features/products/product_actions.h"
+#include "features/products/product_package/product_package_slots_dialog.h"
+#include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
+#include "features/warehouse/select_warehouse_with_access_dialog.h"
 #include "pages/products/products/products_page.h"
 
 #include <memory>
@@ -60,6 +64,16 @@ ProductServicesImpl::openSerialnumberInputDialog(QWidget *from, SerialnumberInpu
     co_return co_await SerialnumberInputDialog::open(from, std::move(args));
 }
 
+QCoro::Task<std::optional<SelectWarehouseResult>>
+ProductServicesImpl::openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args) {
+    co_return co_await SelectWarehouseWithAccessDialog::open(from, std::move(args));
+}
+
+QCoro::Task<std::optional<bool>> ProductServicesImpl::openProductPackageSlotsDialog(QWidget *from,
+                                                                                   StoreProduct product) {
+    co_return co_await ProductPackageSlotsDialog::open(from, std::move(product));
+}
+
 void registerProductViews() {
     ProductsPage::registerView();
     AppViewRegistry &registry = AppViewRegistry::instance();
@@ -76,6 +90,23 @@ void registerProductViews() {
         dialog.filter = uids.isEmpty() ? ProductSearchFilter::orderSearchFilter()
                                        : ProductSearchFilter::orderSearchFilterVariants(uids);
         co_await ProductServices::get().openProductSearchDialog(from, std::move(dialog));
+    });
+    registry.registerDialog(QStringLiteral("SelectWarehouseWithAccessDialog"),
+                            [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+                                SelectWarehouseWithAccessDialogArgs dialog;
+                                dialog.productUid = args.value(QStringLiteral("productUid")).toString();
+                                dialog.storeUid = args.value(QStringLiteral("storeUid")).toString();
+                                if (dialog.storeUid.isEmpty()) dialog.storeUid = requireDeviceContext().storeUid();
+                                co_await SelectWarehouseWithAccessDialog::open(from, std::move(dialog));
+                            });
+    registry.registerDialog(QStringLiteral("ProductPackageSlotsDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+        StoreProduct product;
+        product.productUid = args.value(QStringLiteral("productUid")).toString();
+        product.name = args.value(QStringLiteral("name")).toString();
+        co_await ProductPackageSlotsDialog::open(from, std::move(product));
+    });
+    registry.registerDialog(QStringLiteral("ScanProductDialog"), [](QWidget *from, QVariantMap) -> QCoro::Task<> {
+        co_await ScanProductDialog::open(from, {});
     });
 }
 

@@ -17,10 +17,15 @@ public:
     QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *from, ProductSearchDialogArgs args) override;
     QCoro::Task<std::optional<SerialnumberInputDialogResult>>
     openSerialnumberInputDialog(QWidget *from, SerialnumberInputDialogArgs args) override;
+    QCoro::Task<std::optional<SelectWarehouseResult>>
+    openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args) override;
+    QCoro::Task<std::optional<bool>> openProductPackageSlotsDialog(QWidget *from, StoreProduct product) override;
 };
 
-// "ProductsPage", "StoreProductSearchDialog" (args "title", "initialSearchText") and
-// "ProductSearchDialog" (args "title", "productUids"); once at start.
+// "ProductsPage", "StoreProductSearchDialog" (args "title", "initialSearchText"),
+// "ProductSearchDialog" (args "title", "productUids"), "SelectWarehouseWithAccessDialog" (args
+// "productUid", "storeUid"), "ProductPackageSlotsDialog" (args "productUid", "name") and
+// "ScanProductDialog"; once at start.
 void registerProductViews();
 
 } // namespace palvik

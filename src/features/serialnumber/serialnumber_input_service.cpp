@@ -30,21 +30,6 @@ void SerialnumberInputServiceImpl::provideResult(const SerialnumberInputResult &
     Q_EMIT answered(id);
 }
 
-void SerialnumberInputServiceImpl::registerHandler(QObject *handler) {
-    unregisterHandler(handler);
-    handlers_.append(handler);
-}
-
-void SerialnumberInputServiceImpl::unregisterHandler(QObject *handler) {
-    handlers_.removeIf([handler](const QPointer<QObject> &h) { return !h || h == handler; });
-}
-
-bool SerialnumberInputServiceImpl::isActiveHandler(const QObject *handler) const {
-    for (auto it = handlers_.crbegin(); it != handlers_.crend(); ++it)
-        if (*it) return *it == handler;
-    return false;
-}
-
 void SerialnumberInputServiceImpl::publishSoon() {
     QMetaObject::invokeMethod(this, [this] { publish(); }, Qt::QueuedConnection);
 }
@@ -54,10 +39,7 @@ void SerialnumberInputServiceImpl::publish() {
     const Request request = queue_.first();
     publishedId_ = request.id;
     // With no handler to open a dialog, the caller would wait for ever: it gets its item back.
-    bool served = false;
-    for (const QPointer<QObject> &h : std::as_const(handlers_))
-        served = served || h;
-    if (!served) {
+    if (!handlers_.hasAny()) {
         provideResult(SerialnumberInputResult{request.item});
         return;
     }

@@ -3,6 +3,7 @@
 // which answers through provideResult.
 #pragma once
 
+#include "core/active_handler_list.h"
 #include "core/ui/items_action/items_action_services.h"
 
 #include <QHash>
@@ -25,9 +26,9 @@ public:
     bool hasPendingRequest() const { return !queue_.isEmpty(); }
 
     // Only the most recently mounted handler serves; unregistering hands the role back.
-    void registerHandler(QObject *handler);
-    void unregisterHandler(QObject *handler);
-    bool isActiveHandler(const QObject *handler) const;
+    void registerHandler(QObject *handler) { handlers_.add(handler); }
+    void unregisterHandler(QObject *handler) { handlers_.remove(handler); }
+    bool isActiveHandler(const QObject *handler) const { return handlers_.isActive(handler); }
 
 Q_SIGNALS:
     // Delivered from the event loop, never inside requestInput.
@@ -46,7 +47,7 @@ private:
     // The first one is the pending request.
     QList<Request> queue_;
     QHash<quint64, SerialnumberInputResult> results_;
-    QList<QPointer<QObject>> handlers_;
+    ActiveHandlerList handlers_;
     quint64 lastId_ = 0;
     quint64 publishedId_ = 0;
 };

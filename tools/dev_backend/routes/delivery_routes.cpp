@@ -181,8 +181,8 @@ void addChangeDeliveryRoutes(DevBackend &backend) {
             const DemoWarehouse &w = tenant.warehouses[i];
             api::MyWarehouseAccessResponseSchema access;
             access.role = role;
-            access.storeUid = tenant.storeUid;
-            access.storeName = tenant.storeName;
+            access.storeUid = warehouseStoreUid(tenant, w);
+            access.storeName = warehouseStoreName(tenant, w);
             access.warehouseUid = w.uid;
             access.warehouseName = w.name;
             access.warehouseAccessUid = QStringLiteral("access-") + w.uid;

@@ -16,6 +16,8 @@
 #include "api/gen/stock_response_schema.h"
 #include "api/gen/store_product_search_list_response.h"
 #include "api/gen/store_product_search_schema.h"
+#include "api/gen/supply_forecast_list_response.h"
+#include "api/gen/supply_forecast_search_schema.h"
 #include "api/gen/warehouse_list_response.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
@@ -39,6 +41,13 @@ template <typename T> bool listAllows(const std::optional<QList<T>> &list, const
 
 bool matchesText(const api::StoreProductResponseSchema &p, const QString &query) {
     return query.isEmpty() || p.name.contains(query, Qt::CaseInsensitive) || p.sku.contains(query, Qt::CaseInsensitive);
+}
+
+bool hasCode(const api::StoreProductResponseSchema &p, const QString &code) {
+    if (code.isEmpty()) return false;
+    if (p.sku == code) return true;
+    return std::any_of(p.gtins.cbegin(), p.gtins.cend(),
+                       [&](const api::ProductGtinResponseSchema &g) { return g.gtin == code; });
 }
 
 bool matchesFilters(const DemoProduct &p, const api::StoreProductSearchSchema &search) {
@@ -120,8 +129,9 @@ api::StoreProductSearchListResponse searchStoreProducts(const DemoTenant &tenant
     const QString query = search.query.value_or(QString()).trimmed();
     QList<const DemoProduct *> hits;
     if (search.exactMatch.value_or(false)) {
-        // A scanned bar code or a typed SKU names one product.
-        if (const DemoProduct *p = tenant.productByCode(query); p && matchesFilters(*p, search)) hits << p;
+        // A scanned bar code or a typed SKU; a bar code that tests gave two products finds both.
+        for (const DemoProduct &p : tenant.products)
+            if (matchesFilters(p, search) && hasCode(p.record, query)) hits << &p;
     } else {
         for (const DemoProduct &p : tenant.products)
             if (matchesFilters(p, search) && matchesText(p.record, query)) hits << &p;
@@ -255,7 +265,7 @@ void addProductRoutes(DevBackend &backend) {
                 component.product.name = c->record.name;
                 component.product.sku = c->record.sku;
                 component.position = n;
-                component.quantity = 100;
+                component.quantity = p->packageComponentQuantities.value(uid, 100);
                 component.createdAt = DemoTenant::recordTime();
                 component.lastModifiedAt = DemoTenant::recordTime();
                 slot.components << component;
@@ -285,8 +295,8 @@ void addProductRoutes(DevBackend &backend) {
                     api::WarehouseStockDetailsResponseSchema stock;
                     stock.warehouseUid = w.uid;
                     stock.warehouseName = w.name;
-                    stock.storeUid = tenant.storeUid;
-                    stock.storeName = tenant.storeName;
+                    stock.storeUid = warehouseStoreUid(tenant, w);
+                    stock.storeName = warehouseStoreName(tenant, w);
                     stock.quantityStock = p.stock.value(w.uid);
                     line.totalQuantityStock += stock.quantityStock;
                     line.warehouseStockDetails << stock;
@@ -295,6 +305,17 @@ void addProductRoutes(DevBackend &backend) {
             }
             page.paging = pagingOf(page.items.size(), 1, std::max<qint64>(page.items.size(), 1));
             return ok(page);
+        });
+
+    // The forecasts the tenant holds for the products asked about, in the order asked.
+    backend.serve<api::SupplyForecastSearchSchema>(
+        "GetSupplyForecastForProducts", [&tenant](const Call &, const api::SupplyForecastSearchSchema &search) {
+            api::SupplyForecastListResponse answer;
+            for (const api::SupplyForecastProductSchema &asked : search.products) {
+                const auto found = tenant.supplyForecasts.constFind(asked.productUid);
+                if (found != tenant.supplyForecasts.cend()) answer.items << *found;
+            }
+            return ok(answer);
         });
 
     backend.serve("listStockForStore", [&tenant](const Call &call) {

@@ -1,6 +1,8 @@
 // Helpers of the routes files.
 #include "dev_backend/routes/route_support.h"
 
+#include "dev_backend/demo_tenant.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,6 +56,14 @@ QByteArray onePagePdf(const QString &title, const QStringList &lines) {
         }
     }
     return bytes;
+}
+
+QString warehouseStoreUid(const DemoTenant &tenant, const DemoWarehouse &warehouse) {
+    return warehouse.storeUid.isEmpty() ? tenant.storeUid : warehouse.storeUid;
+}
+
+QString warehouseStoreName(const DemoTenant &tenant, const DemoWarehouse &warehouse) {
+    return warehouse.storeUid.isEmpty() ? tenant.storeName : tenant.otherStores.value(warehouse.storeUid);
 }
 
 } // namespace palvik::devbackend

@@ -32,4 +32,10 @@ BackendAnswer notFound(const QString &code, const QString &message);
 QByteArray onePagePdf(const QString &title, const QStringList &lines);
 BackendAnswer badRequest(const QString &message);
 
+struct DemoTenant;
+struct DemoWarehouse;
+// The store a warehouse belongs to: the tenant's own unless it names another.
+QString warehouseStoreUid(const DemoTenant &tenant, const DemoWarehouse &warehouse);
+QString warehouseStoreName(const DemoTenant &tenant, const DemoWarehouse &warehouse);
+
 } // namespace palvik::devbackend

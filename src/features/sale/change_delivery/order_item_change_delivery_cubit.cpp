@@ -4,6 +4,7 @@
 
 #include "api/device_context.h"
 #include "app/device_manager.h"
+#include "app/device_tenant_extensions.h"
 #include "core/app_exception.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
@@ -36,16 +37,6 @@ QString defaultWarehouseUid() {
         return requireDeviceContext().defaultWarehouseUid();
     } catch (...) {
         return {};
-    }
-}
-
-bool tenantHasBrenmarkDirectExtension() {
-    const auto *device = dynamic_cast<const DeviceManager *>(DeviceContext::current());
-    if (!device) return false;
-    try {
-        return device->deviceInfo().tenantHasBrenmarkDirectExtension();
-    } catch (...) {
-        return false;
     }
 }
 
@@ -364,7 +355,7 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadWarehouses() {
 }
 
 QCoro::Task<> OrderItemChangeDeliveryCubit::loadSupplyForecast() {
-    if (!tenantHasBrenmarkDirectExtension()) co_return;
+    if (!deviceTenantHasExtension(ExtensionCodeENUM::brenmarkDirect)) co_return;
     QList<QString> productUids;
     for (const OrderItem &line : state().purchasableOrderItems())
         if (!productUids.contains(line.productUid)) productUids << line.productUid;
