@@ -1,3 +1,55 @@
+# Unity builds: a target's .cpp files are compiled in batches of one translation unit each, so the
+# heavy headers they share are parsed and their templates instantiated once per batch instead of
+# once per file. cmake/unity_groups.py writes the batches (keeping apart files that define the
+# same file-local name) with paths relative to the source and build folders; CMake's own unity
+# files name absolute paths, which a compiler cache cannot share between clones.
+option(PALVIK_UNITY "Compile each target's sources in unity batches" ON)
+set(PALVIK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+# palvik_unity(<target> <source>...): compiles the target's .cpp sources in unity batches.
+function(palvik_unity target)
+  if(NOT PALVIK_UNITY)
+    return()
+  endif()
+  set(cpp)
+  foreach(f IN LISTS ARGN)
+    if(f MATCHES "\\.cpp$")
+      cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+      list(APPEND cpp ${f})
+    endif()
+  endforeach()
+  if(NOT cpp)
+    return()
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(list_file ${out}.txt)
+  string(REPLACE ";" "\n" content "${cpp}")
+  file(WRITE ${list_file} "${content}\n")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py
+      ${PALVIK_UNITY_BATCH} ${list_file} ${out} ${target} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "unity_groups.py failed for ${target}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+  set(batched)
+  set(units)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^=(.+)$")
+      list(APPEND units ${CMAKE_MATCH_1})
+    else()
+      list(APPEND batched ${line})
+    endif()
+  endforeach()
+  # Still sources of the target (for editors and generated-file rules), compiled through a batch.
+  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${units})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  # A file-local type used inside a batch is no longer in the "main file" the warning expects.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py)
+endfunction()
+
 # palvik_library(<name> DIRS <dir>... [FLAT] [EXCLUDE <file>...] [EXCLUDE_DIRS <dir>...] [LINKS <target>...] [PCH <header>...])
 # Builds a static library from every .cpp/.h under the given source directories (relative to
 # src/). The library is only created once it has sources, so layers appear as they get code.
@@ -42,4 +94,5 @@ function(palvik_library name)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+  palvik_unity(${name} ${files})
 endfunction()

@@ -108,16 +108,7 @@ const char *const kPrinter = R"({
 
 using palvik::test::expectRoundTrip;
 
-QString key(const SchemaReadError &e) { return e.schema() + u'.' + e.keyPath(); }
-
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return key(e);
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
 } // namespace
 

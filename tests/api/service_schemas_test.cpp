@@ -82,16 +82,7 @@ const char *const kRmaOrder = R"({
   "lastModifiedBy": "tu1", "sentToSupplierAt": "last tuesday", "rmaOrderUid": "r1"
 })";
 
-QString failure(const SchemaReadError &e) { return e.schema() + u'.' + e.keyPath(); }
-
-template <class T> QString failingKey(const Json &json) {
-    try {
-        T::fromJson(json);
-    } catch (const SchemaReadError &e) {
-        return failure(e);
-    }
-    return QStringLiteral("(read)");
-}
+using palvik::test::failingKey;
 
 using palvik::test::expectRoundTrip;
 

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace palvik::fixture;
+// Inside the fixture catalogue's namespace, so its classes hide the real catalogue's.
+namespace palvik::fixture {
 
 TEST(MessageKinds, PluralPicksZeroOneAndOtherByTheCountAlone) {
     AppLocalizationsEn en;
@@ -49,3 +50,5 @@ TEST(MessageKinds, TextsKeepEscapesAndBlanks) {
     EXPECT_EQ(en.spaced(), QStringLiteral(" two  "));
     EXPECT_EQ(en.localeName(), QStringLiteral("en"));
 }
+
+} // namespace palvik::fixture

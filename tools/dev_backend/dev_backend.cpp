@@ -6,6 +6,7 @@
 #include "dev_backend/declared_operations.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/request_body.h"
+#include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
 
 #include <QRegularExpression>
@@ -38,10 +39,6 @@ Json claimsOf(const QByteArray &token) {
 
 BackendAnswer unauthorized(const QString &message) {
     return BackendAnswer::error(401, QStringLiteral("ErrUnauthorized"), message);
-}
-
-BackendAnswer badRequest(const QString &message) {
-    return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), message);
 }
 
 // Which token a declared path wants: none for the link and the renewal, the device token for the

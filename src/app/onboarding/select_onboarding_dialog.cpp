@@ -40,7 +40,7 @@ namespace {
 constexpr char32_t loginIcon = 0xEA77;
 constexpr char32_t plusIcon = 0xE145;
 
-QLabel *plainLabel(const QString &text, QWidget *parent = nullptr) {
+QLabel *onboardingLabel(const QString &text, QWidget *parent = nullptr) {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -110,12 +110,12 @@ GlobalDialog *infoDialog(const DeviceOnboardingData &link) {
     grid->setColumnStretch(2, 1);
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        auto *label = plainLabel(row.label, body);
+        auto *label = onboardingLabel(row.label, body);
         label->setObjectName(QStringLiteral("label"));
         grid->addWidget(label, i, 0);
         // A secret is neither copied nor shown whole.
         if (!row.secret) grid->addWidget(new GlobalCopyToClipboardButton(row.value, true, body), i, 1);
-        auto *value = plainLabel(row.secret ? maskedSecret(row.value) : row.value, body);
+        auto *value = onboardingLabel(row.secret ? maskedSecret(row.value) : row.value, body);
         value->setObjectName(QStringLiteral("value"));
         value->setTextInteractionFlags(row.secret ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
         grid->addWidget(value, i, 2);
@@ -225,7 +225,7 @@ GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &lin
     auto *name = new ElidedLabel(link.displayName());
     name->setObjectName(QStringLiteral("displayName"));
     column->addWidget(name);
-    auto *created = plainLabel(
+    auto *created = onboardingLabel(
         l10n.created() + QStringLiteral(": ") +
         DateTimeX::toUserFacedTime(link.createdAt, {.includeDate = true, .includeSeconds = true}));
     created->setObjectName(QStringLiteral("created"));
@@ -239,11 +239,11 @@ GlobalListItem *SelectOnboardingDialog::buildRow(const DeviceOnboardingData &lin
     tillLine->setSpacing(6);
     tillLine->addWidget(new EnvironmentDisplayWidget(
         link.environment, {EnvironmentENUM::production, EnvironmentENUM::developer, EnvironmentENUM::stage}));
-    auto *till = plainLabel(l10n.till() + QStringLiteral(": ") + link.tillName);
+    auto *till = onboardingLabel(l10n.till() + QStringLiteral(": ") + link.tillName);
     till->setObjectName(QStringLiteral("till"));
     till->setMinimumWidth(1);
     tillLine->addWidget(till);
-    auto *number = plainLabel(shownTillNumber(link.tillNumber.toLongLong()));
+    auto *number = onboardingLabel(shownTillNumber(link.tillNumber.toLongLong()));
     number->setObjectName(QStringLiteral("tillNumber"));
     QFont bold = number->font();
     bold.setWeight(QFont::DemiBold);

@@ -469,9 +469,16 @@ TEST_F(PaymentProcessingViewTest, ACancelLeavingTheSettlementRunningAsksToForceF
     }, 5000));
     const api::SettlementResponseSchema kept = backend.tenant().order(order.orderUid)->settlements.last();
     const QString deletePath = QStringLiteral("DELETE ") + orderPath() + QStringLiteral("/settlements/") + kept.settlementUid;
+    const auto shownWithKept = [&] {
+        const auto &read = processing()->cubit().state().order;
+        return read.isComplete() && std::any_of(read.value().settlements.begin(), read.value().settlements.end(),
+                                                [&](const auto &s) { return s.settlementUid == kept.settlementUid; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(shownWithKept, 3000));
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return linesSinceMark().contains(deletePath + QStringLiteral("?forceDelete=false")); }, 3000));
-    QTest::qWait(30);
+    // The order read after the delete is in, so the wait for the force question runs from here.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownWithKept(); }, 3000));
     // The backend took the delete, but the terminal runs on.
     backend.tenant().order(order.orderUid)->settlements << kept;
     backend.tenant().scriptedSettlements[kept.settlementUid] = QList<Step>(20, Step{});

@@ -39,7 +39,7 @@ GlobalDialogArgs countingFrame() {
     return frame;
 }
 
-QLabel *plainLabel(const QString &text, bool strong = false) {
+QLabel *countingLabel(const QString &text, bool strong = false) {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     if (strong) {
@@ -71,7 +71,7 @@ CountingHelpDialog::CountingHelpDialog(TillCubit &till, QList<CashDetail> cashDe
                                const CountingHelpState::Counts &counts) {
         auto *list = new QVBoxLayout;
         list->setSpacing(8);
-        list->addWidget(plainLabel(heading, true));
+        list->addWidget(countingLabel(heading, true));
         for (const auto &[denomination, quantity] : counts) {
             const qint64 value = denomination;
             auto *row = new CountingHelperDenominationWidget(
@@ -108,14 +108,14 @@ CountingHelpDialog::CountingHelpDialog(TillCubit &till, QList<CashDetail> cashDe
     totals_->setFixedWidth(blockWidth);
     auto *grid = new QGridLayout(totals_);
     grid->setContentsMargins(0, 0, 0, 0);
-    counted_ = plainLabel(QString(), true);
-    expected_ = plainLabel(QString());
-    difference_ = plainLabel(QString());
-    grid->addWidget(plainLabel(l10n.tillCountAmount(), true), 0, 0);
+    counted_ = countingLabel(QString(), true);
+    expected_ = countingLabel(QString());
+    difference_ = countingLabel(QString());
+    grid->addWidget(countingLabel(l10n.tillCountAmount(), true), 0, 0);
     grid->addWidget(counted_, 0, 1, Qt::AlignRight);
-    grid->addWidget(plainLabel(l10n.tillCountExpectedAmount()), 1, 0);
+    grid->addWidget(countingLabel(l10n.tillCountExpectedAmount()), 1, 0);
     grid->addWidget(expected_, 1, 1, Qt::AlignRight);
-    grid->addWidget(plainLabel(l10n.tillClosedCashReportDifferenceAmountLabel()), 2, 0);
+    grid->addWidget(countingLabel(l10n.tillClosedCashReportDifferenceAmountLabel()), 2, 0);
     grid->addWidget(difference_, 2, 1, Qt::AlignRight);
     column->addWidget(totals_, 0, Qt::AlignHCenter);
 
