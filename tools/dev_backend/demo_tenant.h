@@ -7,6 +7,7 @@
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/brand_response_schema.h"
 #include "api/gen/basic_printer_response_schema.h"
+#include "api/gen/currency_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
@@ -129,6 +130,8 @@ public:
     QList<api::CustomerResponseSchema> customers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
     QList<DemoGiftcard> giftcards;
+    // Offered for foreign cash; the rate is hundredths of the local currency per unit.
+    QList<api::CurrencyResponseSchema> currencies;
     QList<api::OrderResponseSchema> orders; // oldest first
     QList<api::ReceiptResponseSchema> receipts;
     QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid
