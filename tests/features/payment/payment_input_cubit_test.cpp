@@ -190,4 +190,24 @@ TEST_F(PaymentInputCubitTest, ForeignCashReadsTheCurrenciesInOrderAndReportsAFai
     EXPECT_TRUE(holder.state().currenciesWithName.data->isEmpty());
 }
 
+TEST_F(PaymentInputCubitTest, HollinLooksUpOnlyByTheCheckBalanceButtonWhichShowsUntilACardIsFound) {
+    addGiftcard(cardA, 2500, QStringLiteral("HOLLIN"));
+    PaymentInputCubit &holder = holderFor(giftcardMethod(PaymentMethodCodeENUM::hollin));
+    EXPECT_FALSE(holder.state().showCheckGiftcardBalanceButton());
+    mark();
+    change("REFERENCE", cardA);
+    QTest::qWait(30);
+    EXPECT_TRUE(giftcardReads().isEmpty());
+    EXPECT_TRUE(holder.state().showCheckGiftcardBalanceButton());
+    startUnawaited(holder.onCheckGiftcardBalance());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.state().giftcardDetails.isComplete(); }, 5000));
+    EXPECT_EQ(giftcardReads(), QStringList{giftcardPath(cardA) + "?extensionCode=HOLLIN"});
+    EXPECT_FALSE(holder.state().showCheckGiftcardBalanceButton());
+
+    // The terminal's cards never offer the button.
+    PaymentInputCubit &terminal = holderFor(giftcardMethod(PaymentMethodCodeENUM::payexGiftcard));
+    change("REFERENCE", "123");
+    EXPECT_FALSE(terminal.state().showCheckGiftcardBalanceButton());
+}
+
 } // namespace

@@ -315,4 +315,17 @@ TEST_F(PaymentMethodInputViewTest, ARefundProposesTheNegativeAmountKeepsItsSignA
     EXPECT_EQ(handedOver()->inputArgs->amountToSettle, -2000);
 }
 
+TEST_F(PaymentMethodInputViewTest, AForcedRemainingAmountStandsInADisabledFieldThatTakesNoFocus) {
+    OrderPaymentMethod m = method(PaymentMethodCodeENUM::invoice, {}, QStringLiteral("Invoice"));
+    m.amountInput = TenantPaymentMethodAmountInputENUM::forceRemaining;
+    openOn(orderTotalling(10000), m);
+    EXPECT_EQ(amountField()->text(), "100");
+    EXPECT_FALSE(amountField()->lineEdit()->isEnabled());
+    EXPECT_EQ(amountField()->lineEdit()->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(amountField()->lineEdit()->hasFocus());
+    submitByKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handedOver(); }, 2000));
+    EXPECT_EQ(handedOver()->inputArgs->amountToSettle, 10000);
+}
+
 } // namespace

@@ -268,6 +268,8 @@ PaymentMethodInputView::PaymentMethodInputView(OrderPaymentMethod paymentMethod,
     column->addStretch();
 
     GlobalDialogFooterButtonArgs pay;
+    // With nothing to type, the pay button holds the focus so that the keys reach this step.
+    pay.autofocus = amount_ && !agreement && !params && !canEdit(first);
     pay.onPressed = [self] {
         if (self) self->submit();
     };

@@ -71,6 +71,7 @@ void PaymentRemainingAndGiftcardDetails::update(const std::optional<Customer> &c
             chip.dense = true;
             ehfChip_ = new GlobalChipWidget(chip);
             row_->insertWidget(1, ehfChip_, 0, Qt::AlignVCenter);
+            ehfChip_->show();
         }
     }
 
@@ -92,6 +93,7 @@ void PaymentRemainingAndGiftcardDetails::update(const std::optional<Customer> &c
             card_ = new GlobalIntrinsicKeyValuesWidget(rows);
             card_->setObjectName(QStringLiteral("PaymentGiftcardDetails"));
             row_->insertWidget(row_->indexOf(spacer_), card_, 1);
+            card_->show();
         }
     }
 }
