@@ -210,4 +210,11 @@ TEST_F(PaymentInputCubitTest, HollinLooksUpOnlyByTheCheckBalanceButtonWhichShows
     EXPECT_FALSE(terminal.state().showCheckGiftcardBalanceButton());
 }
 
+TEST_F(PaymentInputCubitTest, AMobileParameterStartsWithTheOrdersCustomerAddressNumber) {
+    PaymentInputCubit &holder = holderFor(method(PaymentMethodCodeENUM::vipps, {param("PHONE", T::mobile)}));
+    const QString mobile = session->data().order->customerAddress.mobile;
+    ASSERT_FALSE(mobile.isEmpty());
+    EXPECT_EQ(holder.state().paramKeyInputs.first().second, mobile);
+}
+
 } // namespace

@@ -233,6 +233,11 @@ void PaymentForeignCashInputWidget::onState(const PaymentInputState &state) {
     QPointer<PaymentForeignCashInputWidget> self(this);
     for (const CurrencyWithName &currency : *currencies.data) {
         auto *row = new ForeignCashCurrencyRow(currency, remaining, max, {}, onSubmit_);
+        // A method whose amount is not the cashier's to change keeps the list out of the focus.
+        if (!state.paymentMethod.canEditAmount() || state.fixedAmountToSettle) {
+            row->setFocusPolicy(Qt::NoFocus);
+            row->field()->focusNode()->setFocusPolicy(Qt::NoFocus);
+        }
         QPointer<ForeignCashCurrencyRow> rowGuard(row);
         rows_ << row;
         column_->addWidget(row);
@@ -241,7 +246,7 @@ void PaymentForeignCashInputWidget::onState(const PaymentInputState &state) {
             if (self && rowGuard) self->select(rowGuard, text);
         });
     }
-    if (!rows_.isEmpty()) rows_.first()->setFocus(Qt::OtherFocusReason);
+    if (!rows_.isEmpty() && rows_.first()->focusPolicy() != Qt::NoFocus) rows_.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void PaymentForeignCashInputWidget::select(ForeignCashCurrencyRow *row, const QString &text) {
