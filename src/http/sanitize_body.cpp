@@ -47,7 +47,9 @@ bool namesSecret(const QString &name) {
     for (QChar c : name)
         if (c.isLetterOrNumber()) n += c.toLower();
     if (n.isEmpty()) return false;
-    static const QString exact[] = {QStringLiteral("pin"), QStringLiteral("cvc"), QStringLiteral("cvv")};
+    // A gift card's number is enough to spend its balance.
+    static const QString exact[] = {QStringLiteral("pin"), QStringLiteral("cvc"), QStringLiteral("cvv"),
+                                    QStringLiteral("giftcardnumber")};
     for (const QString &e : exact)
         if (n == e) return true;
     static const QString parts[] = {QStringLiteral("password"), QStringLiteral("secret"),
@@ -57,8 +59,13 @@ bool namesSecret(const QString &name) {
     return secretMembers().contains(name.toLower());
 }
 
-// A map that holds a secret in its "value": its "key" names a secret, or its "type" says so.
+// A map that holds a secret in its "value": its "key" names a secret (a settlement's "REFERENCE"
+// is a gift card or store credit number), or its "type" says so.
 bool valueIsSecret(const api::Json &map) {
+    if (const auto key = map.find("key"); key != map.end() && key->is_string() &&
+                                          QString::fromStdString(key->get<std::string>())
+                                                  .compare(QLatin1String("REFERENCE"), Qt::CaseInsensitive) == 0)
+        return true;
     for (const char *k : {"key", "name", "code"}) {
         const auto it = map.find(k);
         if (it != map.end() && it->is_string() && namesSecret(QString::fromStdString(it->get<std::string>())))

@@ -78,7 +78,8 @@ TEST_F(HTTPLogRepositoryTest, LabelsEntriesAndMasksSecretPlaceholders) {
     ASSERT_EQ(repo().entries().size(), 3);
     EXPECT_EQ(repo().entries()[0].apiOperationDetails->summary, QStringLiteral("Get store"));
     EXPECT_EQ(repo().entries()[1].apiOperationDetails->operationId, QStringLiteral("checkGiftcard"));
-    EXPECT_EQ(repo().entries()[1].url.toString(), kBase + QStringLiteral("/giftcards/9001/check/******"));
+    // The card's number is as good as its money, like its check code.
+    EXPECT_EQ(repo().entries()[1].url.toString(), kBase + QStringLiteral("/giftcards/******/check/******"));
     EXPECT_FALSE(repo().entries()[2].apiOperationDetails.has_value());
 }
 

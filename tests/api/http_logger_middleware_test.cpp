@@ -185,3 +185,16 @@ TEST_F(LoggedStacksTest, ResentDeviceCallLeavesOnlyItsSecondRunLabelledAndMasked
     EXPECT_EQ(log[1].statusCode, 200);
     EXPECT_EQ(log[1].requestHeaders.value(QStringLiteral("Authorization")), QStringLiteral("******"));
 }
+
+TEST_F(HTTPLoggerMiddlewareTest, ASettlementsGiftcardNumberAndCvcNeverReachTheLog) {
+    RequestData settle = request(22);
+    settle.url = QUrl(QStringLiteral("https://api.example.test/v2/tenants/T/stores/DS/orders/O/settlements"));
+    settle.body = QStringLiteral(
+        R"({"amount":100,"parameters":[{"key":"REFERENCE","value":"4111111111111111"},{"key":"CVC","value":"123"}]})");
+    runTask(logger.interceptRequest(settle));
+    runTask(logger.interceptResponse(settle, response(201, QStringLiteral("{}"))));
+    ASSERT_EQ(entries().size(), 1);
+    EXPECT_EQ(entries()[0].requestBody->text,
+              QStringLiteral(R"({"amount":100,"parameters":[{"key":"REFERENCE","value":"******"},)"
+                             R"({"key":"CVC","value":"******"}]})"));
+}

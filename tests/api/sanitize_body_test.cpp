@@ -40,9 +40,9 @@ TEST(SanitizeBodyTest, SecretMembersMaskedAtAnyDepthSiblingsKept) {
         // Card data of a terminal callback, as the schemas mark it.
         {R"({"data":{"pan":"4111111111111111","track_2":";4111=25","card_token":"t","amount":5}})",
          R"({"data":{"pan":"******","track_2":"******","card_token":"******","amount":5}})"},
-        // A gift card's check code as a member and as a key-value parameter.
+        // A gift card's check code as a member and as a key-value parameter, and its number.
         {R"({"cvc":"123","parameters":[{"key":"CVC","value":"456"},{"key":"REFERENCE","value":"9001"}]})",
-         R"({"cvc":"******","parameters":[{"key":"CVC","value":"******"},{"key":"REFERENCE","value":"9001"}]})"},
+         R"({"cvc":"******","parameters":[{"key":"CVC","value":"******"},{"key":"REFERENCE","value":"******"}]})"},
         {R"([{"key":"cvc","value":"123"},{"type":"PASSWORD","value":"x"},{"key":"ADYEN_API_KEY","value":"k"}])",
          R"([{"key":"cvc","value":"******"},{"type":"PASSWORD","value":"******"},{"key":"ADYEN_API_KEY","value":"******"}])"},
         // The broker address of the till settings keeps everything but its password.
@@ -111,7 +111,7 @@ TEST(SanitizeBodyTest, AddressSecretsMasked) {
     EXPECT_EQ(maskSecretPathSegments(QUrl(QStringLiteral("https://h/v1/giftcards/9001/check/123")),
                                      QStringLiteral("/giftcards/{giftcardNumber}/check/{cvc}"))
                   .toString(),
-              QStringLiteral("https://h/v1/giftcards/9001/check/******"));
+              QStringLiteral("https://h/v1/giftcards/******/check/******"));
     EXPECT_EQ(maskUrlPasswords(QStringLiteral("see amqp://u:p@h/v")),
               QStringLiteral("see amqp://u:******@h/v"));
 }

@@ -413,6 +413,20 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
             t.giftcards << card;
         }
     }
+    if (seed.contains("currencies")) {
+        for (const Json &c : read.list(seed, "currencies", top)) {
+            api::CurrencyResponseSchema currency;
+            currency.currencyUid = read.text(c, "uid", QStringLiteral("a currency"));
+            const QString owner = QStringLiteral("currency ") + currency.currencyUid;
+            currency.currencyCode = read.text(c, "code", owner);
+            currency.exchangeRate = read.whole(c, "rate", owner);
+            currency.createdAt = recordTime();
+            currency.lastModifiedAt = recordTime();
+            currency.createdBy = QStringLiteral("demo");
+            currency.lastModifiedBy = QStringLiteral("demo");
+            t.currencies << currency;
+        }
+    }
     return t;
 }
 

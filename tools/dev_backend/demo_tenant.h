@@ -9,6 +9,7 @@
 #include "api/gen/basic_printer_response_schema.h"
 #include "api/gen/consent_schema.h"
 #include "api/gen/country_schema.h"
+#include "api/gen/currency_response_schema.h"
 #include "api/gen/customer_group_response_schema.h"
 #include "api/gen/customer_response_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
@@ -152,6 +153,8 @@ public:
     QHash<QString, QString> ledgerNumbers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
     QList<DemoGiftcard> giftcards;
+    // Offered for foreign cash; the rate is hundredths of the local currency per unit.
+    QList<api::CurrencyResponseSchema> currencies;
     QList<api::OrderResponseSchema> orders; // oldest first
     QList<api::ReceiptResponseSchema> receipts;
     QHash<QString, QList<api::OrderDeliveryResponseSchema>> deliveries; // by order uid

@@ -40,8 +40,12 @@ char32_t paymentMethodIcon(PaymentMethodCodeENUM code) {
 }
 
 PaymentMethodBadge::PaymentMethodBadge(PaymentMethodCodeENUM code, QWidget *parent)
-    : QWidget(parent), icon_(paymentMethodIcon(code)), color_(calculateColorFromString(enumName(code))) {
-    setFixedSize(diameter, diameter);
+    : PaymentMethodBadge(code, diameter, 18, parent) {}
+
+PaymentMethodBadge::PaymentMethodBadge(PaymentMethodCodeENUM code, int size, int iconSize, QWidget *parent)
+    : QWidget(parent), icon_(paymentMethodIcon(code)), color_(calculateColorFromString(enumName(code))),
+      iconSize_(iconSize) {
+    setFixedSize(size, size);
 }
 
 void PaymentMethodBadge::paintEvent(QPaintEvent *) {
@@ -51,7 +55,7 @@ void PaymentMethodBadge::paintEvent(QPaintEvent *) {
     p.setBrush(color_);
     p.drawEllipse(rect());
     p.setPen(currentColorTheme().white);
-    p.setFont(iconFont(18));
+    p.setFont(iconFont(iconSize_));
     p.drawText(rect(), Qt::AlignCenter, iconText(icon_));
 }
 

@@ -18,6 +18,7 @@ class PaymentMethodBadge : public QWidget {
 public:
     static constexpr int diameter = 32;
     explicit PaymentMethodBadge(PaymentMethodCodeENUM code, QWidget *parent = nullptr);
+    PaymentMethodBadge(PaymentMethodCodeENUM code, int size, int iconSize, QWidget *parent = nullptr);
     QColor color() const { return color_; }
 
 protected:
@@ -26,6 +27,7 @@ protected:
 private:
     char32_t icon_;
     QColor color_;
+    int iconSize_ = 18;
 };
 
 class PaymentMethodListTile : public GlobalOutlinedPressable {

@@ -1,6 +1,7 @@
 // The payment dialog's views registered with its flow.
 #include "features/payment/payment_views.h"
 
+#include "features/payment/input/payment_method_input_view.h"
 #include "features/payment/payment_close_warning_dialog.h"
 #include "features/payment/payment_flow.h"
 #include "features/payment/payment_methods_view.h"
@@ -17,6 +18,13 @@ void registerPaymentViews() {
                                        [](const PaymentFlowState &, const PaymentFlowViewContext &context) -> QWidget * {
                                            return new PaymentMethodsView(context);
                                        });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::paymentMethodInput,
+        [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            if (!qobject_cast<PaymentDialog *>(context.dialog)) return new QWidget;
+            const auto &input = std::get<PaymentFlowPaymentMethodInputState>(step);
+            return new PaymentMethodInputView(input.paymentMethod, input.amount, context);
+        });
     PaymentFlowViews::registerStepView(
         PaymentFlowStepKind::processPayment, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
             auto *dialog = qobject_cast<PaymentDialog *>(context.dialog);

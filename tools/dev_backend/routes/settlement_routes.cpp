@@ -1,5 +1,6 @@
 // Settlements of an order and their payments; the receipt made once they cover the total, and
 // its PDF: one page written with Qt's PDF writer, showing the receipt's lines.
+#include "api/gen/currency_list_response.h"
 #include "api/gen/order_receipt_task_list_response.h"
 #include "api/gen/order_settlement_create_schema.h"
 #include "api/gen/payment_create_request.h"
@@ -201,6 +202,14 @@ void playScript(DevBackend &backend, api::OrderResponseSchema &order, api::Settl
 
 void addSettlementRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
+
+    // The tenant's currencies for foreign cash, on one page.
+    backend.serve("listCurrencies", [&tenant](const Call &) {
+        api::CurrencyListResponse list;
+        list.items = tenant.currencies;
+        list.paging = pagingOf(tenant.currencies.size());
+        return ok(list);
+    });
 
     backend.serve<api::OrderSettlementCreateSchema>(
         "createOrderSettlement", [&backend, &tenant](const Call &call, const api::OrderSettlementCreateSchema &body) {
