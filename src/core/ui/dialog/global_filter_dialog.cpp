@@ -112,7 +112,8 @@ void GlobalFilterDialog::resizeEvent(QResizeEvent *) {
 }
 
 Route *GlobalFilterDialog::pushForLiveSearch(QWidget *from, QWidget *content, qint64 resultCount,
-                                             std::function<void()> onReset, QString name) {
+                                             std::function<void()> onReset, QString name,
+                                             std::optional<QString> submitLabel) {
     auto panel = std::make_shared<QPointer<GlobalFilterDialog>>();
     GlobalFilterDialogArgs frame;
     frame.resultCount = resultCount;
@@ -120,6 +121,7 @@ Route *GlobalFilterDialog::pushForLiveSearch(QWidget *from, QWidget *content, qi
         if (*panel) (*panel)->requestClose();
     };
     frame.onReset = std::move(onReset);
+    frame.submitLabel = std::move(submitLabel);
     frame.content = content;
     *panel = new GlobalFilterDialog(std::move(frame));
     return push(from, *panel, std::move(name));

@@ -42,7 +42,8 @@ public:
     // The panel of a search that every change runs at once: submit only closes it. Pushed with
     // content (taken) like push(); nullptr without a host above from.
     static Route *pushForLiveSearch(QWidget *from, QWidget *content, qint64 resultCount,
-                                    std::function<void()> onReset, QString name);
+                                    std::function<void()> onReset, QString name,
+                                    std::optional<QString> submitLabel = std::nullopt);
     template <typename T>
     static QCoro::Task<std::optional<T>> open(QWidget *from, GlobalFilterDialog *dialog, QString name = {}) {
         Route *route = push(from, dialog, std::move(name));

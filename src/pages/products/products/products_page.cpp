@@ -7,6 +7,7 @@
 #include "app/app_view_registry.h"
 #include "app/device_manager.h"
 #include "features/products/product_actions.h"
+#include "features/products/search/store_product_search_filter_dialog.h"
 #include "features/products/search/store_product_search_view.h"
 #include "l10n/app_localizations.h"
 
@@ -21,6 +22,7 @@ StoreProductSearchView *pageView(QWidget *parent) {
     args.filter = StoreProductSearchFilter::productsPage();
     args.sortBy = QStringLiteral("name");
     args.itemActionsBuilder = buildProductActions;
+    args.onFilterPressed = [](QWidget *context) { StoreProductSearchFilterDialog::open(context); };
     AppScope *scope = AppScope::of(parent);
     const bool labelPrinter = scope && scope->deviceManager().deviceInfo().hasProductLabelPrinter();
     args.itemShortcutHints = [labelPrinter] {
