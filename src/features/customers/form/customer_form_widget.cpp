@@ -47,7 +47,7 @@ namespace palvik {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, bool bold = false) {
+QLabel *formLabel(const QString &text, bool bold = false) {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     if (bold) {
@@ -196,7 +196,7 @@ void CustomerConsentFormWidget::rebuild() {
     col->setSpacing(8);
     const AppLocalizations &t = AppLocalizations::current();
     if (consents.isError()) {
-        QLabel *error = plainLabel(consents.error.value_or(QString()).isEmpty() ? t.errorLoadingConsents()
+        QLabel *error = formLabel(consents.error.value_or(QString()).isEmpty() ? t.errorLoadingConsents()
                                                                                : *consents.error);
         error->setObjectName(QStringLiteral("consentsError"));
         error->setAlignment(Qt::AlignCenter);
@@ -204,7 +204,7 @@ void CustomerConsentFormWidget::rebuild() {
     } else if (!consents.isComplete()) {
         col->addWidget(new GlobalWorkingIndicatorWidget(24));
     } else if (!consents.value().isEmpty()) {
-        col->addWidget(plainLabel(t.consents(), true));
+        col->addWidget(formLabel(t.consents(), true));
         const bool isNew = cubit_.state().formData.isNew();
         for (const ConsentSchema &c : consents.value()) {
             auto *r = new CustomerConsentWidget(cubit_, c, isNew);
@@ -224,7 +224,7 @@ CustomerFormCustomerGroupSelectWidget::CustomerFormCustomerGroupSelectWidget(
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
-    col->addWidget(plainLabel(AppLocalizations::current().customerGroups(), true));
+    col->addWidget(formLabel(AppLocalizations::current().customerGroups(), true));
     auto *drop = new FutureCustomerGroupMultiselectDropdownWidget(groups, {std::move(selectedUids), std::move(onChanged)});
     drop->setObjectName(QStringLiteral("customerGroups"));
     col->addWidget(drop);
@@ -631,8 +631,8 @@ QWidget *CustomerFormWidget::buildRows() {
         auto *balance = new QWidget;
         auto *balanceLine = new QHBoxLayout(balance);
         balanceLine->setContentsMargins(0, 0, 0, 0);
-        balanceLine->addWidget(plainLabel(t.customerCreditBalanceLabel()));
-        QLabel *amount = plainLabel(Price::fromInt(d.creditBalance).displayable(), true);
+        balanceLine->addWidget(formLabel(t.customerCreditBalanceLabel()));
+        QLabel *amount = formLabel(Price::fromInt(d.creditBalance).displayable(), true);
         amount->setObjectName(QStringLiteral("creditBalance"));
         balanceLine->addWidget(amount);
         balanceLine->addStretch(1);
