@@ -356,8 +356,12 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         t.customers << customer;
     }
 
-    for (const Json &s : seed.value("stores", Json::array()))
-        t.otherStores.insert(read.text(s, "uid", QStringLiteral("a store")), read.text(s, "name", QStringLiteral("a store")));
+    for (const Json &s : seed.value("stores", Json::array())) {
+        const QString uid = read.text(s, "uid", QStringLiteral("a store"));
+        t.otherStores.insert(uid, read.text(s, "name", QStringLiteral("a store")));
+        if (const QString organization = read.textOr(s, "organization", QStringLiteral("a store")); !organization.isEmpty())
+            t.otherStoreOrganizations.insert(uid, organization);
+    }
     if (script.seedOrders) {
         for (const Json &o : seed.value("orders", Json::array())) t.orders << seededOrder(t, read, o, at);
     }

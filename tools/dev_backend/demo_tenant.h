@@ -132,6 +132,9 @@ public:
 
     // The tenant's other stores, by uid, with their names: store paths may name them.
     QHash<QString, QString> otherStores;
+    // The organisation of the device's store, and of those other stores that belong to another.
+    QString organizationUid = QStringLiteral("dev-organization-1");
+    QHash<QString, QString> otherStoreOrganizations;
     QList<DemoWarehouse> warehouses;
     // The supply forecast answered per product uid; none in the seed.
     QHash<QString, api::SupplyForecastItemSchema> supplyForecasts;

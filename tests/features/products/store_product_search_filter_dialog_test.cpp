@@ -82,13 +82,6 @@ protected:
         signedIn.userName = QStringLiteral("demo");
         signedIn.tenantUid = backend.script().tenantUid;
         UserManager::instance().setUser(signedIn);
-        // The stand-in has no supplier list of its own yet.
-        backend.serve("listSuppliers", [this](const devbackend::Call &) {
-            api::SupplierListResponse answer;
-            answer.items = backend.tenant().suppliers;
-            answer.paging = devbackend::pagingOf(answer.items.size());
-            return devbackend::ok(answer);
-        });
     }
 
     StoreProductSearchView *openSearch(StoreProductSearchFilter filter) {

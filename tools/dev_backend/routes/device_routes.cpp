@@ -20,6 +20,7 @@
 #include "dev_backend/routes/routes.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace palvik::devbackend {
 
@@ -78,8 +79,20 @@ api::StoreResponseSchema storeOf(DevBackend &backend) {
     store.city = QStringLiteral("Oslo");
     store.isActive = true;
     if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
+    store.organizationUid = backend.tenant().organizationUid;
     store.createdAt = DemoTenant::recordTime();
     store.lastModifiedAt = DemoTenant::recordTime();
+    return store;
+}
+
+// Another store of the tenant: the device's store's record under its own uid, name and organisation.
+api::StoreResponseSchema otherStoreOf(DevBackend &backend, const QString &uid) {
+    const DemoTenant &tenant = backend.tenant();
+    api::StoreResponseSchema store = storeOf(backend);
+    store.storeUid = uid;
+    store.name = tenant.otherStores.value(uid);
+    store.defaultWarehouseUid.clear();
+    store.organizationUid = tenant.otherStoreOrganizations.value(uid, tenant.organizationUid);
     return store;
 }
 
@@ -231,23 +244,28 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(health);
     });
 
-    // The filter lists of stores and sellers: the one store and the one user of the tenant.
-    backend.serve("listStores", [&backend](const Call &) {
-        api::StoreListResponse page;
-        page.items << storeOf(backend);
-        page.paging = pagingOf(page.items.size());
-        return ok(page);
+    // The device's store first, then the others by name; of one organisation when asked, a page at a time.
+    backend.serve("listStores", [&backend](const Call &call) {
+        QList<api::StoreResponseSchema> others;
+        for (const QString &uid : backend.tenant().otherStores.keys()) others << otherStoreOf(backend, uid);
+        std::sort(others.begin(), others.end(), [](const api::StoreResponseSchema &a, const api::StoreResponseSchema &b) {
+            return a.name != b.name ? a.name < b.name : a.storeUid < b.storeUid;
+        });
+        QList<api::StoreResponseSchema> stores = QList<api::StoreResponseSchema>{storeOf(backend)} + others;
+        if (const std::optional<QString> organization = call.query("storeOrganizationUid"); organization && !organization->isEmpty())
+            stores.removeIf([&](const api::StoreResponseSchema &s) { return s.organizationUid != *organization; });
+        const PageRequest page = pageOf(call);
+        api::StoreListResponse answer;
+        answer.items = stores.mid(page.offset(), page.size);
+        answer.paging = pagingOf(stores.size(), page.number, page.size);
+        return ok(answer);
     });
     backend.serve("getStore", [&backend](const Call &call) {
-        api::StoreResponseSchema store = storeOf(backend);
-        if (call.param("storeUid") == store.storeUid) return ok(store);
-        const auto other = backend.tenant().otherStores.constFind(call.param("storeUid"));
-        if (other == backend.tenant().otherStores.cend())
+        const QString uid = call.param("storeUid");
+        if (uid == backend.script().storeUid) return ok(storeOf(backend));
+        if (!backend.tenant().otherStores.contains(uid))
             return notFound(QStringLiteral("ErrStoreNotFound"), QStringLiteral("No such store"));
-        store.storeUid = other.key();
-        store.name = other.value();
-        store.defaultWarehouseUid.clear();
-        return ok(store);
+        return ok(otherStoreOf(backend, uid));
     });
     backend.serve("listUsers", [&backend](const Call &) {
         api::TenantUserListResponse page;

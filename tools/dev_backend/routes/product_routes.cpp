@@ -339,18 +339,23 @@ void addProductRoutes(DevBackend &backend) {
         return ok(stockOf(tenant, *p, *w));
     });
 
-    backend.serve("listWarehouses", [&tenant](const Call &) {
-        api::WarehouseListResponse page;
-        for (const DemoWarehouse &w : tenant.warehouses) {
+    // The named store's warehouses, a page at a time.
+    backend.serve("listWarehouses", [&tenant](const Call &call) {
+        QList<const DemoWarehouse *> ofStore;
+        for (const DemoWarehouse &w : tenant.warehouses)
+            if (warehouseStoreUid(tenant, w) == call.param("storeUid")) ofStore << &w;
+        const PageRequest page = pageOf(call);
+        api::WarehouseListResponse answer;
+        for (const DemoWarehouse *w : ofStore.mid(page.offset(), page.size)) {
             api::WarehouseResponseSchema warehouse;
-            warehouse.warehouseUid = w.uid;
-            warehouse.name = w.name;
+            warehouse.warehouseUid = w->uid;
+            warehouse.name = w->name;
             warehouse.createdAt = DemoTenant::recordTime();
             warehouse.lastModifiedAt = DemoTenant::recordTime();
-            page.items << warehouse;
+            answer.items << warehouse;
         }
-        page.paging = pagingOf(page.items.size());
-        return ok(page);
+        answer.paging = pagingOf(ofStore.size(), page.number, page.size);
+        return ok(answer);
     });
 
     backend.serve("listProductGroups", [&tenant](const Call &call) {

@@ -15,6 +15,7 @@
 #include "api/gen/receivement_item_update_request_schema.h"
 #include "api/gen/receivement_list_response.h"
 #include "api/gen/receivement_update_request_schema.h"
+#include "api/gen/supplier_list_response.h"
 #include "api/gen/supplier_product_list_response.h"
 #include "api/gen/supplier_product_update_request_schema.h"
 #include "core/time_source.h"
@@ -439,6 +440,20 @@ void addPurchasingRoutes(DevBackend &backend) {
     seedPurchasing(tenant);
     const auto by = [&backend] { return backend.script().userDisplayName; };
 
+    // The suppliers whose name holds the text (letter case ignored), by name when asked, a page at a time.
+    backend.serve("listSuppliers", [&tenant](const Call &call) {
+        QList<api::SupplierResponseSchema> found;
+        const QString name = call.query("supplierName").value_or(QString());
+        for (const api::SupplierResponseSchema &s : tenant.suppliers)
+            if (s.name.contains(name, Qt::CaseInsensitive)) found << s;
+        if (call.query("sortBy") == QStringLiteral("name"))
+            std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
+        const PageRequest page = pageOf(call);
+        api::SupplierListResponse answer;
+        answer.items = found.mid(page.offset(), page.size);
+        answer.paging = pagingOf(found.size(), page.number, page.size);
+        return ok(answer);
+    });
     backend.serve("getPurchaseOrder", [&tenant](const Call &call) {
         api::PurchaseOrderResponseSchema *po = purchaseOrderOf(tenant, call);
         return po ? ok(*po) : noPurchaseOrder();
