@@ -2,6 +2,10 @@
 #include "features/sale/sale_line_services.h"
 
 #include "features/sale/sale_cubit.h"
+#include "features/sale/start_unawaited.h"
+#include "pages/sale/touch/features/sale/order_item_change_quantity_touch_dialog.h"
+
+#include <QWidget>
 
 namespace palvik {
 
@@ -33,6 +37,8 @@ void SaleLineServices::decreaseQuantity(const OrderItem &item) {
     if (sale_) sale_->onOrderItemQuantityDecreased(item);
 }
 
-void SaleLineServices::openChangeQuantity(QWidget *, const OrderLine &) {}
+void SaleLineServices::openChangeQuantity(QWidget *from, const OrderLine &line) {
+    if (from) startUnawaited(OrderItemChangeQuantityTouchDialog::open(from, line), from);
+}
 
 } // namespace palvik

@@ -21,7 +21,7 @@ public:
     bool canDecreaseQuantity(const OrderLine &line) const override;
     void increaseQuantity(const OrderItem &item) override;
     void decreaseQuantity(const OrderItem &item) override;
-    // The touch quantity dialog comes with the touch sale screens; until then nothing opens.
+    // The touch quantity dialog of the line.
     void openChangeQuantity(QWidget *from, const OrderLine &line) override;
 
 private:

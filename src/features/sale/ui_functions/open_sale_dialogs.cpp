@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
 #include "app/app_view_registry.h"
+#include "features/customers/customer_services.h"
 #include "features/sale/features/digital_product/digital_product_activation_code_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -31,6 +32,49 @@ QCoro::Task<> onOpenCreateOfferDialog(QWidget *from) {
     args.insert(QStringLiteral("orderUid"), scope->saleCubit().state().order.data->orderUid);
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CreateOfferDialog"),
                                                     AppLocalizations::current().createOffer(), std::move(args));
+}
+
+namespace {
+
+// The open order's uid for a dialog opened by name; empty without one.
+QVariantMap openOrderArgs(QWidget *from) {
+    AppScope *scope = AppScope::of(from);
+    QVariantMap args;
+    if (scope && scope->saleCubit().state().order.data)
+        args.insert(QStringLiteral("orderUid"), scope->saleCubit().state().order.data->orderUid);
+    return args;
+}
+
+} // namespace
+
+QCoro::Task<> openSaleDiscountDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SaleDiscountDialog"),
+                                                    AppLocalizations::current().discount(), openOrderArgs(from));
+}
+
+QCoro::Task<> openOrderSendToEmailDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSendToEmailDialog"),
+                                                    AppLocalizations::current().sendToEmail(), openOrderArgs(from));
+}
+
+QCoro::Task<> openOfferChangeExpirationDateDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OfferChangeExpirationDateDialog"),
+                                                    AppLocalizations::current().orderOfferChangeExpirationDateLabel(),
+                                                    openOrderArgs(from));
+}
+
+QCoro::Task<> onOpenAddOrderHandlingDialog(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddOrderHandlingDialog"),
+                                                    AppLocalizations::current().orderHandling(), openOrderArgs(from));
+}
+
+QCoro::Task<> onAddCustomer(QWidget *from) {
+    QPointer<QWidget> screen(from);
+    const std::optional<Customer> customer = co_await CustomerServices::current()->onOpenSelectCustomerDialog(from);
+    if (!customer || !screen) co_return;
+    AppScope *scope = AppScope::of(screen);
+    if (!scope) co_return;
+    co_await scope->saleCubit().onCustomerAdded(*customer);
 }
 
 QCoro::Task<> onRequestDigitalProductActivationCode(QWidget *from, OrderItem line) {

@@ -1,5 +1,5 @@
 // The sale's dialogs that other screens open by name (the keyboard open sale, a line's price,
-// a new offer) and the activation code of a digital product line.
+// a new offer, the order's discount, e-mail, offer date and handling), adding a customer and the activation code of a digital product line.
 #pragma once
 
 #include "data/models/order/order_item.h"
@@ -16,6 +16,17 @@ QCoro::Task<> openOpenSaleDialog(QWidget *from);
 QCoro::Task<> openOrderItemChangePriceDialog(QWidget *from, OrderItem line);
 // The create-offer dialog for the open order.
 QCoro::Task<> onOpenCreateOfferDialog(QWidget *from);
+// The order discount dialog for the open order; completes when it closes.
+QCoro::Task<> openSaleDiscountDialog(QWidget *from);
+// Sends the open order (or offer) by e-mail.
+QCoro::Task<> openOrderSendToEmailDialog(QWidget *from);
+// The new expiration date of the open offer.
+QCoro::Task<> openOfferChangeExpirationDateDialog(QWidget *from);
+// A handling to put on the open order.
+QCoro::Task<> onOpenAddOrderHandlingDialog(QWidget *from);
+// The customer search; the customer chosen there goes onto the sale (creating the order when
+// none is open). Completes when that add has.
+QCoro::Task<> onAddCustomer(QWidget *from);
 // Asks the line's code and writes it.
 QCoro::Task<> onRequestDigitalProductActivationCode(QWidget *from, OrderItem line);
 

@@ -16,6 +16,7 @@
 #include "pages/sale/keyboard/features/open_sale/product_image_gallery_dialog.h"
 #include "pages/sale/keyboard/features/open_sale/vat_free_confirm_dialog.h"
 #include "pages/sale/keyboard/ui_functions/keyboard_sale_dialogs.h"
+#include "pages/sale/touch/features/sale/order_item_change_price_dialog.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -75,6 +76,7 @@ void OpenSaleDialog::registerView() {
     VatFreeConfirmDialog::registerView();
     PriceReductionDialog::registerView();
     ProductImageGalleryDialog::registerView();
+    OrderItemChangePriceDialog::registerView();
 }
 
 } // namespace palvik

@@ -24,6 +24,7 @@
 #include "pages/sale/keyboard/features/order_table/order_table_header_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_input_row_widget.h"
 #include "pages/sale/keyboard/features/order_table/order_table_row_widget.h"
+#include "pages/sale/keyboard/features/order_table/order_table_rows_widget.h"
 #include "pages/sale/keyboard/ui_functions/keyboard_sale_dialogs.h"
 #include "shortcuts.h"
 
@@ -156,12 +157,8 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     linesArea_ = new QScrollArea;
     linesArea_->setWidgetResizable(true);
     linesArea_->setFrameShape(QFrame::NoFrame);
-    auto *lines = new QWidget;
-    linesLayout_ = new QVBoxLayout(lines);
-    linesLayout_->setContentsMargins(0, 0, 0, 0);
-    linesLayout_->setSpacing(0);
-    linesLayout_->addStretch(1);
-    linesArea_->setWidget(lines);
+    rowsWidget_ = new OrderTableRowsWidget(scope, focus);
+    linesArea_->setWidget(rowsWidget_);
     layout->addWidget(linesArea_, 1);
     focus.orderItemsScrollArea = linesArea_;
 
@@ -182,12 +179,7 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     syncBands();
 }
 
-QList<OrderTableRowWidget *> OpenSaleView::rows() const {
-    QList<OrderTableRowWidget *> out;
-    for (int i = 0; i < linesLayout_->count(); ++i)
-        if (auto *row = qobject_cast<OrderTableRowWidget *>(linesLayout_->itemAt(i)->widget())) out << row;
-    return out;
-}
+QList<OrderTableRowWidget *> OpenSaleView::rows() const { return rowsWidget_->rows(); }
 
 void OpenSaleView::onState(const SaleState &previous, const SaleState &current) {
     // Most states change nothing the rows show; a long order is not walked for them.
@@ -209,25 +201,7 @@ void OpenSaleView::syncRows() {
     if (!scope_) return;
     const SaleState &state = scope_->saleCubit().state();
     const QList<OrderLine> lines = state.getOrderLines();
-    QHash<QString, OrderTableRowWidget *> kept;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString id = lines[i].uniqueId();
-        OrderTableRowWidget *row = rowsById_.take(id);
-        if (row) row->update(lines[i], state.displayGrossProfit);
-        else row = new OrderTableRowWidget(*scope_, lines[i], state.displayGrossProfit);
-        // Moved only when it is not already in its place.
-        if (linesLayout_->indexOf(row) != i) {
-            linesLayout_->removeWidget(row);
-            linesLayout_->insertWidget(i, row);
-        }
-        kept.insert(id, row);
-    }
-    for (OrderTableRowWidget *gone : std::as_const(rowsById_)) {
-        linesLayout_->removeWidget(gone);
-        gone->deleteLater();
-        gone->hide();
-    }
-    rowsById_ = std::move(kept);
+    rowsWidget_->setLines(lines, state.displayGrossProfit);
     linesArea_->setVisible(!lines.isEmpty());
 }
 

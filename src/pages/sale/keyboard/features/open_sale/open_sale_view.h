@@ -22,6 +22,7 @@ class GlobalHoldShortcut;
 class OrderTableHeaderWidget;
 class OrderTableInputRowWidget;
 class OrderTableRowWidget;
+class OrderTableRowsWidget;
 class OrderNoteSectionWidget;
 class OrderViewFocus;
 struct SaleState;
@@ -51,6 +52,7 @@ public:
     QScrollArea *linesArea() const { return linesArea_; }
     // The rows in the order shown.
     QList<OrderTableRowWidget *> rows() const;
+    OrderTableRowsWidget *rowsWidget() const { return rowsWidget_; }
     SelectedOrderItemsActions *selectedActions() const { return selectedActions_; }
 
 private:
@@ -91,8 +93,7 @@ private:
     OrderTableHeaderWidget *header_ = nullptr;
     OrderTableInputRowWidget *inputRow_ = nullptr;
     QScrollArea *linesArea_ = nullptr;
-    QVBoxLayout *linesLayout_ = nullptr;
-    QHash<QString, OrderTableRowWidget *> rowsById_;
+    OrderTableRowsWidget *rowsWidget_ = nullptr;
     QWidget *bottomBand_ = nullptr;
     QPointer<SelectedOrderItemsActions> selectedActions_;
     GlobalHoldShortcut *grossProfitHold_ = nullptr;

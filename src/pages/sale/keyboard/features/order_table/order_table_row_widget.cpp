@@ -408,6 +408,7 @@ void OrderTableRowWidget::onFocusWithin(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     QWidget::update();
+    Q_EMIT focusWithinChanged(focused);
     if (!focused || !serviceItems_) return;
     // A row with service items is brought fully into view: to the top when it is taller.
     OrderViewFocus *focus = OrderViewFocus::of(this);
@@ -449,7 +450,19 @@ bool OrderTableRowWidget::moveAcross(int step) {
     return true;
 }
 
+void OrderTableRowWidget::setMoved(bool moved) {
+    if (moved == moved_) return;
+    moved_ = moved;
+    QWidget::update();
+}
+
 void OrderTableRowWidget::paintEvent(QPaintEvent *) {
+    if (moved_) {
+        QColor green(0xFF089F3F);
+        green.setAlphaF(0.2);
+        QPainter(this).fillRect(rect(), green);
+        return;
+    }
     if (!focused_) return;
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlphaF(0.2);

@@ -28,6 +28,12 @@ public:
     QWidget *serviceItems() const { return serviceItems_; }
     // Whether the focus is inside the row (it is tinted then).
     bool hasFocusWithin() const { return focused_; }
+    // While a line is being moved: the moved line's row is tinted green.
+    void setMoved(bool moved);
+    bool isMoved() const { return moved_; }
+
+Q_SIGNALS:
+    void focusWithinChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,6 +58,7 @@ private:
     GlobalTableRowWidget *row_ = nullptr;
     QWidget *serviceItems_ = nullptr;
     bool focused_ = false;
+    bool moved_ = false;
 };
 
 } // namespace palvik
