@@ -332,13 +332,17 @@ QCoro::Task<> SaleCubit::writeOrderItem(OrderItem item, OrderItemUpdate update,
 QCoro::Task<> SaleCubit::onOrderItemNoteUpdated(QString note, OrderItem item) {
     OrderItemUpdate update;
     update.note = note;
-    co_await writeOrderItem(item, update, OrderLineUpdateResultData{item});
+    // Named first: g++ 12 destroys a temporary made inside a co_await twice.
+    std::optional<OrderLineUpdateResultData> result = OrderLineUpdateResultData{item};
+    co_await writeOrderItem(item, update, std::move(result));
 }
 
 QCoro::Task<> SaleCubit::onOrderItemNoteDeleted(OrderItem item) {
     OrderItemUpdate update;
     update.note = QString();
-    co_await writeOrderItem(item, update, OrderLineUpdateResultData{item});
+    // Named first: g++ 12 destroys a temporary made inside a co_await twice.
+    std::optional<OrderLineUpdateResultData> result = OrderLineUpdateResultData{item};
+    co_await writeOrderItem(item, update, std::move(result));
 }
 
 QCoro::Task<> SaleCubit::onOrderItemSerialNumberChanged(OrderItem item, SalesReservationTypeENUM reservationType,
@@ -348,7 +352,9 @@ QCoro::Task<> SaleCubit::onOrderItemSerialNumberChanged(OrderItem item, SalesRes
     update.serialnumber = serialnumber;
     update.warehouseUid = warehouseUid;
     update.reservationType = reservationType;
-    co_await writeOrderItem(item, update, OrderLineUpdateResultData{item});
+    // Named first: g++ 12 destroys a temporary made inside a co_await twice.
+    std::optional<OrderLineUpdateResultData> result = OrderLineUpdateResultData{item};
+    co_await writeOrderItem(item, update, std::move(result));
 }
 
 QCoro::Task<> SaleCubit::onUpdateDigitalProductActivationCode(QString code, OrderItem item) {
@@ -361,7 +367,8 @@ QCoro::Task<> SaleCubit::onOrderItemReservationChanged(OrderItem item) {
     OrderItemUpdate update;
     update.reservationType = SalesReservationTypeENUM::requestPurchaseorder;
     const bool changed = item.reservationType != SalesReservationTypeENUM::requestPurchaseorder;
-    co_await writeOrderItem(item, update, OrderLineUpdateResultData{item, changed, false});
+    std::optional<OrderLineUpdateResultData> result = OrderLineUpdateResultData{item, changed, false};
+    co_await writeOrderItem(item, update, std::move(result));
 }
 
 QCoro::Task<> SaleCubit::onBatchUpdateReservationTypeOnItemsToRequestPurchase() {

@@ -65,6 +65,8 @@ OrderItemChangeQuantityDialog::OrderItemChangeQuantityDialog(OrderItemChangeQuan
         if (self) self->changeQuantity(Operation::decrease);
     }});
     minus_->setObjectName(QStringLiteral("quantityMinus"));
+    // The steps leave the focus in the field, where Enter submits.
+    minus_->setFocusPolicy(Qt::NoFocus);
     stepRow->addWidget(minus_, 0, Qt::AlignTop);
     GlobalAmountTextFieldArgs field;
     field.autofocus = true;
@@ -90,6 +92,7 @@ OrderItemChangeQuantityDialog::OrderItemChangeQuantityDialog(OrderItemChangeQuan
         if (self) self->changeQuantity(Operation::increase);
     }});
     plus_->setObjectName(QStringLiteral("quantityPlus"));
+    plus_->setFocusPolicy(Qt::NoFocus);
     stepRow->addWidget(plus_, 0, Qt::AlignTop);
     column->addLayout(stepRow);
 

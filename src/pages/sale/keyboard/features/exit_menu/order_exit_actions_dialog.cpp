@@ -85,6 +85,7 @@ OrderExitActionsDialog::OrderExitActionsDialog(const OrderExitActionsInputs &inp
     list_ = new GlobalKeyboardTraversalListWidget(
         buttons_, {.gap = 12, .crossAxisAlignment = GlobalKeyboardTraversalListConfig::CrossAxisAlignment::stretch});
     auto *bounded = new GlobalBoundedHeightWidget(qMax(120, maxListHeight));
+    bounded->setObjectName(QStringLiteral("exitMenuBounds"));
     auto *boundedColumn = new QVBoxLayout(bounded);
     boundedColumn->setContentsMargins(0, 0, 0, 0);
     boundedColumn->addWidget(new GlobalFittingScrollArea(list_));

@@ -136,6 +136,8 @@ OrderTableRowWidget::OrderTableRowWidget(AppScope &scope, OrderLine line, bool d
             [this](QWidget *, QWidget *now) { onFocusWithin(now && isAncestorOf(now)); });
 }
 
+OrderTableRowWidget::~OrderTableRowWidget() { disconnect(qApp, nullptr, this, nullptr); }
+
 QList<QWidget *> OrderTableRowWidget::buildCells() {
     const SaleState &state = scope_->saleCubit().state();
     const AppLocalizations &t = AppLocalizations::current();

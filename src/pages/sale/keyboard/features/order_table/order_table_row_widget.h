@@ -17,6 +17,8 @@ class OrderTableRowWidget final : public QWidget {
     Q_OBJECT
 public:
     OrderTableRowWidget(AppScope &scope, OrderLine line, bool displayGrossProfit, QWidget *parent = nullptr);
+    // Stops following the focus first: the cells deleted after it move the focus.
+    ~OrderTableRowWidget() override;
 
     // Rebuilds the cells when the line, the column set or the line's rules in the sale changed.
     void update(const OrderLine &line, bool displayGrossProfit);
