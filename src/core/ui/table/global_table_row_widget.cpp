@@ -89,6 +89,11 @@ void GlobalTableRowWidget::refreshTextStyle() {
     setFont(style.toFont());
 }
 
+void GlobalTableRowWidget::setBackgroundColor(std::optional<QColor> color) {
+    args_.backgroundColor = color;
+    update();
+}
+
 void GlobalTableRowWidget::paintEvent(QPaintEvent *) {
     const ColorTheme &colors = currentColorTheme();
     QPainter p(this);

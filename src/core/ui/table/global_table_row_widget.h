@@ -66,6 +66,8 @@ public:
     // New cells and key callbacks for the row as it is now (a change of its focus, for one).
     void setCells(QList<GlobalTableCell> cells);
     void setKeypressArgs(std::optional<KeypressArgs> keypressArgs);
+    // Replaces the background given at creation; none is the theme's surface.
+    void setBackgroundColor(std::optional<QColor> color);
 
     QSize sizeHint() const override;
 

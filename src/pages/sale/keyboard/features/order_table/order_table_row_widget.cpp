@@ -455,6 +455,14 @@ bool OrderTableRowWidget::moveAcross(int step) {
 void OrderTableRowWidget::setMoved(bool moved) {
     if (moved == moved_) return;
     moved_ = moved;
+    // The green at 20 % over the row's surface.
+    const QColor surface = currentColorTheme().surface;
+    const QColor green(0xFF089F3F);
+    row_->setBackgroundColor(moved ? std::optional<QColor>(QColor::fromRgbF(
+                                         surface.redF() * 0.8f + green.redF() * 0.2f,
+                                         surface.greenF() * 0.8f + green.greenF() * 0.2f,
+                                         surface.blueF() * 0.8f + green.blueF() * 0.2f))
+                                   : std::nullopt);
     QWidget::update();
 }
 
