@@ -8,6 +8,7 @@
 #include "core/focus/focus_node.h"
 #include "core/sort_order_calculator.h"
 #include "features/orders/order_item_change_quantity/order_item_change_quantity_dialog.h"
+#include "features/sale/widgets/price_reduction_reason_widget.h"
 #include "pages/sale/keyboard/features/exit_menu/order_exit_actions_dialog.h"
 #include "pages/sale/keyboard/features/order_table/order_item_row_shortcuts_hint_widget.h"
 

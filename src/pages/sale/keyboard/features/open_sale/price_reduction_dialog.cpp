@@ -17,6 +17,8 @@
 #include "core/ui/global_text_field_widget.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/start_unawaited.h"
+#include "features/sale/widgets/price_reduction_reason_widget.h"
+#include "features/sale/widgets/sale_line_write_follower.h"
 #include "l10n/app_localizations.h"
 #include "shortcuts.h"
 
@@ -52,109 +54,37 @@ PriceReductionDialog::PriceReductionDialog(SaleCubit &sale, QList<DeviceReason> 
     column->addSpacing(16);
 
     const bool hasReasons = !reasons.isEmpty();
-    DeviceReasonDropdownArgs dropdown;
-    dropdown.items = std::move(reasons);
-    dropdown.reasonType = ReasonTypeENUM::discount;
-    dropdown.isRequired = hasReasons;
-    dropdown.autofocus = true;
-    dropdown.onChanged = [self](const std::optional<DeviceReason> &reason) {
-        if (self) self->onReasonChosen(reason);
-    };
-    dropdown_ = new DeviceReasonDropdownWidget(std::move(dropdown));
-    column->addWidget(dropdown_);
-
-    referenceHost_ = new QWidget;
-    auto *referenceColumn = new QVBoxLayout(referenceHost_);
-    referenceColumn->setContentsMargins(0, 12, 0, 0);
-    referenceHost_->hide();
-    column->addWidget(referenceHost_);
+    reason_ = new PriceReductionReasonWidget(std::move(reasons), hasReasons, true);
+    column->addWidget(reason_);
     column->addSpacing(16);
 
     submit_ = GlobalButtonPrimary::submit([self] {
         if (self) self->submit();
     }, {.expandWidth = true});
     column->addWidget(submit_);
+    reason_->setNext(submit_);
 
     for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         KeyRouter::instance().bindAction(this, binding.activator(), [self] {
             if (self) self->submit();
         });
 
-    sale.listen(this, [self](const SaleState &previous, const SaleState &current) {
-        if (!self || !self->writing_ || previous.orderItemUpdateState == current.orderItemUpdateState) return;
-        const auto &update = current.orderItemUpdateState;
-        GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(self);
-        if (update.isInProgress()) {
-            if (overlay) overlay->show();
-            return;
-        }
-        if (overlay) overlay->hide();
-        if (update.isComplete()) {
-            self->writing_ = false;
-            GlobalBanner::showSuccessBanner(AppLocalizations::current().orderItemChangePriceDialogUpdatedBanner());
-            if (Route *route = self->route()) route->dismiss();
-        } else if (update.isError()) {
-            self->writing_ = false;
-            const QString message = update.error.value_or(QString());
-            GlobalBanner::showErrorBanner(message.isEmpty() ? AppLocalizations::current().somethingWentWrong()
-                                                            : message);
-        }
-    });
+    follower_ = new SaleLineWriteFollower(this, sale, AppLocalizations::current().orderItemChangePriceDialogUpdatedBanner());
 }
 
-void PriceReductionDialog::onReasonChosen(const std::optional<DeviceReason> &reason) {
-    reasonCode_ = reason ? std::optional<QString>(reason->code) : std::nullopt;
-    syncReferenceField(reason && reason->requiresReference);
-    // On to the next field, once the closing menu has given the focus back to the drop-down.
-    QPointer<PriceReductionDialog> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self) return;
-        if (self->reference_) self->reference_->focusNode()->setFocus(Qt::TabFocusReason);
-        else self->submit_->setFocus(Qt::TabFocusReason);
-    });
-}
-
-void PriceReductionDialog::syncReferenceField(bool wanted) {
-    if (wanted == (reference_ != nullptr)) return;
-    if (!wanted) {
-        // A reference typed for another reason does not go with this one.
-        referenceText_.reset();
-        QLayoutItem *item = referenceHost_->layout()->takeAt(0);
-        if (item && item->widget()) {
-            item->widget()->hide();
-            item->widget()->deleteLater();
-        }
-        delete item;
-        reference_ = nullptr;
-        referenceHost_->hide();
-        return;
-    }
-    QPointer<PriceReductionDialog> self(this);
-    GlobalTextFieldArgs args;
-    args.label = requiredFieldLabel(AppLocalizations::current().reference(), true);
-    args.required = true;
-    args.requiredErrorText = AppLocalizations::current().fieldIsRequired();
-    args.onChanged = [self](const QString &text) {
-        if (self) self->referenceText_ = text;
-    };
-    reference_ = new GlobalTextFieldWidget(std::move(args));
-    reference_->setObjectName(QStringLiteral("priceReductionReference"));
-    GlobalKeyboardTraversalConfig traversal;
-    traversal.handleEnter = true;
-    traversal.handleTab = true;
-    traversal.handleArrowDown = true;
-    referenceHost_->layout()->addWidget(new GlobalKeyboardTraversalWidget(reference_, traversal));
-    referenceHost_->show();
-}
+DeviceReasonDropdownWidget *PriceReductionDialog::reasonDropdown() const { return reason_->dropdown(); }
+GlobalTextFieldWidget *PriceReductionDialog::referenceField() const { return reason_->referenceField(); }
+std::optional<QString> PriceReductionDialog::reasonCode() const { return reason_->reasonCode(); }
+std::optional<QString> PriceReductionDialog::reference() const { return reason_->reference(); }
 
 void PriceReductionDialog::submit() {
     // One write at a time: the price is never sent twice.
-    if (writing_ || !sale_) return;
+    if (!follower_->canStart() || !sale_) return;
     if (!GlobalForm::validate(body())) return;
-    writing_ = true;
+    follower_->started();
     PriceChangeOptions options;
-    options.discountReasonCode = reasonCode_;
-    options.discountReference = referenceText_;
+    options.discountReasonCode = reason_->reasonCode();
+    options.discountReference = reason_->reference();
     startUnawaited(sale_->onOrderItemPriceChanged(item_, price_, std::move(options)), this);
 }
 

@@ -16,7 +16,9 @@ namespace palvik {
 class DeviceReasonDropdownWidget;
 class GlobalButtonPrimary;
 class GlobalTextFieldWidget;
+class PriceReductionReasonWidget;
 class SaleCubit;
+class SaleLineWriteFollower;
 
 class PriceReductionDialog : public GlobalDialog {
     Q_OBJECT
@@ -32,30 +34,23 @@ public:
     // By name, with the arguments orderItemUid and price; the line is the sale's own.
     static void registerView();
 
-    DeviceReasonDropdownWidget *reasonDropdown() const { return dropdown_; }
+    DeviceReasonDropdownWidget *reasonDropdown() const;
     // Only while the chosen reason requires a reference.
-    GlobalTextFieldWidget *referenceField() const { return reference_; }
+    GlobalTextFieldWidget *referenceField() const;
     GlobalButtonPrimary *submitButton() const { return submit_; }
-    std::optional<QString> reasonCode() const { return reasonCode_; }
-    std::optional<QString> reference() const { return referenceText_; }
+    std::optional<QString> reasonCode() const;
+    std::optional<QString> reference() const;
 
     // Validates the form; when it holds, writes the price with the reason.
     void submit();
 
 private:
-    void onReasonChosen(const std::optional<DeviceReason> &reason);
-    void syncReferenceField(bool wanted);
-
     QPointer<SaleCubit> sale_;
     OrderItem item_;
     qint64 price_;
-    std::optional<QString> reasonCode_;
-    std::optional<QString> referenceText_;
-    bool writing_ = false;
-    DeviceReasonDropdownWidget *dropdown_ = nullptr;
-    QWidget *referenceHost_ = nullptr;
-    GlobalTextFieldWidget *reference_ = nullptr;
+    PriceReductionReasonWidget *reason_ = nullptr;
     GlobalButtonPrimary *submit_ = nullptr;
+    SaleLineWriteFollower *follower_ = nullptr;
 };
 
 } // namespace palvik

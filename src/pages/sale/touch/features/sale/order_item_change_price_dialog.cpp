@@ -19,13 +19,13 @@
 #include "core/ui/list/global_list_item_body_order_delivery.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/start_unawaited.h"
+#include "features/sale/widgets/price_reduction_reason_widget.h"
 #include "features/sale/widgets/sale_line_write_follower.h"
 #include "l10n/app_localizations.h"
 #include "shortcuts.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -130,30 +130,14 @@ OrderItemChangePriceDialog::OrderItemChangePriceDialog(SaleCubit &sale, QList<De
     }
 
     // The reduction's reason, and its reference when the reason asks for one.
-    reduction_ = new QWidget;
-    auto *reductionColumn = new QVBoxLayout(reduction_);
-    reductionColumn->setContentsMargins(0, 0, 0, 0);
-    reductionColumn->setSpacing(12);
-    DeviceReasonDropdownArgs dropdown;
-    dropdown.items = reasons_;
-    dropdown.reasonType = ReasonTypeENUM::discount;
-    dropdown.isRequired = true;
-    dropdown.onChanged = [self](const std::optional<DeviceReason> &reason) {
-        if (self) self->onReasonChosen(reason);
-    };
-    dropdown_ = new DeviceReasonDropdownWidget(std::move(dropdown));
-    reductionColumn->addWidget(dropdown_);
-    referenceHost_ = new QWidget;
-    new QVBoxLayout(referenceHost_);
-    referenceHost_->layout()->setContentsMargins(0, 0, 0, 0);
-    referenceHost_->hide();
-    reductionColumn->addWidget(referenceHost_);
+    reduction_ = new PriceReductionReasonWidget(reasons_, true, false);
     column->addWidget(reduction_);
 
     submit_ = GlobalButtonPrimary::submit([self] {
         if (self) self->submit();
     }, {.fixedWidth = submitWidth});
     column->addWidget(submit_, 0, Qt::AlignHCenter);
+    reduction_->setNext(submit_);
 
     for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         KeyRouter::instance().bindAction(this, binding.activator(), [self] {
@@ -203,46 +187,6 @@ void OrderItemChangePriceDialog::onEnter(GlobalAmountTextFieldWidget *field) {
     focusNextChild();
 }
 
-void OrderItemChangePriceDialog::onReasonChosen(const std::optional<DeviceReason> &reason) {
-    reasonCode_ = reason ? std::optional<QString>(reason->code) : std::nullopt;
-    syncReferenceField(reason && reason->requiresReference);
-    // On to the next field once the closing menu has handed the focus back.
-    QPointer<OrderItemChangePriceDialog> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self) return;
-        if (self->reference_) self->reference_->focusNode()->setFocus(Qt::TabFocusReason);
-        else self->submit_->setFocus(Qt::TabFocusReason);
-    });
-}
-
-void OrderItemChangePriceDialog::syncReferenceField(bool wanted) {
-    if (wanted == (reference_ != nullptr)) return;
-    if (!wanted) {
-        // A reference typed for another reason does not go with this one.
-        referenceText_.clear();
-        reference_->hide();
-        reference_->deleteLater();
-        reference_ = nullptr;
-        referenceHost_->hide();
-        return;
-    }
-    QPointer<OrderItemChangePriceDialog> self(this);
-    GlobalTextFieldArgs args;
-    args.label = requiredFieldLabel(AppLocalizations::current().reference(), true);
-    args.required = true;
-    args.requiredErrorText = AppLocalizations::current().fieldIsRequired();
-    args.onChanged = [self](const QString &text) {
-        if (self) self->referenceText_ = text;
-    };
-    args.onSubmitted = [self](const QString &) {
-        if (self) self->submit_->setFocus(Qt::TabFocusReason);
-    };
-    reference_ = new GlobalTextFieldWidget(std::move(args));
-    reference_->setObjectName(QStringLiteral("priceReference"));
-    referenceHost_->layout()->addWidget(reference_);
-    referenceHost_->show();
-}
-
 void OrderItemChangePriceDialog::submit() {
     if (!sale_ || isFactorInput() || !follower_->canStart()) return;
     // Each field shows its own error; the hidden reason block is not asked.
@@ -261,8 +205,8 @@ void OrderItemChangePriceDialog::submit() {
     }
     if (name_ && !name_->text().isEmpty()) options.productName = name_->text();
     if (reduction) {
-        options.discountReasonCode = reasonCode_;
-        if (reference_) options.discountReference = referenceText_;
+        options.discountReasonCode = reduction_->reasonCode();
+        options.discountReference = reduction_->reference();
     }
     follower_->started();
     startUnawaited(sale_->onOrderItemPriceChanged(item_, *price, std::move(options)), this);

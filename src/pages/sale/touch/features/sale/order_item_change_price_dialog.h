@@ -15,10 +15,10 @@ class QLabel;
 
 namespace palvik {
 
-class DeviceReasonDropdownWidget;
 class GlobalAmountTextFieldWidget;
 class GlobalButtonPrimary;
 class GlobalTextFieldWidget;
+class PriceReductionReasonWidget;
 class SaleCubit;
 class SaleLineWriteFollower;
 
@@ -42,9 +42,7 @@ public:
     GlobalAmountTextFieldWidget *priceField() const { return price_; }
     GlobalAmountTextFieldWidget *costField() const { return cost_; }
     GlobalTextFieldWidget *nameField() const { return name_; }
-    QWidget *reductionBlock() const { return reduction_; }
-    DeviceReasonDropdownWidget *reasonDropdown() const { return dropdown_; }
-    GlobalTextFieldWidget *referenceField() const { return reference_; }
+    PriceReductionReasonWidget *reductionBlock() const { return reduction_; }
     GlobalButtonPrimary *submitButton() const { return submit_; }
     QLabel *factorHint() const { return factorHint_; }
     qint64 price() const { return priceValue_; }
@@ -56,24 +54,17 @@ public:
 private:
     void onPriceChanged(const QString &text);
     void onEnter(GlobalAmountTextFieldWidget *field);
-    void onReasonChosen(const std::optional<DeviceReason> &reason);
-    void syncReferenceField(bool wanted);
     void sync();
 
     QPointer<SaleCubit> sale_;
     QList<DeviceReason> reasons_;
     OrderItem item_;
     qint64 priceValue_ = 0;
-    std::optional<QString> reasonCode_;
-    QString referenceText_;
     GlobalAmountTextFieldWidget *price_ = nullptr;
     QLabel *factorHint_ = nullptr;
     GlobalAmountTextFieldWidget *cost_ = nullptr;
     GlobalTextFieldWidget *name_ = nullptr;
-    QWidget *reduction_ = nullptr;
-    DeviceReasonDropdownWidget *dropdown_ = nullptr;
-    QWidget *referenceHost_ = nullptr;
-    GlobalTextFieldWidget *reference_ = nullptr;
+    PriceReductionReasonWidget *reduction_ = nullptr;
     GlobalButtonPrimary *submit_ = nullptr;
     SaleLineWriteFollower *follower_ = nullptr;
 };
