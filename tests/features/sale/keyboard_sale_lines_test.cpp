@@ -116,6 +116,40 @@ TEST_F(KeyboardSaleLinesTest, MovingALineSendsOnlyItsNewSortOrder) {
     EXPECT_EQ(products.opened, QStringList{});
 }
 
+TEST_F(KeyboardSaleLinesTest, AHeldRowMovesWithTheMouse) {
+    const QList<OrderLine> lines = saleWithLines(3);
+    ASSERT_EQ(lines.size(), 3);
+    std::vector<qint64> orders;
+    for (const OrderLine &l : lines) orders.push_back(l.orderItem.sortOrder);
+    QWidget *first = view()->rows()[0]->cell(5);
+    QWidget *last = view()->rows()[2];
+    const QPoint from = first->mapTo(window.get(), first->rect().center());
+    const QPoint below = last->mapTo(window.get(), QPoint(last->width() / 2, last->height() - 2));
+    // A short press moves nothing.
+    QTest::mousePress(input(), Qt::LeftButton, {}, from);
+    clock.advance(OrderTableRowsWidget::holdToMoveMs - 1);
+    QTest::mouseRelease(input(), Qt::LeftButton, {}, from);
+    settle();
+    EXPECT_EQ(rowsWidget()->mouseMoveFrom(), -1);
+    // Held, then dropped below the last line.
+    QTest::mousePress(input(), Qt::LeftButton, {}, from);
+    clock.advance(OrderTableRowsWidget::holdToMoveMs);
+    settle();
+    ASSERT_EQ(rowsWidget()->mouseMoveFrom(), 0);
+    EXPECT_TRUE(view()->rows()[0]->isMoved());
+    QTest::mouseMove(input(), below);
+    settle();
+    ASSERT_NE(rowsWidget()->dropMarker(), nullptr);
+    EXPECT_EQ(rowsWidget()->dropMarker()->objectName(), "last-item-drag-line");
+    QTest::mouseRelease(input(), Qt::LeftButton, {}, below);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemWrites().size() == 1; }));
+    const Json body = Json::parse(itemWrites()[0].body.toStdString());
+    EXPECT_TRUE(itemWrites()[0].path.endsWith("/items/" + lines[0].orderItem.orderItemUid));
+    EXPECT_EQ(body["sortOrder"], SortOrderCalculator::calculate(3, orders));
+    settle();
+    EXPECT_EQ(rowsWidget()->dropMarker(), nullptr);
+}
+
 TEST_F(KeyboardSaleLinesTest, AMoveWaitsOnARefusedPlaceAndMovesAnInsuranceWithItsLine) {
     const QList<OrderLine> lines = saleWithLines(3);
     ASSERT_EQ(lines.size(), 3);

@@ -6,6 +6,7 @@
 #include "core/focus/focus_node.h"
 #include "core/focus/focus_search.h"
 #include "core/sort_order_calculator.h"
+#include "core/time_source.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "features/products/product_services.h"
 #include "features/sale/sale_cubit.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -90,6 +92,8 @@ OrderTableRowsWidget::OrderTableRowsWidget(AppScope &scope, OrderViewFocus &focu
         if (!now || !isAncestorOf(now)) setFocusedLine(std::nullopt);
     });
 
+    qApp->installEventFilter(this);
+
     focusLastVisible_ = [self] { return self && self->focusLastVisibleOrderLine(); };
     focus.onFocusLastVisibleOrderLine = focusLastVisible_;
 
@@ -102,6 +106,7 @@ OrderTableRowsWidget::OrderTableRowsWidget(AppScope &scope, OrderViewFocus &focu
 }
 
 OrderTableRowsWidget::~OrderTableRowsWidget() {
+    if (holdTimer_) TimeSource::current().cancel(holdTimer_);
     KeyRouter::instance().removeEarlyHandler(earlyHandler_);
     // The slot is cleared only while it is still ours.
     if (focus_ && focus_->onFocusLastVisibleOrderLine &&
@@ -211,15 +216,18 @@ void OrderTableRowsWidget::onKeyboardDragChanged() {
 
 void OrderTableRowsWidget::syncMoveMarks() {
     const std::optional<OrderLine> focused = focusedLine();
-    const QString movedUid = isKeyboardDragging() && focused ? focused->orderItem.orderItemUid : QString();
+    QString movedUid = isKeyboardDragging() && focused ? focused->orderItem.orderItemUid : QString();
+    if (mouseFrom_ >= 0 && mouseFrom_ < lines_.size()) movedUid = lines_[mouseFrom_].orderItem.orderItemUid;
     for (OrderTableRowWidget *row : rows()) row->setMoved(!movedUid.isEmpty() && row->line().orderItem.orderItemUid == movedUid);
     if (marker_) {
         layout_->removeWidget(marker_);
         delete marker_;
         marker_ = nullptr;
     }
-    if (!isKeyboardDragging() || !keyboardDragIndex()) return;
-    const int index = *keyboardDragIndex();
+    std::optional<int> at = isKeyboardDragging() ? keyboardDragIndex() : std::nullopt;
+    if (mouseFrom_ >= 0 && mouseTo_ >= 0) at = mouseTo_;
+    if (!at) return;
+    const int index = *at;
     const bool allowed = index >= lines_.size() || lines_[index].isReordable();
     marker_ = dropMarkerLine(allowed ? allowedDropColor : refusedDropColor);
     marker_->setObjectName(index >= lines_.size() ? QStringLiteral("last-item-drag-line") : QStringLiteral("dropMarker"));
@@ -312,6 +320,63 @@ void OrderTableRowsWidget::onMouseDrop(int oldIndex, int newIndex) {
     if (newIndex < lines_.size() && !canDropAt(newIndex)) return;
     startUnawaited(scope_->saleCubit().onOrderItemSortOrderChanged(lines_[oldIndex].orderItem, sortOrderAt(newIndex)),
                    this);
+}
+
+int OrderTableRowsWidget::rowIndexAt(const QPoint &globalPos, bool forDrop) const {
+    const QList<OrderTableRowWidget *> shown = rows();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect r(shown[i]->mapToGlobal(QPoint(0, 0)), shown[i]->size());
+        if (!forDrop && r.contains(globalPos)) return i;
+        // A drop goes before the row whose lower half is not yet reached.
+        if (forDrop && globalPos.y() < r.center().y()) return i;
+    }
+    return forDrop ? int(shown.size()) : -1;
+}
+
+bool OrderTableRowsWidget::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->isWindow() || !isAncestorOf(widget)) return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !isKeyboardDragging()) {
+        pressedRow_ = rowIndexAt(at, false);
+        if (holdTimer_) TimeSource::current().cancel(holdTimer_);
+        holdTimer_ = 0;
+        if (pressedRow_ < 0 || pressedRow_ >= lines_.size() || !lines_[pressedRow_].isReordable()) return false;
+        QPointer<OrderTableRowsWidget> self(this);
+        holdTimer_ = TimeSource::current().schedule(holdToMoveMs, [self] {
+            if (!self) return;
+            self->holdTimer_ = 0;
+            self->mouseFrom_ = self->pressedRow_;
+            self->mouseTo_ = self->pressedRow_;
+            self->syncMoveMarks();
+        });
+        return false;
+    }
+    if (type == QEvent::MouseMove && mouseFrom_ >= 0) {
+        const int to = rowIndexAt(at, true);
+        if (to != mouseTo_) {
+            mouseTo_ = to;
+            syncMoveMarks();
+        }
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        if (holdTimer_) TimeSource::current().cancel(holdTimer_);
+        holdTimer_ = 0;
+        pressedRow_ = -1;
+        if (mouseFrom_ < 0) return false;
+        const int from = std::exchange(mouseFrom_, -1);
+        const int to = std::exchange(mouseTo_, -1);
+        syncMoveMarks();
+        // The held row's own click is not run after a move.
+        if (from != to) onMouseDrop(from, to);
+        return true;
+    }
+    return false;
 }
 
 bool OrderTableRowsWidget::focusLastVisibleOrderLine() {

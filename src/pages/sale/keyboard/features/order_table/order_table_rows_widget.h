@@ -1,7 +1,7 @@
 // OrderTableRowsWidget: the rows of the keyboard sale's order lines, one per line keyed by its
 // unique id and updated in place, with what makes them usable without a mouse: the focused line,
 // the arrows at the list's edges, Space, the single-key shortcuts of the focused line, moving a
-// line by keyboard with its drop marker, and the hints of the
+// line by keyboard (or by pressing and holding it with the mouse) with its drop marker, and the hints of the
 // focused line under the last one.
 #pragma once
 
@@ -30,6 +30,8 @@ class OrderTableRowsWidget final : public QWidget,
 public:
     static constexpr QRgb allowedDropColor = 0xFF089F3F;
     static constexpr QRgb refusedDropColor = 0xFFD5110F;
+    // How long a row is held down before it moves with the mouse.
+    static constexpr int holdToMoveMs = 500;
 
     OrderTableRowsWidget(AppScope &scope, OrderViewFocus &focus, QWidget *parent = nullptr);
     ~OrderTableRowsWidget() override;
@@ -51,8 +53,12 @@ public:
     // A mouse move from one index to another (as the drop position of a keyboard move).
     void onMouseDrop(int oldIndex, int newIndex);
 
+    // The row being moved with the mouse, or -1.
+    int mouseMoveFrom() const { return mouseFrom_; }
+
 protected:
     void onKeyboardDragChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     KeyResult onKey(QKeyEvent *event);
@@ -85,6 +91,12 @@ private:
     OrderItemRowShortcutsHintWidget *hints_ = nullptr;
     std::function<bool()> focusLastVisible_;
     quint64 earlyHandler_ = 0;
+    // The mouse move: the row pressed, the hold's timer, and the index the drop goes to.
+    int pressedRow_ = -1;
+    quint64 holdTimer_ = 0;
+    int mouseFrom_ = -1;
+    int mouseTo_ = -1;
+    int rowIndexAt(const QPoint &globalPos, bool forDrop) const;
 };
 
 } // namespace palvik
