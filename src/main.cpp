@@ -32,6 +32,7 @@
 #include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
+#include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -76,6 +77,7 @@ struct Application::Parts {
     std::unique_ptr<PaymentDialogOpenerImpl> paymentDialogOpener;
     std::unique_ptr<OrderServicesImpl> orderServices;
     std::unique_ptr<ProductServicesImpl> productServices;
+    std::unique_ptr<PurchaseOrderServicesImpl> purchaseOrderServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
     std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
@@ -99,6 +101,7 @@ Application::~Application() {
     parts->saleServices.reset();
     parts->orderServices.reset();
     parts->productServices.reset();
+    parts->purchaseOrderServices.reset();
     if (TillServices::current() == parts->tillServices.get()) TillServices::install(nullptr);
     parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
@@ -217,6 +220,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.productServices = std::make_unique<ProductServicesImpl>();
     ProductServices::install(parts.productServices.get());
     registerProductViews();
+    parts.purchaseOrderServices = std::make_unique<PurchaseOrderServicesImpl>(*parts.scope);
+    PurchaseOrderServices::install(parts.purchaseOrderServices.get());
+    registerPurchaseOrderViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

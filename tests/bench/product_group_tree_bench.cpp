@@ -1,8 +1,9 @@
 // The product group tree over a generated catalogue of 500 and 5,000 groups: ticking a root in
-// the group picker and a filter panel search. Each is one pass over the branch, so the
+// the store search's filter and in the group picker, and a filter panel search. Each is one pass over the branch, so the
 // 5,000-group run stays near ten times the 500-group run.
 #include "features/product_groups/product_group_filter_search_cubit.h"
 #include "features/product_groups/product_group_selection_cubit.h"
+#include "features/product_groups/product_group_tree.h"
 #include "support/fake_time_source.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,19 @@ QList<ProductGroup> generatedTree(int count) {
     }
     return groups;
 }
+
+// What the store search's filter does with a tap (the holder hands its tree and filter to it).
+void TickRootInStoreSearchFilter(benchmark::State &state) {
+    const QList<ProductGroup> groups = generatedTree(int(state.range(0)));
+    const ProductGroupTree tree(groups);
+    const ProductGroup root = groups.first();
+    QList<ProductGroup> selected;
+    for (auto _ : state) {
+        selected = filterGroupsAfterTap(tree, selected, root);
+        benchmark::DoNotOptimize(selected.size());
+    }
+}
+BENCHMARK(TickRootInStoreSearchFilter)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void ToggleRootSelection(benchmark::State &state) {
     const QList<ProductGroup> groups = generatedTree(int(state.range(0)));

@@ -8,6 +8,7 @@
 #include "core/theme/theme_widgets.h"
 #include "core/time_source.h"
 #include "core/ui/global_working_indicator_widget.h"
+#include "core/ui/kit_animations.h"
 #include "core/ui/route_host.h"
 #include "l10n/app_localizations.h"
 
@@ -132,7 +133,7 @@ QLineEdit *dropDownSearchField(QWidget *menu, int height) {
 }
 
 GlobalDropdownIcon::GlobalDropdownIcon(bool isExpanded, std::optional<QColor> color, QWidget *parent)
-    : QWidget(parent), expanded_(isExpanded), color_(std::move(color)) {
+    : QWidget(parent), expanded_(isExpanded), color_(std::move(color)), turn_(isExpanded ? 1 : 0) {
     setObjectName(QStringLiteral("dropdownIcon"));
     setFixedSize(size, size);
     setFocusPolicy(Qt::NoFocus);
@@ -142,7 +143,25 @@ GlobalDropdownIcon::GlobalDropdownIcon(bool isExpanded, std::optional<QColor> co
 void GlobalDropdownIcon::setExpanded(bool expanded) {
     if (expanded_ == expanded) return;
     expanded_ = expanded;
+    if (turnAnimation_) {
+        turnFrom_ = turn_;
+        turnAnimation_->start();
+        return;
+    }
+    turn_ = expanded ? 1 : 0;
     update();
+}
+
+void GlobalDropdownIcon::setTurnDuration(qint64 durationMs) {
+    delete turnAnimation_;
+    turnAnimation_ = new KitAnimation(
+        durationMs,
+        [this](double t) {
+            const double target = expanded_ ? 1 : 0;
+            turn_ = turnFrom_ + (target - turnFrom_) * KitCurves::easeInOut(t);
+            update();
+        },
+        this);
 }
 
 QColor GlobalDropdownIcon::shownColor() const {
@@ -154,11 +173,13 @@ void GlobalDropdownIcon::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(width() / 2.0, height() / 2.0);
-    const double d = expanded_ ? -1 : 1;
+    // A down arrow, turned about its centre.
+    p.translate(c);
+    p.rotate(180 * turn_);
     QPainterPath arrow;
-    arrow.moveTo(c.x() - 5, c.y() - 2.5 * d);
-    arrow.lineTo(c.x() + 5, c.y() - 2.5 * d);
-    arrow.lineTo(c.x(), c.y() + 2.5 * d);
+    arrow.moveTo(-5, -2.5);
+    arrow.lineTo(5, -2.5);
+    arrow.lineTo(0, 2.5);
     arrow.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(shownColor());

@@ -21,6 +21,8 @@ class QLabel;
 
 namespace palvik {
 
+class KitAnimation;
+
 class Route;
 
 enum class DropdownVariant { filled, noBorder, outlined };
@@ -41,6 +43,10 @@ public:
                                 QWidget *parent = nullptr);
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
+    // Turns half a turn over durationMs between the two directions instead of switching at once.
+    void setTurnDuration(qint64 durationMs);
+    // How far the arrow has turned from down towards up, 0 to 1.
+    double turn() const { return turn_; }
     // The colour drawn now: the given one (else the theme's), muted while disabled.
     QColor shownColor() const;
 
@@ -50,6 +56,9 @@ protected:
 private:
     bool expanded_ = false;
     std::optional<QColor> color_;
+    double turn_ = 0;
+    double turnFrom_ = 0;
+    KitAnimation *turnAnimation_ = nullptr;
 };
 
 struct GlobalDropDownArgsBase {

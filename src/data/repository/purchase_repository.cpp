@@ -25,9 +25,10 @@ QCoro::Task<PurchaseOrderListResponse>
 PurchaseRepository::searchForPurchaseOrders(PurchaseOrderTenantSearch search, QString tenantUid,
                                             std::optional<qint64> pageNumber, std::optional<qint64> pageSize,
                                             std::optional<QString> sortBy,
-                                            std::optional<SortDirectionENUM> sortDirection) {
+                                            std::optional<SortDirectionENUM> sortDirection,
+                                            RequestOptions options) {
     return guardedModel<PurchaseOrderListResponse>(api_.searchPurchaseOrders(
-        tenantUid, search.toTeskalCore(), pageNumber, pageSize, sortBy, toApi(sortDirection)));
+        tenantUid, search.toTeskalCore(), pageNumber, pageSize, sortBy, toApi(sortDirection), std::move(options)));
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::getPurchaseOrder(QString purchaseOrderUid, QString storeUid,
@@ -89,16 +90,16 @@ PurchaseRepository::listInterStorePurchaseAvailability(InterStorePurchaseSearch 
 
 QCoro::Task<PurchaseRequestListResponse>
 PurchaseRepository::listPurchaseRequests(ListPurchaseRequestsBody body, qint64 pageNumber,
-                                         QString tenantUid) {
+                                         QString tenantUid, RequestOptions options) {
     return guardedModel<PurchaseRequestListResponse>(
-        api_.listPurchaseRequests(tenantUid, body.toTeskalCore(), pageNumber));
+        api_.listPurchaseRequests(tenantUid, body.toTeskalCore(), pageNumber, std::move(options)));
 }
 
 QCoro::Task<PurchaseRequestOrdersListResponse>
 PurchaseRepository::listPurchaseRequestsByOrders(ListPurchaseRequestsBody body, qint64 pageNumber,
-                                                 QString tenantUid) {
+                                                 QString tenantUid, RequestOptions options) {
     return guardedModel<PurchaseRequestOrdersListResponse>(
-        api_.listPurchaseRequestsByOrders(tenantUid, body.toTeskalCore(), pageNumber));
+        api_.listPurchaseRequestsByOrders(tenantUid, body.toTeskalCore(), pageNumber, std::move(options)));
 }
 
 QCoro::Task<Base64EncodedFile>

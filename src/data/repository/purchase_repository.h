@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base64_encoded_file.h"
+#include "http/abort_trigger.h"
 #include "data/models/enums/screens_enums.h"
 #include "data/models/inter_store/inter_store_purchase.h"
 #include "data/models/purchase_and_receivement/purchase_order.h"
@@ -27,7 +28,7 @@ public:
     searchForPurchaseOrders(PurchaseOrderTenantSearch search, QString tenantUid,
                             std::optional<qint64> pageNumber = {}, std::optional<qint64> pageSize = {},
                             std::optional<QString> sortBy = {},
-                            std::optional<SortDirectionENUM> sortDirection = {});
+                            std::optional<SortDirectionENUM> sortDirection = {}, RequestOptions options = {});
     QCoro::Task<PurchaseOrder> getPurchaseOrder(QString purchaseOrderUid, QString storeUid,
                                                 QString tenantUid);
     QCoro::Task<PurchaseOrder> createPurchaseOrder(PurchaseOrderCreate create, QString storeUid,
@@ -55,9 +56,11 @@ public:
 
     // Always 30 a page.
     QCoro::Task<PurchaseRequestListResponse> listPurchaseRequests(ListPurchaseRequestsBody body,
-                                                                  qint64 pageNumber, QString tenantUid);
+                                                                  qint64 pageNumber, QString tenantUid,
+                                                                  RequestOptions options = {});
     QCoro::Task<PurchaseRequestOrdersListResponse>
-    listPurchaseRequestsByOrders(ListPurchaseRequestsBody body, qint64 pageNumber, QString tenantUid);
+    listPurchaseRequestsByOrders(ListPurchaseRequestsBody body, qint64 pageNumber, QString tenantUid,
+                                 RequestOptions options = {});
 
     QCoro::Task<Base64EncodedFile> getPurchaseOrderAsPdf(QString purchaseOrderUid, QString storeUid,
                                                          QString tenantUid);

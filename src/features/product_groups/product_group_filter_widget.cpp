@@ -40,6 +40,7 @@ ProductGroupExpandButton::ProductGroupExpandButton(bool expanded, QWidget *paren
     : GlobalPressable(parent), icon_(new GlobalDropdownIcon(expanded)) {
     setObjectName(QStringLiteral("productGroupExpandButton"));
     setFocusPolicy(Qt::StrongFocus);
+    icon_->setTurnDuration(turnMs);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(icon_);

@@ -25,6 +25,7 @@ class ProductGroupTree;
 class ProductGroupExpandButton : public GlobalPressable {
     Q_OBJECT
 public:
+    static constexpr qint64 turnMs = 200;
     ProductGroupExpandButton(bool expanded, QWidget *parent = nullptr);
     GlobalDropdownIcon *icon() const { return icon_; }
     void setOpen(bool expanded);

@@ -1,6 +1,10 @@
 // The product group index.
 #include "features/product_groups/product_group_tree.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace palvik {
 
 namespace {
@@ -56,6 +60,45 @@ void ProductGroupTree::collect(const QString &uid, QList<const ProductGroup *> &
     for (qsizetype i : *it) out.append(&groups_.at(i));
     for (qsizetype i : *it)
         if (!groups_.at(i).productGroupUid.isEmpty()) collect(groups_.at(i).productGroupUid, out, depth + 1);
+}
+
+QList<ProductGroup> filterGroupsAfterTap(const ProductGroupTree &tree, const QList<ProductGroup> &selected,
+                                         const ProductGroup &group) {
+    QList<ProductGroup> out = selected;
+    QSet<QString> uids;
+    uids.reserve(selected.size());
+    for (const ProductGroup &g : selected) uids.insert(g.productGroupUid);
+    const QList<const ProductGroup *> descendants = tree.descendants(group);
+    if (uids.contains(group.productGroupUid)) {
+        QSet<QString> dropped{group.productGroupUid};
+        for (const ProductGroup *d : descendants) dropped.insert(d->productGroupUid);
+        out.removeIf([&](const ProductGroup &g) { return dropped.contains(g.productGroupUid); });
+        uids.subtract(dropped);
+    } else {
+        out << group;
+        uids.insert(group.productGroupUid);
+        for (const ProductGroup *d : descendants)
+            if (!uids.contains(d->productGroupUid)) {
+                out << *d;
+                uids.insert(d->productGroupUid);
+            }
+    }
+    for (const ProductGroup *parent : tree.ancestors(group)) {
+        const QList<const ProductGroup *> children = tree.children(parent->productGroupUid);
+        const bool all = std::all_of(children.cbegin(), children.cend(), [&](const ProductGroup *c) {
+            return uids.contains(c->productGroupUid);
+        });
+        if (all && !children.isEmpty()) {
+            if (!uids.contains(parent->productGroupUid)) {
+                out << *parent;
+                uids.insert(parent->productGroupUid);
+            }
+        } else if (uids.remove(parent->productGroupUid)) {
+            const QString uid = parent->productGroupUid;
+            out.removeIf([&](const ProductGroup &g) { return g.productGroupUid == uid; });
+        }
+    }
+    return out;
 }
 
 } // namespace palvik

@@ -36,4 +36,10 @@ private:
     QHash<QString, QList<qsizetype>> childIndex_;
 };
 
+// The filter's groups after a tap on group (groups told apart by uid): a group not chosen comes in
+// with its descendants, a chosen one goes with them; then each ancestor is chosen exactly when all
+// its direct children are.
+QList<ProductGroup> filterGroupsAfterTap(const ProductGroupTree &tree, const QList<ProductGroup> &selected,
+                                         const ProductGroup &group);
+
 } // namespace palvik

@@ -33,7 +33,7 @@ QCoro::Task<> StoreProductInfinitePaginationSearchCubit::loadProductGroups() {
         co_return;
     }
     if (!self || self->isClosed()) co_return;
-    self->allProductGroups_ = std::move(groups);
+    self->groupTree_ = ProductGroupTree(groups);
 }
 
 QCoro::Task<StoreProductListResponse>
@@ -116,79 +116,8 @@ void StoreProductInfinitePaginationSearchCubit::internalBrandRemoved(const Brand
 }
 
 void StoreProductInfinitePaginationSearchCubit::onTapProductGroupFilterCheckbox(const ProductGroup &group) {
-    if (state().filter.productGroups.value().contains(group)) internalDeselectGroupAndDescendants(group);
-    else internalSelectGroupAndDescendants(group);
-    internalUpdateParentGroupsState(group);
-}
-
-void StoreProductInfinitePaginationSearchCubit::internalSelectGroupAndDescendants(const ProductGroup &group) {
-    QList<ProductGroup> groups = state().filter.productGroups.value();
-    if (groups.contains(group)) return;
-    groups << group;
-    for (const ProductGroup &g : getDescendantGroups(group))
-        if (!groups.contains(g)) groups << g;
-    changeFilter({.productGroups = std::move(groups)});
-}
-
-void StoreProductInfinitePaginationSearchCubit::internalDeselectGroupAndDescendants(const ProductGroup &group) {
-    QList<ProductGroup> groups = state().filter.productGroups.value();
-    if (!groups.contains(group)) return;
-    groups.removeAll(group);
-    for (const ProductGroup &g : getDescendantGroups(group)) groups.removeAll(g);
-    changeFilter({.productGroups = std::move(groups)});
-}
-
-void StoreProductInfinitePaginationSearchCubit::internalUpdateParentGroupsState(const ProductGroup &group) {
-    QList<ProductGroup> groups = state().filter.productGroups.value();
-    QSet<QString> visited{group.productGroupUid};
-    std::optional<ProductGroup> parent = getParentGroup(group);
-    // A cycle in the backend's tree would climb for ever.
-    while (parent && !visited.contains(parent->productGroupUid)) {
-        visited.insert(parent->productGroupUid);
-        const QList<ProductGroup> children = getDirectChildGroups(*parent);
-        bool all = !children.isEmpty();
-        for (const ProductGroup &child : children)
-            if (!groups.contains(child)) all = false;
-        if (all) {
-            if (!groups.contains(*parent)) groups << *parent;
-        } else {
-            groups.removeAll(*parent);
-        }
-        changeFilter({.productGroups = groups});
-        parent = getParentGroup(*parent);
-    }
-}
-
-QList<ProductGroup> StoreProductInfinitePaginationSearchCubit::getDirectChildGroups(const ProductGroup &group) const {
-    QList<ProductGroup> children;
-    for (const ProductGroup &g : allProductGroups_)
-        if (g.parentUid == group.productGroupUid) children << g;
-    return children;
-}
-
-QList<ProductGroup> StoreProductInfinitePaginationSearchCubit::getDescendantGroups(const ProductGroup &group) const {
-    // Depth first in the order of the tree: the children, then each child's descendants in turn.
-    QList<ProductGroup> out;
-    QSet<QString> seen{group.productGroupUid};
-    std::function<void(const ProductGroup &)> walk = [&](const ProductGroup &g) {
-        QList<ProductGroup> children;
-        for (const ProductGroup &c : getDirectChildGroups(g))
-            if (!seen.contains(c.productGroupUid)) {
-                seen.insert(c.productGroupUid);
-                children << c;
-            }
-        out += children;
-        for (const ProductGroup &c : children) walk(c);
-    };
-    walk(group);
-    return out;
-}
-
-std::optional<ProductGroup> StoreProductInfinitePaginationSearchCubit::getParentGroup(const ProductGroup &group) const {
-    if (group.parentUid.isEmpty()) return std::nullopt;
-    for (const ProductGroup &g : allProductGroups_)
-        if (g.productGroupUid == group.parentUid) return g;
-    return std::nullopt;
+    // One change: the filter's debounce would run a single search for the steps anyway.
+    changeFilter({.productGroups = filterGroupsAfterTap(groupTree_, state().filter.productGroups.value(), group)});
 }
 
 } // namespace palvik

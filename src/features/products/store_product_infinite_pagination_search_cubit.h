@@ -6,6 +6,7 @@
 #include "core/ui/list/infinite_pagination_search_cubit.h"
 #include "data/models/brand/brand.h"
 #include "data/models/product/store_product.h"
+#include "features/product_groups/product_group_tree.h"
 #include "features/products/store_product_search_filter.h"
 
 #include <QList>
@@ -39,7 +40,7 @@ public:
     void onToggleDisplayCostPrice();
 
     // Empty until read (and for good when the read failed).
-    const QList<ProductGroup> &allProductGroups() const { return allProductGroups_; }
+    const QList<ProductGroup> &allProductGroups() const { return groupTree_.groups(); }
 
     void onToggleHasSoaAmounts();
     void onToggleExactMatch();
@@ -59,16 +60,10 @@ private:
 
     void internalBrandAdded(const Brand &brand);
     void internalBrandRemoved(const Brand &brand);
-    void internalSelectGroupAndDescendants(const ProductGroup &group);
-    void internalDeselectGroupAndDescendants(const ProductGroup &group);
-    void internalUpdateParentGroupsState(const ProductGroup &group);
-    QList<ProductGroup> getDescendantGroups(const ProductGroup &group) const;
-    QList<ProductGroup> getDirectChildGroups(const ProductGroup &group) const;
-    std::optional<ProductGroup> getParentGroup(const ProductGroup &group) const;
 
     ProductRepository &repository_;
     Cubit<bool> displayCostPrice_{false};
-    QList<ProductGroup> allProductGroups_;
+    ProductGroupTree groupTree_;
 };
 
 } // namespace palvik

@@ -9,6 +9,7 @@
 #include "data/models/order/sales_reservation_details.h"
 #include "data/models/purchase_and_receivement/purchase_order.h"
 #include "data/models/purchase_and_receivement/purchase_order_requests.h"
+#include "features/purchase_orders/mixins/purchase_order_item_with_reservation.h"
 #include "features/purchase_orders/purchase_order_items_for_product_result.h"
 
 #include <QList>
@@ -53,12 +54,6 @@ struct PurchaseOrderDialogResult {
     bool changed = false;
 };
 
-// A purchase order line to create for one sales line, which is then reserved on it.
-struct PurchaseOrderItemWithReservation {
-    PurchaseOrderItemCreate purchaseOrderItem;
-    QString salesOrderUid;
-    QString salesOrderItemUid;
-};
 
 class PurchaseOrderServices {
 public:

@@ -1,8 +1,11 @@
 // The product group picker by keys and clicks against the window: the submit button only with a
 // choice, the debounced search with its open ancestors, Ctrl+Enter with nothing chosen, the
-// compact answer, and rows that redraw only when their own values change.
+// compact answer, rows that redraw only when their own values change, a tap anywhere on a row's
+// name ticking it while the arrow opens it, and the arrow's half turn.
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_checkbox_list_tile_widget.h"
+#include "core/ui/global_drop_down_button_widget.h"
+#include "core/ui/kit_animations.h"
 #include "core/ui/global_text_field_search_widget.h"
 #include "features/orders/order_search_fixture.h"
 #include "features/product_groups/product_group_filter_widget.h"
@@ -145,6 +148,35 @@ TEST_F(ProductGroupSelectionViewTest, NothingChosenAnswersAnEmptyListAndAPresele
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 3000));
     ASSERT_TRUE(result->has_value());
     EXPECT_TRUE((*result)->isEmpty());
+}
+
+TEST_F(ProductGroupSelectionViewTest, ATapOnTheRowTicksAndTheArrowOpensWithAHalfTurn) {
+    ProductGroupSelectionView *view = open({});
+    ASSERT_NE(view, nullptr);
+    ProductGroupSelectionRow *root = rowNamed(view->rootRows(), "R");
+    // Near the row's right end, far from the name's text.
+    QWidget *row = root->box()->row();
+    QTest::mouseClick(input(), Qt::LeftButton, {}, row->mapTo(window.get(), QPoint(row->width() - 4, row->height() / 2)));
+    settle();
+    EXPECT_EQ(root->box()->value(), std::optional<bool>(true));
+    EXPECT_EQ(shown(view), QStringList({"Root", "Quiet"}));
+
+    KitAnimations::setDurationScale(1);
+    GlobalDropdownIcon *arrow = root->expandButton()->icon();
+    EXPECT_EQ(arrow->turn(), 0);
+    expand(view, "R");
+    EXPECT_EQ(shown(view), QStringList({"Root", "  Parent", "Quiet"}));
+    // Ticking is untouched by the arrow.
+    EXPECT_EQ(root->box()->value(), std::optional<bool>(true));
+    clock.advance(100);
+    EXPECT_GT(arrow->turn(), 0);
+    EXPECT_LT(arrow->turn(), 1);
+    clock.advance(100);
+    EXPECT_EQ(arrow->turn(), 1);
+    expand(view, "R");
+    clock.advance(200);
+    EXPECT_EQ(arrow->turn(), 0);
+    KitAnimations::setDurationScale(0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The select products dialog by keys to the window: an empty list, the quantity rules, Enter on a
-// line, Ctrl+A with the delayed focus on Confirm on the fake clock, and the answer's order.
+// line, Space marking the focused line, Ctrl+A with the delayed focus on Confirm on the fake clock,
+// a long list scrolling inside 500, and the answer's order.
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_checkbox_widget.h"
@@ -9,6 +10,8 @@
 #include "features/products/select_products/select_products_dialog.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -119,6 +122,40 @@ TEST_F(SelectProductsDialogTest, CtrlAMarksAllAndConfirmTakesTheFocusLaterAndAga
     settle();
     EXPECT_EQ(marks(d), QList<bool>({false, false}));
     EXPECT_FALSE(d->canSubmit());
+}
+
+TEST_F(SelectProductsDialogTest, SpaceTogglesTheFocusedLineAndLeavesItsQuantity) {
+    SelectProductsDialog *d = open({line("1", 200), line("2", 100)});
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), d->tiles().at(0)->quantityField()->input());
+    keyTap(input(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(marks(d), QList<bool>({true, false}));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(d->tiles().at(0)->quantityField()->input())->text(), "2");
+    EXPECT_TRUE(d->canSubmit());
+    keyTap(input(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(marks(d), QList<bool>({false, false}));
+    EXPECT_FALSE(d->canSubmit());
+}
+
+TEST_F(SelectProductsDialogTest, ManyLinesScrollInsideFiveHundredAndTheFocusedLineComesIntoView) {
+    QList<ProductQuantityDetails> lines;
+    for (int i = 1; i <= 30; ++i) lines << line(QString::number(i), 100);
+    SelectProductsDialog *d = open(lines);
+    ASSERT_NE(d, nullptr);
+    auto *scroll = d->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->height(), SelectProductsDialog::listMaxHeight);
+    EXPECT_GT(scroll->widget()->height(), SelectProductsDialog::listMaxHeight);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    for (int i = 0; i < 29; ++i) keyTap(input(), Qt::Key_Return);
+    settle();
+    ProductQuantitySelectListTile *last = d->tiles().last();
+    ASSERT_EQ(QApplication::focusWidget(), last->quantityField()->input());
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+    const QRect shown = QRect(last->mapTo(scroll->viewport(), QPoint()), last->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.y() << " " << shown.height();
 }
 
 } // namespace

@@ -9,7 +9,12 @@
 #include "api/gen/purchase_order_email_notification_request_schema.h"
 #include "api/gen/purchase_order_item_create_schema.h"
 #include "api/gen/purchase_order_item_update_schema.h"
+#include "api/gen/purchase_order_list_response.h"
 #include "api/gen/purchase_order_update_schema.h"
+#include "api/gen/purchase_request_list_response.h"
+#include "api/gen/purchase_request_orders_list_response.h"
+#include "api/gen/purchase_request_request.h"
+#include "api/gen/tenant_purchase_order_search_schema.h"
 #include "api/gen/receivement_create_request_schema.h"
 #include "api/gen/receivement_item_create_request_schema.h"
 #include "api/gen/receivement_item_update_request_schema.h"
@@ -435,9 +440,12 @@ void seedPurchasing(DemoTenant &tenant) {
 
 } // namespace
 
+void addPurchaseSearchAndRequestRoutes(DevBackend &backend);
+
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedPurchasing(tenant);
+    addPurchaseSearchAndRequestRoutes(backend);
     const auto by = [&backend] { return backend.script().userDisplayName; };
 
     // The suppliers whose name holds the text (letter case ignored), by name when asked, a page at a time.
@@ -816,6 +824,181 @@ void addPurchasingRoutes(DevBackend &backend) {
                 if (r.purchaseOrderUid) touched.insert(*r.purchaseOrderUid);
             for (const QString &uid : touched) followReceivements(tenant, uid);
             return BackendAnswer{204, {}};
+        });
+}
+
+// ---- The purchase order search over the tenant and the purchase request lists ----
+
+namespace {
+
+QString organizationOfStore(const DemoTenant &tenant, const QString &storeUid) {
+    if (storeUid == tenant.storeUid) return tenant.organizationUid;
+    return tenant.otherStoreOrganizations.value(storeUid, tenant.organizationUid);
+}
+
+bool holdsProduct(const api::PurchaseOrderResponseSchema &po, const QList<QString> &productUids) {
+    return std::any_of(po.items.cbegin(), po.items.cend(),
+                       [&](const auto &line) { return productUids.contains(line.productUid); });
+}
+
+// The purchase order matches the search text by its number, the supplier's reference or name.
+bool matchesText(const api::PurchaseOrderResponseSchema &po, const QString &text) {
+    if (text.trimmed().isEmpty()) return true;
+    const QString t = text.trimmed();
+    return po.purchaseNumber.contains(t, Qt::CaseInsensitive) || po.supplierName.contains(t, Qt::CaseInsensitive) ||
+           po.supplierReferenceNumber.contains(t, Qt::CaseInsensitive);
+}
+
+// Customer lines waiting to be bought in, with their order, in the order of the tenant's orders.
+struct WaitingLine {
+    const api::OrderResponseSchema *order;
+    const api::OrderItemResponseSchema *line;
+};
+
+QList<api::PurchaseRequestSupplierSchema> suppliersOfProduct(const DemoTenant &tenant, const QString &productUid) {
+    QList<api::PurchaseRequestSupplierSchema> out;
+    for (const api::SupplierProductResponseSchema &entry : tenant.supplierProducts) {
+        if (entry.productUid != productUid) continue;
+        for (const api::SupplierResponseSchema &s : tenant.suppliers)
+            if (s.supplierUid == entry.supplierUid) out << api::PurchaseRequestSupplierSchema{s.supplierUid, s.name};
+    }
+    return out;
+}
+
+QList<WaitingLine> waitingLines(const DemoTenant &tenant, const api::PurchaseRequestRequest &body) {
+    QList<WaitingLine> out;
+    for (const api::OrderResponseSchema &order : tenant.orders) {
+        if (!body.organizationUids.isEmpty() &&
+            !body.organizationUids.contains(organizationOfStore(tenant, order.storeUid)))
+            continue;
+        if (!body.storeUids.isEmpty() && !body.storeUids.contains(order.storeUid)) continue;
+        if (!body.orderStates.isEmpty() && !body.orderStates.contains(order.orderState)) continue;
+        for (const api::OrderItemResponseSchema &line : order.items) {
+            if (line.reservationType != api::SalesReservationTypeENUM::requestPurchaseorder) continue;
+            if (!body.supplierUids.isEmpty()) {
+                const auto suppliers = suppliersOfProduct(tenant, line.productUid);
+                if (std::none_of(suppliers.cbegin(), suppliers.cend(),
+                                 [&](const auto &s) { return body.supplierUids.contains(s.supplierUid); }))
+                    continue;
+            }
+            out << WaitingLine{&order, &line};
+        }
+    }
+    return out;
+}
+
+template <class Group> Group groupOf(const api::OrderResponseSchema &order) {
+    Group g;
+    g.orderUid = order.orderUid;
+    g.orderNumber = order.orderNumber;
+    g.orderState = order.orderState;
+    g.settleState = order.settleState;
+    g.customerDisplayName = order.customerAddress.displayName;
+    g.storeUid = order.storeUid;
+    g.storeName = order.storeName;
+    g.createdAt = order.createdAt;
+    return g;
+}
+
+} // namespace
+
+void addPurchaseSearchAndRequestRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+
+    // The tenant's purchase orders by every criterion given, newest first; no status list, or an
+    // empty one, means every status.
+    backend.serve<api::TenantPurchaseOrderSearchSchema>(
+        "searchPurchaseOrders", [&tenant](const Call &call, const api::TenantPurchaseOrderSearchSchema &body) {
+            QList<api::PurchaseOrderResponseSchema> found;
+            for (const api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders) {
+                if (body.organizationUids && !body.organizationUids->isEmpty() &&
+                    !body.organizationUids->contains(organizationOfStore(tenant, po.storeUid)))
+                    continue;
+                if (body.storeUids && !body.storeUids->isEmpty() && !body.storeUids->contains(po.storeUid)) continue;
+                if (body.orderStatuses && !body.orderStatuses->isEmpty() && !body.orderStatuses->contains(po.status))
+                    continue;
+                if (body.supplierUid && po.supplierUid != *body.supplierUid) continue;
+                if (body.productUids && !body.productUids->isEmpty() && !holdsProduct(po, *body.productUids)) continue;
+                if (body.fromDateTime && po.createdAt.microsecondsSinceEpoch() < body.fromDateTime->microsecondsSinceEpoch()) continue;
+                if (body.toDateTime && body.toDateTime->microsecondsSinceEpoch() < po.createdAt.microsecondsSinceEpoch()) continue;
+                if (body.hasConfirmedReceivements && po.hasConfirmedReceivements != *body.hasConfirmedReceivements)
+                    continue;
+                if (!matchesText(po, body.query.value_or(QString()))) continue;
+                found << po;
+            }
+            std::stable_sort(found.begin(), found.end(), [&](const auto &a, const auto &b) {
+                const bool asc = call.query("sortDirection") == QStringLiteral("ASC");
+                const qint64 x = a.createdAt.microsecondsSinceEpoch(), y = b.createdAt.microsecondsSinceEpoch();
+                return asc ? x < y : y < x;
+            });
+            const PageRequest page = pageOf(call);
+            api::PurchaseOrderListResponse answer;
+            answer.items = found.mid(page.offset(), page.size);
+            answer.paging = pagingOf(found.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    // Waiting customer lines by product, by name; each product with its suppliers and orders.
+    backend.serve<api::PurchaseRequestRequest>(
+        "listPurchaseRequests", [&tenant](const Call &call, const api::PurchaseRequestRequest &body) {
+            QList<api::PurchaseRequestProductSchema> products;
+            for (const WaitingLine &w : waitingLines(tenant, body)) {
+                auto product = std::find_if(products.begin(), products.end(),
+                                            [&](const auto &p) { return p.productUid == w.line->productUid; });
+                if (product == products.end()) {
+                    api::PurchaseRequestProductSchema p;
+                    p.productUid = w.line->productUid;
+                    p.sku = w.line->sku;
+                    p.productName = w.line->name;
+                    p.oldestOrderCreatedAt = w.order->createdAt;
+                    p.suppliers = suppliersOfProduct(tenant, p.productUid);
+                    products << p;
+                    product = products.end() - 1;
+                }
+                product->totalQuantityOrdered += w.line->quantityOrdered;
+                if (w.order->createdAt.microsecondsSinceEpoch() < product->oldestOrderCreatedAt.microsecondsSinceEpoch())
+                    product->oldestOrderCreatedAt = w.order->createdAt;
+                auto order = std::find_if(product->orders.begin(), product->orders.end(),
+                                          [&](const auto &o) { return o.orderUid == w.order->orderUid; });
+                if (order == product->orders.end()) {
+                    product->orders << groupOf<api::PurchaseRequestOrderSchema>(*w.order);
+                    order = product->orders.end() - 1;
+                }
+                order->items << api::PurchaseRequestOrderItemSchema{w.line->orderItemUid, w.line->sortOrder,
+                                                                    w.line->quantityOrdered, w.line->note};
+            }
+            std::stable_sort(products.begin(), products.end(),
+                             [](const auto &a, const auto &b) { return a.productName < b.productName; });
+            const PageRequest page = pageOf(call, 30);
+            api::PurchaseRequestListResponse answer;
+            answer.items = products.mid(page.offset(), page.size);
+            answer.paging = pagingOf(products.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    // Waiting customer lines by order, oldest order first; the paging counts orders.
+    backend.serve<api::PurchaseRequestRequest>(
+        "listPurchaseRequestsByOrders", [&tenant](const Call &call, const api::PurchaseRequestRequest &body) {
+            QList<api::PurchaseRequestOrderGroupSchema> orders;
+            for (const WaitingLine &w : waitingLines(tenant, body)) {
+                if (orders.isEmpty() || orders.last().orderUid != w.order->orderUid)
+                    orders << groupOf<api::PurchaseRequestOrderGroupSchema>(*w.order);
+                api::PurchaseRequestOrderItemGroupByOrderSchema item;
+                item.orderItemUid = w.line->orderItemUid;
+                item.sortOrder = w.line->sortOrder;
+                item.quantityOrdered = w.line->quantityOrdered;
+                item.note = w.line->note;
+                item.sku = w.line->sku;
+                item.productName = w.line->name;
+                item.productUid = w.line->productUid;
+                item.suppliers = suppliersOfProduct(tenant, item.productUid);
+                orders.last().items << item;
+            }
+            const PageRequest page = pageOf(call, 30);
+            api::PurchaseRequestOrdersListResponse answer;
+            answer.items = orders.mid(page.offset(), page.size);
+            answer.paging = pagingOf(orders.size(), page.number, page.size);
+            return ok(answer);
         });
 }
 

@@ -128,6 +128,13 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> lines, 
     scroll->setMaximumHeight(listMaxHeight);
     scroll->setMinimumHeight(qMin(listMaxHeight, list->sizeHint().height()));
     column->addWidget(scroll);
+    // Enter moves the focus down by hand, which a scroll area does not follow by itself.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, list](QWidget *, QWidget *now) {
+        if (!now || !list->isAncestorOf(now)) return;
+        QWidget *tile = now;
+        while (tile->parentWidget() && tile->parentWidget() != list) tile = tile->parentWidget();
+        scroll->ensureWidgetVisible(tile, 0, 0);
+    });
 
     hints_ = new QWidget;
     auto *hintRow = new QHBoxLayout(hints_);

@@ -1,0 +1,37 @@
+// PurchaseOrderServicesImpl: the purchasing area's own services, installed at start-up (the
+// purchase order search picker, lines added with their reservations); what is not built yet
+// stays with the defaults. And the registration of the area's views by name.
+#pragma once
+
+#include "features/purchase_orders/purchase_order_services.h"
+
+#include <QPointer>
+
+namespace palvik {
+
+class AppScope;
+
+class PurchaseOrderServicesImpl final : public PurchaseOrderServices {
+public:
+    explicit PurchaseOrderServicesImpl(AppScope &scope);
+    ~PurchaseOrderServicesImpl() override;
+
+    // The preset's list with its filter button.
+    QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *from,
+                                                                            PurchaseOrderSearchDialogArgs args) override;
+    QCoro::Task<std::optional<PurchaseOrder>>
+    addPurchaseOrderItemWithReservation(PurchaseOrderItemWithReservation reservation,
+                                        std::function<void(const PurchaseOrder &, const QString &)> onAdded,
+                                        PurchaseOrder purchaseOrder, QString tenantUid) override;
+    QCoro::Task<std::optional<bool>> reserveOrderItemOnPurchaseOrderItem(QString orderItemUid, QString salesOrderUid,
+                                                                         QString purchaseOrderItemUid,
+                                                                         QString tenantUid) override;
+
+private:
+    QPointer<AppScope> scope_;
+};
+
+// "PurchaseOrderSearchDialog" (args "title", "preset": "purchase", "rma" or "receivement"); once at start.
+void registerPurchaseOrderViews();
+
+} // namespace palvik
