@@ -32,6 +32,7 @@
 #include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
+#include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -217,6 +218,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.productServices = std::make_unique<ProductServicesImpl>();
     ProductServices::install(parts.productServices.get());
     registerProductViews();
+    registerPurchaseOrderReceivementViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();
