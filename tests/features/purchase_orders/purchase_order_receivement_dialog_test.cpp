@@ -409,3 +409,50 @@ TEST_F(ReceivementDialogTest, TheNotifyDialogFollowsOnlyANewOrChangedArrivalOrNe
 
 } // namespace
 } // namespace palvik::test
+
+namespace palvik::test {
+namespace {
+
+TEST_F(ReceivementDialogTest, AFailedSaveKeepsTheDialogAndADeletionClosesItWithAnEmptyResult) {
+    addPoLine("A", "Kettle", 500);
+    ASSERT_TRUE(openDialog(Mode::receive));
+    focusQuantity("A");
+    keyTap(input(), Qt::Key_Space);
+    settle();
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/receivements", 500, "ErrInternal", "The stock service is down");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerText() == "The stock service is down"; }, 5000));
+    settle();
+    EXPECT_FALSE(running->isReady());
+    EXPECT_EQ(line("A").inputDetails.quantity, 500);
+    for (Route *r : host->routes()) r->dismiss();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->isReady(); }, 3000));
+    running.reset();
+    settle();
+
+    const Receivement made = seedReceivement(ReceivementStatusENUM::confirmed, {{"A", 200, std::nullopt, std::nullopt, {}}}, date(5));
+    ASSERT_TRUE(openDialog(Mode::confirm, made.receivementUid));
+    auto *remove = qobject_cast<GlobalButtonBody *>(shown("receivementDelete"));
+    ASSERT_TRUE(remove);
+    clickOn(remove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<GlobalConfirmDialog *>(topRoute()->content()); }, 3000));
+    settle();
+    // Declined: nothing is deleted.
+    keyTap(input(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(topRoute()->content(), dialog.data());
+    EXPECT_TRUE(backend.requests().isEmpty());
+    clickOn(qobject_cast<GlobalButtonBody *>(shown("receivementDelete")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<GlobalConfirmDialog *>(topRoute()->content()); }, 3000));
+    settle();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->isReady(); }, 5000));
+    EXPECT_TRUE(requestLines().contains("DELETE /tenants/T/stores/S/receivements/" + made.receivementUid));
+    const std::optional<Result> deleted = result();
+    ASSERT_TRUE(deleted);
+    EXPECT_FALSE(deleted->receivement);
+    EXPECT_FALSE(deleted->purchaseOrder);
+}
+
+} // namespace
+} // namespace palvik::test
