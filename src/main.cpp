@@ -33,6 +33,7 @@
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
+#include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -223,6 +224,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.purchaseOrderServices = std::make_unique<PurchaseOrderServicesImpl>(*parts.scope);
     PurchaseOrderServices::install(parts.purchaseOrderServices.get());
     registerPurchaseOrderViews();
+    registerPurchaseOrderReceivementViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

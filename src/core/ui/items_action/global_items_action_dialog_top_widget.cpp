@@ -10,12 +10,15 @@
 #include "core/ui/global_choice_row.h"
 #include "core/ui/global_content_box_widget.h"
 #include "core/ui/global_editable_note_widget.h"
+#include "core/ui/items_action/global_items_action_dialog_focus_manager.h"
 #include "core/ui/rich_text_builder.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -167,6 +170,41 @@ QStringList GlobalItemsActionDialogSelectionShortcutHintsWidget::hintTexts() con
     for (auto *h : findChildren<GlobalShortcutHintTextWidget *>())
         out << h->text();
     return out;
+}
+
+QWidget *globalItemsActionDialogTableSection(QWidget *header, QWidget *rows, GlobalItemsActionDialogFocusManager *focus) {
+    auto *table = new QWidget;
+    auto *col = new QVBoxLayout(table);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    col->addWidget(header);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget;
+    auto *innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(0, 0, 0, 0);
+    innerColumn->setSpacing(0);
+    innerColumn->addWidget(rows);
+    innerColumn->addSpacing(12);
+    auto *hintsHost = new QWidget;
+    auto *hintsColumn = new QVBoxLayout(hintsHost);
+    hintsColumn->setContentsMargins(0, 0, 0, 0);
+    innerColumn->addWidget(hintsHost);
+    innerColumn->addStretch(1);
+    scroll->setWidget(inner);
+    col->addWidget(scroll, 1);
+    QPointer<GlobalItemsActionDialogFocusManager> f(focus);
+    const auto rebuildHints = [hintsColumn, f] {
+        while (QLayoutItem *item = hintsColumn->takeAt(0)) {
+            if (QWidget *w = item->widget()) w->deleteLater();
+            delete item;
+        }
+        hintsColumn->addWidget(new GlobalItemsActionDialogSelectionShortcutHintsWidget(f ? f->focusedItem().item.get() : nullptr));
+    };
+    if (focus) QObject::connect(focus, &GlobalItemsActionDialogFocusManager::changed, hintsHost, rebuildHints);
+    rebuildHints();
+    return table;
 }
 
 } // namespace palvik

@@ -15,6 +15,7 @@ namespace palvik {
 
 class FocusNode;
 class GlobalCheckboxListTileWidget;
+class GlobalItemsActionDialogFocusManager;
 
 struct GlobalItemsActionDialogHideFinished {
     // Holds the decimal text of count, which is shown in bold.
@@ -85,5 +86,9 @@ public:
     // The hint texts shown, in order.
     QStringList hintTexts() const;
 };
+
+// The list of an items action dialog: the table header, then the rows, a gap of 12 and the focused
+// line's key hints, which scroll together under the header.
+QWidget *globalItemsActionDialogTableSection(QWidget *header, QWidget *rows, GlobalItemsActionDialogFocusManager *focus);
 
 } // namespace palvik

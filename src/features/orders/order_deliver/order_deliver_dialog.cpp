@@ -467,39 +467,8 @@ QCoro::Task<std::optional<Order>> OrderDeliverDialog::open(QWidget *from, Order 
         return GlobalItemsActionDialogTopWidget::saleOrder(name, number, {.hideFinished = hide});
     };
     args.childBuilder = [cubit](QWidget *, GlobalItemsActionDialogFocusManager *focus) -> QWidget * {
-        auto *table = new QWidget;
-        auto *col = new QVBoxLayout(table);
-        col->setContentsMargins(0, 0, 0, 0);
-        col->setSpacing(0);
         auto *rows = new OrderDeliverTableRowsWidget(cubit, focus);
-        col->addWidget(new OrderDeliverTableHeaderWidget(cubit, focus, rows));
-        auto *scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto *inner = new QWidget;
-        auto *innerColumn = new QVBoxLayout(inner);
-        innerColumn->setContentsMargins(0, 0, 0, 0);
-        innerColumn->setSpacing(0);
-        innerColumn->addWidget(rows);
-        innerColumn->addSpacing(12);
-        auto *hintsHost = new QWidget;
-        auto *hintsColumn = new QVBoxLayout(hintsHost);
-        hintsColumn->setContentsMargins(0, 0, 0, 0);
-        innerColumn->addWidget(hintsHost);
-        innerColumn->addStretch(1);
-        scroll->setWidget(inner);
-        col->addWidget(scroll, 1);
-        QPointer<GlobalItemsActionDialogFocusManager> f(focus);
-        const auto rebuildHints = [hintsColumn, f] {
-            while (QLayoutItem *item = hintsColumn->takeAt(0)) {
-                if (QWidget *w = item->widget()) w->deleteLater();
-                delete item;
-            }
-            hintsColumn->addWidget(new GlobalItemsActionDialogSelectionShortcutHintsWidget(f ? f->focusedItem().item.get() : nullptr));
-        };
-        QObject::connect(focus, &GlobalItemsActionDialogFocusManager::changed, hintsHost, rebuildHints);
-        rebuildHints();
-        return table;
+        return globalItemsActionDialogTableSection(new OrderDeliverTableHeaderWidget(cubit, focus, rows), rows, focus);
     };
     args.selectedActionsBuilder = [cubit](QWidget *, std::function<void()> submit) {
         const AppLocalizations &tt = AppLocalizations::current();

@@ -1,6 +1,8 @@
 // The receivement dialog's state: its copies and the grouping of receivement items by line.
 #include "features/purchase_orders/receivement/purchase_order_receivement_state.h"
 
+#include "app/device_tenant_extensions.h"
+
 #include <algorithm>
 
 namespace palvik {
@@ -23,6 +25,29 @@ QList<ReceivementItem> receivementItemsOfLine(const ReceivementItemsByLine &grou
     for (const auto &group : groups)
         if (group.first == purchaseOrderItemUid) return group.second;
     return {};
+}
+
+bool PurchaseOrderReceivementState::shouldShowNotificationDialog(const Receivement &receivement) const {
+    return shouldShowNotificationDialog(receivement, deviceTenantHasExtension(ExtensionCodeENUM::sms));
+}
+
+bool PurchaseOrderReceivementState::shouldShowNotificationDialog(const Receivement &receivement,
+                                                                 bool tenantHasSmsExtension) const {
+    if (purchaseOrder.data && purchaseOrder.data->interStoreSalesOrder) return false;
+    if (!tenantHasSmsExtension || mode != ReceivementModeENUM::confirm || !expectedArrival) return false;
+    QList<OrderItemReservation> reservations;
+    if (isExistingReceivement()) {
+        for (const ReceivementItem &item : receivement.items) reservations << item.reservations;
+    } else {
+        for (const PurchaseOrderReceivementActionItem &line : selectedItems())
+            reservations << line.inputDetails.selectedReservations;
+    }
+    if (reservations.isEmpty()) return false;
+    const bool arrivalChanged = !isExistingReceivement() || existingReceivement.data->expectedArrival != expectedArrival;
+    if (arrivalChanged) return true;
+    return std::any_of(reservations.cbegin(), reservations.cend(), [this](const OrderItemReservation &r) {
+        return !originalReservationOrderUids.contains(r.orderUid);
+    });
 }
 
 PurchaseOrderReceivementState PurchaseOrderReceivementState::next() const {

@@ -53,6 +53,12 @@ struct PurchaseOrderReceivementState : GlobalItemsActionDialogState<PurchaseOrde
     // An update sends no warehouse, so an existing receivement keeps its own.
     bool canChangeWarehouse() const { return !isExistingReceivement(); }
 
+    // After a save: whether to offer telling the customers whose reservations the supplier
+    // confirmed (an SMS tenant, confirm mode, an arrival date, and a changed arrival or orders
+    // not covered before).
+    bool shouldShowNotificationDialog(const Receivement &receivement) const;
+    bool shouldShowNotificationDialog(const Receivement &receivement, bool tenantHasSmsExtension) const;
+
     // The same state with the outcomes of create, update and delete back at idle.
     PurchaseOrderReceivementState next() const;
 
