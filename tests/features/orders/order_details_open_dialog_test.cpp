@@ -10,6 +10,7 @@
 #include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
 #include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_editable_note_widget.h"
+#include "core/ui/global_error_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/orders/global_order_items_sections_widget.h"
 #include "core/ui/orders/global_order_notes_section_widget.h"
@@ -116,18 +117,6 @@ protected:
             5000));
         settle();
         return dialog;
-    }
-    Route *waitForRoute(const QString &name) {
-        Route *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                Route *r = topRoute();
-                found = r && r->isPending() && r->name() == name ? r : nullptr;
-                return found != nullptr;
-            },
-            5000));
-        settle();
-        return found;
     }
     static QStringList labels(QWidget *in) {
         QStringList out;
@@ -327,6 +316,26 @@ TEST_F(OrderDetailsDialogTest, AnOrderOpenOnTillFront2IsTakenOverBeforeItOpensIn
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000));
     EXPECT_EQ(sale.log, QStringList{"open 1001 return=default skipPin=false"});
     EXPECT_EQ(answer.value, std::nullopt);
+}
+
+TEST_F(OrderDetailsDialogTest, AFailedOrderReadShowsTheErrorWithARetry) {
+    backend.failNext("GET", "/tenants/{t}/stores/{s}/orders/{o}", 500, "ErrInternal", "The order service is down");
+    Answer answer;
+    keep(OrderDetailsOpenDialog::open(host->page(), order()), &answer);
+    GlobalErrorWidget *error = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (error = window->findChild<GlobalErrorWidget *>("orderDetailsError")); }, 5000));
+    settle();
+    const QStringList texts = labels(error);
+    EXPECT_TRUE(texts.contains("Something went wrong")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("The order service is down")) << texts.join('|').toStdString();
+    ASSERT_EQ(error->buttons().size(), 1);
+    clickOn(error->buttons().first());
+    auto *dialog = window->findChild<OrderDetailsOpenDialog *>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->leftColumn() != nullptr; }, 5000));
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000));
+    EXPECT_EQ(answer.value, std::optional<bool>(false));
 }
 
 TEST_F(OrderDetailsDialogTest, ViewModeSaysSoAndOffersNoEdit) {
