@@ -14,6 +14,7 @@
 #include "core/ui/global_text_field_widget.h"
 #include "core/ui/orders/global_order_items_sections_widget.h"
 #include "core/ui/orders/global_order_notes_section_widget.h"
+#include "app/app_view_registry.h"
 #include "core/day_boundaries.h"
 #include "core/time_source.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
@@ -448,6 +449,40 @@ TEST_F(OrderDetailsDialogTest, AnAgreedPickupDateSendsOnlyTheStorePickupAndTheDe
         }
         settle();
     }
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000));
+}
+
+TEST_F(OrderDetailsDialogTest, SmsAndMessageHistoryOpenByNameWithTheOrdersRecipientAndFilter) {
+    DeviceInfo info = manager->deviceInfo();
+    info.tenantInfo.extensions << TenantExtension{"SMS", true, ExtensionCodeENUM::sms, "ext-sms"};
+    runTask(manager->setDeviceInfo(info));
+    api::OrderResponseSchema &o = backendOrder();
+    o.customerAddress.displayName = "Anna Berg";
+    o.customerAddress.mobile = "+4790000001";
+    QList<std::pair<QString, QVariantMap>> opened;
+    for (const char *name : {"CreateSmsNotificationDialog", "NotificationSearchDialog"}) {
+        const QString n = QString::fromLatin1(name);
+        AppViewRegistry::instance().registerDialog(n, [&opened, n](QWidget *, QVariantMap args) -> QCoro::Task<> {
+            opened << std::make_pair(n, args);
+            co_return;
+        });
+    }
+    Answer answer;
+    OrderDetailsOpenDialog *dialog = open(&answer);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->actionButton(A::sms));
+    clickOn(dialog->actionButton(A::sms));
+    clickOn(dialog->actionButton(A::messageHistory));
+    for (const char *name : {"CreateSmsNotificationDialog", "NotificationSearchDialog"})
+        AppViewRegistry::instance().unregister(QString::fromLatin1(name));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].second.value("orderUid").toString(), "order-1001");
+    EXPECT_EQ(opened[0].second.value("customerUid").toString(), customerUid);
+    EXPECT_EQ(opened[0].second.value("recipientName").toString(), "Anna Berg");
+    EXPECT_EQ(opened[0].second.value("recipientMobileNumber").toString(), "+4790000001");
+    EXPECT_EQ(opened[1].second.value("filter").toString(), "order");
+    EXPECT_EQ(opened[1].second.value("orderUid").toString(), "order-1001");
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000));
 }
