@@ -20,6 +20,7 @@
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "features/orders/order_lines_fixture.h"
 #include "features/orders/order_open_already_open/order_open_already_open_dialog.h"
 #include "features/orders/receipt_details/receipt_details_dialog_args.h"
@@ -334,9 +335,40 @@ TEST_F(OrderDetailsDialogTest, AFailedOrderReadShowsTheErrorWithARetry) {
     auto *dialog = window->findChild<OrderDetailsOpenDialog *>();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->leftColumn() != nullptr; }, 5000));
+    settle();
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus") << " "
+        << (topRoute() ? topRoute()->name().toStdString() : "none") << " " << bannerText().toStdString();
+    EXPECT_EQ(answer.value, std::optional<bool>(false));
+}
+
+TEST_F(OrderDetailsDialogTest, TheHandOutsOrderReplacesTheOneShown) {
+    backendOrder().deliveryState = api::OrderDeliveryStateENUM::inProgress;
+    Answer answer;
+    OrderDetailsOpenDialog *dialog = open(&answer);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->actionButton(A::handOut));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialog->actionButton(A::handOut); }, 2000));
+    // Changed elsewhere meanwhile: the hand-out reads it and answers it when closed.
+    backendOrder().note = "Changed at the counter";
+    const qsizetype reads = requests("GET", orderPath());
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(waitForRoute(OrderDeliverDialog::routeName));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests("GET", orderPath()) > reads; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<OrderDeliverTableRowsWidget *>() != nullptr; }, 5000));
+    settle();
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->name() == "OrderDetailsOpenDialog"; }, 3000))
+        << (topRoute() ? topRoute()->name().toStdString() : "none");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto &data = dialog->cubit().state().orderData;
+        return data.isComplete() && data.data->order.note == "Changed at the counter";
+    }, 5000));
+    settle();
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.done; }, 5000));
-    EXPECT_EQ(answer.value, std::optional<bool>(false));
+    EXPECT_EQ(answer.value, std::optional<bool>(true));
 }
 
 TEST_F(OrderDetailsDialogTest, ViewModeSaysSoAndOffersNoEdit) {

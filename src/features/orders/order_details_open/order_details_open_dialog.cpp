@@ -396,10 +396,35 @@ void OrderDetailsOpenDialog::rebuildBody(const OrderDetailsOpenState &s) {
         }
         content_ = content;
         column_->addWidget(content, 1);
+        if (look == 2 && !options_.hideActions) {
+            // After a retry the pressed retry is gone: the focus goes to the column's first stop.
+            QPointer<OrderDetailsOpenDialog> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self) self->focusFirstAction();
+            });
+        }
     }
     if (look != 2) return;
     rebuildLeft(s);
     rebuildActions();
+}
+
+void OrderDetailsOpenDialog::focusFirstAction() {
+    RouteHost *host = RouteHost::of(this);
+    if (!host || !route() || host->topRoute() != route()) return;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && !(headerBar() && headerBar()->isAncestorOf(focused))) return;
+    QWidget *target = nullptr;
+    for (const OrderDetailsActionRow &row : actionRows()) {
+        QWidget *w = buttons_.value(int(row.action));
+        if (!w || !row.shown || row.disabled || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (row.firstFocus) {
+            target = w;
+            break;
+        }
+        if (!target) target = w;
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderDetailsOpenDialog::rebuildLeft(const OrderDetailsOpenState &s) {

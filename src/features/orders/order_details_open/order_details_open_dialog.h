@@ -139,6 +139,7 @@ private:
     void rebuildActions();
     QWidget *buildLeftContent(const OrderDetailsOpenState &state);
     void focusFirstInLeftColumn();
+    void focusFirstAction();
     // The close request: the overlay goes, then the answer.
     void closeWithResult();
     bool stillShown() const;
