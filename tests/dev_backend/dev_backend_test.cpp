@@ -420,7 +420,7 @@ TEST(DemoTenantSeed, ItsOrdersAreCreditedInAnotherStoreAndTheLinksPointBothWays)
     script.seedOrders = true;
     DevBackend backend(script);
     DemoTenant &t = backend.tenant();
-    ASSERT_EQ(t.orders.size(), 3);
+    ASSERT_EQ(t.orders.size(), 5);
     EXPECT_EQ(t.orders.first().storeUid, t.storeUid);
     int links = 0;
     for (const api::OrderResponseSchema &order : t.orders) {
@@ -446,6 +446,34 @@ TEST(DemoTenantSeed, ItsOrdersAreCreditedInAnotherStoreAndTheLinksPointBothWays)
         }
     }
     EXPECT_EQ(links, 4);
+}
+
+TEST(DemoTenantSeed, APaidOrderHasItsReceiptAndAnOpenOrderNamesAnotherTillOfTheStore) {
+    DevBackendScript script;
+    script.seedOrders = true;
+    DevBackend backend(script);
+    DemoTenant &t = backend.tenant();
+    const api::OrderResponseSchema *sold = t.order("dev-order-sold-1");
+    ASSERT_TRUE(sold);
+    EXPECT_EQ(sold->settleState, api::OrderSettleStateENUM::complete);
+    EXPECT_EQ(sold->orderState, api::OrderOrderStateENUM::complete);
+    ASSERT_EQ(sold->settlements.size(), 1);
+    EXPECT_EQ(sold->settlements[0].amount, sold->orderTotals.grandTotal);
+    const auto receipt = std::find_if(t.receipts.begin(), t.receipts.end(),
+                                      [&](const auto &r) { return r.orderUid == sold->orderUid; });
+    ASSERT_NE(receipt, t.receipts.end());
+    for (const auto &line : sold->items) EXPECT_EQ(line.orderReceiptUid, receipt->orderReceiptUid);
+
+    const api::OrderResponseSchema *outlet = t.order("dev-order-outlet-1");
+    ASSERT_TRUE(outlet);
+    EXPECT_EQ(outlet->storeName, "Demo Outlet");
+    EXPECT_EQ(outlet->settleState, api::OrderSettleStateENUM::complete);
+
+    const api::OrderResponseSchema *open = t.order("dev-order-open-front-2");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->orderState, api::OrderOrderStateENUM::open);
+    EXPECT_EQ(open->tillUid, "dev-till-front-2");
+    EXPECT_EQ(t.otherTills.value("dev-till-front-2"), std::make_pair(QString("Front"), qint64(2)));
 }
 
 TEST(DemoTenantSeed, RefusesASeedThatDoesNotLoadWithItsPlace) {

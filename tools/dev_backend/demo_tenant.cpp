@@ -93,6 +93,9 @@ api::OrderResponseSchema seededOrder(const DemoTenant &t, const SeedReader &read
     order.createdAt = at;
     order.lastModifiedAt = at;
     order.orderDate = at;
+    order.tillUid = read.textOr(o, "till", owner);
+    if (!order.tillUid.isEmpty() && order.tillUid != t.tillUid && !t.otherTills.contains(order.tillUid))
+        read.fail(owner + QStringLiteral(": no till ") + order.tillUid);
     order.customerUid = read.textOr(o, "customer", owner);
     for (const api::CustomerResponseSchema &c : t.customers)
         if (c.customerUid == order.customerUid) order.customerAddress.displayName = c.displayName;
@@ -125,6 +128,27 @@ api::OrderResponseSchema seededOrder(const DemoTenant &t, const SeedReader &read
         order.items << line;
     }
     t.recompute(order);
+    // Paid in full with one settlement of that payment method.
+    if (const QString paidWith = read.textOr(o, "paidWith", owner); !paidWith.isEmpty()) {
+        const auto method = std::find_if(t.paymentMethods.cbegin(), t.paymentMethods.cend(), [&](const auto &m) {
+            return m.storePaymentMethodUid == paidWith;
+        });
+        if (method == t.paymentMethods.cend()) read.fail(owner + QStringLiteral(": no payment method ") + paidWith);
+        api::SettlementResponseSchema settlement;
+        settlement.settlementUid = order.orderUid + QStringLiteral("-settlement-1");
+        settlement.settlementCode = method->settlementCode;
+        settlement.settlementName = method->name;
+        settlement.storePaymentMethodUid = paidWith;
+        settlement.amount = order.orderTotals.grandTotal;
+        settlement.state = api::SettlementStateENUM::complete;
+        settlement.createdAt = at;
+        settlement.lastModifiedAt = at;
+        settlement.settledAt = at;
+        settlement.tenantUserUid = t.userUid;
+        settlement.tenantUserDisplayName = t.userName;
+        order.settlements << settlement;
+        t.recompute(order);
+    }
     return order;
 }
 
@@ -362,8 +386,9 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         if (const QString organization = read.textOr(s, "organization", QStringLiteral("a store")); !organization.isEmpty())
             t.otherStoreOrganizations.insert(uid, organization);
     }
-    if (script.seedOrders) {
-        for (const Json &o : seed.value("orders", Json::array())) t.orders << seededOrder(t, read, o, at);
+    for (const Json &k : seed.value("tills", Json::array())) {
+        const QString owner = QStringLiteral("a till");
+        t.otherTills.insert(read.text(k, "uid", owner), {read.text(k, "name", owner), read.whole(k, "number", owner)});
     }
 
     t.lastOrderUid = read.textOr(seed, "lastOrderUid", top);
@@ -399,6 +424,14 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         method.presentation.selectable = true;
         method.requirements.requireCustomer = method.paymentCode == api::PaymentMethodCodeENUM::invoice;
         t.paymentMethods << method;
+    }
+    if (script.seedOrders) {
+        // After the payment methods: a paid order is settled with one of them and gets its receipt.
+        for (const Json &o : seed.value("orders", Json::array())) {
+            t.orders << seededOrder(t, read, o, at);
+            api::OrderResponseSchema &order = t.orders.last();
+            if (!order.settlements.isEmpty()) t.completeIfSettled(order, at);
+        }
     }
 
     if (seed.contains("giftcards")) {

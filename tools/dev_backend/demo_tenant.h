@@ -126,6 +126,8 @@ public:
     bool tillWithoutDrawer = false;
     // The backend knows no till for this device: every till call answers "ErrTillNotFound".
     bool noTill = false;
+    // The store's other tills (name and number by uid), which orders open on a till may name.
+    QHash<QString, std::pair<QString, qint64>> otherTills;
     // The order the device's till worked on last; empty for none.
     QString lastOrderUid;
     QString accountLanguage = QStringLiteral("en");

@@ -17,9 +17,25 @@ NotificationServices *NotificationServices::current() {
 
 void NotificationServices::install(NotificationServices *services) { installed = services; }
 
-QCoro::Task<bool> NotificationServices::openCreateSmsNotificationDialog(QWidget *from, CreateSmsNotificationArgs) {
+namespace {
+void insertIfSet(QVariantMap &map, const char *key, const std::optional<QString> &value) {
+    if (value) map.insert(QString::fromLatin1(key), *value);
+}
+} // namespace
+
+QCoro::Task<bool> NotificationServices::openCreateSmsNotificationDialog(QWidget *from, CreateSmsNotificationArgs args) {
+    // The placeholder is given what the dialog would be prefilled with.
+    QVariantMap map;
+    insertIfSet(map, "recipientMobileNumber", args.recipientMobileNumber);
+    insertIfSet(map, "recipientName", args.recipientName);
+    insertIfSet(map, "orderUid", args.orderUid);
+    insertIfSet(map, "customerUid", args.customerUid);
+    insertIfSet(map, "initialMessage", args.initialMessage);
+    insertIfSet(map, "purchaseOrderUid", args.purchaseOrderUid);
+    insertIfSet(map, "receivementUid", args.receivementUid);
+    map.insert(QStringLiteral("allowMultipleRecipients"), args.allowMultipleRecipients);
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CreateSmsNotificationDialog"),
-                                                    AppLocalizations::current().sendSms());
+                                                    AppLocalizations::current().sendSms(), std::move(map));
     co_return false;
 }
 

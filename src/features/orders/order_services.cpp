@@ -3,6 +3,7 @@
 
 #include "app/app_view_registry.h"
 #include "app/device_manager.h"
+#include "features/orders/receipt_details/receipt_details_dialog_args.h"
 #include "l10n/app_localizations.h"
 
 #include <QLabel>
@@ -100,6 +101,22 @@ QCoro::Task<bool> OrderServices::printOrderAsPdf(QWidget *from, Order order, std
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderPrintAsPdf"),
                                                     AppLocalizations::current().print(), copyArgs(order, scope));
     co_return false;
+}
+
+QCoro::Task<std::optional<ReceiptDetailsDialogResult>>
+OrderServices::openReceiptDetailsDialog(QWidget *from, ReceiptDetailsDialogArgs args) {
+    QVariantMap map = copyArgs(args.order, args.receipt.orderReceiptUid);
+    map.insert(QStringLiteral("readOnly"), args.readOnly);
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ReceiptDetailsDialog"),
+                                                    AppLocalizations::current().receipt(), std::move(map));
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Order>> OrderServices::openOrderCreditDialog(QWidget *from, Order order) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderCreditDialog"),
+                                                    AppLocalizations::current().returnOrExchange(),
+                                                    copyArgs(order, std::nullopt));
+    co_return std::nullopt;
 }
 
 OrderServices *OrderServices::current() { return installed; }

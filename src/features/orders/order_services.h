@@ -20,6 +20,7 @@ namespace palvik {
 
 class OrderRepository;
 class TimeslotRepository;
+struct ReceiptDetailsDialogArgs;
 
 struct OrderDetailsOpenOptions {
     // No action column; receipts open read-only.
@@ -28,6 +29,13 @@ struct OrderDetailsOpenOptions {
     bool viewMode = false;
     bool showReadOnlyReceipts = false;
     std::function<void()> onServiceOrderChanged;
+};
+
+// What the receipt details dialog answers when it closes.
+struct ReceiptDetailsDialogResult {
+    // Something of the order changed there: whoever shows the order reads it again.
+    bool wasUpdated = false;
+    bool operator==(const ReceiptDetailsDialogResult &) const = default;
 };
 
 class OrderServices {
@@ -65,6 +73,13 @@ public:
     // printed, false when cancelled or failed.
     virtual QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                               bool ignoreReceiptScope);
+
+    // One receipt of an order with what the caller already read of it; none when closed with
+    // nothing for the caller to do.
+    virtual QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
+                                                                                            ReceiptDetailsDialogArgs args);
+    // Credits lines of the order for a return or an exchange; the credit order made, or none.
+    virtual QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

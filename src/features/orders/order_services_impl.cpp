@@ -10,6 +10,7 @@
 #include "core/ui/global_loading_overlay_widget.h"
 #include "data/repository/repositories.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
 #include "features/orders/order_receipt_copy/order_receipt_send_receipt_to_email_view.h"
@@ -23,6 +24,11 @@ namespace palvik {
 
 OrderServicesImpl::~OrderServicesImpl() {
     if (OrderServices::current() == this) OrderServices::install(nullptr);
+}
+
+QCoro::Task<std::optional<bool>> OrderServicesImpl::onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                                             OrderDetailsOpenOptions options) {
+    return OrderDetailsOpenDialog::open(from, std::move(order), std::move(options));
 }
 
 QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *parent) {

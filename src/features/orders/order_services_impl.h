@@ -9,6 +9,8 @@ class OrderServicesImpl final : public OrderServices {
 public:
     ~OrderServicesImpl() override;
 
+    QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(QWidget *from, Order order,
+                                                              OrderDetailsOpenOptions options) override;
     QWidget *createSoldNotDeliveredOrderSearchView(QWidget *parent) override;
     QCoro::Task<std::optional<Order>> openOrderDeliverDialog(QWidget *from, Order order,
                                                              std::optional<QString> deliveryUid) override;

@@ -44,6 +44,8 @@ QCoro::Task<> SaleServices::onRefreshOrder() { co_return; }
 QCoro::Task<> SaleServices::onOrderSettled() { co_return; }
 QCoro::Task<> SaleServices::onOrderConfirmed() { co_return; }
 QCoro::Task<> SaleServices::onParkOrConfirmOrder(QWidget *) { co_return; }
+QCoro::Task<> SaleServices::onOpenOrder(QWidget *, Order, std::optional<bool>, bool) { co_return; }
+QCoro::Task<> SaleServices::onOrderDeleted() { co_return; }
 
 QCoro::Task<> SaleServices::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SerialnumberInputDialog"), item.name,

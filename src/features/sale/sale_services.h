@@ -46,6 +46,13 @@ public:
     // Turns an offer into an order; none when declined.
     virtual QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid);
 
+    // Opens the order in the sale: the PIN unless skipped, room made for it (park, confirm or
+    // delete the open order), then every dialog closes. Without the sale's own nothing opens.
+    virtual QCoro::Task<> onOpenOrder(QWidget *from, Order order, std::optional<bool> forceReturnMode,
+                                      bool skipPasswordConfirmation);
+    // Deletes the open order on the backend and empties the sale.
+    virtual QCoro::Task<> onOrderDeleted();
+
     // The exchange note print dialog of the order on the printer; ends when it closed.
     virtual QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
                                                       QString receiptUid);

@@ -6,6 +6,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "features/sale/sale_cubit.h"
+#include "features/sale/ui_functions/create_order.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
 #include "features/sale/ui_functions/park_or_confirm_order.h"
 #include "l10n/exception_message.h"
@@ -40,6 +41,13 @@ QCoro::Task<> SaleServicesImpl::onOrderSettled() {
 QCoro::Task<> SaleServicesImpl::onOrderConfirmed() { co_await scope_.saleCubit().onOrderConfirmed(); }
 
 QCoro::Task<> SaleServicesImpl::onParkOrConfirmOrder(QWidget *from) { co_await palvik::onParkOrConfirmOrder(from); }
+
+QCoro::Task<> SaleServicesImpl::onOpenOrder(QWidget *from, Order order, std::optional<bool> forceReturnMode,
+                                            bool skipPasswordConfirmation) {
+    co_await palvik::onOpenOrder(from, std::move(order), forceReturnMode, skipPasswordConfirmation);
+}
+
+QCoro::Task<> SaleServicesImpl::onOrderDeleted() { co_await scope_.saleCubit().onOrderDeleted(); }
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));

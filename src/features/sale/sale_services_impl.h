@@ -19,6 +19,9 @@ public:
     QCoro::Task<> onOrderConfirmed() override;
     QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) override;
     QCoro::Task<> onParkOrConfirmOrder(QWidget *from) override;
+    QCoro::Task<> onOpenOrder(QWidget *from, Order order, std::optional<bool> forceReturnMode,
+                              bool skipPasswordConfirmation) override;
+    QCoro::Task<> onOrderDeleted() override;
 
 private:
     AppScope &scope_;

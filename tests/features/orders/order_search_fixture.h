@@ -142,6 +142,19 @@ protected:
         QCoreApplication::processEvents();
     }
     Route *topRoute() const { return host->topRoute(); }
+    // The pending top route of that name, once it is there.
+    Route *waitForRoute(const QString &name) {
+        Route *found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                Route *r = topRoute();
+                found = r && r->isPending() && r->name() == name ? r : nullptr;
+                return found != nullptr;
+            },
+            5000));
+        settle();
+        return found;
+    }
 
     devbackend::DevBackend backend;
     RecordingOrderServices services;

@@ -78,18 +78,6 @@ protected:
         answer->value = co_await std::move(task);
         answer->done = true;
     }
-    Route *waitForRoute(const QString &name) {
-        Route *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                Route *r = topRoute();
-                found = r && r->isPending() && r->name() == name ? r : nullptr;
-                return found != nullptr;
-            },
-            5000));
-        settle();
-        return found;
-    }
     QList<devbackend::BackendRequest> tillReads() const {
         QList<devbackend::BackendRequest> out;
         for (const auto &r : backend.requests())

@@ -334,7 +334,17 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(deviceCashReport(backend));
     });
     backend.serve("getTill", [&backend](const Call &call) {
-        if (call.param("tillUid") != backend.script().tillUid)
+        const QString uid = call.param("tillUid");
+        if (const auto other = backend.tenant().otherTills.constFind(uid); other != backend.tenant().otherTills.cend()) {
+            // Another till of the store, as the take-over question names it.
+            api::TillResponseSchema till = tillOf(backend.script(), backend.tenant());
+            till.tillUid = uid;
+            till.name = other->first;
+            till.tillNumber = other->second;
+            till.lastOrderUid.clear();
+            return ok(till);
+        }
+        if (uid != backend.script().tillUid)
             return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
         return ok(tillOf(backend.script(), backend.tenant()));
     });
