@@ -167,6 +167,7 @@ TEST_F(GiftcardDialogTest, TheMakersCardAndHollinOfferBothAndOnlyTheMakersCardsC
     EXPECT_EQ(card->balanceLabel()->text(), "1 250,00");
     EXPECT_EQ(card->statusLabel(), nullptr);
     EXPECT_NE(card->editButton(), nullptr);
+    settle();
     saveScreenshot(window.get(), QStringLiteral("GiftcardDialogWithSelectorAndCard"));
 
     clickOn(dialog->typeSelector()->segment(1));
@@ -220,6 +221,7 @@ TEST_F(GiftcardDialogTest, HandedInCardsAreReadEachWithItsOwnCodeAndOneFailureSh
     EXPECT_NE(dialog->cards().at(0)->editButton(), nullptr);
     EXPECT_EQ(dialog->cards().at(1)->editButton(), nullptr);
     EXPECT_EQ(dialog->cards().at(2)->editButton(), nullptr);
+    settle();
     saveScreenshot(window.get(), QStringLiteral("GiftcardDialogWithCards"));
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 3000));

@@ -18,7 +18,7 @@ const QString terminalCode = QStringLiteral("PAYEX_GIFTCARD");
 const QString hollinCode = QStringLiteral("HOLLIN");
 
 DateTime utcDay(int year, int month, int day) {
-    return *DateTime::fromFields({year, month, day, 23, 59, 59, 0}, true);
+    return *DateTime::fromFields({year, month, day, 10, 0, 0, 0}, true);
 }
 
 void addDemoCard(DemoTenant &tenant, const QString &number, const QString &code, qint64 balance,

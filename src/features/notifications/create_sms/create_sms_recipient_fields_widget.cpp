@@ -3,6 +3,7 @@
 
 #include "core/ui/global_button_text.h"
 #include "core/ui/global_phone_number_input_widget.h"
+#include "core/ui/route_host.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
@@ -54,7 +55,11 @@ CreateSmsRecipientFieldsWidget::CreateSmsRecipientFieldsWidget(bool allowMultipl
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(rowsBox);
-    scroll->setMaximumHeight(rowsMaxHeight);
+    // The dialog's own background shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    rowsBox->setAutoFillBackground(false);
+    rowsArea_ = scroll;
+    rowsBox_ = rowsBox;
     column->addWidget(scroll);
 
     for (const QString &number : std::as_const(recipients_)) {
@@ -132,6 +137,18 @@ void CreateSmsRecipientFieldsWidget::rebuildRows() {
             row.remove = nullptr;
         }
     }
+    fitRowsArea();
+}
+
+void CreateSmsRecipientFieldsWidget::fitRowsArea() {
+    if (!rowsArea_) return;
+    int height = 0;
+    for (const Row &row : std::as_const(rows_))
+        if (row.widget) height += row.widget->sizeHint().height();
+    height += rowsLayout_->spacing() * qMax(0, int(rows_.size()) - 1);
+    rowsArea_->setFixedHeight(qMin(height, rowsMaxHeight));
+    updateGeometry();
+    if (Route *r = Route::of(this)) r->relayout();
 }
 
 void CreateSmsRecipientFieldsWidget::addRecipient() {
@@ -142,8 +159,11 @@ void CreateSmsRecipientFieldsWidget::addRecipient() {
     changed();
     // Once the new row is laid out.
     QPointer<GlobalPhoneNumberInputWidget> field(rows_.last().field);
-    QTimer::singleShot(0, this, [field] {
-        if (field) field->lineEdit()->setFocus(Qt::OtherFocusReason);
+    QPointer<QScrollArea> area(qobject_cast<QScrollArea *>(rowsArea_));
+    QTimer::singleShot(0, this, [field, area] {
+        if (!field) return;
+        field->lineEdit()->setFocus(Qt::OtherFocusReason);
+        if (area) area->ensureWidgetVisible(field);
     });
 }
 

@@ -44,6 +44,8 @@ private:
 
     GlobalPhoneNumberInputWidget *makeField(const QString &label, const QString &number, QWidget *row);
     void rebuildRows();
+    // The rows' area as high as its rows, up to its limit, after which it scrolls.
+    void fitRowsArea();
     void changed();
     int indexOf(const QWidget *rowWidget) const;
 
@@ -52,6 +54,8 @@ private:
     std::function<void(QList<QString>)> onChanged_;
     QList<Row> rows_;
     QVBoxLayout *rowsLayout_ = nullptr;
+    QWidget *rowsArea_ = nullptr;
+    QWidget *rowsBox_ = nullptr;
     GlobalButtonText *add_ = nullptr;
 };
 

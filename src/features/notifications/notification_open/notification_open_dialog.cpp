@@ -125,6 +125,9 @@ NotificationOpenDialog::NotificationOpenDialog(Notification n, NotificationOpenD
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
+    // The dialog's own background shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
     const int maxHeight = options.footerAction ? bodyMaxHeightWithFooter : bodyMaxHeight;
     scroll->setMinimumHeight(qMin(body->sizeHint().height(), maxHeight));
     scroll->setMaximumHeight(maxHeight);
