@@ -30,6 +30,7 @@
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
 #include "features/customers/customer_services_impl.h"
+#include "features/notifications/notification_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
@@ -81,6 +82,7 @@ struct Application::Parts {
     std::unique_ptr<PurchaseOrderServicesImpl> purchaseOrderServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
+    std::unique_ptr<NotificationServicesImpl> notificationServices;
     std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
     QPointer<AppScope> scope;
     bool failed = false;
@@ -107,6 +109,7 @@ Application::~Application() {
     parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
     parts->customerServices.reset();
+    parts->notificationServices.reset();
     if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
     parts->typeAheadServices.reset();
     parts->window.reset();
@@ -231,6 +234,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();
+    parts.notificationServices = std::make_unique<NotificationServicesImpl>();
+    NotificationServices::install(parts.notificationServices.get());
+    registerNotificationViews();
     DeliveriesPage::registerViews();
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());

@@ -83,6 +83,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addDeliveryRoutes(*this);
     addDeliveryTimeslotRoutes(*this);
     addGiftcardRoutes(*this);
+    addNotificationRoutes(*this);
     addTillRoutes(*this);
     addPurchasingRoutes(*this);
     serveTheRestAsNotImplemented();

@@ -12,9 +12,10 @@ namespace palvik {
 
 QCoro::Task<NotificationListResponse>
 NotificationRepository::searchNotifications(NotificationSearchSchema search, qint64 pageNumber,
-                                            std::optional<QString> sortBy, QString tenantUid) {
+                                            std::optional<QString> sortBy, QString tenantUid,
+                                            RequestOptions options) {
     return guardedModel<NotificationListResponse>(
-        api_.searchNotifications(tenantUid, search.toTeskalCore(), pageNumber, sortBy));
+        api_.searchNotifications(tenantUid, search.toTeskalCore(), pageNumber, sortBy, options));
 }
 
 QCoro::Task<Notification> NotificationRepository::sendNotification(NotificationCreateRequest request,

@@ -5,6 +5,7 @@
 #include "data/models/notification/notification.h"
 #include "data/models/notification/notification_create_request.h"
 #include "data/models/notification/notification_search_schema.h"
+#include "http/abort_trigger.h"
 
 #include <QString>
 #include <optional>
@@ -22,7 +23,7 @@ public:
     QCoro::Task<NotificationListResponse> searchNotifications(NotificationSearchSchema search,
                                                               qint64 pageNumber,
                                                               std::optional<QString> sortBy,
-                                                              QString tenantUid);
+                                                              QString tenantUid, RequestOptions options = {});
     QCoro::Task<Notification> sendNotification(NotificationCreateRequest request, QString storeUid,
                                                QString tenantUid);
 

@@ -39,4 +39,10 @@ QCoro::Task<bool> NotificationServices::openCreateSmsNotificationDialog(QWidget 
     co_return false;
 }
 
+QWidget *NotificationServices::createCustomerNotificationSearchView(QWidget *parent, const Customer &, FocusNode *,
+                                                                  std::function<void()>) {
+    return AppViewRegistry::instance().buildPage(QStringLiteral("NotificationSearchView"),
+                                                 AppLocalizations::current().messages(), parent);
+}
+
 } // namespace palvik

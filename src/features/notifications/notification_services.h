@@ -3,12 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
 
 namespace palvik {
+
+class FocusNode;
+struct Customer;
 
 // One recipient preset, or several allowed and none preset.
 struct CreateSmsNotificationArgs {
@@ -28,6 +32,10 @@ public:
 
     // True when a message was sent.
     virtual QCoro::Task<bool> openCreateSmsNotificationDialog(QWidget *from, CreateSmsNotificationArgs args);
+    // The customer's notifications, embedded in the customer's messages tab; the search field
+    // takes the given node, Left at its start runs onArrowLeft.
+    virtual QWidget *createCustomerNotificationSearchView(QWidget *parent, const Customer &customer,
+                                                          FocusNode *searchFocusNode, std::function<void()> onArrowLeft);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static NotificationServices *current();

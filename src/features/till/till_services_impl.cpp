@@ -2,6 +2,7 @@
 #include "features/till/till_services_impl.h"
 
 #include "app/app_view_registry.h"
+#include "features/giftcard/giftcard_dialog.h"
 #include "features/till/open_till/open_till_dialog.h"
 
 namespace palvik {
@@ -10,10 +11,20 @@ QCoro::Task<std::optional<bool>> TillServicesImpl::openTillDialog(QWidget *from)
     co_return co_await OpenTillDialog::open(from);
 }
 
+QCoro::Task<> TillServicesImpl::openGiftcardDialog(QWidget *from, GiftcardDialogMode mode,
+                                                   QList<GiftcardMetaData> initialCardsMetaData) {
+    co_await GiftcardDialog::open(from, mode, std::move(initialCardsMetaData));
+}
+
 void registerTillViews() {
     AppViewRegistry::instance().registerDialog(QStringLiteral("OpenTillDialog"),
                                                [](QWidget *from, QVariantMap) -> QCoro::Task<> {
         co_await OpenTillDialog::open(from);
+    });
+    AppViewRegistry::instance().registerDialog(GiftcardDialog::routeName(), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+        const int mode = args.value(QStringLiteral("mode"), int(GiftcardDialogMode::unknown)).toInt();
+        const bool known = mode >= int(GiftcardDialogMode::unknown) && mode <= int(GiftcardDialogMode::storeCredit);
+        co_await GiftcardDialog::open(from, known ? GiftcardDialogMode(mode) : GiftcardDialogMode::unknown);
     });
 }
 

@@ -8,9 +8,12 @@ namespace palvik {
 class TillServicesImpl final : public TillServices {
 public:
     QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from) override;
+    QCoro::Task<> openGiftcardDialog(QWidget *from, GiftcardDialogMode mode,
+                                     QList<GiftcardMetaData> initialCardsMetaData) override;
 };
 
-// The till's dialogs by name (AppViewRegistry); once at start.
+// The till's dialogs by name (AppViewRegistry); once at start. "GiftcardDialog" takes {"mode"}
+// (a GiftcardDialogMode as a number) and no cards.
 void registerTillViews();
 
 } // namespace palvik

@@ -32,6 +32,8 @@ void addDeliveryRoutes(DevBackend &backend);
 // The delivery methods' time slots and the packing list of several deliveries.
 void addDeliveryTimeslotRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
+// The search over the store's sent SMS and e-mails; seeds a history of its own.
+void addNotificationRoutes(DevBackend &backend);
 // Opening and closing the device's till, its cash reports and its cash drawer.
 void addTillRoutes(DevBackend &backend);
 // Suppliers, purchase orders with their lines, their PDF and e-mail, and receivements; seeds the

@@ -41,7 +41,7 @@ GlobalListItemBodyNotificationWidget::GlobalListItemBodyNotificationWidget(const
                                       .dense = true});
         columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::type, type_);
     }
-    columns << GlobalListItemBodyColumnWidget::of(columnWidth(300), new GlobalCellTextWidget(notification.recipient));
+    columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::recipient, new GlobalCellTextWidget(notification.recipient));
 
     auto *texts = new QWidget;
     auto *textColumn = new QVBoxLayout(texts);
@@ -54,10 +54,10 @@ GlobalListItemBodyNotificationWidget::GlobalListItemBodyNotificationWidget(const
     }
     message_ = new GlobalCellTextWidget(messageText(notification.message), std::nullopt, 1);
     textColumn->addWidget(message_);
-    columns << GlobalListItemBodyColumnWidget::of(columnFlex(4), texts);
+    columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::message, texts);
     columns << GlobalListItemBodyColumnWidget::of(
         NotificationColumns::status, new GlobalNotificationStateChipWidget(notification.state, notification.errorText));
-    columns << GlobalListItemBodyColumnWidget::of(columnWidth(130),
+    columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::createdAt,
                                                   new GlobalCellTextWidget(formatDateTime(notification.createdAt)));
 
     auto *layout = new QHBoxLayout(this);

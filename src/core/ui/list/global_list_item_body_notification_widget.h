@@ -16,7 +16,10 @@ struct Notification;
 
 namespace NotificationColumns {
 inline const ListColumnConfig type = columnWidth(80).centered();
+inline const ListColumnConfig recipient = columnWidth(300);
+inline const ListColumnConfig message = columnFlex(4);
 inline const ListColumnConfig status = columnWidth(110).centered();
+inline const ListColumnConfig createdAt = columnWidth(130);
 } // namespace NotificationColumns
 
 class GlobalListItemBodyNotificationWidget : public QWidget {

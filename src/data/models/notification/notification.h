@@ -1,5 +1,5 @@
 // Notification: the backend's record of one SMS or e-mail sent for the application; and
-// NotificationListResponse, one page of them. Plain records: nothing compares them.
+// NotificationListResponse, one page of them.
 #pragma once
 
 #include "core/app_paging.h"
@@ -30,6 +30,7 @@ struct Notification {
     DateTime createdAt;
 
     static Notification fromTeskalCore(const api::NotificationResponseSchema &schema);
+    bool operator==(const Notification &) const = default;
 };
 
 struct NotificationListResponse : BaseListResponse<Notification> {
