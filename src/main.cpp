@@ -30,6 +30,7 @@
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
 #include "features/customers/customer_services_impl.h"
+#include "features/delivery/delivery_services.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/till/till_services_impl.h"
@@ -78,6 +79,7 @@ struct Application::Parts {
     std::unique_ptr<ProductServicesImpl> productServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
+    std::unique_ptr<DeliveryServicesImpl> deliveryServices;
     std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
     QPointer<AppScope> scope;
     bool failed = false;
@@ -103,6 +105,7 @@ Application::~Application() {
     parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
     parts->customerServices.reset();
+    parts->deliveryServices.reset();
     if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
     parts->typeAheadServices.reset();
     parts->window.reset();
@@ -223,6 +226,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();
+    parts.deliveryServices = std::make_unique<DeliveryServicesImpl>();
+    DeliveryServices::install(parts.deliveryServices.get());
     DeliveriesPage::registerViews();
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());

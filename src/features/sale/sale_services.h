@@ -46,6 +46,15 @@ public:
     // Turns an offer into an order; none when declined.
     virtual QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid);
 
+    // Set the open order's customer or contact; failures are the sale's to show.
+    virtual QCoro::Task<> onCustomerAdded(Customer customer);
+    virtual QCoro::Task<> onCustomerContactAdded(CustomerContact contact);
+    // The sale's add-customer action: a customer chosen in the search goes on the open order.
+    virtual QCoro::Task<> onAddCustomer(QWidget *from);
+    // Writes the order's customer address as the delivery address of these deliveries, one after
+    // the other; progress and outcome in the state's setCustomerAddressAsDeliveryAddressState.
+    virtual QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids);
+
     // The exchange note print dialog of the order on the printer; ends when it closed.
     virtual QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
                                                       QString receiptUid);

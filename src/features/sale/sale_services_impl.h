@@ -19,6 +19,9 @@ public:
     QCoro::Task<> onOrderConfirmed() override;
     QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) override;
     QCoro::Task<> onParkOrConfirmOrder(QWidget *from) override;
+    QCoro::Task<> onCustomerAdded(Customer customer) override;
+    QCoro::Task<> onCustomerContactAdded(CustomerContact contact) override;
+    QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
 
 private:
     AppScope &scope_;
