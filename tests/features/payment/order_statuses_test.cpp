@@ -12,6 +12,7 @@
 #include "features/payment/payment_flow_settlement_completed_view.h"
 #include "payment_dialog_fixture.h"
 #include "support/key_input.h"
+#include "support/recording_crash_reporter.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -195,6 +196,15 @@ TEST_F(OrderStatusesViewTest, IgnoringTheTasksNeedsTheBoxTicked) {
     payInFull();
     ASSERT_TRUE(QTest::qWaitFor([&] { return step<OrderReceiptTasksView>() && step<OrderReceiptTasksView>()->isVisible(); }, 5000));
     OrderReceiptTasksView *view = step<OrderReceiptTasksView>();
+    // A failed retry is not the step's to show: it goes to the error reports and the step stays.
+    {
+        RecordingCrashReporter reporter;
+        backend.failNext("POST", "/tenants/{t}/stores/{s}/receipts/{r}/tasks", 500, "ErrInternal", "down");
+        click(view->retryButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reporter.reports().size() == 1 && !view->isRetrying(); }, 3000));
+        EXPECT_EQ(reporter.reports().first().message, QStringLiteral("down")) << reporter.reports().first().message.toStdString();
+        EXPECT_EQ(top(), PaymentFlowStepKind::orderReceiptTasks);
+    }
     // A retry that leaves a failed task keeps the step.
     mark();
     click(view->retryButton());
