@@ -8,7 +8,11 @@
 #include "core/ui/global_button_body.h"
 #include "features/customers/customer_services.h"
 #include "features/payment/payment_method_requirements.h"
+#include "features/payment/payment_method_list_tile.h"
+#include "features/payment/payment_methods_view.h"
+#include "payment_dialog_fixture.h"
 #include "payment_fixture.h"
+#include "support/run_task.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -277,6 +281,57 @@ TEST_F(FeaturedPaymentMethodTest, AnEmptySelectionPaysTheWholeOrderAndADeclinedC
         [](QWidget *, const PaymentMethodRequirementsArgs &) -> QCoro::Task<bool> { co_return false; });
     EXPECT_EQ(press({line(QStringLiteral("i1"))}), false);
     EXPECT_EQ(opener.opened.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The checks where the method choice runs them, on the stand-in.
+class PaymentMethodRequirementsInDialogTest : public PaymentDialogTest {
+protected:
+    void TearDown() override {
+        GlobalBanner::clearBanner();
+        PaymentDialogTest::TearDown();
+    }
+    PaymentMethodsView *methods() const { return dialog() ? dialog()->findChild<PaymentMethodsView *>() : nullptr; }
+};
+
+TEST_F(PaymentMethodRequirementsInDialogTest, AnExclusiveMethodAfterAPaymentIsRefusedAndTheChoiceStays) {
+    for (auto &m : backend.tenant().paymentMethods)
+        if (m.settlementCode == QLatin1String("INVOICE")) m.requirements.requireExclusiveUse = true;
+    Order order = seedOrder();
+    OrderSettlementCreate cash;
+    cash.amount = 1000;
+    cash.storePaymentMethodUid = QStringLiteral("dev-payment-cash");
+    runTask(orders->createOrderSettlement(cash, order.orderUid, store(), tenant()));
+    auto out = open(order, PaymentDialogOptions{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && methods(); }, 5000));
+    PaymentMethodListTile *invoice = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *w : methods()->entries())
+            if (auto *t = qobject_cast<PaymentMethodListTile *>(w); t && t->paymentMethod().name == QStringLiteral("Invoice"))
+                invoice = t;
+        return invoice != nullptr;
+    }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invoice->isVisible() && !invoice->visibleRegion().isEmpty(); }, 3000));
+    invoice->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invoice->hasFocus(); }, 2000));
+    keyTap(input(), Qt::Key_Return);
+    const auto question = [&]() -> GlobalConfirmDialog * {
+        Route *top = host->topRoute();
+        return top && top->isPending() ? qobject_cast<GlobalConfirmDialog *>(top->content()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 3000))
+        << (host->topRoute() ? host->topRoute()->name().toStdString() : "-") << " step "
+        << int(stepKind(dialog() ? dialog()->flow()->state().last() : PaymentFlowState{}));
+    QStringList texts;
+    for (QLabel *l : question()->findChildren<QLabel *>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Can only be used without other settlements"))) << texts.join('|').toStdString();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() == nullptr && dialog(); }, 3000));
+    EXPECT_EQ(stepKind(dialog()->flow()->state().last()), PaymentFlowStepKind::selectPaymentMethod);
 }
 
 } // namespace
