@@ -31,6 +31,7 @@
 #include "data/models/client_model_seams.h"
 #include "features/customers/customer_services_impl.h"
 #include "features/notifications/notification_services_impl.h"
+#include "features/delivery/delivery_services.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
@@ -83,6 +84,7 @@ struct Application::Parts {
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
     std::unique_ptr<NotificationServicesImpl> notificationServices;
+    std::unique_ptr<DeliveryServicesImpl> deliveryServices;
     std::unique_ptr<SaleTypeAheadSearchServices> typeAheadServices;
     QPointer<AppScope> scope;
     bool failed = false;
@@ -110,6 +112,7 @@ Application::~Application() {
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
     parts->customerServices.reset();
     parts->notificationServices.reset();
+    parts->deliveryServices.reset();
     if (TypeAheadSearchServices::current() == parts->typeAheadServices.get()) TypeAheadSearchServices::install(nullptr);
     parts->typeAheadServices.reset();
     parts->window.reset();
@@ -237,6 +240,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.notificationServices = std::make_unique<NotificationServicesImpl>();
     NotificationServices::install(parts.notificationServices.get());
     registerNotificationViews();
+    parts.deliveryServices = std::make_unique<DeliveryServicesImpl>();
+    DeliveryServices::install(parts.deliveryServices.get());
     DeliveriesPage::registerViews();
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());

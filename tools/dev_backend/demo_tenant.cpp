@@ -620,6 +620,7 @@ std::optional<QString> DemoTenant::completeIfSettled(api::OrderResponseSchema &o
     for (api::OrderItemResponseSchema &line : order.items) line.orderReceiptUid = receipt.orderReceiptUid;
     receipt.settlements = order.settlements;
     receipt.items = order.items;
+    if (!newReceiptTasks.isEmpty()) receiptTasks[receipt.orderReceiptUid] = newReceiptTasks;
     receipts << receipt;
     return receipt.orderReceiptUid;
 }

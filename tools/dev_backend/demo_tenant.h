@@ -18,7 +18,9 @@
 #include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
+#include "api/gen/order_receipt_task_schema.h"
 #include "api/gen/order_response_schema.h"
+#include "api/gen/order_status_response_schema.h"
 #include "api/gen/payment_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
 #include "api/gen/purchase_order_response_schema.h"
@@ -183,6 +185,14 @@ public:
     // The pre-payment counterpart of a pre-payment's or refund's settlement, by that settlement's
     // uid: it follows the settlement's state.
     QHash<QString, QString> prePaymentCounterparts;
+    // The status messages of an order's lines and deliveries, by order uid; none in the seed.
+    QHash<QString, api::OrderStatusResponseSchema> orderStatuses;
+    // The tasks run after a receipt was paid, by receipt uid; none in the seed. A retry runs the
+    // failed ones again: they end complete, or failed again while retriesFail is set.
+    QHash<QString, QList<api::OrderReceiptTaskSchema>> receiptTasks;
+    bool retriesFail = false;
+    // The tasks every receipt made from now on starts with.
+    QList<api::OrderReceiptTaskSchema> newReceiptTasks;
     // The device's printers, as its information lists them; the backend prints on these.
     QList<api::BasicPrinterResponseSchema> devicePrinters;
     // The file name order PDFs come with; "order-<number>.pdf" when none.

@@ -38,6 +38,20 @@ QCoro::Task<std::optional<CustomerContact>> CustomerServices::onSelectCompanyCus
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<CustomerContact>>
+CustomerServices::openSelectCustomerContactDialog(QWidget *from, QString, Customer, bool) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectCustomerContactDialog"),
+                                                    AppLocalizations::current().customerContact());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<CustomerContact>> CustomerServices::onAddTwoInvoiceToContact(QWidget *from,
+                                                                                      CustomerContact, Customer) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddTwoInvoiceToContactDialog"),
+                                                    AppLocalizations::current().customerContact());
+    co_return std::nullopt;
+}
+
 QCoro::Task<> CustomerServices::openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerSearchDialog"), args.dialogTitle);
 }

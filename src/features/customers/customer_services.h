@@ -59,6 +59,17 @@ public:
     // One contact of a company or business customer (may be skipped); none for other customers.
     virtual QCoro::Task<std::optional<CustomerContact>> onSelectCompanyCustomerContact(QWidget *from, Customer customer);
 
+    // One contact of the customer, or none; cancelLabel names the button that closes it without
+    // one. createNewSendTwoInvoiceExtensionActivationInitial: a new contact starts with the TWO
+    // invoice service switched on.
+    virtual QCoro::Task<std::optional<CustomerContact>>
+    openSelectCustomerContactDialog(QWidget *from, QString cancelLabel, Customer customer,
+                                    bool createNewSendTwoInvoiceExtensionActivationInitial = false);
+    // Activates the TWO invoice service for the contact; the contact as stored, or none.
+    virtual QCoro::Task<std::optional<CustomerContact>> onAddTwoInvoiceToContact(QWidget *from,
+                                                                                CustomerContact contact,
+                                                                                Customer customer);
+
     // The stored customer, or none when closed without saving.
     virtual QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options);
     // None when closed before the customer was shown.

@@ -2,6 +2,7 @@
 #include "features/delivery/delivery_services.h"
 
 #include "app/app_view_registry.h"
+#include "features/delivery/set_customer_address_as_delivery_address_dialog.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -21,6 +22,22 @@ DeliveryServices::openOrderItemChangeDeliveryDialog(QWidget *from, OrderItemChan
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderItemChangeDeliveryDialog"),
                                                     AppLocalizations::current().itemFlow(), std::move(values));
     co_return std::nullopt;
+}
+
+QCoro::Task<> DeliveryServices::openSetCustomerAddressAsDeliveryAddressDialog(QWidget *from, OrderAddress,
+                                                                               QList<OrderDeliveryWithDetails>) {
+    co_await AppViewRegistry::instance().openDialog(
+        from, QStringLiteral("SetCustomerAddressAsDeliveryAddressDialog"),
+        AppLocalizations::current().setCustomerAddressAsDeliveryAddressDialogTitle());
+}
+
+DeliveryServicesImpl::~DeliveryServicesImpl() {
+    if (DeliveryServices::current() == this) DeliveryServices::install(nullptr);
+}
+
+QCoro::Task<> DeliveryServicesImpl::openSetCustomerAddressAsDeliveryAddressDialog(
+    QWidget *from, OrderAddress customerAddress, QList<OrderDeliveryWithDetails> deliveries) {
+    co_await SetCustomerAddressAsDeliveryAddressDialog::open(from, std::move(customerAddress), std::move(deliveries));
 }
 
 DeliveryServices *DeliveryServices::current() { return installed; }

@@ -38,11 +38,24 @@ public:
     virtual QCoro::Task<std::optional<OrderItemChangeDeliveryResult>>
     openOrderItemChangeDeliveryDialog(QWidget *from, OrderItemChangeDeliveryDialogArgs args);
 
+    // Offers to write the customer address on the deliveries; completes when it closed.
+    virtual QCoro::Task<> openSetCustomerAddressAsDeliveryAddressDialog(QWidget *from, OrderAddress customerAddress,
+                                                                        QList<OrderDeliveryWithDetails> deliveries);
+
     // The installed services, or nullptr. The caller keeps ownership.
     static DeliveryServices *current();
     static void install(DeliveryServices *services);
     // The installed services, else the placeholders.
     static DeliveryServices &get();
+};
+
+// The sale delivery area's own dialogs.
+class DeliveryServicesImpl : public DeliveryServices {
+public:
+    // Takes itself out when it is still the installed one.
+    ~DeliveryServicesImpl() override;
+    QCoro::Task<> openSetCustomerAddressAsDeliveryAddressDialog(QWidget *from, OrderAddress customerAddress,
+                                                                QList<OrderDeliveryWithDetails> deliveries) override;
 };
 
 } // namespace palvik

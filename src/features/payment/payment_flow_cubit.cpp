@@ -1,6 +1,7 @@
 // The decisions between the steps of a payment.
 #include "features/payment/payment_flow_cubit.h"
 
+#include "features/payment/order_statuses_cubit.h"
 #include "l10n/exception_message.h"
 #include "features/sale/start_unawaited.h"
 
@@ -17,16 +18,8 @@ bool sameMethod(const OrderPaymentMethod &a, const OrderPaymentMethod &b) {
 } // namespace
 
 bool hasRelevantOrderStatuses(const PaymentData &data) {
-    if (!data.orderStatus || !data.orderStatus->hasAnyStatuses()) return false;
-    if (!data.isOrderItemsPayment()) return true;
-    for (const OrderItem &item : *data.options.orderItems) {
-        for (const OrderItemStatus &s : data.orderStatus->orderItems)
-            if (s.orderItemUid == item.orderItemUid) return true;
-        if (item.deliveryUid.isEmpty()) continue;
-        for (const OrderDeliveryStatus &s : data.orderStatus->deliveries)
-            if (s.orderDeliveryUid == item.deliveryUid) return true;
-    }
-    return false;
+    const OrderStatusesState statuses{data};
+    return !statuses.relevantOrderItemStatuses().isEmpty() || !statuses.relevantDeliveryStatuses().isEmpty();
 }
 
 PaymentFlowCubit::PaymentFlowCubit(PaymentDialogOptions options, PaymentSessionRepository &session, QObject *parent)
@@ -247,16 +240,11 @@ QCoro::Task<> PaymentFlowCubit::onRetryFailedTasks() {
     QPointer self(this);
     const std::optional<Order> order = session_.data().order;
     if (!order || order->settlements.isEmpty()) co_return;
-    std::optional<QList<BasicOrderReceiptTask>> tasks;
-    std::exception_ptr failure;
-    try {
-        tasks = co_await session_.retryFailedReceiptTasks(order->settlements.last().orderReceiptUid);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A failed retry leaves the tasks step as it is; it shows the tasks it knows.
-    if (!self || failure) co_return;
-    for (const BasicOrderReceiptTask &task : *tasks)
+    // A failure passes on to the caller; the tasks step keeps the tasks it knows.
+    const QList<BasicOrderReceiptTask> tasks =
+        co_await session_.retryFailedReceiptTasks(order->settlements.last().orderReceiptUid);
+    if (!self) co_return;
+    for (const BasicOrderReceiptTask &task : tasks)
         if (task.status != OrderReceiptTaskStatusENUM::complete) co_return;
     onIgnoreFailedTasks();
 }

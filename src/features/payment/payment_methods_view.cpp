@@ -149,16 +149,16 @@ void PaymentMethodsView::rebuild() {
         }
 }
 
-QCoro::Task<> PaymentMethodsView::onPaymentMethodSelected(OrderPaymentMethod method, std::optional<qint64> amount) {
-    QPointer<PaymentMethodsView> self(this);
-    QPointer<PaymentSessionRepository> session(&context_.flow.session());
-    QPointer<OrderPaymentCubit> payment(&context_.payment);
+PaymentMethodRequirementsArgs paymentDialogRequirementsArgs(const PaymentFlowViewContext &context,
+                                                           OrderPaymentMethod method) {
+    QPointer<PaymentSessionRepository> session(&context.flow.session());
+    QPointer<OrderPaymentCubit> payment(&context.payment);
     PaymentMethodRequirementsArgs args;
     args.customer = [session] { return session ? session->data().customer : std::nullopt; };
     args.customerContact = [session] { return session ? session->data().customerContact : std::nullopt; };
     args.order = [session] { return session ? session->data().order : std::nullopt; };
     args.orderReceipt = [session] { return session ? session->data().orderReceipt : std::nullopt; };
-    args.isPrePayment = context_.payment.state().isPrePayment();
+    args.isPrePayment = context.payment.state().isPrePayment();
     args.onCustomerAdded = [payment](Customer customer) -> QCoro::Task<> {
         if (payment) co_await payment->onCustomerAdded(std::move(customer));
     };
@@ -168,8 +168,15 @@ QCoro::Task<> PaymentMethodsView::onPaymentMethodSelected(OrderPaymentMethod met
     args.onRefreshOrderCustomer = [payment]() -> QCoro::Task<> {
         if (payment) co_await payment->onRefreshOrderCustomer();
     };
-    args.paymentMethod = method;
-    const bool valid = co_await onValidatePaymentMethodRequirements(this, std::move(args));
+    args.paymentMethod = std::move(method);
+    return args;
+}
+
+QCoro::Task<> PaymentMethodsView::onPaymentMethodSelected(OrderPaymentMethod method, std::optional<qint64> amount) {
+    QPointer<PaymentMethodsView> self(this);
+    PaymentMethodRequirementsArgs args = paymentDialogRequirementsArgs(context_, method);
+    QWidget *from = context_.dialog ? context_.dialog : this;
+    const bool valid = co_await onValidatePaymentMethodRequirements(from, std::move(args));
     // Only while this step is still the one shown.
     if (!self || !valid || self->context_.flow.state().isEmpty() ||
         stepKind(self->context_.flow.state().last()) != PaymentFlowStepKind::selectPaymentMethod)

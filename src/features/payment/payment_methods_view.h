@@ -16,6 +16,13 @@ namespace palvik {
 class PaymentMethodAmountListTileWidget;
 class PaymentMethodsCubit;
 
+struct PaymentMethodRequirementsArgs;
+
+// The requirement checks' readers and writers inside the payment dialog: the payment's customer,
+// contact, order and receipt, and the order payment holder's changes of them.
+PaymentMethodRequirementsArgs paymentDialogRequirementsArgs(const PaymentFlowViewContext &context,
+                                                           OrderPaymentMethod method);
+
 class PaymentPrePaymentBoxWidget : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 // flow) and its content by state.
 #include "features/payment/payment_processing_view.h"
 
+#include "features/payment/payment_method_requirements.h"
+
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/price.h"
@@ -157,9 +159,8 @@ void PaymentProcessingView::showEvent(QShowEvent *event) {
 void PaymentProcessingView::onCancelPayment(bool forceDelete) {
     const std::optional<Settlement> settlement = cubit_->state().settlement.data;
     if (!settlement) return;
-    // Only the customer payment page asks before forcing.
-    const bool escalate = !settlement->isCustomerPaymentPageSettlement();
-    startUnawaited(cubit_->onUserCanceledPayment(forceDelete, escalate), this);
+    QWidget *from = context_.dialog ? context_.dialog : this;
+    startUnawaited(palvik::onCancelPayment(from, *cubit_, *settlement, forceDelete), this);
 }
 
 void PaymentProcessingView::later(std::function<void()> fn) { laterOn(this, std::move(fn)); }

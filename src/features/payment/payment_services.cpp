@@ -2,6 +2,7 @@
 #include "features/payment/payment_services.h"
 
 #include "features/payment/open_payment_dialog.h"
+#include "features/payment/payment_method_requirements.h"
 
 namespace palvik {
 
@@ -11,6 +12,12 @@ PaymentServices *installed = nullptr;
 
 PaymentServices *PaymentServices::current() { return installed; }
 void PaymentServices::install(PaymentServices *services) { installed = services; }
+
+QCoro::Task<std::optional<bool>> PaymentServices::onFeaturedPaymentMethodSelected(QWidget *from,
+                                                                                 OrderPaymentMethod method,
+                                                                                 std::optional<QList<OrderItem>> orderItems) {
+    co_return co_await palvik::onFeaturedPaymentMethodSelected(from, std::move(method), std::move(orderItems));
+}
 
 PaymentServicesImpl::~PaymentServicesImpl() {
     if (PaymentServices::current() == this) PaymentServices::install(nullptr);

@@ -19,6 +19,11 @@ public:
     // none when nothing was opened.
     virtual QCoro::Task<std::optional<bool>> onOpenPaymentDialog(QWidget *from, PaymentDialogOptions options) = 0;
 
+    // A featured method pressed on the sale: checked first, then the payment for the lines (the
+    // whole order for none); false when nothing opened.
+    virtual QCoro::Task<std::optional<bool>> onFeaturedPaymentMethodSelected(QWidget *from, OrderPaymentMethod method,
+                                                                             std::optional<QList<OrderItem>> orderItems);
+
     // The installed services, or nullptr. The caller keeps ownership.
     static PaymentServices *current();
     static void install(PaymentServices *services);

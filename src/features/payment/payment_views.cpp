@@ -2,12 +2,14 @@
 #include "features/payment/payment_views.h"
 
 #include "features/payment/input/payment_method_input_view.h"
+#include "features/payment/order_statuses_view.h"
 #include "features/payment/payment_close_warning_dialog.h"
 #include "features/payment/payment_flow.h"
 #include "features/payment/payment_methods_view.h"
 #include "features/payment/payment_order_view_widget.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_processing_view.h"
+#include "features/payment/payment_use_pre_payments_view.h"
 #include "features/payment/payment_flow_settlement_completed_view.h"
 #include "data/repository/repositories.h"
 
@@ -42,6 +44,18 @@ void registerPaymentViews() {
             return new PaymentFlowPrePaymentSettlementCompletedView(
                 std::get<PaymentFlowPrePaymentSettlementCompletedState>(step), context);
         });
+    PaymentFlowViews::registerStepView(
+        PaymentFlowStepKind::usePrePayments, [](const PaymentFlowState &step, const PaymentFlowViewContext &context) -> QWidget * {
+            return new PaymentUsePrePaymentsView(std::get<PaymentFlowUsePrePaymentsState>(step).restRefundDone, context);
+        });
+    PaymentFlowViews::registerStepView(PaymentFlowStepKind::orderStatuses,
+                                       [](const PaymentFlowState &, const PaymentFlowViewContext &context) -> QWidget * {
+                                           return new OrderStatusesView(context);
+                                       });
+    PaymentFlowViews::registerStepView(PaymentFlowStepKind::orderReceiptTasks,
+                                       [](const PaymentFlowState &, const PaymentFlowViewContext &context) -> QWidget * {
+                                           return new OrderReceiptTasksView(context);
+                                       });
     PaymentFlowViews::registerOrderPanel([](OrderPaymentCubit &payment) -> QWidget * {
         return new PaymentOrderViewWidget(payment);
     });

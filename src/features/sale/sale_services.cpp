@@ -2,7 +2,10 @@
 #include "features/sale/sale_services.h"
 
 #include "app/app_view_registry.h"
+#include "features/customers/customer_services.h"
 #include "l10n/app_localizations.h"
+
+#include <QPointer>
 
 namespace palvik {
 
@@ -46,6 +49,17 @@ QCoro::Task<> SaleServices::onOrderConfirmed() { co_return; }
 QCoro::Task<> SaleServices::onParkOrConfirmOrder(QWidget *) { co_return; }
 QCoro::Task<> SaleServices::onOpenOrder(QWidget *, Order, std::optional<bool>, bool) { co_return; }
 QCoro::Task<> SaleServices::onOrderDeleted() { co_return; }
+
+QCoro::Task<> SaleServices::onCustomerAdded(Customer) { co_return; }
+QCoro::Task<> SaleServices::onCustomerContactAdded(CustomerContact) { co_return; }
+QCoro::Task<> SaleServices::onSetCustomerAddressAsDeliveryAddress(QList<QString>) { co_return; }
+
+QCoro::Task<> SaleServices::onAddCustomer(QWidget *from) {
+    QPointer<QWidget> guard(from);
+    const std::optional<Customer> customer = co_await CustomerServices::current()->onOpenSelectCustomerDialog(from);
+    if (!guard || !customer) co_return;
+    co_await onCustomerAdded(*customer);
+}
 
 QCoro::Task<> SaleServices::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SerialnumberInputDialog"), item.name,

@@ -52,6 +52,14 @@ public:
                                       bool skipPasswordConfirmation);
     // Deletes the open order on the backend and empties the sale.
     virtual QCoro::Task<> onOrderDeleted();
+    // Set the open order's customer or contact; failures are the sale's to show.
+    virtual QCoro::Task<> onCustomerAdded(Customer customer);
+    virtual QCoro::Task<> onCustomerContactAdded(CustomerContact contact);
+    // The sale's add-customer action: a customer chosen in the search goes on the open order.
+    virtual QCoro::Task<> onAddCustomer(QWidget *from);
+    // Writes the order's customer address as the delivery address of these deliveries, one after
+    // the other; progress and outcome in the state's setCustomerAddressAsDeliveryAddressState.
+    virtual QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids);
 
     // The exchange note print dialog of the order on the printer; ends when it closed.
     virtual QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,

@@ -48,6 +48,18 @@ QCoro::Task<> SaleServicesImpl::onOpenOrder(QWidget *from, Order order, std::opt
 }
 
 QCoro::Task<> SaleServicesImpl::onOrderDeleted() { co_await scope_.saleCubit().onOrderDeleted(); }
+// The sale's state holder reports its own failures.
+QCoro::Task<> SaleServicesImpl::onCustomerAdded(Customer customer) {
+    co_await scope_.saleCubit().onCustomerAdded(std::move(customer));
+}
+
+QCoro::Task<> SaleServicesImpl::onCustomerContactAdded(CustomerContact contact) {
+    co_await scope_.saleCubit().onCustomerContactAdded(std::move(contact));
+}
+
+QCoro::Task<> SaleServicesImpl::onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) {
+    co_await scope_.saleCubit().onSetCustomerAddressAsDeliveryAddress(std::move(deliveryUids));
+}
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));

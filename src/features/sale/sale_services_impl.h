@@ -22,6 +22,9 @@ public:
     QCoro::Task<> onOpenOrder(QWidget *from, Order order, std::optional<bool> forceReturnMode,
                               bool skipPasswordConfirmation) override;
     QCoro::Task<> onOrderDeleted() override;
+    QCoro::Task<> onCustomerAdded(Customer customer) override;
+    QCoro::Task<> onCustomerContactAdded(CustomerContact contact) override;
+    QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
 
 private:
     AppScope &scope_;

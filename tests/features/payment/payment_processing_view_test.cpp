@@ -533,9 +533,19 @@ TEST_F(PaymentProcessingViewTest, AFailedCancelOnThePaymentPageAsksFirstWithCanc
     backend.failNext("DELETE", "/tenants/{t}/stores/{s}/orders/{o}/settlements/{u}", 500, "ErrInternal", "down");
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
     const auto question = [&]() -> GlobalConfirmDialog * {
-        return host->topRoute() ? qobject_cast<GlobalConfirmDialog *>(host->topRoute()->content()) : nullptr;
+        return host->topRoute() && host->topRoute()->isPending()
+                   ? qobject_cast<GlobalConfirmDialog *>(host->topRoute()->content())
+                   : nullptr;
     };
+    // The customer's page is cancelled only once the cashier confirms it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 3000));
+    QPointer<GlobalConfirmDialog> first = question();
+    EXPECT_TRUE(labels(first).contains(QStringLiteral("Cancel the customer's payment?"))) << labels(first).join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->cancelButton()->hasFocus(); }, 2000));
+    EXPECT_TRUE(linesSinceMark().filter(QStringLiteral("DELETE ")).isEmpty());
+    saveScreenshot(window.get(), QStringLiteral("payment_page_cancel_question"));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr && question() != first.data(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return question()->cancelButton()->hasFocus(); }, 2000));
     // Nothing forced before the answer.
     EXPECT_EQ(linesSinceMark().filter(QStringLiteral("DELETE ")).size(), 1);

@@ -329,7 +329,7 @@ void addOrderRoutes(DevBackend &backend) {
 
     backend.serve("getOrderStatus", [&tenant](const Call &call) {
         if (!tenant.order(call.param("orderUid"))) return noOrder();
-        return ok(api::OrderStatusResponseSchema{});
+        return ok(tenant.orderStatuses.value(call.param("orderUid")));
     });
 
     backend.serve<api::OrderStatusChangeSchema>(

@@ -400,6 +400,36 @@ void addSettlementRoutes(DevBackend &backend) {
             return badRequest(QStringLiteral("orderItemUids name no order line"));
         });
 
+    // A settlement of the receipt's lines: on the receipt and on its order; the receipt is paid
+    // once its settlements cover its total.
+    backend.serve<api::SettlementCreateRequestSchema>(
+        "createSettlementOnReceipt", [&backend, &tenant](const Call &call, const api::SettlementCreateRequestSchema &body) {
+            api::ReceiptResponseSchema *receipt = tenant.receipt(call.param("receiptUid"));
+            if (!receipt) return noReceipt();
+            api::OrderResponseSchema *order = tenant.order(receipt->orderUid);
+            if (!order) return noOrder();
+            if (order->orderState != api::OrderOrderStateENUM::open) return notOpen();
+            const auto *method = methodByCode(tenant, body.settlementCode);
+            if (!method) return noMethod();
+            if (body.amount <= 0) return badRequest(QStringLiteral("amount must be above 0"));
+            if (body.amount > receipt->settlementTotals.remaining && method->paymentCode != api::PaymentMethodCodeENUM::cash)
+                return badRequest(QStringLiteral("amount is more than what is left to pay"));
+            api::SettlementResponseSchema made = newSettlement(backend, *method, body.amount);
+            made.orderReceiptUid = receipt->orderReceiptUid;
+            order->settlements << made;
+            tenant.recompute(*order);
+            receipt->settlements << made;
+            qint64 paid = 0;
+            for (const api::SettlementResponseSchema &r : receipt->settlements)
+                if (r.state == api::SettlementStateENUM::complete) paid += r.amount;
+            receipt->settlementTotals.totals = paid;
+            receipt->settlementTotals.remaining = std::max<qint64>(0, receipt->grandTotal - paid);
+            receipt->settlementTotals.remainingRounded = receipt->settlementTotals.remaining;
+            receipt->settleState = receipt->settlementTotals.remaining > 0 ? api::ReceiptStateENUM::inProgress
+                                                                           : api::ReceiptStateENUM::complete;
+            return ok(made);
+        });
+
     // The receipt's settlement leaves the order as well.
     backend.serve("deleteSettlementOnReceipt", [&tenant](const Call &call) {
         api::ReceiptResponseSchema *receipt = tenant.receipt(call.param("receiptUid"));
@@ -424,10 +454,22 @@ void addSettlementRoutes(DevBackend &backend) {
         return r ? ok(*r) : noReceipt();
     });
 
-    // The stand-in runs no follow-up tasks after a payment: a receipt's list is empty.
+    // The tasks the tenant's script gave the receipt; none unless a test set them.
     backend.serve("listReceiptTasks", [&tenant](const Call &call) {
         if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
-        return ok(api::OrderReceiptTaskListResponse{});
+        return ok(api::OrderReceiptTaskListResponse{tenant.receiptTasks.value(call.param("receiptUid"))});
+    });
+
+    // Runs the failed tasks again; answers all of the receipt's tasks.
+    backend.serve("retryFailedReceiptTasks", [&backend, &tenant](const Call &call) {
+        if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
+        QList<api::OrderReceiptTaskSchema> &tasks = tenant.receiptTasks[call.param("receiptUid")];
+        for (api::OrderReceiptTaskSchema &task : tasks) {
+            if (task.status != api::OrderReceiptTaskStatusENUM::failed) continue;
+            if (!tenant.retriesFail) task.status = api::OrderReceiptTaskStatusENUM::complete;
+            task.lastModifiedAt = backend.clock().nowUtc();
+        }
+        return ok(api::OrderReceiptTaskListResponse{tasks});
     });
 
     backend.serve<api::OrderPrintSchema>("printOrderReceipt", [&tenant](const Call &call, const api::OrderPrintSchema &body) {
