@@ -99,15 +99,7 @@ public:
 
 private:
     void show(const PricelistOpenState &s) {
-        QString text;
-        if (s.hasPriceWithProduct(product_)) {
-            const AppLocalizations &t = AppLocalizations::current();
-            const qsizetype total = product_.variantProductUids.size();
-            const qsizetype count = s.variantsOfProductAddedCount(product_);
-            if (total == 0) text = t.alreadyAdded();
-            else if (count == total) text = t.pricelistProductWithVariantsAllAddedChipLabel();
-            else text = t.pricelistProductWithVariantsAlreadyAddedChipLabel(int(count), int(total));
-        }
+        const QString text = s.addedChipLabel(product_);
         if (text == shown_) return;
         shown_ = text;
         if (chip_) chip_->deleteLater();
@@ -338,10 +330,8 @@ QCoro::Task<> PricelistOpenDialog::openProductSearch(QWidget *from, QString titl
 }
 
 QCoro::Task<> PricelistOpenDialog::onProductChosen(QWidget *context, Product product) {
-    const PricelistOpenState &s = cubit_->state();
-    const bool has = s.hasPriceWithProduct(product);
     const bool variants = !product.variantProductUids.isEmpty();
-    if (has && (!variants || s.isAllVariantsOfProductAdded(product))) {
+    if (cubit_->state().isProductAlreadyAdded(product)) {
         GlobalBanner::showWarningBanner(AppLocalizations::current().pricelistProductAlreadyAddedWarningBannerText());
         co_return;
     }

@@ -2,6 +2,7 @@
 #include "features/pricelists/pricelist_open_state.h"
 
 #include "data/models/product/product.h"
+#include "l10n/app_localizations.h"
 
 namespace palvik {
 
@@ -128,6 +129,21 @@ qsizetype PricelistOpenState::variantsOfProductAddedCount(const Product &product
 bool PricelistOpenState::isAllVariantsOfProductAdded(const Product &product) const {
     QSet<QString> distinct(product.variantProductUids.cbegin(), product.variantProductUids.cend());
     return variantsOfProductAddedCount(product) == distinct.size();
+}
+
+bool PricelistOpenState::isProductAlreadyAdded(const Product &product) const {
+    return hasPriceWithProduct(product) &&
+           (product.variantProductUids.isEmpty() || isAllVariantsOfProductAdded(product));
+}
+
+QString PricelistOpenState::addedChipLabel(const Product &product) const {
+    if (!hasPriceWithProduct(product)) return {};
+    const AppLocalizations &t = AppLocalizations::current();
+    if (product.variantProductUids.isEmpty()) return t.alreadyAdded();
+    const QSet<QString> variants(product.variantProductUids.cbegin(), product.variantProductUids.cend());
+    const qsizetype count = variantsOfProductAddedCount(product);
+    if (count == variants.size()) return t.pricelistProductWithVariantsAllAddedChipLabel();
+    return t.pricelistProductWithVariantsAlreadyAddedChipLabel(int(count), int(variants.size()));
 }
 
 } // namespace palvik

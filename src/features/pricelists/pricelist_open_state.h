@@ -107,6 +107,10 @@ struct PricelistOpenState {
     // The product's variants that have at least one price (a variant priced twice counts once).
     qsizetype variantsOfProductAddedCount(const Product &product) const;
     bool isAllVariantsOfProductAdded(const Product &product) const;
+    // The add test of a product picked in the search: it, or every variant of it, has a price.
+    bool isProductAlreadyAdded(const Product &product) const;
+    // The chip of a search row: empty while the product has no price in the list.
+    QString addedChipLabel(const Product &product) const;
 
     bool operator==(const PricelistOpenState &) const = default;
 };
