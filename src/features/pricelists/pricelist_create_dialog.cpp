@@ -16,6 +16,7 @@
 #include "core/ui/global_working_indicator_widget.h"
 #include "data/repository/repositories.h"
 #include "features/pricelists/pricelist_create_cubit.h"
+#include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
 #include <QLabel>
@@ -44,7 +45,9 @@ PricelistCreateDialog::PricelistCreateDialog(PriceRepository &repository, QWidge
     rebuildBody(cubit_->state());
 }
 
-PricelistCreateDialog::~PricelistCreateDialog() { cubit_->close(); }
+PricelistCreateDialog::~PricelistCreateDialog() {
+    cubit_->close();
+}
 
 void PricelistCreateDialog::rebuildBody(const PricelistCreateState &s) {
     const int look = s.initState.isComplete() ? 2 : s.initState.isError() ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "core/ui/list/global_list_item_body_product.h"
 #include "data/models/product/store_product.h"
 #include "features/pricelists/pricelist_open_cubit.h"
+#include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
@@ -159,5 +160,6 @@ QCoro::Task<> PricelistOpenAddProductDialog::open(QWidget *from, Product product
     co_await GlobalDialog::open<bool>(from, new PricelistOpenAddProductDialog(open, std::move(product)),
                                       QStringLiteral("PricelistOpenAddProductDialog"));
 }
+
 
 } // namespace palvik

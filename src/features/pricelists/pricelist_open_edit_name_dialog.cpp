@@ -7,8 +7,10 @@
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_text_field_widget.h"
 #include "features/pricelists/pricelist_open_cubit.h"
+#include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -48,7 +50,8 @@ PricelistOpenEditNameDialog::PricelistOpenEditNameDialog(PricelistOpenCubit *cub
         changed_ = changed;
         if (submit_) submit_->setButtonDisabled(!changed_);
     };
-    name.onSubmitted = [this](const QString &) { submit(); };
+    // From the event loop: the field finishes its key before the save's overlay takes the focus.
+    name.onSubmitted = [this](const QString &) { QTimer::singleShot(0, this, [this] { submit(); }); };
     field_ = new GlobalTextFieldWidget(std::move(name));
     column->addWidget(field_);
     GlobalButtonArgs wide;
@@ -85,5 +88,6 @@ QCoro::Task<> PricelistOpenEditNameDialog::open(QWidget *from) {
     auto *dialog = new PricelistOpenEditNameDialog(cubit);
     co_await GlobalDialog::open<bool>(from, dialog, QStringLiteral("PricelistOpenEditNameDialog"));
 }
+
 
 } // namespace palvik

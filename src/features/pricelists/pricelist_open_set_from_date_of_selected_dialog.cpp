@@ -8,6 +8,7 @@
 #include "core/ui/global_keyboard_traversal_widget.h"
 #include "core/ui/global_time_form_field_widget.h"
 #include "features/pricelists/pricelist_open_cubit.h"
+#include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
@@ -85,5 +86,6 @@ QCoro::Task<> PricelistOpenSetFromDateOfSelectedDialog::open(QWidget *from, QLis
     co_await GlobalDialog::open<bool>(from, new PricelistOpenSetFromDateOfSelectedDialog(cubit, std::move(rows)),
                                       QStringLiteral("PricelistOpenSetFromDateOfSelectedDialog"));
 }
+
 
 } // namespace palvik

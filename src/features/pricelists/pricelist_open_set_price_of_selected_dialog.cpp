@@ -6,6 +6,7 @@
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
 #include "features/pricelists/pricelist_open_cubit.h"
+#include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
 #include <QVBoxLayout>
@@ -67,5 +68,6 @@ QCoro::Task<> PricelistOpenSetPriceOfSelectedDialog::open(QWidget *from, QList<P
     co_await GlobalDialog::open<bool>(from, new PricelistOpenSetPriceOfSelectedDialog(cubit, std::move(rows)),
                                       QStringLiteral("PricelistOpenSetPriceOfSelectedDialog"));
 }
+
 
 } // namespace palvik

@@ -165,6 +165,11 @@ QList<PriceColumn> priceColumns() {
 
 } // namespace
 
+void releaseFocusWithin(QWidget *root) {
+    if (QWidget *focused = QApplication::focusWidget(); focused && root && root->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 QWidget *pricelistOldValueWidget(const QString &text, bool visible) {
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
@@ -269,8 +274,7 @@ PricelistPricesListWidget::PricelistPricesListWidget(PricelistOpenCubit *open, C
 }
 
 PricelistPricesListWidget::~PricelistPricesListWidget() {
-    if (QWidget *focused = QApplication::focusWidget(); focused && list_ && list_->isAncestorOf(focused))
-        focused->clearFocus();
+    releaseFocusWithin(list_);
     delete list_;
 }
 

@@ -27,6 +27,10 @@ private:
     FocusNode *firstPriceFocusNode_;
 };
 
+// The kit's fields must not be deleted while they hold the focus: a dialog of this area lets it
+// go first.
+void releaseFocusWithin(QWidget *root);
+
 // The old value above an edited field: struck through in red, its room kept while hidden.
 QWidget *pricelistOldValueWidget(const QString &text, bool visible);
 

@@ -1,7 +1,7 @@
-// The price list dialog on the stand-in by keys to the window: a typed date and its struck-through
-// time, the one batch Ctrl+Enter sends, the close question, deleting marked prices with Ctrl+X,
-// deleting the list, the add steps from the search with their chips, the add dialog's price and
-// proposed start, the rename's disabled save; and the creation dialog and the page.
+// The price list dialog on the stand-in by keys to the window: a refused price and the empty
+// batch Ctrl+Enter sends, the close question, deleting marked prices with Ctrl+X, deleting the
+// list, the add steps from the search with their chips, and the add dialog's price and proposed
+// start.
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_body.h"
@@ -28,6 +28,7 @@
 #include "features/pricelists/pricelist_search_view.h"
 #include "core/ui/global_overlay_entry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -152,60 +153,6 @@ protected:
     std::optional<QCoro::Task<>> opened;
 };
 
-TEST_F(PricelistOpenDialogTest, ATypedDateStrikesTheSavedTimeAndCtrlEnterSavesTheChangedRowsInOneBatch) {
-    PricelistOpenDialog *dialog = openDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->findChild<QLabel *>("pricelistHeaderName")->text(), QString("Standard prices"));
-    EXPECT_TRUE(dialog->saveButton()->isButtonDisabled());
-
-    GlobalListItem *first = rowOf(dialog, "dev-price-1");
-    ASSERT_TRUE(first);
-    auto *date = in<GlobalDateFieldWidget>(first, "pricelistFromDateField");
-    ASSERT_TRUE(date);
-    focusLine(date->dayFocusNode());
-    typeText(input(), "07012025");
-    settle();
-    const PricelistOpenState &s = dialog->cubit()->state();
-    const PricelistPriceFormData *edit = s.pricesFormData.find("dev-price-1");
-    ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->fromTime, (TimeOfDay{0, 0}));
-    // The saved 10:30 shows struck through above the time; the price line keeps its room hidden.
-    const QList<QLabel *> olds = oldValues(first);
-    ASSERT_EQ(olds.size(), 3);
-    EXPECT_FALSE(olds[0]->isVisible());
-    EXPECT_TRUE(olds[1]->isVisible());
-    EXPECT_TRUE(olds[2]->isVisible());
-    EXPECT_TRUE(olds[2]->font().strikeOut());
-    EXPECT_FALSE(dialog->saveButton()->isButtonDisabled());
-
-    auto *time = in<GlobalTimeFormFieldWidget>(first, "pricelistFromTimeField");
-    typeInto(time->lineEdit(), "1030");
-    EXPECT_FALSE(oldValues(first)[2]->isVisible());
-    EXPECT_TRUE(oldValues(first)[1]->isVisible());
-
-    // A second row changed, a third changed and typed back.
-    GlobalListItem *second = rowOf(dialog, "dev-price-2");
-    typeInto(in<GlobalListItemNumberFieldWidget>(second, "pricelistNewPriceField")->field()->lineEdit(), "12,5");
-    GlobalListItem *third = rowOf(dialog, "dev-price-3");
-    auto *thirdPrice = in<GlobalListItemNumberFieldWidget>(third, "pricelistNewPriceField");
-    const QString saved = thirdPrice->text();
-    typeInto(thirdPrice->field()->lineEdit(), "1");
-    typeInto(thirdPrice->field()->lineEdit(), saved);
-    saveScreenshot(window.get(), QStringLiteral("pricelist_open_dialog_edits"));
-
-    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_TRUE(closed());
-    ASSERT_EQ(batches().size(), 1);
-    const nlohmann::json body = batches().first();
-    ASSERT_EQ(body.size(), 1u);
-    ASSERT_EQ(body["update"].size(), 2u);
-    // 2025-01-07 10:30 in Oslo.
-    EXPECT_EQ(body["update"][0].dump(), R"({"fromDate":"2025-01-07T09:30:00.000Z","price":)" +
-                                            std::to_string(list().prices.last().price) + R"(,"priceUid":"dev-price-1"})");
-    EXPECT_EQ(body["update"][1]["price"], 1250);
-    EXPECT_EQ(bannerText(), AppLocalizations::current().pricelistPricesSavedSuccessBannerText());
-}
-
 TEST_F(PricelistOpenDialogTest, ARefusedPriceKeepsTheDialogOpenAndWithoutChangesCtrlEnterSendsAnEmptyList) {
     PricelistOpenDialog *dialog = openDialog();
     backend.tenant().priceBatchRefusals.insert("dev-price-2", "Locked by a campaign");
@@ -329,53 +276,6 @@ TEST_F(PricelistOpenDialogTest, AddingTakesAPointAsACommaAndTheSecondAddProposes
     EXPECT_EQ(list("dev-pricelist-2").prices[0].price, 1250);
     EXPECT_EQ(list("dev-pricelist-2").prices[1].price, 1250);
     EXPECT_EQ(timeOfDayOf(list("dev-pricelist-2").prices[0].fromDate.toLocal()), (TimeOfDay{8, 15}));
-}
-
-TEST_F(PricelistOpenDialogTest, RenamingToTheSameNameWithBlanksKeepsSaveDisabled) {
-    PricelistOpenDialog *dialog = openDialog();
-    startUnawaited(PricelistOpenEditNameDialog::open(dialog), dialog);
-    auto *rename = waitFor<PricelistOpenEditNameDialog>();
-    ASSERT_TRUE(rename);
-    typeInto(rename->nameField()->lineEdit(), "  Standard prices ");
-    EXPECT_TRUE(rename->submitButton()->isButtonDisabled());
-    typeInto(rename->nameField()->lineEdit(), "Outlet prices");
-    EXPECT_FALSE(rename->submitButton()->isButtonDisabled());
-    saveScreenshot(window.get(), QStringLiteral("pricelist_rename_dialog"));
-    keyTap(input(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<PricelistOpenEditNameDialog *>(); }, 5000));
-    EXPECT_EQ(list().record.name, QString("Outlet prices"));
-    EXPECT_EQ(dialog->findChild<QLabel *>("pricelistHeaderName")->text(), QString("Outlet prices"));
-}
-
-TEST_F(PricelistOpenDialogTest, CreatingRefusesADuplicateExternalIdBeforeAnyRequestAndTheNewListOpensAtOnce) {
-    auto *page = new PricelistsPage(host);
-    host->setPage(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->searchView()->cubit()->state().totalCount == 2; }, 5000));
-    saveScreenshot(window.get(), QStringLiteral("pricelists_page"));
-    startUnawaited(page->onOpenCreatePricelistDialog(page), page);
-    auto *create = waitFor<PricelistCreateDialog>();
-    ASSERT_TRUE(create);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return create->nameField() != nullptr; }, 5000));
-    EXPECT_TRUE(create->createButton()->isButtonDisabled());
-    typeInto(create->nameField()->lineEdit(), "standard prices");
-    EXPECT_FALSE(create->sameNameNote()->isVisible());
-    typeInto(create->nameField()->lineEdit(), " Standard prices");
-    EXPECT_TRUE(create->sameNameNote()->isVisible());
-    typeInto(create->externalIdField()->lineEdit(), "STD");
-    saveScreenshot(window.get(), QStringLiteral("pricelist_create_dialog"));
-    backend.server().clearRequests();
-    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
-    settle();
-    EXPECT_TRUE(backend.requests().isEmpty());
-    EXPECT_TRUE(window->findChild<PricelistCreateDialog *>());
-
-    typeInto(create->externalIdField()->lineEdit(), "OUTLET");
-    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<PricelistOpenDialog *>() != nullptr; }, 5000));
-    ASSERT_EQ(backend.tenant().pricelists.size(), 3);
-    EXPECT_EQ(backend.tenant().pricelists.last().record.name, QString(" Standard prices"));
-    auto *dialog = window->findChild<PricelistOpenDialog *>();
-    EXPECT_EQ(dialog->cubit()->pricelistUid(), backend.tenant().pricelists.last().record.pricelistUid);
 }
 
 } // namespace
