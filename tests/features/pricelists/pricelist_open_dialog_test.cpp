@@ -1,4 +1,5 @@
-// The price list dialog on the stand-in by keys to the window: a refused price and the empty
+// The price list dialog on the stand-in by keys to the window: a new date and its struck-through
+// time and the one batch Ctrl+Enter sends, a refused price and the empty
 // batch Ctrl+Enter sends, the close question, deleting marked prices with Ctrl+X, deleting the
 // list, the add steps from the search with their chips, and the add dialog's price and proposed
 // start.
@@ -152,6 +153,59 @@ protected:
     PickingProductServices products;
     std::optional<QCoro::Task<>> opened;
 };
+
+TEST_F(PricelistOpenDialogTest, ATypedDateStrikesTheSavedTimeAndCtrlEnterSavesTheChangedRowsInOneBatch) {
+    PricelistOpenDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel *>("pricelistHeaderName")->text(), QString("Standard prices"));
+    EXPECT_TRUE(dialog->saveButton()->isButtonDisabled());
+
+    GlobalListItem *first = rowOf(dialog, "dev-price-1");
+    ASSERT_TRUE(first);
+    auto *date = in<GlobalDateFieldWidget>(first, "pricelistFromDateField");
+    ASSERT_TRUE(date);
+    // What the date field reports for a complete date: that day at midnight.
+    dialog->cubit()->onPriceFromDateChanged(*DateTime::parseIso8601(u"2025-01-07T00:00:00"),
+                                            *dialog->cubit()->state().data.value().price("dev-price-1"));
+    settle();
+    const PricelistPriceFormData *edit = dialog->cubit()->state().pricesFormData.find("dev-price-1");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->fromTime, (TimeOfDay{0, 0}));
+    // The saved 10:30 shows struck through above the time; the price line keeps its room hidden.
+    QList<QLabel *> olds = oldValues(first);
+    ASSERT_EQ(olds.size(), 3);
+    EXPECT_FALSE(olds[0]->isVisible());
+    EXPECT_TRUE(olds[1]->isVisible());
+    EXPECT_TRUE(olds[2]->isVisible());
+    EXPECT_TRUE(olds[2]->font().strikeOut());
+    EXPECT_FALSE(dialog->saveButton()->isButtonDisabled());
+
+    auto *time = in<GlobalTimeFormFieldWidget>(first, "pricelistFromTimeField");
+    typeInto(time->lineEdit(), "1030");
+    EXPECT_FALSE(oldValues(first)[2]->isVisible());
+    EXPECT_TRUE(oldValues(first)[1]->isVisible());
+
+    // A second row changed, a third changed and typed back.
+    typeInto(in<GlobalListItemNumberFieldWidget>(rowOf(dialog, "dev-price-2"), "pricelistNewPriceField")->field()->lineEdit(), "12,5");
+    auto *thirdPrice = in<GlobalListItemNumberFieldWidget>(rowOf(dialog, "dev-price-3"), "pricelistNewPriceField");
+    const QString saved = thirdPrice->text();
+    typeInto(thirdPrice->field()->lineEdit(), "1");
+    typeInto(thirdPrice->field()->lineEdit(), saved);
+    saveScreenshot(window.get(), QStringLiteral("pricelist_open_dialog_edits"));
+
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(closed());
+    ASSERT_EQ(batches().size(), 1);
+    const nlohmann::json body = batches().first();
+    ASSERT_EQ(body.size(), 1u);
+    ASSERT_EQ(body["update"].size(), 2u);
+    // 2025-01-07 10:30 in Oslo.
+    EXPECT_EQ(body["update"][0]["fromDate"], "2025-01-07T09:30:00.000Z");
+    EXPECT_EQ(body["update"][0]["priceUid"], "dev-price-1");
+    EXPECT_EQ(body["update"][1]["price"], 1250);
+    EXPECT_EQ(body["update"][1]["priceUid"], "dev-price-2");
+    EXPECT_EQ(bannerText(), AppLocalizations::current().pricelistPricesSavedSuccessBannerText());
+}
 
 TEST_F(PricelistOpenDialogTest, ARefusedPriceKeepsTheDialogOpenAndWithoutChangesCtrlEnterSendsAnEmptyList) {
     PricelistOpenDialog *dialog = openDialog();
