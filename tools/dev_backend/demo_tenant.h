@@ -22,6 +22,8 @@
 #include "api/gen/order_response_schema.h"
 #include "api/gen/order_status_response_schema.h"
 #include "api/gen/payment_response_schema.h"
+#include "api/gen/price_response_schema.h"
+#include "api/gen/pricelist_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
 #include "api/gen/purchase_order_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
@@ -100,6 +102,12 @@ struct DemoSettlementStep {
     api::SettlementStateENUM state = api::SettlementStateENUM::inProgress;
     api::SettlementStatusENUM status = api::SettlementStatusENUM::processing;
     QStringList messages;
+};
+
+// A price list with its prices, newest first as the backend keeps them.
+struct DemoPricelist {
+    api::PricelistResponseSchema record;
+    QList<api::PriceResponseSchema> prices;
 };
 
 // True for 13 digits whose last is the EAN-13 check digit of the others.
@@ -193,6 +201,11 @@ public:
     bool retriesFail = false;
     // The tasks every receipt made from now on starts with.
     QList<api::OrderReceiptTaskSchema> newReceiptTasks;
+    // The tenant's price lists, seeded by the price list routes.
+    QList<DemoPricelist> pricelists;
+    // Prices a batch refuses to change or delete, with the backend's message, by price uid; none
+    // in the seed.
+    QHash<QString, QString> priceBatchRefusals;
     // The device's printers, as its information lists them; the backend prints on these.
     QList<api::BasicPrinterResponseSchema> devicePrinters;
     // The file name order PDFs come with; "order-<number>.pdf" when none.

@@ -86,6 +86,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addNotificationRoutes(*this);
     addTillRoutes(*this);
     addPurchasingRoutes(*this);
+    addPricelistRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

@@ -15,9 +15,10 @@ QCoro::Task<PricelistListResponse> PriceRepository::listPricelists(QString tenan
                                                                    std::optional<qint64> pageNumber,
                                                                    std::optional<qint64> pageSize,
                                                                    std::optional<QString> pricelistName,
-                                                                   std::optional<QString> sortBy) {
+                                                                   std::optional<QString> sortBy,
+                                                                   RequestOptions options) {
     return guardedModel<PricelistListResponse>(
-        api_.listPricelists(tenantUid, pricelistName, pageNumber, pageSize, sortBy));
+        api_.listPricelists(tenantUid, pricelistName, pageNumber, pageSize, sortBy, std::move(options)));
 }
 
 QCoro::Task<Pricelist> PriceRepository::getPricelist(QString pricelistUid, QString tenantUid) {
@@ -39,9 +40,10 @@ QCoro::Task<> PriceRepository::deletePricelist(QString pricelistUid, QString ten
 
 QCoro::Task<PricelistPriceListResponse>
 PriceRepository::searchPrices(qint64 pageNumber, PricelistPriceSearch search, QString pricelistUid,
-                              std::optional<QString> sortBy, QString tenantUid) {
-    return guardedModel<PricelistPriceListResponse>(api_.searchForPrices(
-        tenantUid, pricelistUid, search.toTeskalCore(), pageNumber, sortBy, api::SortDirectionENUM::desc));
+                              std::optional<QString> sortBy, QString tenantUid, RequestOptions options) {
+    return guardedModel<PricelistPriceListResponse>(api_.searchForPrices(tenantUid, pricelistUid, search.toTeskalCore(),
+                                                                         pageNumber, sortBy, api::SortDirectionENUM::desc,
+                                                                         std::move(options)));
 }
 
 QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(QString pricelistUid, QString tenantUid) {
@@ -64,12 +66,9 @@ QCoro::Task<PricelistPrice> PriceRepository::createPricelistPrice(PricelistPrice
     return guardedModel<PricelistPrice>(api_.createPrice(tenantUid, pricelistUid, create.toTeskalCore()));
 }
 
-QCoro::Task<> PriceRepository::batchCreatePrices(PriceBatchCreate batch, QString pricelistUid,
-                                                 QString tenantUid) {
-    CoreApi *api = &api_;
-    return guarded([=]() -> QCoro::Task<> {
-        co_await api->batchCreatePrices(tenantUid, pricelistUid, batch.toTeskalCore());
-    });
+QCoro::Task<PriceBatchResult> PriceRepository::batchCreatePrices(PriceBatchCreate batch, QString pricelistUid,
+                                                                QString tenantUid) {
+    return guardedModel<PriceBatchResult>(api_.batchCreatePrices(tenantUid, pricelistUid, batch.toTeskalCore()));
 }
 
 } // namespace palvik

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/models/price/pricelist.h"
+#include "http/abort_trigger.h"
 
 #include <QString>
 #include <optional>
@@ -21,7 +22,8 @@ public:
                                                       std::optional<qint64> pageNumber = std::nullopt,
                                                       std::optional<qint64> pageSize = std::nullopt,
                                                       std::optional<QString> pricelistName = std::nullopt,
-                                                      std::optional<QString> sortBy = std::nullopt);
+                                                      std::optional<QString> sortBy = std::nullopt,
+                                                      RequestOptions options = {});
     QCoro::Task<Pricelist> getPricelist(QString pricelistUid, QString tenantUid);
     QCoro::Task<Pricelist> createPricelist(PricelistCreate create, QString tenantUid);
     QCoro::Task<Pricelist> updatePricelist(QString pricelistUid, PricelistUpdate update, QString tenantUid);
@@ -29,14 +31,14 @@ public:
     // 30 a page, descending.
     QCoro::Task<PricelistPriceListResponse> searchPrices(qint64 pageNumber, PricelistPriceSearch search,
                                                          QString pricelistUid, std::optional<QString> sortBy,
-                                                         QString tenantUid);
+                                                         QString tenantUid, RequestOptions options = {});
     // One page of 9999: every price of an ordinary list. A longer list is cut to that page, and a
     // development-log line says so.
     QCoro::Task<PricelistPriceListResponse> listPrices(QString pricelistUid, QString tenantUid);
     QCoro::Task<PricelistPrice> createPricelistPrice(PricelistPriceCreate create, QString pricelistUid,
                                                      QString tenantUid);
-    // The backend's account of the batch is read and dropped.
-    QCoro::Task<> batchCreatePrices(PriceBatchCreate batch, QString pricelistUid, QString tenantUid);
+    // What the backend made of it: the prices it refused are named there, not thrown.
+    QCoro::Task<PriceBatchResult> batchCreatePrices(PriceBatchCreate batch, QString pricelistUid, QString tenantUid);
 
 private:
     CoreApi &api_;

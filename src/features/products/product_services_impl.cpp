@@ -9,6 +9,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
 #include "features/warehouse/select_warehouse_with_access_dialog.h"
+#include "pages/products/pricelists/pricelists_page.h"
 #include "pages/products/products/products_page.h"
 
 #include <memory>
@@ -76,6 +77,7 @@ QCoro::Task<std::optional<bool>> ProductServicesImpl::openProductPackageSlotsDia
 
 void registerProductViews() {
     ProductsPage::registerView();
+    PricelistsPage::registerView();
     AppViewRegistry &registry = AppViewRegistry::instance();
     registry.registerDialog(QStringLiteral("StoreProductSearchDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
         StoreProductSearchDialogArgs dialog;

@@ -39,6 +39,9 @@ void addTillRoutes(DevBackend &backend);
 // Suppliers, purchase orders with their lines, their PDF and e-mail, and receivements; seeds the
 // demo tenant's purchasing.
 void addPurchasingRoutes(DevBackend &backend);
+// The tenant's price lists and their prices, the price search and the batch of price changes;
+// seeds the demo tenant's price lists.
+void addPricelistRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);

@@ -2,6 +2,7 @@
 #include "data/models/price/pricelist.h"
 
 #include "api/gen/price_batch_request_schema.h"
+#include "api/gen/price_batch_response_schema.h"
 #include "api/gen/price_brand_response_schema.h"
 #include "api/gen/price_create_schema.h"
 #include "api/gen/price_delete_batch_schema.h"
@@ -86,6 +87,21 @@ api::PriceBatchRequestSchema PriceBatchCreate::toTeskalCore() const {
     if (update) body.update = toTeskalCoreList(*update);
     if (delete_) body.delete_ = toTeskalCoreList(*delete_);
     return body;
+}
+
+namespace {
+
+QList<PriceBatchError> batchErrorsOf(const QList<api::PriceBatchErrorPriceSchema> &errors) {
+    QList<PriceBatchError> out;
+    for (const api::PriceBatchErrorPriceSchema &e : errors) out << PriceBatchError{e.priceUid, e.errorCode, e.message};
+    return out;
+}
+
+} // namespace
+
+PriceBatchResult PriceBatchResult::fromTeskalCore(const api::PriceBatchResponseSchema &schema) {
+    return {schema.update.success, batchErrorsOf(schema.update.errors), schema.delete_.success,
+            batchErrorsOf(schema.delete_.errors)};
 }
 
 } // namespace palvik

@@ -14,6 +14,7 @@
 namespace palvik {
 namespace api {
 struct PriceBatchRequestSchema;
+struct PriceBatchResponseSchema;
 struct PriceBrandResponseSchema;
 struct PriceCreateSchema;
 struct PriceDeleteBatchSchema;
@@ -187,6 +188,29 @@ struct PriceBatchCreate {
 
     auto fields() const { return std::tie(update, delete_); }
     bool operator==(const PriceBatchCreate &) const = default;
+};
+
+// One price the backend refused in a batch.
+struct PriceBatchError {
+    QString priceUid;
+    QString errorCode;
+    QString message;
+
+    auto fields() const { return std::tie(priceUid, errorCode, message); }
+    bool operator==(const PriceBatchError &) const = default;
+};
+
+// What the backend made of a batch: per kind of change the count done and the prices refused.
+struct PriceBatchResult {
+    qint64 updated = 0;
+    QList<PriceBatchError> updateErrors;
+    qint64 deleted = 0;
+    QList<PriceBatchError> deleteErrors;
+
+    static PriceBatchResult fromTeskalCore(const api::PriceBatchResponseSchema &schema);
+
+    auto fields() const { return std::tie(updated, updateErrors, deleted, deleteErrors); }
+    bool operator==(const PriceBatchResult &) const = default;
 };
 
 } // namespace palvik
