@@ -32,6 +32,7 @@
 #include "features/customers/customer_services_impl.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
+#include "features/report/turnover/turnover_report_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -220,6 +221,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();
+    TurnoverReportDialog::registerView();
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();

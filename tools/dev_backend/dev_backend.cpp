@@ -85,6 +85,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addGiftcardRoutes(*this);
     addTillRoutes(*this);
     addPurchasingRoutes(*this);
+    addReportRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

@@ -37,6 +37,9 @@ void addTillRoutes(DevBackend &backend);
 // Suppliers, purchase orders with their lines, their PDF and e-mail, and receivements; seeds the
 // demo tenant's purchasing.
 void addPurchasingRoutes(DevBackend &backend);
+// The turnover reports of the stores, their sellers, product groups, products and orders, over
+// the demo sales it seeds.
+void addReportRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
