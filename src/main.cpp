@@ -36,6 +36,7 @@
 #include "features/products/product_services_impl.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
+#include "features/report/turnover/turnover_report_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/payment/payment_dialog.h"
@@ -234,6 +235,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();
+    TurnoverReportDialog::registerView();
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();

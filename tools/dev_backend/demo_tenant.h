@@ -96,6 +96,33 @@ struct DemoDeliveryProvider {
     QList<DemoDeliveryMethod> methods;
 };
 
+// One line sold, as the turnover reports add it up: where, by whom, in which product group (a
+// sub-group names its parent group too), on which order, on which day counted back from today's,
+// with its figures in hundredths.
+struct DemoSale {
+    QString storeUid;
+    QString storeName;
+    QString sellerUid;
+    QString sellerName;
+    QString groupUid;
+    QString groupName;
+    // Empty for a top group.
+    QString parentGroupUid;
+    QString parentGroupName;
+    QString productUid;
+    QString productName;
+    QString orderUid;
+    QString orderNumber;
+    int daysAgo = 0;
+    qint64 turnover = 0;
+    qint64 vat = 0;
+    qint64 revenue = 0;
+    qint64 discount = 0;
+    qint64 cost = 0;
+    // Whole units.
+    qint64 units = 1;
+};
+
 // One state a settlement made by the stand-in passes through: one step per read of it (a poll),
 // with the provider's messages added at that step.
 struct DemoSettlementStep {
@@ -185,6 +212,10 @@ public:
     QList<api::SupplierProductResponseSchema> supplierProducts;
     QList<api::PurchaseOrderResponseSchema> purchaseOrders;
     QList<api::ReceivementResponseSchema> receivements;
+    // What the turnover reports add up, seeded by the report routes; their orders join `orders`
+    // when a report first lists them.
+    QList<DemoSale> sales;
+    QList<api::OrderResponseSchema> saleOrders;
     // The states every settlement made from now on passes through, one per read of it; empty:
     // each is made complete at once (the stand-in has no terminal).
     QList<DemoSettlementStep> settlementScript;

@@ -87,6 +87,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addTillRoutes(*this);
     addPurchasingRoutes(*this);
     addPricelistRoutes(*this);
+    addReportRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

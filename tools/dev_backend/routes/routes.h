@@ -42,6 +42,9 @@ void addPurchasingRoutes(DevBackend &backend);
 // The tenant's price lists and their prices, the price search and the batch of price changes;
 // seeds the demo tenant's price lists.
 void addPricelistRoutes(DevBackend &backend);
+// The turnover reports of the stores, their sellers, product groups, products and orders, over
+// the demo sales it seeds.
+void addReportRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
