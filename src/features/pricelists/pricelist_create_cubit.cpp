@@ -44,7 +44,9 @@ QCoro::Task<> PricelistCreateCubit::onInit() {
     std::optional<QList<Pricelist>> lists;
     std::exception_ptr failure;
     try {
-        lists = (co_await repository_.listPricelists(requireDeviceContext().tenantUid(), std::nullopt, 9999)).items;
+        // g++ 12 destroys a temporary made inside a co_await expression twice: values go in as locals.
+        const QString tenantUid = requireDeviceContext().tenantUid();
+        lists = (co_await repository_.listPricelists(tenantUid, std::nullopt, 9999)).items;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -79,7 +81,9 @@ QCoro::Task<> PricelistCreateCubit::onCreatePricelist() {
     QString tenantUid;
     try {
         tenantUid = requireDeviceContext().tenantUid();
-        created = co_await repository_.createPricelist({std::nullopt, form.externalId, form.name}, tenantUid);
+        // A local, not a braced temporary: g++ 12 would destroy that twice and free the field's text.
+        PricelistCreate create{std::nullopt, form.externalId, form.name};
+        created = co_await repository_.createPricelist(create, tenantUid);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -51,7 +51,9 @@ QCoro::Task<> PricelistOpenCubit::onInit() {
     std::optional<PricelistOpenData> fresh;
     std::exception_ptr failure;
     try {
-        fresh = co_await read(requireDeviceContext().tenantUid());
+        // g++ 12 destroys a temporary made inside a co_await expression twice: values go in as locals.
+        const QString tenantUid = requireDeviceContext().tenantUid();
+        fresh = co_await read(tenantUid);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -326,7 +328,9 @@ QCoro::Task<> PricelistOpenCubit::onPricelistNameSaved(QString name) {
     bool renamed = false;
     try {
         tenantUid = requireDeviceContext().tenantUid();
-        co_await repository_.updatePricelist(pricelistUid_, PricelistUpdate{std::nullopt, name}, tenantUid);
+        // A local, not a temporary: g++ 12 would destroy that twice and free the typed name's text.
+        PricelistUpdate update{std::nullopt, name};
+        co_await repository_.updatePricelist(pricelistUid_, update, tenantUid);
         renamed = true;
         if (!self || isClosed()) co_return;
         fresh = co_await read(tenantUid);

@@ -10,7 +10,6 @@
 #include "features/pricelists/pricelist_prices_list_widget.h"
 #include "l10n/app_localizations.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -50,8 +49,7 @@ PricelistOpenEditNameDialog::PricelistOpenEditNameDialog(PricelistOpenCubit *cub
         changed_ = changed;
         if (submit_) submit_->setButtonDisabled(!changed_);
     };
-    // From the event loop: the field finishes its key before the save's overlay takes the focus.
-    name.onSubmitted = [this](const QString &) { QTimer::singleShot(0, this, [this] { submit(); }); };
+    name.onSubmitted = [this](const QString &) { submit(); };
     field_ = new GlobalTextFieldWidget(std::move(name));
     column->addWidget(field_);
     GlobalButtonArgs wide;

@@ -1,8 +1,8 @@
 // The price list dialog on the stand-in by keys to the window: a new date and its struck-through
 // time and the one batch Ctrl+Enter sends, a refused price and the empty
 // batch Ctrl+Enter sends, the close question, deleting marked prices with Ctrl+X, deleting the
-// list, the add steps from the search with their chips, and the add dialog's price and proposed
-// start.
+// list, the add steps from the search with their chips, the add dialog's price and proposed
+// start, and typing into the rename and creation dialogs through to their save.
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_body.h"
@@ -330,6 +330,47 @@ TEST_F(PricelistOpenDialogTest, AddingTakesAPointAsACommaAndTheSecondAddProposes
     EXPECT_EQ(list("dev-pricelist-2").prices[0].price, 1250);
     EXPECT_EQ(list("dev-pricelist-2").prices[1].price, 1250);
     EXPECT_EQ(timeOfDayOf(list("dev-pricelist-2").prices[0].fromDate.toLocal()), (TimeOfDay{8, 15}));
+}
+
+// Keys go to whichever window has the focus, as a cashier's would.
+TEST_F(PricelistOpenDialogTest, TheRenameDialogTakesTypedKeysAndEnterSavesTheNewName) {
+    PricelistOpenDialog *dialog = openDialog();
+    startUnawaited(PricelistOpenEditNameDialog::open(dialog), dialog);
+    auto *rename = waitFor<PricelistOpenEditNameDialog>();
+    ASSERT_TRUE(rename);
+    typeInto(rename->nameField()->lineEdit(), "Sommer");
+    ASSERT_TRUE(QApplication::focusWindow());
+    typeText(QApplication::focusWindow(), " 2");
+    keyTap(QApplication::focusWindow(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<PricelistOpenEditNameDialog *>(); }, 5000));
+    settle();
+    EXPECT_EQ(list().record.name, QString("Sommer 2"));
+    ASSERT_TRUE(dialog->cubit()->state().data.isComplete());
+    EXPECT_EQ(dialog->cubit()->state().data.value().pricelist().name, QString("Sommer 2"));
+}
+
+TEST_F(PricelistOpenDialogTest, TheCreateDialogTakesTypedKeysInBothFieldsAndCtrlEnterCreatesTheList) {
+    const qsizetype before = backend.tenant().pricelists.size();
+    std::optional<QCoro::Task<std::optional<Pricelist>>> creating;
+    creating.emplace(PricelistCreateDialog::open(host->page()));
+    PricelistCreateDialog *create = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (create = window->findChild<PricelistCreateDialog *>()) && create->externalIdField(); }, 5000));
+    settle();
+    typeInto(create->nameField()->lineEdit(), "Vinter");
+    typeInto(create->externalIdField()->lineEdit(), "V-");
+    ASSERT_TRUE(QApplication::focusWindow());
+    typeText(QApplication::focusWindow(), "7");
+    // Enter walks the form; Ctrl+Enter is its submit.
+    keyTap(QApplication::focusWindow(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return creating->isReady(); }, 5000));
+    settle();
+    const std::optional<Pricelist> made = runTask(std::move(*creating));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name, QString("Vinter"));
+    EXPECT_EQ(made->externalId, QString("V-7"));
+    ASSERT_EQ(backend.tenant().pricelists.size(), before + 1);
+    EXPECT_EQ(backend.tenant().pricelists.back().record.name, QString("Vinter"));
 }
 
 } // namespace
