@@ -2,6 +2,7 @@
 // requests and levels down to one order and back, the own store entered at once, late answers
 // dropped, failures kept on the shown level, the sort that belongs to the tab, the store cache,
 // the seller tab's filter, totals and store change, and the tabs' focus.
+#include "core/focus/focus_node.h"
 #include "core/ui/dropdowns/future_store_dropdown_widget.h"
 #include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_date_range_field_widget.h"
