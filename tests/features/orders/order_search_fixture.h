@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <vector>
+
 namespace palvik::test {
 
 // Runs queued work (route completions, deleteLater).
@@ -77,7 +79,11 @@ protected:
     }
     void TearDown() override {
         OrderServices::install(nullptr);
+        // A dialog left open completes with none when the window goes, and its caller resumes on
+        // a later turn: it must end while the members it writes to still exist.
         window.reset();
+        for (QCoro::Task<> &run : runs_) EXPECT_TRUE(QTest::qWaitFor([&] { return run.isReady(); }, 5000));
+        runs_.clear();
         GlobalBanner::clearBanner();
         AuthFixture::TearDown();
     }
@@ -155,12 +161,17 @@ protected:
         settle();
         return found;
     }
+    // Holds a dialog's caller so TearDown can let it end.
+    void keep(QCoro::Task<> run) { runs_.push_back(std::move(run)); }
 
     devbackend::DevBackend backend;
     RecordingOrderServices services;
     std::unique_ptr<QMainWindow> window;
     RouteHost *host = nullptr;
     AppScope *scope = nullptr;
+
+private:
+    std::vector<QCoro::Task<>> runs_;
 };
 
 } // namespace palvik::test

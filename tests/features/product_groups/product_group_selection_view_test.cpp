@@ -52,10 +52,10 @@ protected:
     // Opens the picker and waits for its view.
     ProductGroupSelectionView *open(QList<QString> preselected) {
         result.reset();
-        [](ProductGroupSelectionViewTest *self, QList<QString> uids) -> QCoro::Task<> {
+        keep([](ProductGroupSelectionViewTest *self, QList<QString> uids) -> QCoro::Task<> {
             auto answer = co_await openProductGroupSelectionDialog(self->host->page(), "Product groups", uids, tree());
             self->result = answer;
-        }(this, std::move(preselected));
+        }(this, std::move(preselected)));
         ProductGroupSelectionView *view = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

@@ -23,9 +23,9 @@ namespace {
 class CloseTillDialogTest : public TillFixture {
 protected:
     void startDialog() {
-        [](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
+        keep([](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
             answer = co_await CloseTillDialog::open(from);
-        }(host->page(), answer);
+        }(host->page(), answer));
     }
     template <class T> T *waitForTop() {
         T *found = nullptr;

@@ -27,10 +27,10 @@ protected:
         backend.server().clearRequests();
     }
     CloseTillReportDialog *startDialog() {
-        [](QWidget *from, bool &closed) -> QCoro::Task<> {
+        keep([](QWidget *from, bool &closed) -> QCoro::Task<> {
             co_await CloseTillReportDialog::open(from);
             closed = true;
-        }(host->page(), closed);
+        }(host->page(), closed));
         CloseTillReportDialog *found = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

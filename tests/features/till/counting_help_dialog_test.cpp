@@ -20,10 +20,10 @@ class CountingHelpDialogTest : public TillFixture {
 protected:
     // Opens the counting help over the page; answer holds its result once it closes.
     CountingHelpDialog *openDialog(QList<CashDetail> earlier = {}) {
-        [](QWidget *from, QList<CashDetail> earlier,
-           std::optional<std::optional<CashDetailsWithTotalAmount>> &answer) -> QCoro::Task<> {
+        keep([](QWidget *from, QList<CashDetail> earlier,
+                std::optional<std::optional<CashDetailsWithTotalAmount>> &answer) -> QCoro::Task<> {
             answer = co_await CountingHelpDialog::open(from, std::move(earlier));
-        }(host->page(), std::move(earlier), answer);
+        }(host->page(), std::move(earlier), answer));
         CountingHelpDialog *dialog = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

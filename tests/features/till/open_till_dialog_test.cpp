@@ -46,10 +46,10 @@ private:
 class OpenTillDialogTest : public TillFixture {
 protected:
     void startDialog() {
-        [](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
+        keep([](QWidget *from, std::optional<std::optional<bool>> &answer) -> QCoro::Task<> {
             TillServicesImpl services;
             answer = co_await services.openTillDialog(from);
-        }(host->page(), answer);
+        }(host->page(), answer));
     }
     OpenTillDialog *dialog() const {
         Route *r = topRoute();
