@@ -59,12 +59,12 @@ protected:
 
     BrandSearchView *open() {
         result.reset();
-        [](BrandSearchSelectDialogTest *self) -> QCoro::Task<> {
+        keep([](BrandSearchSelectDialogTest *self) -> QCoro::Task<> {
             const QString title = QStringLiteral("Brands");
             const QList<QString> held{QStringLiteral("b-1")};
             auto answer = co_await openBrandSearchSelectDialog(self->host->page(), {}, title, held, closeWithMarked());
             self->result = answer;
-        }(this);
+        }(this));
         BrandSearchView *view = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

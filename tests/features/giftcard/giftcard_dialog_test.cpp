@@ -46,10 +46,10 @@ protected:
     GiftcardDialog *open(GiftcardDialogMode mode, QList<GiftcardMetaData> cards = {}) {
         backend.server().clearRequests();
         closed = false;
-        [](GiftcardDialogTest *self, GiftcardDialogMode m, QList<GiftcardMetaData> c) -> QCoro::Task<> {
+        keep([](GiftcardDialogTest *self, GiftcardDialogMode m, QList<GiftcardMetaData> c) -> QCoro::Task<> {
             co_await GiftcardDialog::open(self->host->page(), m, std::move(c));
             self->closed = true;
-        }(this, mode, std::move(cards));
+        }(this, mode, std::move(cards)));
         GiftcardDialog *dialog = waitForInTopRoute<GiftcardDialog>();
         settle();
         return dialog;

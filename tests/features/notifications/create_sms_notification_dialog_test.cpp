@@ -23,10 +23,10 @@ class CreateSmsNotificationDialogTest : public NotificationScreensFixture {
 protected:
     CreateSmsNotificationDialog *open(CreateSmsNotificationArgs args) {
         result.reset();
-        [](CreateSmsNotificationDialogTest *self, CreateSmsNotificationArgs a) -> QCoro::Task<> {
+        keep([](CreateSmsNotificationDialogTest *self, CreateSmsNotificationArgs a) -> QCoro::Task<> {
             auto answer = co_await CreateSmsNotificationDialog::open(self->host->page(), std::move(a));
             self->result = answer;
-        }(this, std::move(args));
+        }(this, std::move(args)));
         auto *dialog = waitForInTopRoute<CreateSmsNotificationDialog>();
         settle();
         return dialog;

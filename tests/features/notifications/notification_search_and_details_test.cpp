@@ -27,10 +27,10 @@ class NotificationSearchTest : public NotificationScreensFixture {
 protected:
     NotificationSearchView *open(NotificationSearchFilter filter) {
         backend.server().clearRequests();
-        [](NotificationSearchTest *self, NotificationSearchFilter f) -> QCoro::Task<> {
+        keep([](NotificationSearchTest *self, NotificationSearchFilter f) -> QCoro::Task<> {
             co_await openNotificationSearchDialog(self->host->page(), QStringLiteral("Messages"), std::move(f));
             self->closed = true;
-        }(this, std::move(filter));
+        }(this, std::move(filter)));
         NotificationSearchView *view = waitForInTopRoute<NotificationSearchView>();
         if (view) EXPECT_TRUE(waitForRequests("POST", "/notifications/search", 1));
         return view;
@@ -195,10 +195,10 @@ class NotificationOpenDialogTest : public NotificationScreensFixture {
 protected:
     NotificationOpenDialog *open(Notification n, NotificationOpenDialogOptions options = {}) {
         done = false;
-        [](NotificationOpenDialogTest *self, Notification note, NotificationOpenDialogOptions o) -> QCoro::Task<> {
+        keep([](NotificationOpenDialogTest *self, Notification note, NotificationOpenDialogOptions o) -> QCoro::Task<> {
             co_await NotificationOpenDialog::open(self->host->page(), std::move(note), std::move(o));
             self->done = true;
-        }(this, std::move(n), std::move(options));
+        }(this, std::move(n), std::move(options)));
         NotificationOpenDialog *dialog = waitForInTopRoute<NotificationOpenDialog>();
         settle();
         return dialog;

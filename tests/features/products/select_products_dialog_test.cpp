@@ -26,10 +26,10 @@ class SelectProductsDialogTest : public OrderScreensFixture {
 protected:
     SelectProductsDialog *open(QList<ProductQuantityDetails> lines) {
         result.reset();
-        [](SelectProductsDialogTest *self, QList<ProductQuantityDetails> l) -> QCoro::Task<> {
+        keep([](SelectProductsDialogTest *self, QList<ProductQuantityDetails> l) -> QCoro::Task<> {
             auto answer = co_await SelectProductsDialog::open(self->host->page(), l);
             self->result = answer;
-        }(this, std::move(lines));
+        }(this, std::move(lines)));
         SelectProductsDialog *dialog = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

@@ -32,10 +32,10 @@ protected:
     StoreSelectionView *open(QList<QString> chosen, bool warning = false) {
         result.reset();
         const QList<Store> stores{store("b", "b", organization), store("A", "A", "other-org"), store("c", "c", organization)};
-        [](StoreSelectionViewTest *self, QList<QString> uids, QList<Store> all, bool warn) -> QCoro::Task<> {
+        keep([](StoreSelectionViewTest *self, QList<QString> uids, QList<Store> all, bool warn) -> QCoro::Task<> {
             auto answer = co_await openStoreSelectionDialog(self->host->page(), uids, all, "Stores", warn);
             self->result = answer;
-        }(this, std::move(chosen), stores, warning);
+        }(this, std::move(chosen), stores, warning));
         StoreSelectionView *view = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();
