@@ -66,6 +66,14 @@ public:
     virtual QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                               bool ignoreReceiptScope);
 
+    // The order searches of the device's store; the order chosen there, or none.
+    virtual QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from);
+    virtual QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(QWidget *from);
+    virtual QCoro::Task<> onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText = std::nullopt);
+    virtual QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *from);
+    // The credit (return) of a settled order: the return order, or none when closed.
+    virtual QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order);
+
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();
     static void install(OrderServices *services);
