@@ -1,6 +1,7 @@
 // The sale page in both layouts, built from the menu's sale entry: the keyboard tab bar and its
 // keys, the till dot, the resume of an open order, and the touch frame.
 #include "features/sale/open_sale_fixture.h"
+#include "features/sale/recording_order_searches.h"
 
 #include "app/bottom_nav_bar_tab_widget.h"
 #include "core/theme/theme_widgets.h"
@@ -18,33 +19,6 @@ using namespace palvik;
 using namespace palvik::test;
 
 namespace palvik::test {
-
-// Records the order searches and the credit dialog asked for.
-class RecordingOrderSearches final : public OrderServices {
-public:
-    QStringList opened;
-    std::optional<Order> creditAnswer;
-    QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *) override {
-        opened << "parked";
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(QWidget *) override {
-        opened << "confirmed";
-        co_return std::nullopt;
-    }
-    QCoro::Task<> onOpenOrderSearchSettled(QWidget *, std::optional<QString> text) override {
-        opened << "settled " + text.value_or("-");
-        co_return;
-    }
-    QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *) override {
-        opened << "soldNotDelivered";
-        co_return;
-    }
-    QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *, Order order) override {
-        opened << "credit " + order.orderNumber;
-        co_return creditAnswer;
-    }
-};
 
 class SalePageTest : public OpenSaleDialogTest {
 protected:
