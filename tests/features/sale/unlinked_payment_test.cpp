@@ -9,6 +9,7 @@
 #include "features/customers/customer_services.h"
 #include "features/sale/features/more/more_dialog.h"
 #include "features/sale/features/return_shortcut/return_shortcut_dialog.h"
+#include "features/sale/features/send_to_email/order_send_to_email_dialog.h"
 #include "features/sale/ui_functions/unlinked_payment.h"
 
 #include <QApplication>
@@ -220,6 +221,41 @@ TEST_F(UnlinkedPaymentTest, TheMoreDialogShowsItsTilesBySwitchesAndClosesAfterAn
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->tiles().size(), without + 1);
     saveScreenshot(window.get(), "more_dialog");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnlinkedPaymentTest, TheEmailDialogOfAnOfferIsTitledSoAndCannotBeClosedWhileSending) {
+    Order order = openOrder("7950");
+    order.type = OrderTypeENUM::offer;
+    feed([&](SaleState &s) {
+        s.order = AsyncData<Order>::complete(order);
+        s.selectedCustomer.reset();
+    });
+    running.push_back(openOrderSendToEmailDialog(host->page()));
+    auto *dialog = waitForDialog<OrderSendToEmailDialog>(OrderSendToEmailDialog::routeName);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->args().title, "Send offer on email");
+    EXPECT_EQ(dialog->field()->text(), "");
+    saveScreenshot(window.get(), "send_to_email_dialog");
+
+    // Not an address: refused, nothing sent.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialog->field()->lineEdit(); }));
+    typeText(input(), "abc");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(dialog->field()->shownError(), std::optional<QString>("Invalid E-mail address."));
+    EXPECT_TRUE(requestsTo("POST", "/email").isEmpty());
+
+    feed([](SaleState &s) { s.orderSendToEmailState = AsyncState<QString>::inProgress(); });
+    keyTap(input(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(waitForRoute(OrderSendToEmailDialog::routeName, 200), dialog->route());
+    feed([](SaleState &s) { s.orderSendToEmailState = AsyncState<QString>::complete(QStringLiteral("Sent")); });
+    EXPECT_EQ(bannerText(), "Sent");
+    EXPECT_EQ(host->topRoute() && host->topRoute()->isPending(), false);
 }
 
 } // namespace
