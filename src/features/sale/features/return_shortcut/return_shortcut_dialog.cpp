@@ -2,9 +2,9 @@
 #include "features/sale/features/return_shortcut/return_shortcut_dialog.h"
 
 #include "app/app_scope.h"
-#include "core/color_theme.h"
 #include "core/input_formatters.h"
 #include "core/ui/global_button_secondary.h"
+#include "core/ui/global_divider_widget.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_text_field_widget.h"
 #include "data/repository/repositories.h"
@@ -14,7 +14,6 @@
 #include "features/sale/ui_functions/create_order.h"
 #include "l10n/app_localizations.h"
 
-#include <QFrame>
 #include <QVBoxLayout>
 
 namespace palvik {
@@ -26,14 +25,6 @@ GlobalDialogArgs returnShortcutArgs() {
     args.title = AppLocalizations::current().returnShortcutDialogTitle();
     args.child = new QWidget;
     return args;
-}
-
-QWidget *divider() {
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(currentColorTheme().enabledBorder.name()));
-    return line;
 }
 
 } // namespace
@@ -59,7 +50,7 @@ ReturnShortcutDialog::ReturnShortcutDialog(OrderRepository &orderRepository, QWi
     };
     field_ = new GlobalTextFieldWidget(std::move(fieldArgs));
     column->addWidget(field_);
-    column->addWidget(divider());
+    column->addWidget(new GlobalHDividerWidget);
 
     GlobalButtonArgs searchArgs;
     searchArgs.label = l10n.returnShortcutDialogButtonSearch();
