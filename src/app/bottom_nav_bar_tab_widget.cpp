@@ -49,6 +49,11 @@ BottomNavBarTabWidget::BottomNavBarTabWidget(const QString &label, bool isActive
             if (event->type() == QEvent::KeyPress) moveFocusInOrder(this, key.key == Qt::Key_Right);
             return KeyResult::handled;
         }
+        // The activation keys of a focused tab: Enter and Space, on the press only.
+        if (key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space) {
+            if (event->type() == QEvent::KeyPress && !event->isAutoRepeat() && onTap_) onTap_();
+            return KeyResult::handled;
+        }
         return KeyResult::ignored;
     });
 }

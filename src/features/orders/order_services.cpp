@@ -42,6 +42,30 @@ QCoro::Task<std::optional<Order>> OrderServices::openOrderDeliverDialog(QWidget 
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<Order>> OrderServices::onOpenOrderSearchParked(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSearchParked"),
+                                                    AppLocalizations::current().parked());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Order>> OrderServices::onOpenOrderSearchConfirmed(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSearchConfirmed"),
+                                                    AppLocalizations::current().confirmed());
+    co_return std::nullopt;
+}
+
+QCoro::Task<> OrderServices::onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText) {
+    QVariantMap args;
+    args.insert(QStringLiteral("initialSearchText"), initialSearchText.value_or(QString()));
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSearchSettled"),
+                                                    AppLocalizations::current().settled(), std::move(args));
+}
+
+QCoro::Task<> OrderServices::onOpenOrderSearchSoldNotDelivered(QWidget *from) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSearchSoldNotDelivered"),
+                                                    AppLocalizations::current().soldNotDelivered());
+}
+
 OrderDeliveryTileHandle OrderServices::createOrderDeliveryTile(OrderRepository &, TimeslotRepository &,
                                                                OrderDeliveryTileArgs) {
     return nullptr;

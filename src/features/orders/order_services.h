@@ -78,7 +78,12 @@ public:
     // nothing for the caller to do.
     virtual QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
                                                                                             ReceiptDetailsDialogArgs args);
-    // Credits lines of the order for a return or an exchange; the credit order made, or none.
+    // The order searches of the device's store; the order chosen there, or none.
+    virtual QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from);
+    virtual QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(QWidget *from);
+    virtual QCoro::Task<> onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText = std::nullopt);
+    virtual QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *from);
+    // The credit (return) of a settled order: the return order, or none when closed.
     virtual QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order);
 
     // The installed services, or nullptr. The caller keeps ownership.

@@ -1,6 +1,7 @@
 // The sale's dialogs opened by name through the view registry, and the activation code.
 #include "features/sale/ui_functions/open_sale_dialogs.h"
 
+#include "features/sale/features/send_to_email/order_send_to_email_dialog.h"
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
 #include "app/app_view_registry.h"
@@ -52,10 +53,7 @@ QCoro::Task<> openSaleDiscountDialog(QWidget *from) {
                                                     AppLocalizations::current().discount(), openOrderArgs(from));
 }
 
-QCoro::Task<> openOrderSendToEmailDialog(QWidget *from) {
-    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderSendToEmailDialog"),
-                                                    AppLocalizations::current().sendToEmail(), openOrderArgs(from));
-}
+QCoro::Task<> openOrderSendToEmailDialog(QWidget *from) { co_await OrderSendToEmailDialog::open(from); }
 
 QCoro::Task<> openOfferChangeExpirationDateDialog(QWidget *from) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OfferChangeExpirationDateDialog"),
