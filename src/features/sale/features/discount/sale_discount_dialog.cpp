@@ -214,13 +214,13 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
               [](const DeviceReason &a, const DeviceReason &b) { return a.code < b.code; });
     const bool hasReasons = !reasons.isEmpty();
     reason_ = new PriceReductionReasonWidget(std::move(reasons), hasReasons, false);
-    reason_->setFixedWidth(480);
+    reason_->setMaximumWidth(480);
     reason_->setOnChanged([self] {
         if (!self) return;
         self->cubit_->onDiscountReasonChanged(self->reason_->reasonCode());
         self->cubit_->onDiscountReferenceChanged(self->reason_->reference().value_or(QString()));
     });
-    actionsRow->addWidget(reason_, 0, Qt::AlignTop);
+    actionsRow->addWidget(reason_, 1, Qt::AlignTop);
     confirm_ = GlobalButtonPrimary::submit([self] {
         if (self) self->confirm();
     });
@@ -232,7 +232,6 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
     });
     remove_->setObjectName(QStringLiteral("discountRemove"));
     actionsRow->addWidget(remove_, 0, Qt::AlignTop);
-    actionsRow->addStretch(1);
     for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         KeyRouter::instance().bindAction(actions_, binding.activator(), [self] {
             if (self) self->confirm();
@@ -261,10 +260,14 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
     code_->setObjectName(QStringLiteral("campaignCodeField"));
     focus_.campaignCodeInputFocusNode = code_->focusNode();
     panelColumn->addWidget(code_);
-    activate_ = GlobalButtonPrimary::createNew(t.activate(), [self] {
+    GlobalButtonArgs activate;
+    activate.label = t.activate();
+    activate.onPressed = [self] {
         if (self) self->activateCode();
-    }, {.expandWidth = true});
-    activate_->setButtonDisabled(true);
+    };
+    activate.expandWidth = true;
+    activate.disabled = true;
+    activate_ = new GlobalButtonPrimary(std::move(activate));
     activate_->setObjectName(QStringLiteral("campaignCodeActivate"));
     panelColumn->addWidget(activate_);
     activeCodesHeading_ = plain(t.orderDiscountDialogActiveCampaignCodesLabel());
@@ -458,7 +461,7 @@ void SaleDiscountDialog::rebuildValueField() {
     QString label = t.discountAmount();
     if (s.type == DiscountType::percentage) label = t.percentage();
     if (s.type == DiscountType::packagePrice) label = t.packagePrice();
-    args.label = requiredFieldLabel(label, true);
+    args.label = label;
     QString currency;
     try {
         if (AppScope *scope = AppScope::of(this)) currency = scope->deviceManager().deviceInfo().currencyCode();
@@ -467,7 +470,6 @@ void SaleDiscountDialog::rebuildValueField() {
     args.prefixText = s.type == DiscountType::percentage ? QStringLiteral("%") : currency + QStringLiteral(" ");
     args.initialValue = s.discountInput;
     args.required = true;
-    args.errorText = t.fieldIsRequired();
     args.defaultErrorText = t.invalid();
     args.allowDecimal = true;
     args.allowNegative = false;
