@@ -181,28 +181,22 @@ QCoro::Task<> DiscountCubit::setDiscount(QString orderItemUid, QString tenantUid
     }
 }
 
-QCoro::Task<> DiscountCubit::onSubmitted() {
+QCoro::Task<> DiscountCubit::runAction(AsyncState<> DiscountState::*status,
+                                       std::function<QCoro::Task<>(QString tenantUid)> writes) {
     QPointer self(this);
-    // A second confirmation while the first writes would write the lines twice.
-    if (state().orderDiscountUpdateState.isInProgress() || state().orderDiscountRemoveState.isInProgress())
-        co_return;
     DiscountState working = state().next();
-    working.orderDiscountUpdateState = AsyncState<>::inProgress();
+    working.*status = AsyncState<>::inProgress();
     emit(std::move(working));
     std::exception_ptr failure;
     QString tenantUid;
     try {
         tenantUid = requireDeviceContext().tenantUid();
-        const QList<OrderItem> lines = state().selectedOrderItems();
-        for (const OrderItem &line : lines) {
-            const QString uid = line.orderItemUid;
-            co_await setDiscount(uid, tenantUid);
-            if (!self) co_return;
-        }
+        co_await writes(tenantUid);
+        if (!self) co_return;
         co_await refresh(tenantUid);
         if (!self) co_return;
         DiscountState done = state().next();
-        done.orderDiscountUpdateState = AsyncState<>::complete();
+        done.*status = AsyncState<>::complete();
         emit(std::move(done));
         co_return;
     } catch (...) {
@@ -214,21 +208,33 @@ QCoro::Task<> DiscountCubit::onSubmitted() {
     co_await refreshBestEffort(tenantUid);
     if (!self) co_return;
     DiscountState failed = state().next();
-    failed.orderDiscountUpdateState = AsyncState<>::failed(exceptionMessage(failure));
+    failed.*status = AsyncState<>::failed(exceptionMessage(failure));
     emit(std::move(failed));
 }
 
-QCoro::Task<> DiscountCubit::onDiscountDeleted() {
-    QPointer self(this);
+QCoro::Task<> DiscountCubit::onSubmitted() {
+    // A second confirmation while the first writes would write the lines twice.
     if (state().orderDiscountUpdateState.isInProgress() || state().orderDiscountRemoveState.isInProgress())
         co_return;
-    DiscountState working = state().next();
-    working.orderDiscountRemoveState = AsyncState<>::inProgress();
-    emit(std::move(working));
-    std::exception_ptr failure;
-    QString tenantUid;
-    try {
-        tenantUid = requireDeviceContext().tenantUid();
+    // Built first: a temporary made inside the await is destroyed twice by this compiler.
+    const std::function<QCoro::Task<>(QString)> writes = [this](QString tenantUid) -> QCoro::Task<> {
+        QPointer self(this);
+        const QList<OrderItem> lines = state().selectedOrderItems();
+        for (const OrderItem &line : lines) {
+            const QString uid = line.orderItemUid;
+            co_await setDiscount(uid, tenantUid);
+            if (!self) co_return;
+        }
+    };
+    co_await runAction(&DiscountState::orderDiscountUpdateState, writes);
+}
+
+QCoro::Task<> DiscountCubit::onDiscountDeleted() {
+    if (state().orderDiscountUpdateState.isInProgress() || state().orderDiscountRemoveState.isInProgress())
+        co_return;
+    // Built first: a temporary made inside the await is destroyed twice by this compiler.
+    const std::function<QCoro::Task<>(QString)> writes = [this](QString tenantUid) -> QCoro::Task<> {
+        QPointer self(this);
         const QList<QString> selected = state().selectedItems;
         for (const QString &uid : selected) {
             const std::optional<OrderDiscount> discount = state().orderItemDiscount(uid);
@@ -238,84 +244,30 @@ QCoro::Task<> DiscountCubit::onDiscountDeleted() {
                                                           initialOrder_.storeUid, tenantUid);
             if (!self) co_return;
         }
-        co_await refresh(tenantUid);
-        if (!self) co_return;
-        DiscountState done = state().next();
-        done.orderDiscountRemoveState = AsyncState<>::complete();
-        emit(std::move(done));
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    co_await refreshBestEffort(tenantUid);
-    if (!self) co_return;
-    DiscountState failed = state().next();
-    failed.orderDiscountRemoveState = AsyncState<>::failed(exceptionMessage(failure));
-    emit(std::move(failed));
+    };
+    co_await runAction(&DiscountState::orderDiscountRemoveState, writes);
 }
 
 QCoro::Task<> DiscountCubit::onCampaignCodeDiscountActivated(QString code) {
-    QPointer self(this);
     if (state().orderCampaignCodeActivationState.isInProgress()) co_return;
-    DiscountState working = state().next();
-    working.orderCampaignCodeActivationState = AsyncState<>::inProgress();
-    emit(std::move(working));
-    std::exception_ptr failure;
-    QString tenantUid;
-    try {
-        tenantUid = requireDeviceContext().tenantUid();
+    // Built first: a temporary made inside the await is destroyed twice by this compiler.
+    const std::function<QCoro::Task<>(QString)> writes = [this, code](QString tenantUid) -> QCoro::Task<> {
         OrderDiscountCreate create;
         create.discountCode = code.trimmed();
         create.origin = DiscountOriginENUM::campaign;
         co_await orderRepository_.addDiscountToOrder(create, initialOrder_.orderUid, initialOrder_.storeUid,
                                                      tenantUid);
-        if (!self) co_return;
-        co_await refresh(tenantUid);
-        if (!self) co_return;
-        DiscountState done = state().next();
-        done.orderCampaignCodeActivationState = AsyncState<>::complete();
-        emit(std::move(done));
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    // A code whose answer was lost may be on the order; show it rather than let it be added twice.
-    co_await refreshBestEffort(tenantUid);
-    if (!self) co_return;
-    DiscountState failed = state().next();
-    failed.orderCampaignCodeActivationState = AsyncState<>::failed(exceptionMessage(failure));
-    emit(std::move(failed));
+    };
+    co_await runAction(&DiscountState::orderCampaignCodeActivationState, writes);
 }
 
 QCoro::Task<> DiscountCubit::onCampaignCodeDiscountRemoved(QString orderDiscountUid) {
-    QPointer self(this);
-    DiscountState working = state().next();
-    working.orderCampaignCodeRemoveState = AsyncState<>::inProgress();
-    emit(std::move(working));
-    std::exception_ptr failure;
-    QString tenantUid;
-    try {
-        tenantUid = requireDeviceContext().tenantUid();
+    // Built first: a temporary made inside the await is destroyed twice by this compiler.
+    const std::function<QCoro::Task<>(QString)> writes = [this, orderDiscountUid](QString tenantUid) -> QCoro::Task<> {
         co_await orderRepository_.deleteOrderDiscount(orderDiscountUid, initialOrder_.orderUid,
                                                       initialOrder_.storeUid, tenantUid);
-        if (!self) co_return;
-        co_await refresh(tenantUid);
-        if (!self) co_return;
-        DiscountState done = state().next();
-        done.orderCampaignCodeRemoveState = AsyncState<>::complete();
-        emit(std::move(done));
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    co_await refreshBestEffort(tenantUid);
-    if (!self) co_return;
-    DiscountState failed = state().next();
-    failed.orderCampaignCodeRemoveState = AsyncState<>::failed(exceptionMessage(failure));
-    emit(std::move(failed));
+    };
+    co_await runAction(&DiscountState::orderCampaignCodeRemoveState, writes);
 }
 
 } // namespace palvik

@@ -8,6 +8,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 namespace palvik {
 
 class OrderRepository;
@@ -35,6 +37,10 @@ private:
                                                                    std::optional<qint64> packagePrice,
                                                                    const QList<OrderItem> &lines) const;
     QCoro::Task<> setDiscount(QString orderItemUid, QString tenantUid);
+    // One backend action: its status in progress, the writes, the order read again, the status
+    // complete; after a failure the order is read again as far as it can be, then the error.
+    QCoro::Task<> runAction(AsyncState<> DiscountState::*status,
+                            std::function<QCoro::Task<>(QString tenantUid)> writes);
     // Reads the order again and emits it, keeping the given statuses.
     QCoro::Task<> refresh(QString tenantUid);
     // After a failed action: the order as the backend now holds it, when it can be read.
