@@ -42,6 +42,8 @@
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
+#include "features/sale/features/discount/sale_discount_dialog.h"
+#include "features/sale/features/offer/offer_change_expiration_date_dialog.h"
 #include "features/sale/sale_services_impl.h"
 #include "features/gtin_check/gtin_check_handler.h"
 #include "features/gtin_check/gtin_check_service.h"
@@ -248,6 +250,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());
     OpenSaleDialog::registerView();
+    SaleDiscountDialog::registerView();
+    OfferChangeExpirationDateDialog::registerView();
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
     ItemsActionServices::installGtinCheck(&GtinCheckServiceImpl::instance());

@@ -218,6 +218,41 @@ api::OrderDiscountResponseSchema *discountOf(api::OrderResponseSchema &order, co
 
 BackendAnswer noDiscount() { return notFound(QStringLiteral("ErrDiscountNotFound"), QStringLiteral("No such discount")); }
 
+// Campaign codes of the demo tenant: a code gives its campaign's discount on every line of the
+// order that allows discounts; a code already active on the order is refused, so a code sent
+// again after a lost answer is not applied twice.
+struct DemoCampaignCode {
+    const char *code;
+    const char *name;
+    const char *campaignUid;
+    api::DiscountTypeENUM type;
+    qint64 amount;
+};
+
+constexpr DemoCampaignCode demoCampaignCodes[] = {
+    {"ABC", "Spring campaign", "campaign-spring", api::DiscountTypeENUM::percentage, 1000},
+    {"WINTER50", "Winter clearance", "campaign-winter", api::DiscountTypeENUM::amount, 5000},
+};
+
+std::optional<api::OrderDiscountResponseSchema> campaignCodeDiscount(const QString &code,
+                                                                     const api::OrderResponseSchema &order) {
+    for (const DemoCampaignCode &c : demoCampaignCodes) {
+        if (code.compare(QLatin1String(c.code), Qt::CaseInsensitive) != 0) continue;
+        api::OrderDiscountResponseSchema d;
+        d.discountCode = QLatin1String(c.code);
+        d.name = QLatin1String(c.name);
+        d.campaignUid = QLatin1String(c.campaignUid);
+        d.type = c.type;
+        d.amount = c.amount;
+        d.origin = api::DiscountOriginENUM::campaign;
+        d.scope = api::DiscountScopeENUM::specificLine;
+        for (const api::OrderItemResponseSchema &line : order.items)
+            if (line.allowedActions.contains(api::AllowedActionENUM::discount)) d.orderItemUids << line.orderItemUid;
+        return d;
+    }
+    return std::nullopt;
+}
+
 // A one-page PDF that names the order.
 QByteArray orderPdf(const api::OrderResponseSchema &order) {
     const QString title = QStringLiteral("Order ") + order.orderNumber;
@@ -371,6 +406,7 @@ void addOrderRoutes(DevBackend &backend) {
                 line.sku = p->record.sku;
                 line.coverImage = demoCoverImage(call, *p);
                 line.vatCodeUid = p->record.vatCodeUid;
+                if (p->record.allowDiscount) line.allowedActions << api::AllowedActionENUM::discount;
                 line.itemPrice = body.itemPrice.value_or(p->record.storeProductDetails.price);
                 line.originalItemPrice = p->record.storeProductDetails.price;
                 line.itemCost = p->record.storeProductDetails.costPrice;
@@ -476,6 +512,23 @@ void addOrderRoutes(DevBackend &backend) {
             api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
             if (!order || order->storeUid != call.param("storeUid")) return noOrder();
             if (!isOpen(*order)) return notOpen();
+            if (body.discountCode && body.origin == api::DiscountOriginENUM::campaign) {
+                const QString code = *body.discountCode;
+                for (const api::OrderDiscountResponseSchema &o : order->discounts)
+                    if (o.discountCode.compare(code, Qt::CaseInsensitive) == 0)
+                        return badRequest(QStringLiteral("The campaign code is already active"));
+                std::optional<api::OrderDiscountResponseSchema> d = campaignCodeDiscount(code, *order);
+                if (!d) return notFound(QStringLiteral("ErrCampaignCodeNotFound"), QStringLiteral("Unknown campaign code"));
+                d->orderDiscountUid = tenant.newUid(QStringLiteral("discount"));
+                d->createdAt = backend.clock().nowUtc();
+                d->lastModifiedAt = d->createdAt;
+                d->createdBy = tenant.userName;
+                d->lastModifiedBy = tenant.userName;
+                order->discounts << *d;
+                applyDiscounts(*order);
+                tenant.recompute(*order);
+                return ok(*d);
+            }
             if (!body.amount || *body.amount <= 0) return badRequest(QStringLiteral("amount must be above 0"));
             api::OrderDiscountResponseSchema d;
             d.orderDiscountUid = tenant.newUid(QStringLiteral("discount"));

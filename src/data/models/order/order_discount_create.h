@@ -18,8 +18,9 @@ struct OrderDiscountUpdateRequest;
 struct OrderDiscountCreate {
     std::optional<QString> discountCode;
     std::optional<DiscountTypeENUM> type;
-    // An amount or a percentage in hundredths, as type says.
-    qint64 amount = 0;
+    // An amount or a percentage in hundredths, as type says; none for a campaign code, whose
+    // discount the backend decides.
+    std::optional<qint64> amount;
     DiscountOriginENUM origin = DiscountOriginENUM::unknown;
     std::optional<QString> orderItemUid;
     std::optional<QString> discountReasonCode;

@@ -39,6 +39,7 @@ PriceReductionReasonWidget::PriceReductionReasonWidget(QList<DeviceReason> reaso
 void PriceReductionReasonWidget::onReasonChosen(const std::optional<DeviceReason> &reason) {
     reasonCode_ = reason ? std::optional<QString>(reason->code) : std::nullopt;
     syncReferenceField(reason && reason->requiresReference);
+    if (onChanged_) onChanged_();
     // On to the next field, once the closing menu has given the focus back to the drop-down.
     QPointer<PriceReductionReasonWidget> self(this);
     QTimer::singleShot(0, this, [self] {
@@ -69,7 +70,9 @@ void PriceReductionReasonWidget::syncReferenceField(bool wanted) {
     args.required = true;
     args.requiredErrorText = AppLocalizations::current().fieldIsRequired();
     args.onChanged = [self](const QString &text) {
-        if (self) self->referenceText_ = text;
+        if (!self) return;
+        self->referenceText_ = text;
+        if (self->onChanged_) self->onChanged_();
     };
     reference_ = new GlobalTextFieldWidget(std::move(args));
     reference_->setObjectName(QStringLiteral("priceReductionReference"));

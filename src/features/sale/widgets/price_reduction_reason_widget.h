@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace palvik {
@@ -21,6 +22,8 @@ public:
     PriceReductionReasonWidget(QList<DeviceReason> reasons, bool required, bool autofocus,
                                QWidget *parent = nullptr);
 
+    // Called after the reason or its reference changed.
+    void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
     // Where the focus goes after the reason (or its reference).
     void setNext(QWidget *next) { next_ = next; }
 
@@ -40,6 +43,7 @@ private:
     QPointer<QWidget> next_;
     std::optional<QString> reasonCode_;
     std::optional<QString> referenceText_;
+    std::function<void()> onChanged_;
 };
 
 } // namespace palvik
