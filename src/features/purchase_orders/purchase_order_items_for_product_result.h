@@ -19,6 +19,17 @@ struct PurchaseOrderItemsForProductResult {
     std::optional<PurchaseOrderItemWithOrderInfo> purchaseOrderItem;
     QList<PurchaseOrderItemWithOrderInfo> purchaseOrderItems;
     PurchaseOrderItemsForProductAction action = PurchaseOrderItemsForProductAction::purchaseOrder;
+
+    // One chosen line.
+    static PurchaseOrderItemsForProductResult purchaseOrder(PurchaseOrderItemWithOrderInfo item,
+                                                            PurchaseOrderSelectionSource source) {
+        return {source, item, {item}, PurchaseOrderItemsForProductAction::purchaseOrder};
+    }
+    // Any other action: no line.
+    static PurchaseOrderItemsForProductResult ofAction(PurchaseOrderItemsForProductAction action,
+                                                       PurchaseOrderSelectionSource source) {
+        return {source, std::nullopt, {}, action};
+    }
 };
 
 } // namespace palvik

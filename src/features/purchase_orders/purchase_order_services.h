@@ -6,6 +6,7 @@
 // install recording fakes.
 #pragma once
 
+#include "data/models/inter_store/inter_store_purchase.h"
 #include "data/models/order/sales_reservation_details.h"
 #include "data/models/purchase_and_receivement/purchase_order.h"
 #include "data/models/purchase_and_receivement/purchase_order_requests.h"
@@ -26,8 +27,8 @@ namespace palvik {
 struct PurchaseOrderItemsForProductEntry {
     QString name;
     QString productUid;
-    // Hundredths.
-    qint64 quantity = 0;
+    // Hundredths; none when no quantity is asked (every own line may then be chosen).
+    std::optional<qint64> quantity;
     bool operator==(const PurchaseOrderItemsForProductEntry &) const = default;
 };
 
@@ -36,6 +37,8 @@ struct PurchaseOrderItemsForProductDialogArgs {
     QString storeUid;
     std::optional<SalesReservationDetails> reservationDetails;
     bool defaultOnlyShowAvailable = false;
+    // Other stores' goods the caller already looked up: shown instead of the own store's lines.
+    std::optional<QList<InterStorePurchaseAvailability>> forceInterStoreAvailabilities;
     bool showPurchaseOrderActions = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/app_view_registry.h"
 #include "core/app_exception.h"
 #include "data/repository/repositories.h"
+#include "features/purchase_orders/items_for_product/purchase_order_items_for_product_view.h"
 #include "features/purchase_orders/mixins/add_purchase_order_items_with_reservations.h"
 #include "features/purchase_orders/search/purchase_order_search_filter_dialog.h"
 #include "features/purchase_orders/search/purchase_order_search_view.h"
@@ -37,6 +38,17 @@ PurchaseOrderServicesImpl::PurchaseOrderServicesImpl(AppScope &scope) : scope_(&
 
 PurchaseOrderServicesImpl::~PurchaseOrderServicesImpl() {
     if (current() == this) install(nullptr);
+}
+
+QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
+PurchaseOrderServicesImpl::openPurchaseOrderItemsForProductDialog(QWidget *from, PurchaseOrderItemsForProductDialogArgs args) {
+    PurchaseOrderItemsForProductDialogOptions options;
+    options.defaultOnlyShowAvailable = args.defaultOnlyShowAvailable;
+    options.forceInterStoreAvailabilities = std::move(args.forceInterStoreAvailabilities);
+    options.reservationDetails = std::move(args.reservationDetails);
+    options.showPurchaseOrderActions = args.showPurchaseOrderActions;
+    co_return co_await PurchaseOrderItemsForProductDialog::open(from, std::move(args.products), std::move(args.storeUid),
+                                                                std::move(options));
 }
 
 QCoro::Task<std::optional<PurchaseOrder>>
@@ -81,6 +93,14 @@ void registerPurchaseOrderViews() {
             QString title = args.value(QStringLiteral("title")).toString();
             if (title.isEmpty()) title = AppLocalizations::current().purchases();
             co_await openPurchaseOrderSearchDialog(from, title, std::move(filter), std::move(options));
+        });
+    AppViewRegistry::instance().registerDialog(
+        QStringLiteral("PurchaseOrderItemsForProductDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+            QList<PurchaseOrderItemsForProductEntry> products{{args.value(QStringLiteral("name")).toString(),
+                                                               args.value(QStringLiteral("productUid")).toString(),
+                                                               std::nullopt}};
+            QString storeUid = args.value(QStringLiteral("storeUid")).toString();
+            co_await PurchaseOrderItemsForProductDialog::open(from, std::move(products), std::move(storeUid));
         });
 }
 

@@ -16,6 +16,8 @@ public:
     explicit PurchaseOrderServicesImpl(AppScope &scope);
     ~PurchaseOrderServicesImpl() override;
 
+    QCoro::Task<std::optional<PurchaseOrderItemsForProductResult>>
+    openPurchaseOrderItemsForProductDialog(QWidget *from, PurchaseOrderItemsForProductDialogArgs args) override;
     // The preset's list with its filter button.
     QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *from,
                                                                             PurchaseOrderSearchDialogArgs args) override;
@@ -31,7 +33,8 @@ private:
     QPointer<AppScope> scope_;
 };
 
-// "PurchaseOrderSearchDialog" (args "title", "preset": "purchase", "rma" or "receivement"); once at start.
+// "PurchaseOrderSearchDialog" (args "title", "preset": "purchase", "rma" or "receivement") and
+// "PurchaseOrderItemsForProductDialog" (args "productUid", "name", "storeUid"); once at start.
 void registerPurchaseOrderViews();
 
 } // namespace palvik

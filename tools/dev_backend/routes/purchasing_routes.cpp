@@ -5,6 +5,8 @@
 // the moves of customer reservations between purchase order lines and receivement items.
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/inter_store_purchase_line_reservation_schema.h"
+#include "api/gen/inter_store_purchase_list_response.h"
+#include "api/gen/inter_store_purchase_search_schema.h"
 #include "api/gen/order_items_reservation_update_schema.h"
 #include "api/gen/purchase_order_email_notification_request_schema.h"
 #include "api/gen/purchase_order_item_create_schema.h"
@@ -441,11 +443,13 @@ void seedPurchasing(DemoTenant &tenant) {
 } // namespace
 
 void addPurchaseSearchAndRequestRoutes(DevBackend &backend);
+void addInterStorePurchaseRoutes(DevBackend &backend);
 
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedPurchasing(tenant);
     addPurchaseSearchAndRequestRoutes(backend);
+    addInterStorePurchaseRoutes(backend);
     const auto by = [&backend] { return backend.script().userDisplayName; };
 
     // The suppliers whose name holds the text (letter case ignored), by name when asked, a page at a time.
@@ -998,6 +1002,57 @@ void addPurchaseSearchAndRequestRoutes(DevBackend &backend) {
             api::PurchaseRequestOrdersListResponse answer;
             answer.items = orders.mid(page.offset(), page.size);
             answer.paging = pagingOf(orders.size(), page.number, page.size);
+            return ok(answer);
+        });
+}
+
+// ---- Other stores' incoming goods -------------------------------------------------------------
+
+namespace {
+
+bool isIncoming(PoStatus status) {
+    return status == PoStatus::sentToSupplier || status == PoStatus::inTransit || status == PoStatus::partiallyReceived;
+}
+
+} // namespace
+
+void addInterStorePurchaseRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+
+    // The lines of the product on other stores' incoming purchase orders with something left to
+    // sell, in the tenant's order; the buying store's own orders are not offered to it.
+    backend.serve<api::InterStorePurchaseSearchSchema>(
+        "listInterStorePurchaseAvailability", [&tenant](const Call &, const api::InterStorePurchaseSearchSchema &body) {
+            api::InterStorePurchaseListResponse answer;
+            const QString buyer = body.storeUid.value_or(tenant.storeUid);
+            for (const api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders) {
+                if (po.storeUid == buyer || !isIncoming(po.status)) continue;
+                if (body.supplierUids && !body.supplierUids->isEmpty() && !body.supplierUids->contains(po.supplierUid))
+                    continue;
+                for (const api::PurchaseOrderItemResponseSchema &line : po.items) {
+                    if (body.productUid && line.productUid != *body.productUid) continue;
+                    const qint64 available = line.quantityOrdered - line.quantityReceived - line.quantityReserved;
+                    if (available <= 0) continue;
+                    api::InterStorePurchaseResponseSchema item;
+                    item.sellerStoreUid = po.storeUid;
+                    item.sellerStoreName = po.storeName;
+                    item.sellerPurchaseOrderUid = po.purchaseOrderUid;
+                    item.sellerPurchaseOrderNumber = po.purchaseNumber;
+                    item.sellerPurchaseOrderItemUid = line.purchaseOrderItemUid;
+                    item.status = po.status;
+                    item.productUid = line.productUid;
+                    item.productName = line.productName;
+                    item.sku = line.productSku;
+                    item.quantityOrdered = line.quantityOrdered;
+                    item.quantityReceived = line.quantityReceived;
+                    item.quantityReserved = line.quantityReserved;
+                    item.quantityAvailable = available;
+                    item.unitPrice = line.unitPrice;
+                    item.note = line.note;
+                    item.expectedDelivery = line.expectedDeliveryDate;
+                    answer.items << item;
+                }
+            }
             return ok(answer);
         });
 }
