@@ -22,6 +22,7 @@
 #include "api/gen/payment_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
 #include "api/gen/purchase_order_response_schema.h"
+#include "api/gen/reason_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
 #include "api/gen/receivement_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
@@ -157,6 +158,8 @@ public:
     QList<api::CustomerResponseSchema> companyRegister;
     QHash<QString, QString> ledgerNumbers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
+    // The tenant's reasons; the credit routes seed the return reasons.
+    QList<api::ReasonResponseSchema> reasons;
     QList<DemoGiftcard> giftcards;
     // Offered for foreign cash; the rate is hundredths of the local currency per unit.
     QList<api::CurrencyResponseSchema> currencies;
