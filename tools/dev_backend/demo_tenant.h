@@ -158,6 +158,8 @@ public:
     QList<api::CustomerResponseSchema> companyRegister;
     QHash<QString, QString> ledgerNumbers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
+    // The tenant asks the PIN again before a credit.
+    bool requirePinCodeForCredit = false;
     // The tenant's reasons; the credit routes seed the return reasons.
     QList<api::ReasonResponseSchema> reasons;
     QList<DemoGiftcard> giftcards;
