@@ -26,6 +26,7 @@
 #include "api/gen/pricelist_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
 #include "api/gen/purchase_order_response_schema.h"
+#include "api/gen/reason_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
 #include "api/gen/receivement_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
@@ -194,6 +195,10 @@ public:
     QList<api::CustomerResponseSchema> companyRegister;
     QHash<QString, QString> ledgerNumbers;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
+    // The tenant asks the PIN again before a credit.
+    bool requirePinCodeForCredit = false;
+    // The tenant's reasons; the credit routes seed the return reasons.
+    QList<api::ReasonResponseSchema> reasons;
     QList<DemoGiftcard> giftcards;
     // Offered for foreign cash; the rate is hundredths of the local currency per unit.
     QList<api::CurrencyResponseSchema> currencies;

@@ -78,6 +78,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addDeviceRoutes(*this);
     addProductRoutes(*this);
     addOrderRoutes(*this);
+    addOrderCreditRoutes(*this);
     addSettlementRoutes(*this);
     addCustomerRoutes(*this);
     addDeliveryRoutes(*this);

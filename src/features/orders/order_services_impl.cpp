@@ -9,6 +9,7 @@
 #include "core/banners/global_banner.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "data/repository/repositories.h"
+#include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
@@ -44,6 +45,10 @@ QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *paren
             if (auto *view = qobject_cast<OrderSearchView *>(w)) co_return view->cubit()->onRefreshResults();
     };
     return new OrderSearchView(parent, std::move(args));
+}
+
+QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderCreditDialog(QWidget *from, Order order) {
+    return OrderCreditDialog::open(from, std::move(order));
 }
 
 QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderDeliverDialog(QWidget *from, Order order,

@@ -22,6 +22,7 @@ public:
     bool showPrintGiftcardButton(QWidget *from, const Order &order) override;
     QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                       bool ignoreReceiptScope) override;
+    QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order) override;
 };
 
 } // namespace palvik

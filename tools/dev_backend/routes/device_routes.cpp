@@ -180,6 +180,7 @@ void addDeviceRoutes(DevBackend &backend) {
         tenant.createdAt = DemoTenant::recordTime();
         tenant.lastModifiedAt = DemoTenant::recordTime();
         tenant.settings.autoLogout = 0; // no automatic sign-out
+        tenant.settings.requirePinCodeForCredit = backend.tenant().requirePinCodeForCredit;
         tenant.currency.code = QStringLiteral("NOK");
         tenant.currency.name = QStringLiteral("Norwegian krone");
         tenant.currency.symbol = QStringLiteral("kr");

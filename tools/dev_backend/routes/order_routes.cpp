@@ -23,6 +23,7 @@
 #include "api/gen/order_list_response.h"
 #include "api/gen/order_status_change_schema.h"
 #include "api/gen/order_status_response_schema.h"
+#include "api/gen/reason_list_response.h"
 #include "api/gen/receipt_list_response.h"
 #include "api/gen/tenant_order_receipt_search_schema.h"
 #include "api/gen/tenant_order_search_schema.h"
@@ -286,6 +287,58 @@ BackendAnswer moveReservationsToWarehouse(DevBackend &backend, DemoTenant &tenan
     return BackendAnswer{204, {}};
 }
 
+// ---- Credits (returns and exchanges) ----------------------------------------------------
+namespace {
+
+// A credit line points at the line it credits, which may be in any order of any store; that
+// line gets the link back and its credited quantity raised by the units taken back.
+std::optional<BackendAnswer> linkCreditLine(DemoTenant &tenant, const api::OrderResponseSchema &creditOrder,
+                                            api::OrderItemResponseSchema &line, const QString &sourceItemUid) {
+    if (line.quantityOrdered >= 0) return badRequest(QStringLiteral("A credit line must have a negative quantity"));
+    for (api::OrderResponseSchema &source : tenant.orders) {
+        api::OrderItemResponseSchema *credited = lineOf(source, sourceItemUid);
+        if (!credited) continue;
+        if (credited->quantityCredited - line.quantityOrdered > credited->quantityOrdered)
+            return BackendAnswer::error(409, QStringLiteral("ErrCreditExceedsOrdered"),
+                                        QStringLiteral("More than was ordered would be credited"));
+        credited->quantityCredited -= line.quantityOrdered;
+        line.orderLinks << linkTo(source, credited->orderItemUid, api::OrderLinkTypeResponseENUM::credit);
+        credited->orderLinks << linkTo(creditOrder, line.orderItemUid, api::OrderLinkTypeResponseENUM::credit);
+        return std::nullopt;
+    }
+    return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
+}
+
+api::ReasonResponseSchema demoReason(const QString &code, const QString &description, bool requiresReference) {
+    api::ReasonResponseSchema r;
+    r.reasonUid = QStringLiteral("dev-reason-") + code.toLower();
+    r.code = code;
+    r.description = description;
+    r.requiresReference = requiresReference;
+    r.type = api::ReasonTypeENUM::return_;
+    return r;
+}
+
+} // namespace
+
+// The tenant's return reasons (seeded here when none are set), listed by type.
+void addOrderCreditRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    if (tenant.reasons.isEmpty())
+        tenant.reasons = {demoReason(QStringLiteral("DAMAGED"), QStringLiteral("Damaged"), false),
+                          demoReason(QStringLiteral("WRONG"), QStringLiteral("Wrong item"), false),
+                          demoReason(QStringLiteral("WARRANTY"), QStringLiteral("Warranty claim"), true)};
+    backend.serve("listReasons", [&tenant](const Call &call) {
+        const std::optional<QString> type = call.query("reasonType");
+        api::ReasonListResponse answer;
+        for (const api::ReasonResponseSchema &r : tenant.reasons)
+            if (!type || api::enumJsonValue(r.type) == *type) answer.items << r;
+        answer.paging = pagingOf(answer.items.size(), 1, std::max<qint64>(1, answer.items.size()));
+        return ok(answer);
+    });
+}
+// ---- end of credits ----------------------------------------------------------------------
+
 void addOrderRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
 
@@ -427,7 +480,11 @@ void addOrderRoutes(DevBackend &backend) {
                 line.reservationType = body.reservationType.value_or(api::SalesReservationTypeENUM::none);
                 line.deliveryUid = body.deliveryUid.value_or(QString());
                 if (body.properties) setProperties(tenant, line, *body.properties);
-                if (body.orderItemLink && body.orderItemLink->orderItemUid) {
+                if (body.orderItemLink && body.orderItemLink->orderItemUid &&
+                    body.orderItemLink->linkType == api::OrderLinkTypeRequestENUM::credit) {
+                    if (auto refused = linkCreditLine(tenant, order, line, *body.orderItemLink->orderItemUid))
+                        return *refused;
+                } else if (body.orderItemLink && body.orderItemLink->orderItemUid) {
                     api::OrderItemResponseSchema *owner = lineOf(order, *body.orderItemLink->orderItemUid);
                     if (!owner) return notFound(QStringLiteral("ErrOrderItemNotFound"), QStringLiteral("No such order line"));
                     const auto pair = linkPairOf(body.orderItemLink->linkType);

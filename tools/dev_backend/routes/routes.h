@@ -23,6 +23,8 @@ struct DemoProduct;
 void addDeviceRoutes(DevBackend &backend);
 void addProductRoutes(DevBackend &backend);
 void addOrderRoutes(DevBackend &backend);
+// Return reasons and credit lines of orders.
+void addOrderCreditRoutes(DevBackend &backend);
 // The WAREHOUSE kind of updateSalesOrderReservations (the order routes' part of that operation).
 BackendAnswer moveReservationsToWarehouse(DevBackend &backend, DemoTenant &tenant,
                                           const api::OrderItemsReservationUpdateSchema &body);

@@ -221,6 +221,10 @@ void GlobalItemsActionDialog::refreshSections() {
 bool GlobalItemsActionDialog::validate() { return area_ ? GlobalForm::validate(area_) : true; }
 
 void GlobalItemsActionDialog::submit() {
+    if (args_.submitSequence) {
+        args_.submitSequence(this);
+        return;
+    }
     if (!validate()) return;
     if (args_.validateSubmit && !args_.validateSubmit(this)) return;
     cubit_->onSubmitted();

@@ -48,6 +48,9 @@ struct GlobalItemsActionDialogArgs {
     std::function<QWidget *(QWidget *context, Submit submit)> rightSideSectionBuilder;
     // A last check before submitting; false stops.
     std::function<bool(QWidget *context)> validateSubmit;
+    // When given, the whole submit in place of form check, validateSubmit and onSubmitted: for
+    // a submit that waits on the user between its checks (a PIN). The button and the keys run it.
+    std::function<void(QWidget *context)> submitSequence;
 };
 
 class GlobalItemsActionDialog : public GlobalDialog {
@@ -57,7 +60,8 @@ public:
     GlobalItemsActionDialog(GlobalItemsActionDialogCubitCore *cubit, GlobalItemsActionDialogArgs args,
                             QWidget *parent = nullptr);
 
-    // Validates the form, then validateSubmit, then the holder's onSubmitted.
+    // Validates the form, then validateSubmit, then the holder's onSubmitted; or the args'
+    // submitSequence when given.
     void submit();
     // The form's fields all valid (each shows its error).
     bool validate();
