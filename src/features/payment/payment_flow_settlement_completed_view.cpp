@@ -335,7 +335,7 @@ PaymentFlowSettlementCompletedView::~PaymentFlowSettlementCompletedView() {
     stepBack_.stop();
     focusLater_.stop();
     cancelDoneCountdown();
-    context_.flow.setHandOutInProgress(false);
+    if (flowAlive_) context_.flow.setHandOutInProgress(false);
     if (backToServiceOrderUid_) ServiceCaseServices::current()->onSaleLeft(paidOrderUid_);
 }
 

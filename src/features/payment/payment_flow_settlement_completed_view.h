@@ -105,6 +105,8 @@ private:
                          std::function<QCoro::Task<>(QString)> print);
 
     PaymentFlowViewContext context_;
+    // The dialog may delete the flow before this view when the whole dialog goes.
+    QPointer<QObject> flowAlive_{&context_.flow};
     Settlement settlement_;
     PaymentData data_;
     Order order_;

@@ -54,10 +54,10 @@ protected:
     }
     TurnoverReportDialog *openDialog(TurnoverReportBasisENUM basis = TurnoverReportBasisENUM::settled) {
         closed = false;
-        [](QWidget *from, TurnoverReportBasisENUM b, bool &done) -> QCoro::Task<> {
+        keep([](QWidget *from, TurnoverReportBasisENUM b, bool &done) -> QCoro::Task<> {
             co_await TurnoverReportDialog::open(from, b);
             done = true;
-        }(host->page(), basis, closed);
+        }(host->page(), basis, closed));
         TurnoverReportDialog *found = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             Route *r = topRoute();

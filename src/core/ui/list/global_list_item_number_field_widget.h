@@ -3,6 +3,8 @@
 // floating above the row instead of inside it, and reports each valid value.
 #pragma once
 
+#include "core/focus/focus_node.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +13,6 @@
 
 namespace palvik {
 
-class FocusNode;
 class GlobalAmountTextFieldWidget;
 class GlobalOverlayEntry;
 
@@ -60,7 +61,8 @@ private:
 
     GlobalListItemNumberFieldArgs args_;
     GlobalAmountTextFieldWidget *field_ = nullptr;
-    FocusNode *node_ = nullptr;
+    // A row's node belongs to its focus manager, which may drop it before this field goes.
+    QPointer<FocusNode> node_;
     bool ownNode_ = false;
     std::optional<QString> error_;
     QPointer<GlobalOverlayEntry> strip_;
