@@ -453,8 +453,10 @@ QCoro::Task<> SaleCubit::internalDeleteAllOrderHandlings(QList<OrderHandling> or
 QCoro::Task<> SaleCubit::internalCreateOrderHandling(QString handlingUid) {
     if (!state().hasOpenOrder()) co_return;
     const Order open = *state().order.data;
-    co_await orderHandlingRepository_.createOrderHandling(OrderHandlingCreate{handlingUid}, open.orderUid,
-                                                          open.storeUid, requireDeviceContext().tenantUid());
+    // Named first: g++ 12 destroys an aggregate built inside a co_await expression twice.
+    const OrderHandlingCreate create{handlingUid};
+    co_await orderHandlingRepository_.createOrderHandling(create, open.orderUid, open.storeUid,
+                                                          requireDeviceContext().tenantUid());
 }
 
 QCoro::Task<> SaleCubit::onUpdateHandlingOnOrder(std::optional<Handling> handling) {

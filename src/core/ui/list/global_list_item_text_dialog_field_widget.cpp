@@ -74,8 +74,9 @@ void GlobalListItemTextDialogFieldWidget::edit() {
     if (editing_) return;
     editing_ = true;
     [](QPointer<GlobalListItemTextDialogFieldWidget> self) -> QCoro::Task<> {
-        const auto result = co_await GlobalTextareaDialog::open(self, AppLocalizations::current().note(),
-                                                                {.initialValue = self->args_.text});
+        // Named first: g++ 12 destroys an aggregate built inside a co_await expression twice.
+        GlobalTextareaDialogArgs args{.initialValue = self->args_.text};
+        const auto result = co_await GlobalTextareaDialog::open(self, AppLocalizations::current().note(), args);
         if (!self) co_return;
         self->editing_ = false;
         if (!result || !result->hasChanged) co_return;

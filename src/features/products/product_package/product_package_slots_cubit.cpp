@@ -20,12 +20,14 @@ QCoro::Task<> ProductPackageSlotsCubit::onInit() {
     emit({AsyncData<QList<ProductPackageSlot>>::inProgress()});
     const QString productUid = product_.productUid;
     ProductPackageRepository &packages = packages_;
-    AsyncData<QList<ProductPackageSlot>> slots =
-        co_await AsyncData<QList<ProductPackageSlot>>::guard([&packages, productUid]() -> QCoro::Task<QList<ProductPackageSlot>> {
-            const ProductPackageSlotListResponse page =
-                co_await packages.listProductPackageSlots(productUid, requireDeviceContext().tenantUid());
-            co_return page.items;
-        });
+    // A named action: g++ 12 destroys a lambda's captures twice when the lambda is made inside a
+    // co_await expression and passed to a template.
+    auto read = [&packages, productUid]() -> QCoro::Task<QList<ProductPackageSlot>> {
+        const ProductPackageSlotListResponse page =
+            co_await packages.listProductPackageSlots(productUid, requireDeviceContext().tenantUid());
+        co_return page.items;
+    };
+    AsyncData<QList<ProductPackageSlot>> slots = co_await AsyncData<QList<ProductPackageSlot>>::guard(read);
     if (!self) co_return;
     emit({std::move(slots)});
 }

@@ -304,7 +304,9 @@ QCoro::Task<> PurchaseOrderReceivementQuantityInputCell::onQuantityChanged(qint6
     if (!line) co_return;
     const qint64 reserved = R::quantity(line->inputDetails.selectedReservations);
     if (value >= reserved) {
-        co_await cubit->onItemChanged(uid, Update{value, std::nullopt, std::nullopt, std::nullopt});
+        // Updates are named first: g++ 12 destroys an aggregate built inside a co_await expression twice.
+        const Update update{value, std::nullopt, std::nullopt, std::nullopt};
+        co_await cubit->onItemChanged(uid, update);
         co_return;
     }
     const QList<OrderItemReservation> usable = R::usable(*line);
@@ -322,7 +324,8 @@ QCoro::Task<> PurchaseOrderReceivementQuantityInputCell::onQuantityChanged(qint6
         field_->setValue(now->inputDetails.quantity);
         co_return;
     }
-    co_await cubit->onItemChanged(uid, Update{value, std::nullopt, std::nullopt, chosen});
+    const Update update{value, std::nullopt, std::nullopt, chosen};
+    co_await cubit->onItemChanged(uid, update);
 }
 
 PurchaseOrderReceivementReservationCell::PurchaseOrderReceivementReservationCell(PurchaseOrderReceivementCubit *cubit,
@@ -363,8 +366,8 @@ QCoro::Task<> PurchaseOrderReceivementReservationCell::choose() {
                                                                  line.inputDetails.quantity, orders,
                                                                  line.item.productName);
     if (!self || !result) co_return;
-    co_await cubit->onItemChanged(line.itemUid(), Update{line.inputDetails.quantity, std::nullopt,
-                                                         line.inputDetails.note, result->selectedReservations});
+    const Update update{line.inputDetails.quantity, std::nullopt, line.inputDetails.note, result->selectedReservations};
+    co_await cubit->onItemChanged(line.itemUid(), update);
 }
 
 PurchaseOrderReceivementInputTableRowWidget::PurchaseOrderReceivementInputTableRowWidget(
