@@ -53,6 +53,7 @@
 #include "http/http_crash_reporter.h"
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
+#include "pages/sale/keyboard/sale_keyboard_mode_view.h"
 #include "pages/deliveries/deliveries_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
@@ -250,6 +251,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());
     OpenSaleDialog::registerView();
+    SaleKeyboardModeView::registerViews();
     SaleDiscountDialog::registerView();
     OfferChangeExpirationDateDialog::registerView();
     installKitDialogOpener();

@@ -142,8 +142,7 @@ TEST_F(ShellByKeysTest, EscapeOnThePageOpensTheMainMenuAndEscapeAgainClosesIt) {
     AuthenticatedApp *shell = signIn();
     ASSERT_TRUE(shell);
     AppScope &scope = *application->scope();
-    // The demo device has a till: the shell opens on the sale page (a placeholder), which takes
-    // the focus.
+    // The demo device has a till: the shell opens on the sale page, which takes the focus.
     AppPageWidget *page = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -169,11 +168,13 @@ TEST_F(ShellByKeysTest, EscapeOnThePageOpensTheMainMenuAndEscapeAgainClosesIt) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !menuDialog() && !routeOpen("AppMainMenuDialog"); }, 5000));
         EXPECT_EQ(scope.appPageCubit().state().activePage->pageValue, AppPageENUM::sale);
         EXPECT_TRUE(focusIn(page));
-        // The focus elsewhere (the app bar), then a click on the page's background.
+        // The focus elsewhere (the app bar), then a click on the page's background: its top right
+        // corner, above the tiles' row end (the keyboard sale's tab bar runs along the bottom,
+        // and a click there opens the sale).
         QWidget *button = appBar(shell)->menuButton()->button();
         ASSERT_TRUE(button);
         button->setFocus();
-        click(page, QPoint(20, page->height() - 20));
+        click(page, QPoint(page->width() - 10, 10));
         ASSERT_TRUE(focusIn(page));
     }
     EXPECT_TRUE(crashes.reports().isEmpty());

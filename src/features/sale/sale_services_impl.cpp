@@ -5,6 +5,7 @@
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
+#include "features/sale/features/exchange_note/exchange_note_print_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/ui_functions/create_order.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
@@ -63,6 +64,13 @@ QCoro::Task<> SaleServicesImpl::onSetCustomerAddressAsDeliveryAddress(QList<QStr
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));
+}
+
+QCoro::Task<> SaleServicesImpl::openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
+                                                            QString receiptUid) {
+    std::optional<QString> receipt;
+    if (!receiptUid.isEmpty()) receipt = std::move(receiptUid);
+    co_await ExchangeNotePrintDialog::open(from, std::move(order), std::move(printerUid), std::move(receipt));
 }
 
 } // namespace palvik

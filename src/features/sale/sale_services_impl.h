@@ -25,6 +25,8 @@ public:
     QCoro::Task<> onCustomerAdded(Customer customer) override;
     QCoro::Task<> onCustomerContactAdded(CustomerContact contact) override;
     QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
+    QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
+                                              QString receiptUid) override;
 
 private:
     AppScope &scope_;

@@ -2,6 +2,8 @@
 #include "features/sale/ui_functions/open_sale_dialogs.h"
 
 #include "features/sale/features/send_to_email/order_send_to_email_dialog.h"
+#include "features/sale/features/order_handling/add_order_handling_dialog.h"
+#include "features/sale/start_unawaited.h"
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
 #include "app/app_view_registry.h"
@@ -62,8 +64,11 @@ QCoro::Task<> openOfferChangeExpirationDateDialog(QWidget *from) {
 }
 
 QCoro::Task<> onOpenAddOrderHandlingDialog(QWidget *from) {
-    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddOrderHandlingDialog"),
-                                                    AppLocalizations::current().orderHandling(), openOrderArgs(from));
+    AppScope *scope = AppScope::of(from);
+    if (!scope) co_return;
+    // The dialog follows the read; it need not wait for it.
+    startUnawaited(scope->saleCubit().onFetchHandlings(), from);
+    co_await AddOrderHandlingDialog::open(from);
 }
 
 QCoro::Task<> onAddCustomer(QWidget *from) {
