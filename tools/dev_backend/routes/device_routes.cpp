@@ -302,7 +302,7 @@ void addDeviceRoutes(DevBackend &backend) {
         return notFound(QStringLiteral("ErrExtensionNotFound"), QStringLiteral("The tenant has no such extension"));
     });
 
-    backend.serve("listHandlings", [](const Call &) {
+    backend.serve("listHandlings", [&backend](const Call &) {
         api::HandlingListResponse page;
         const std::pair<const char *, const char *> handlings[] = {
             {"Gift wrapping", "Wrap the goods before they are handed out"},
@@ -317,6 +317,9 @@ void addDeviceRoutes(DevBackend &backend) {
             handling.active = true;
             handling.createdAt = DemoTenant::recordTime();
             handling.lastModifiedAt = DemoTenant::recordTime();
+            // The running program's demo completes gift wrapping with a message to the customer.
+            if (n == 1 && backend.script().seedOrders)
+                handling.templateUidForComplete = QStringLiteral("dev-template-handling-complete");
             page.items << handling;
         }
         page.paging = pagingOf(page.items.size());

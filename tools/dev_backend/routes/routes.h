@@ -47,6 +47,9 @@ void addPricelistRoutes(DevBackend &backend);
 // The turnover reports of the stores, their sellers, product groups, products and orders, over
 // the demo sales it seeds.
 void addReportRoutes(DevBackend &backend);
+// Message templates by uid and the Profrakt booking and label of a delivery; seeds the running
+// program's order handling demo.
+void addOrderHandlingRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
