@@ -5,6 +5,7 @@
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
+#include "features/sale/features/offer/change_offer_to_order_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/ui_functions/create_order.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
@@ -63,6 +64,10 @@ QCoro::Task<> SaleServicesImpl::onSetCustomerAddressAsDeliveryAddress(QList<QStr
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await palvik::onOpenOrderItemEditSerialNumberDialog(from, std::move(item));
+}
+
+QCoro::Task<std::optional<Order>> SaleServicesImpl::openChangeOfferToOrderDialog(QWidget *from, QString orderUid) {
+    co_return co_await ChangeOfferToOrderDialog::open(from, std::move(orderUid));
 }
 
 } // namespace palvik

@@ -25,6 +25,7 @@ public:
     QCoro::Task<> onCustomerAdded(Customer customer) override;
     QCoro::Task<> onCustomerContactAdded(CustomerContact contact) override;
     QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
+    QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid) override;
 
 private:
     AppScope &scope_;
