@@ -43,6 +43,7 @@
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
 #include "features/sale/features/discount/sale_discount_dialog.h"
+#include "features/sale/features/offer/create_offer_dialog.h"
 #include "features/sale/features/offer/offer_change_expiration_date_dialog.h"
 #include "features/sale/sale_services_impl.h"
 #include "features/gtin_check/gtin_check_handler.h"
@@ -254,6 +255,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     SaleKeyboardModeView::registerViews();
     SaleDiscountDialog::registerView();
     OfferChangeExpirationDateDialog::registerView();
+    CreateOfferDialog::registerView();
     installKitDialogOpener();
     ItemsActionServices::installSerialnumberInput(&SerialnumberInputServiceImpl::instance());
     ItemsActionServices::installGtinCheck(&GtinCheckServiceImpl::instance());

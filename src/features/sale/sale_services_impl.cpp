@@ -6,6 +6,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "features/sale/features/exchange_note/exchange_note_print_dialog.h"
+#include "features/sale/features/offer/change_offer_to_order_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/ui_functions/create_order.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
@@ -71,6 +72,10 @@ QCoro::Task<> SaleServicesImpl::openExchangeNotePrintDialog(QWidget *from, Order
     std::optional<QString> receipt;
     if (!receiptUid.isEmpty()) receipt = std::move(receiptUid);
     co_await ExchangeNotePrintDialog::open(from, std::move(order), std::move(printerUid), std::move(receipt));
+}
+
+QCoro::Task<std::optional<Order>> SaleServicesImpl::openChangeOfferToOrderDialog(QWidget *from, QString orderUid) {
+    co_return co_await ChangeOfferToOrderDialog::open(from, std::move(orderUid));
 }
 
 } // namespace palvik

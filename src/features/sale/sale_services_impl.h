@@ -27,6 +27,7 @@ public:
     QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
     QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
                                               QString receiptUid) override;
+    QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid) override;
 
 private:
     AppScope &scope_;

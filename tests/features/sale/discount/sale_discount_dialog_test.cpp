@@ -123,6 +123,13 @@ TEST_F(SaleDiscountDialogTest, WithoutAReasonNeitherTheButtonNorCtrlEnterWrites)
     typeText(win(), "10");
     settle();
     EXPECT_TRUE(dialog->confirmButton()->isButtonDisabled());
+    // At 1280 wide the reason keeps room for its text: the buttons sit under it.
+    const QWidget *reason = dialog->findChild<QWidget *>(QStringLiteral("discountReason"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(window->width(), 1280);
+    EXPECT_GE(reason->width(), 240);
+    EXPECT_GT(dialog->confirmButton()->mapTo(dialog, QPoint()).y(), reason->mapTo(dialog, QPoint()).y());
+    saveScreenshot(window.get(), "discount_reason");
     key(Qt::Key_Return, Qt::ControlModifier);
     settle();
     EXPECT_EQ(discountWrites(), 0);

@@ -3,10 +3,13 @@
 #include "core/day_boundaries.h"
 #include "core/time_source.h"
 #include "core/ui/global_button_body.h"
+#include "core/ui/global_date_field_widget.h"
 #include "features/sale/features/offer/offer_change_expiration_date_dialog.h"
 #include "features/sale/sale_actions_fixture.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
+
+#include <QLineEdit>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -35,6 +38,25 @@ TEST_F(OfferExpirationDateDialogTest, CtrlEnterSubmitsTheUnchangedDateWhileTheBu
     EXPECT_TRUE(body.contains("validUntil"));
     EXPECT_EQ(sale().state().order.data->validUntil, endOfDateUtc(TimeSource::current().now()));
     EXPECT_EQ(body.size(), 2u);
+}
+
+TEST_F(OfferExpirationDateDialogTest, AnotherDateEnablesTheButtonAndGoesAs235959Local) {
+    const Order order = openOrder("7851");
+    done = std::make_shared<bool>(false);
+    keep(runAndFlag(OfferChangeExpirationDateDialog::open(page), done));
+    auto *dialog = waitForDialog<OfferChangeExpirationDateDialog>(OfferChangeExpirationDateDialog::routeName);
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    dialog->dateField()->dayFocusNode()->setFocus();
+    settle();
+    typeText(QApplication::focusWindow(), "20122025");
+    settle();
+    EXPECT_FALSE(dialog->submitButton()->isButtonDisabled());
+    dialog->submitButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *done; }));
+    const auto puts = requestsTo("PUT", "/orders/" + order.orderUid);
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(puts[0].body, R"({"type":"OFFER","validUntil":"2025-12-20T22:59:59.000Z"})");
 }
 
 } // namespace

@@ -182,9 +182,18 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
     // The selected lines' actions row.
     actions_ = new QWidget;
     actions_->setObjectName(QStringLiteral("discountSelectedActions"));
-    auto *actionsRow = new QHBoxLayout(actions_);
-    actionsRow->setContentsMargins(0, 8, 0, 0);
+    // Type, value and reason on one line, the buttons under them: beside the buttons the reason
+    // had no room left on a narrow screen.
+    auto *actionsColumn = new QVBoxLayout(actions_);
+    actionsColumn->setContentsMargins(0, 8, 0, 0);
+    actionsColumn->setSpacing(12);
+    auto *actionsRow = new QHBoxLayout;
     actionsRow->setSpacing(16);
+    actionsColumn->addLayout(actionsRow);
+    auto *buttonsRow = new QHBoxLayout;
+    buttonsRow->setSpacing(16);
+    buttonsRow->addStretch(1);
+    actionsColumn->addLayout(buttonsRow);
     GlobalDropDownArgs<DiscountType> type;
     type.label = t.type();
     type.searchHintText = t.search();
@@ -214,6 +223,7 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
               [](const DeviceReason &a, const DeviceReason &b) { return a.code < b.code; });
     const bool hasReasons = !reasons.isEmpty();
     reason_ = new PriceReductionReasonWidget(std::move(reasons), hasReasons, false);
+    reason_->setObjectName(QStringLiteral("discountReason"));
     reason_->setMaximumWidth(480);
     reason_->setOnChanged([self] {
         if (!self) return;
@@ -221,17 +231,18 @@ SaleDiscountDialog::SaleDiscountDialog(DiscountCubit *cubit, SaleCubit &sale, QS
         self->cubit_->onDiscountReferenceChanged(self->reason_->reference().value_or(QString()));
     });
     actionsRow->addWidget(reason_, 1, Qt::AlignTop);
+    actionsRow->addStretch(0);
     confirm_ = GlobalButtonPrimary::submit([self] {
         if (self) self->confirm();
     });
     confirm_->setObjectName(QStringLiteral("discountConfirm"));
     reason_->setNext(confirm_);
-    actionsRow->addWidget(confirm_, 0, Qt::AlignTop);
+    buttonsRow->addWidget(confirm_);
     remove_ = GlobalButtonSecondary::desctructive(t.remove(), [self] {
         if (self) startUnawaited(self->cubit_->onDiscountDeleted(), self);
     });
     remove_->setObjectName(QStringLiteral("discountRemove"));
-    actionsRow->addWidget(remove_, 0, Qt::AlignTop);
+    buttonsRow->addWidget(remove_);
     for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         KeyRouter::instance().bindAction(actions_, binding.activator(), [self] {
             if (self) self->confirm();
