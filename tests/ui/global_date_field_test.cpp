@@ -200,6 +200,26 @@ TEST_F(DateFieldTest, TheFocusAlwaysEntersAtTheDay) {
     EXPECT_EQ(QApplication::focusWidget(), field->yearInput());
 }
 
+// Deleted with the focus in one of its parts, at once or later, with or without its parent.
+TEST_F(DateFieldTest, DeletedWhileFocusedItGoesQuietly) {
+    for (const int part : {0, 1, 2}) {
+        SCOPED_TRACE(part);
+        GlobalDateFieldWidget *field = showField({.label = QStringLiteral("Date"), .autofocus = true});
+        QLineEdit *inside[] = {field->dayFocusNode(), field->monthInput(), field->yearInput()};
+        inside[part]->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), inside[part]);
+        QPointer<GlobalDateFieldWidget> watched(field);
+        if (part == 1) field->deleteLater();
+        else delete field;
+        settle();
+        EXPECT_TRUE(watched.isNull());
+        after->setFocus();
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+}
+
 TEST_F(DateFieldTest, ANewInitialDateWaitsUntilTheFieldHasNoFocus) {
     GlobalDateFieldWidget *field = showField({.initialDate = localDay(2026, 3, 5)});
     field->dayFocusNode()->setFocus();

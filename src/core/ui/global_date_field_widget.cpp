@@ -149,6 +149,13 @@ GlobalDateFieldWidget::GlobalDateFieldWidget(GlobalDateFieldArgs args, QWidget *
     refresh();
 }
 
+GlobalDateFieldWidget::~GlobalDateFieldWidget() {
+    // The parts are deleted by the QWidget base, after this object is gone: a part that holds the
+    // focus then moves it, and the focus-change handler must no longer run on what is left of us.
+    disconnect(qApp, &QApplication::focusChanged, this, &GlobalDateFieldWidget::onFocusChanged);
+    frame_->removeEventFilter(this);
+}
+
 GlobalTextFieldWidget *GlobalDateFieldWidget::makePart(Part part) {
     GlobalTextFieldArgs a;
     const int maxDigits = part == Part::year ? 4 : 2;

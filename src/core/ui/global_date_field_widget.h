@@ -65,6 +65,7 @@ public:
     static constexpr int yearWidth = 44;
 
     explicit GlobalDateFieldWidget(GlobalDateFieldArgs args, QWidget *parent = nullptr);
+    ~GlobalDateFieldWidget() override;
 
     // The three empty forms of the value text: "", "  .  .    " and "00.00.0000".
     static bool isDateStringEmpty(const QString &text);

@@ -7,6 +7,7 @@
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_form.h"
+#include "core/ui/global_keyboard_traversal_widget.h"
 #include "core/ui/route_host.h"
 #include "features/giftcard/giftcard_details_cubit.h"
 #include "features/sale/start_unawaited.h"
@@ -25,9 +26,16 @@ GiftCardFormWidget::GiftCardFormWidget(GiftCardFormData formData, std::function<
     setObjectName(QStringLiteral("giftCardForm"));
     const AppLocalizations &t = AppLocalizations::current();
     QPointer<GiftCardFormWidget> self(this);
-    auto *column = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *fields = new QWidget;
+    auto *column = new QVBoxLayout(fields);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
+    // Arrow Up and Down move between the date and the button by direction.
+    GlobalKeyboardTraversalConfig traversal;
+    traversal.mode = KeyboardTraversalModeENUM::direction;
+    outer->addWidget(new GlobalKeyboardTraversalWidget(fields, traversal));
     GlobalDateFieldArgs date;
     date.label = t.validTo();
     date.initialDate = formData_.validTo;

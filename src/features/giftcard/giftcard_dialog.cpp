@@ -8,6 +8,7 @@
 #include "core/banners/global_banner.h"
 #include "core/day_boundaries.h"
 #include "core/form_validator.h"
+#include "core/ui/global_keyboard_traversal_widget.h"
 #include "core/keys/key_router.h"
 #include "core/price.h"
 #include "core/service_type_icons.h"
@@ -281,7 +282,10 @@ GiftcardDialog::GiftcardDialog(GiftcardDetailsCubit *cubit, QList<GiftcardTypeSe
             {.expandWidth = true}, t.get());
         get->setObjectName(QStringLiteral("giftcardGetButton"));
         formLayout_->addWidget(get);
-        column->addWidget(form_);
+        // Arrow Up and Down move between the selector, the fields and the button by direction.
+        GlobalKeyboardTraversalConfig traversal;
+        traversal.mode = KeyboardTraversalModeENUM::direction;
+        column->addWidget(new GlobalKeyboardTraversalWidget(form_, traversal));
 
         KeyRouter &router = KeyRouter::instance();
         for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})

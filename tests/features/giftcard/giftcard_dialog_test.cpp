@@ -10,6 +10,7 @@
 #include "features/giftcard/giftcard_dialog.h"
 #include "features/notifications/notification_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -281,6 +282,59 @@ TEST_F(GiftcardDialogTest, ANewDateIsTheEndOfThatDayAndEachCardIsReadAgainUnderI
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cardReads().isEmpty() && dialog->cubit()->state().giftcardDetails.isIdle(); }, 5000));
     EXPECT_TRUE(dialog->cubit()->state().giftcardUpdate.isComplete());
     EXPECT_EQ(requestsTo("PUT", "/giftcards/8000000000000001").size(), 1);
+}
+
+// Arrow Up and Down move through the lookup form (selector, number, CVC, button) and the date
+// form (date, button) by direction, from the controls that do not take the arrows themselves too.
+TEST_F(GiftcardDialogTest, ArrowKeysMoveThroughBothForms) {
+    setProviders({ExtensionCodeENUM::teskalgiftcard, ExtensionCodeENUM::payexGiftcard});
+    GiftcardDialog *dialog = open(GiftcardDialogMode::giftcard);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->typeSelector(), nullptr);
+    clickOn(dialog->typeSelector()->segment(1));
+    settle();
+    ASSERT_NE(dialog->cvcField(), nullptr);
+    QWidget *get = dialog->findChild<QWidget *>(QStringLiteral("giftcardGetButton"));
+    ASSERT_NE(get, nullptr);
+    const auto inside = [](QWidget *area) {
+        QWidget *f = QApplication::focusWidget();
+        return f && (f == area || area->isAncestorOf(f));
+    };
+    const auto press = [&](Qt::Key key) {
+        keyTap(input(), key);
+        settle();
+    };
+    dialog->numberField()->focusNode()->setFocus();
+    settle();
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inside(dialog->cvcField()));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inside(get));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(inside(dialog->cvcField()));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(inside(dialog->typeSelector()));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inside(dialog->numberField()));
+    for (Route *r : host->routes()) r->dismiss();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 3000));
+
+    const QList<GiftcardMetaData> cards{
+        {QStringLiteral("8000000000000001"), ExtendedGiftcardExtensionCodeENUM::teskalgiftcard, std::nullopt}};
+    dialog = open(GiftcardDialogMode::giftcard, cards);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitForCards(dialog, 1));
+    pressEdit(dialog);
+    GiftCardFormWidget *form = waitForInTopRoute<GiftCardFormWidget>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->dateField()->dayFocusNode()->hasFocus(); }, 3000));
+    QWidget *submit = form->findChild<QWidget *>(QStringLiteral("giftCardFormSubmit"));
+    ASSERT_NE(submit, nullptr);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inside(submit));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(form->dateField()->dayFocusNode()->hasFocus());
 }
 
 } // namespace

@@ -38,6 +38,23 @@ protected:
         settle();
     }
 
+    // A customer's dialog with three typed numbers (number: a pattern of %1 for 1 to 3) and a message.
+    CreateSmsNotificationDialog *openForThree(const QString &number, const QString &message) {
+        CreateSmsNotificationArgs args;
+        args.allowMultipleRecipients = true;
+        args.customerUid = QStringLiteral("customer-1");
+        args.orderUid = QString();
+        CreateSmsNotificationDialog *dialog = open(args);
+        if (!dialog) return nullptr;
+        CreateSmsRecipientFieldsWidget *rows = dialog->recipientFields();
+        rows->addRecipient();
+        rows->addRecipient();
+        settle();
+        for (int i = 0; i < 3; ++i) typeInto(rows->fields().at(i)->lineEdit(), number.arg(i + 1));
+        typeInto(dialog->messageField()->textEdit(), message);
+        return dialog;
+    }
+
     std::optional<std::optional<bool>> result;
 };
 
@@ -117,18 +134,8 @@ TEST_F(CreateSmsNotificationDialogTest, RowsAreNumberedRemovableFromTwoAndAddedW
 }
 
 TEST_F(CreateSmsNotificationDialogTest, SendsOneByOneStopsAtAFailureAndThenReachesOnlyTheRest) {
-    CreateSmsNotificationArgs args;
-    args.allowMultipleRecipients = true;
-    args.customerUid = QStringLiteral("customer-1");
-    args.orderUid = QString();
-    CreateSmsNotificationDialog *dialog = open(args);
+    CreateSmsNotificationDialog *dialog = openForThree(QStringLiteral("4100000%1"), QStringLiteral("Ready"));
     ASSERT_NE(dialog, nullptr);
-    CreateSmsRecipientFieldsWidget *rows = dialog->recipientFields();
-    rows->addRecipient();
-    rows->addRecipient();
-    settle();
-    for (int i = 0; i < 3; ++i) typeInto(rows->fields().at(i)->lineEdit(), QStringLiteral("4100000%1").arg(i + 1));
-    typeInto(dialog->messageField()->textEdit(), QStringLiteral("Ready"));
     EXPECT_EQ(dialog->counter()->counterLabel()->text(), "(5 / 160)");
 
     const QString pattern = QStringLiteral("/tenants/{t}/stores/{s}/notifications");
@@ -168,6 +175,42 @@ TEST_F(CreateSmsNotificationDialogTest, SendsOneByOneStopsAtAFailureAndThenReach
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(recipientOf(sent[0]), "+4741000002");
     EXPECT_EQ(recipientOf(sent[1]), "+4741000003");
+}
+
+// The second send is applied but its answer lost: the next send finds it among the notifications
+// and texts only the third number; each number is texted once.
+TEST_F(CreateSmsNotificationDialogTest, ASendWhoseAnswerWasLostIsLookedForAndNotSentAgain) {
+    CreateSmsNotificationDialog *dialog = openForThree(QStringLiteral("4150000%1"), QStringLiteral("Your parcel"));
+    ASSERT_NE(dialog, nullptr);
+
+    const QString pattern = QStringLiteral("/tenants/{t}/stores/{s}/notifications");
+    const int before = backend.appliedWrites("sendNotification");
+    backend.server().clearRequests();
+    devbackend::HeldAnswer first = backend.holdNext("POST", pattern);
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.caught(); }, 5000));
+    backend.dropAnswerAfterApply("POST", pattern);
+    first.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->cubit()->state().state.isError(); }, 5000));
+    EXPECT_EQ(backend.appliedWrites("sendNotification") - before, 2);
+    EXPECT_FALSE(result.has_value());
+
+    backend.server().clearRequests();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    EXPECT_EQ(*result, std::optional<bool>(true));
+    const auto recipientOf = [](const devbackend::BackendRequest &r) {
+        return QString::fromStdString(nlohmann::json::parse(r.body.toStdString()).value("recipient", std::string()));
+    };
+    const QList<devbackend::BackendRequest> searched = requestsTo("POST", "/notifications/search");
+    ASSERT_EQ(searched.size(), 1);
+    const nlohmann::json search = nlohmann::json::parse(searched[0].body.toStdString());
+    EXPECT_EQ(search.value("query", std::string()), "+4741500002");
+    EXPECT_EQ(search.value("messageType", std::string()), "SMS");
+    const QList<devbackend::BackendRequest> sent = requestsTo("POST", "/notifications");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(recipientOf(sent[0]), "+4741500003");
+    EXPECT_EQ(backend.appliedWrites("sendNotification") - before, 3);
 }
 
 TEST_F(CreateSmsNotificationDialogTest, InvalidInputNeverReachesTheBackend) {

@@ -83,6 +83,11 @@ TEST_F(NotificationSearchTest, TheMessagesPresetAsksForTheDeviceStoreNewestFirst
     EXPECT_EQ(view->cubit()->state().result.allItems.first().notificationUid, "dev-notification-in-progress");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rows(view).isEmpty(); }, 5000));
     EXPECT_EQ(rows(view).first()->property("notificationUid").toString(), "dev-notification-in-progress");
+    // The row's chip reads the state alone, whole within its column; the error is the details' to show.
+    auto *chip = rows(view).first()->findChild<GlobalNotificationStateChipWidget *>();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->label()->text(), "In progress");
+    EXPECT_GE(chip->label()->width(), chip->label()->sizeHint().width());
     EXPECT_EQ(headerLabels(view), QStringList({"Type", "Recipient", "Message", "Status", "Sent"}));
     saveScreenshot(window.get(), QStringLiteral("NotificationSearchDialog"));
 }

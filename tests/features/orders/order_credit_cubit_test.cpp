@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "order_lines_fixture.h"
 
+#include <QRegularExpression>
+
 namespace palvik::test {
 namespace {
 
@@ -315,6 +317,60 @@ TEST_F(OrderCreditCubitTest, AfterAFailedOrLostLineTheCreditOrderDecidesWhatIsSt
         EXPECT_EQ(backend.tenant().order(creditUid)->items.size(), 2);
         EXPECT_EQ(backendLine("b").quantityCredited, 200);
     }
+}
+
+// The create is applied but its answer lost: the next submit finds that order and adds the
+// lines to it; no second order is made.
+TEST_F(OrderCreditCubitTest, AfterALostCreateTheRetryAddsToTheOrderItMade) {
+    auto cubit = twoSelected();
+    const int ordersBefore = backend.appliedWrites("createOrder");
+    backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders");
+    runTask(cubit->onSubmitted());
+    ASSERT_TRUE(cubit->state().createCreditOrderState.isError());
+    EXPECT_FALSE(cubit->state().creditOrder.has_value());
+    ASSERT_EQ(backend.appliedWrites("createOrder") - ordersBefore, 1);
+    const QString made = backend.tenant().orders.last().orderUid;
+
+    backend.server().clearRequests();
+    runTask(cubit->onSubmitted());
+    ASSERT_TRUE(cubit->state().createCreditOrderState.isComplete());
+    EXPECT_EQ(cubit->state().createCreditOrderState.data->orderUid, made);
+    EXPECT_EQ(lines(), (QStringList{"POST " + tenantPath() + "/orders/search", "POST " + deviceOrders() + "/" + made + "/items",
+                                    "POST " + deviceOrders() + "/" + made + "/items"}));
+    EXPECT_EQ(backend.appliedWrites("createOrder") - ordersBefore, 1);
+    EXPECT_EQ(backend.tenant().order(made)->items.size(), 2);
+}
+
+// Closing leaves no empty credit order behind: one whose create went unanswered, or one whose
+// first line was refused, is deleted and nothing is handed back.
+TEST_F(OrderCreditCubitTest, ClosingDeletesAnEmptyCreditOrder) {
+    for (const bool lostCreate : {true, false}) {
+        SCOPED_TRACE(lostCreate ? "lost create" : "refused first line");
+        backend.tenant().order("order-1001")->items.clear();
+        auto cubit = twoSelected();
+        if (lostCreate) backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/orders");
+        else backend.failNext("POST", itemsPattern, 400, "ErrInvalid", "Not creditable");
+        runTask(cubit->onSubmitted());
+        ASSERT_TRUE(cubit->state().createCreditOrderState.isError());
+        const QString made = backend.tenant().orders.last().orderUid;
+        ASSERT_NE(made, QString("order-1001"));
+        ASSERT_TRUE(backend.tenant().order(made)->items.isEmpty());
+
+        backend.server().clearRequests();
+        EXPECT_FALSE(runTask(cubit->onClosing()).has_value());
+        EXPECT_EQ(backend.tenant().order(made), nullptr);
+        EXPECT_EQ(lines().filter(QRegularExpression("^DELETE ")), QStringList{"DELETE " + deviceOrders() + "/" + made});
+    }
+    // One with a line is handed back as it is.
+    backend.tenant().order("order-1001")->items.clear();
+    auto cubit = twoSelected();
+    onSecondLine(*cubit, [&] { backend.failNext("POST", itemsPattern, 500, "ErrInternal", "Down"); });
+    runTask(cubit->onSubmitted());
+    const QString made = cubit->state().creditOrder->orderUid;
+    const std::optional<Order> left = runTask(cubit->onClosing());
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->orderUid, made);
+    EXPECT_NE(backend.tenant().order(made), nullptr);
 }
 
 TEST_F(OrderCreditCubitTest, ASecondSubmitWhileOneRunsIsIgnored) {

@@ -149,6 +149,39 @@ TEST_F(OrderCreditDialogTest, ThePinIsAskedAfterTheFormAndBeforeAnyRequest) {
     settle();
     EXPECT_TRUE(posts().isEmpty()) << posts().join(",").toStdString();
     EXPECT_FALSE(running->isReady());
+
+    // A refused PIN is asked again on the next submit, by the button as by Ctrl+Enter.
+    for (const bool button : {false, true}) {
+        SCOPED_TRACE(button ? "button" : "Ctrl+Enter");
+        focusQuantity(d, "a");
+        if (button) clickOn(shown("orderCreditSubmit"));
+        else ctrlEnter();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pinAsked(); }, 3000)) << lines().join(",").toStdString();
+        keyTap(input(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute()->content() == d; }, 3000));
+        settle();
+    }
+    EXPECT_TRUE(posts().isEmpty());
+}
+
+TEST_F(OrderCreditDialogTest, TheReturnReasonIsAChoiceNotARequirement) {
+    backend.tenant().reasons = reasons;
+    creditable("a", 100);
+    auto *d = openCredit();
+    ASSERT_TRUE(d);
+    focusQuantity(d, "a");
+    keyTap(input(), Qt::Key_Space);
+    settle();
+    auto *reason = dynamic_cast<GlobalDropDownButtonCore *>(shown("returnReason"));
+    ASSERT_TRUE(reason);
+    EXPECT_FALSE(reason->face()->floatingLabel().value_or(QString()).endsWith(" *")) << reason->face()->floatingLabel().value_or(QString()).toStdString();
+    focusQuantity(d, "a");
+    ctrlEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->isReady(); }, 5000));
+    ASSERT_TRUE(result());
+    const QStringList sent = posts();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_FALSE(bodyOf(backend.requests()[1]).contains("returnReasonCode"));
 }
 
 TEST_F(OrderCreditDialogTest, APartlyFailedCreditShowsTheBannerAndClosingReturnsTheCreditOrder) {

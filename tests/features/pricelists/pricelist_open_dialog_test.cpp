@@ -20,6 +20,9 @@
 #include "features/pricelists/pricelist_open_cubit.h"
 #include "features/pricelists/pricelist_open_dialog.h"
 #include "features/pricelists/pricelist_open_edit_name_dialog.h"
+#include "features/pricelists/pricelist_open_set_from_date_of_selected_dialog.h"
+#include "features/pricelists/pricelist_open_set_price_of_selected_dialog.h"
+#include "core/day_boundaries.h"
 #include "features/pricelists/pricelist_prices_list_widget.h"
 #include "features/products/product_services.h"
 #include "l10n/app_localizations.h"
@@ -371,6 +374,54 @@ TEST_F(PricelistOpenDialogTest, TheCreateDialogTakesTypedKeysInBothFieldsAndCtrl
     EXPECT_EQ(made->externalId, QString("V-7"));
     ASSERT_EQ(backend.tenant().pricelists.size(), before + 1);
     EXPECT_EQ(backend.tenant().pricelists.back().record.name, QString("Vinter"));
+}
+
+// Ctrl+P and Ctrl+D on marked rows: the new price and the new start go into the pending edits
+// of exactly those rows; nothing is sent before the list is saved.
+TEST_F(PricelistOpenDialogTest, SetPriceAndSetValidFromEditEveryMarkedRowAndSendNothing) {
+    PricelistOpenDialog *dialog = openDialog();
+    for (const char *uid : {"dev-price-1", "dev-price-2"})
+        dialog->pagination()->onItemSelectionToggled(*dialog->cubit()->state().data.value().price(uid));
+    settle();
+    rowOf(dialog, "dev-price-5")->setFocus();
+    settle();
+    keyTap(input(), Qt::Key_P, Qt::ControlModifier);
+    auto *setPrice = waitFor<PricelistOpenSetPriceOfSelectedDialog>();
+    ASSERT_TRUE(setPrice);
+    EXPECT_TRUE(setPrice->submitButton()->isButtonDisabled()) << "nothing typed yet";
+    saveScreenshot(window.get(), QStringLiteral("pricelist_set_price_of_selected"));
+    typeInto(setPrice->field()->lineEdit(), QStringLiteral("12.5"));
+    EXPECT_FALSE(setPrice->submitButton()->isButtonDisabled());
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<PricelistOpenSetPriceOfSelectedDialog *>(); }, 3000));
+    settle();
+    const auto editOf = [&](const char *uid) { return dialog->cubit()->state().pricesFormData.find(uid); };
+    for (const char *uid : {"dev-price-1", "dev-price-2"}) {
+        ASSERT_TRUE(editOf(uid)) << uid;
+        EXPECT_EQ(editOf(uid)->newPrice, 1250) << uid;
+    }
+    EXPECT_FALSE(editOf("dev-price-5"));
+
+    rowOf(dialog, "dev-price-5")->setFocus();
+    settle();
+    keyTap(input(), Qt::Key_D, Qt::ControlModifier);
+    auto *setFrom = waitFor<PricelistOpenSetFromDateOfSelectedDialog>();
+    ASSERT_TRUE(setFrom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setFrom->dateField()->dayFocusNode()->hasFocus(); }, 3000));
+    saveScreenshot(window.get(), QStringLiteral("pricelist_set_from_date_of_selected"));
+    typeText(input(), QStringLiteral("01072031"));
+    settle();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<PricelistOpenSetFromDateOfSelectedDialog *>(); }, 3000));
+    settle();
+    for (const char *uid : {"dev-price-1", "dev-price-2"}) {
+        ASSERT_TRUE(editOf(uid)) << uid;
+        EXPECT_EQ(calendarDate(editOf(uid)->fromDate), QDate(2031, 7, 1)) << uid;
+        EXPECT_EQ(editOf(uid)->fromTime, (TimeOfDay{0, 0})) << uid;
+        EXPECT_EQ(editOf(uid)->newPrice, 1250) << "the price edit stays";
+    }
+    EXPECT_FALSE(editOf("dev-price-5"));
+    EXPECT_TRUE(batches().isEmpty());
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 // lines chosen with the keyboard, coverages for two products, other locations with their
 // reservation question, forced availabilities, the cost price hold, the action buttons and the
 // embedded view of the product information.
+#include "core/banners/global_banner.h"
+#include "core/color_theme.h"
+#include "core/day_boundaries.h"
 #include "core/shortcuts/global_hold_shortcut_hint.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_button_body.h"
 #include "core/ui/global_data_empty_widget.h"
+#include "core/ui/global_elided_label.h"
 #include "core/ui/global_segmented_radio_buttons_widget.h"
 #include "core/ui/global_touch_switch_widget.h"
 #include "core/ui/list/global_list_item.h"
@@ -84,6 +88,21 @@ TEST_F(PurchaseOrderItemsForProductViewTest, OwnLinesAreChosenWithTheKeyboard) {
     EXPECT_FALSE(named<QWidget>("sourceToggle")) << "no inter-store extension";
     EXPECT_TRUE(named<QWidget>("purchaseActions")) << "the dialog always offers the request";
     saveScreenshot(window.get(), "items_for_product_own_lines");
+    // The column header stands above the rows, each heading whole.
+    QWidget *header = named<QWidget>("lineTableHeader");
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_LT(header->mapTo(window.get(), QPoint()).y(), rows().first()->mapTo(window.get(), QPoint()).y());
+    QStringList headings;
+    for (QLabel *l : header->findChildren<QLabel *>())
+        if (l->isVisible() && !l->text().isEmpty()) {
+            headings << l->text();
+            EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+            EXPECT_NE(l->palette().color(QPalette::WindowText), l->window()->palette().color(QPalette::Window))
+                << "readable on the dialog: " << l->text().toStdString();
+            EXPECT_NE(l->palette().color(QPalette::WindowText), currentColorTheme().surface) << l->text().toStdString();
+        }
+    EXPECT_EQ(headings, (QStringList{"Purchase", "Status", "Quantity", "Information"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return focusedRowUid() == "dev-po-1002-item-1"; }, 2000)) << "the first selectable line";
     keyTap(input(), Qt::Key_Down);
     EXPECT_EQ(focusedRowUid(), "dev-po-1003-item-1");
@@ -108,6 +127,10 @@ TEST_F(PurchaseOrderItemsForProductViewTest, OnlyAvailableHidesEmptyLinesAndTooS
 
 TEST_F(PurchaseOrderItemsForProductViewTest, TwoProductsListCoveringOrdersAndAnswerBothLines) {
     setInterStoreExtension(true);
+    for (auto &line : backend.tenant().purchaseOrders[2].items) {
+        line.expectedDeliveryDate = *DateTime::fromFields({2026, 12, 24, 0, 0, 0, 0}, false);
+        line.note = "Delivered to the back door of the warehouse, ring the bell twice and wait for the night shift";
+    }
     ASSERT_TRUE(open({{"Chair", product(0), 200}, {"Lamp", product(3), 100}}, {.defaultOnlyShowAvailable = true}));
     auto *toggle = named<GlobalSegmentedRadioButtonsBase>("sourceToggle");
     ASSERT_TRUE(toggle);
@@ -120,6 +143,22 @@ TEST_F(PurchaseOrderItemsForProductViewTest, TwoProductsListCoveringOrdersAndAns
 
     ASSERT_TRUE(waitForRows(1, "itemsForProductCoverageRow")) << "only 1003 holds both";
     saveScreenshot(window.get(), "items_for_product_coverages");
+    ASSERT_TRUE(named<QWidget>("coverageTableHeader") && named<QWidget>("coverageTableHeader")->isVisible());
+    // The date stands whole on the information line; the long note is what gets cut.
+    const QList<QLabel *> dates = rows("itemsForProductCoverageRow").first()->findChildren<QLabel *>("estimatedDeliveryDate");
+    ASSERT_EQ(dates.size(), 2);
+    for (QLabel *date : dates) {
+        EXPECT_TRUE(date->isVisible());
+        EXPECT_EQ(date->text(), "24.12.2026");
+        EXPECT_GE(date->width(), date->sizeHint().width());
+        EXPECT_GE(date->height(), date->sizeHint().height());
+    }
+    // The note follows in what is left, cut with an ellipsis.
+    const QList<GlobalElidedLabel *> notes =
+        rows("itemsForProductCoverageRow").first()->findChildren<GlobalElidedLabel *>("informationNote");
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_GT(notes.first()->width(), 50);
+    EXPECT_TRUE(notes.first()->text().endsWith(QChar(0x2026))) << notes.first()->text().toStdString();
     clickOn(rows("itemsForProductCoverageRow").first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 3000));
     ASSERT_TRUE(answer->has_value());
@@ -144,6 +183,14 @@ TEST_F(PurchaseOrderItemsForProductViewTest, OtherLocationsAskBeforeReservingAnd
     EXPECT_TRUE(request->isButtonDisabled()) << "no request from other locations";
     ASSERT_TRUE(named<QLabel>("storeHeaderRow"));
     EXPECT_EQ(named<QLabel>("storeHeaderRow")->text(), "Oslo Sentrum");
+    // The other store's line has a real expected delivery, not the start of the epoch.
+    QStringList shownTexts;
+    for (QLabel *l : rows().first()->findChildren<QLabel *>()) shownTexts << l->text();
+    EXPECT_FALSE(shownTexts.join('|').contains("1970")) << shownTexts.join('|').toStdString();
+    const QList<PurchaseOrderItemWithOrderInfo> &other = *view()->cubit()->state().interStoreItems.data;
+    ASSERT_EQ(other.size(), 1);
+    ASSERT_TRUE(other.first().expectedDeliveryDate.has_value());
+    EXPECT_TRUE(shownTexts.contains(DateTimeX::toUserFacedTime(other.first().expectedDeliveryDate, true)));
 
     EXPECT_EQ(visibleCostPrices(), 0);
     keyDown(input(), Qt::Key_Control);
@@ -231,6 +278,30 @@ TEST_F(PurchaseOrderItemsForProductViewTest, EmbeddedWithoutQuantityOrActions) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->buttons().isEmpty()) << "no closing button without onClose";
     saveScreenshot(window.get(), "items_for_product_empty");
+}
+
+// The own lines fail to load: the banner shows, and shows again on every change while the
+// error stays, such as holding Ctrl+C for the cost price.
+TEST_F(PurchaseOrderItemsForProductViewTest, AFailedReadShowsTheBannerAgainOnCtrlC) {
+    backend.failNext("POST", "/tenants/{t}/purchase-orders/search", 500, "ErrInternal", "Search is down");
+    ASSERT_TRUE(open({{"Chair", product(0), 100}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->cubit()->state().thisStoreItems.isError(); }, 5000));
+    settle();
+    EXPECT_TRUE(named<QWidget>("itemsForProductError"));
+    EXPECT_EQ(bannerText(), "Something went wrong");
+    GlobalBanner::clearBanner();
+    ASSERT_EQ(bannerText(), QString());
+    keyDown(input(), Qt::Key_Control);
+    keyDown(input(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    settle();
+    EXPECT_TRUE(view()->cubit()->state().showCostPrice);
+    EXPECT_EQ(bannerText(), "Something went wrong");
+    GlobalBanner::clearBanner();
+    keyUp(input(), Qt::Key_C, Qt::ControlModifier);
+    keyUp(input(), Qt::Key_Control);
+    settle();
+    EXPECT_FALSE(view()->cubit()->state().showCostPrice);
+    EXPECT_EQ(bannerText(), "Something went wrong");
 }
 
 } // namespace

@@ -368,22 +368,6 @@ void addCustomerRoutes(DevBackend &backend) {
         answer.paging = pagingOf(answer.items.size());
         return ok(answer);
     });
-
-    // The backend fills a named template itself; the stand-in only answers the record.
-    backend.serve<api::GeneralNotificationRequestSchema>(
-        "sendNotification", [&backend, &tenant](const Call &, const api::GeneralNotificationRequestSchema &body) {
-            if (body.recipient.value_or(QString()).isEmpty()) return badRequest(QStringLiteral("recipient is missing"));
-            api::NotificationResponseSchema n;
-            n.notificationUid = tenant.newUid(QStringLiteral("notification"));
-            if (body.messageType) n.messageType = *body.messageType;
-            n.recipient = *body.recipient;
-            n.subject = body.subject.value_or(QString());
-            n.message = body.message.value_or(QString());
-            n.customerUid = body.customerUid.value_or(QString());
-            n.orderUid = body.orderUid.value_or(QString());
-            n.createdAt = backend.clock().nowUtc();
-            return ok(n);
-        });
 }
 
 } // namespace palvik::devbackend

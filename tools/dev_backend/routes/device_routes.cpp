@@ -181,6 +181,8 @@ void addDeviceRoutes(DevBackend &backend) {
         tenant.lastModifiedAt = DemoTenant::recordTime();
         tenant.settings.autoLogout = 0; // no automatic sign-out
         tenant.settings.requirePinCodeForCredit = backend.tenant().requirePinCodeForCredit;
+        // The client reads the PIN rule from the application settings.
+        tenant.appSettings.requirePinCodeForCredit = backend.tenant().requirePinCodeForCredit;
         tenant.currency.code = QStringLiteral("NOK");
         tenant.currency.name = QStringLiteral("Norwegian krone");
         tenant.currency.symbol = QStringLiteral("kr");

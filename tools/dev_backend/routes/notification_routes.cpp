@@ -2,8 +2,10 @@
 // newest first, a page at a time. The routes seed a history: SMS and e-mails of the store, one
 // for a customer, an order and a purchase order, one still in progress with the provider's
 // error, one failed, and enough plain ones for a second page.
+#include "api/gen/general_notification_request_schema.h"
 #include "api/gen/notification_list_response.h"
 #include "api/gen/notification_search_schema.h"
+#include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
@@ -120,6 +122,29 @@ void addNotificationRoutes(DevBackend &backend) {
                 answer.items << hits[i]->record;
             answer.paging = pagingOf(hits.size(), page.number, page.size);
             return ok(answer);
+        });
+
+    // The backend fills a named template itself; the stand-in keeps the record where the search
+    // finds it, so a send whose answer was lost can be looked for.
+    DevBackend *owner = &backend;
+    backend.serve<api::GeneralNotificationRequestSchema>(
+        "sendNotification", [owner, notifications](const Call &call, const api::GeneralNotificationRequestSchema &body) {
+            if (body.recipient.value_or(QString()).isEmpty()) return badRequest(QStringLiteral("recipient is missing"));
+            DemoTenant &tenant = owner->tenant();
+            api::NotificationResponseSchema n;
+            n.notificationUid = tenant.newUid(QStringLiteral("notification"));
+            if (body.messageType) n.messageType = *body.messageType;
+            n.recipient = *body.recipient;
+            n.subject = body.subject.value_or(QString());
+            n.message = body.message.value_or(QString());
+            n.customerUid = body.customerUid.value_or(QString());
+            n.orderUid = body.orderUid.value_or(QString());
+            n.purchaseOrderUid = body.purchaseOrderUid.value_or(QString());
+            n.createdAt = owner->clock().nowUtc();
+            n.lastModifiedAt = n.createdAt;
+            const QString store = call.param("storeUid").isEmpty() ? tenant.storeUid : call.param("storeUid");
+            notifications->append({n, store, tenant.organizationUid});
+            return ok(n);
         });
 }
 

@@ -1049,7 +1049,10 @@ void addInterStorePurchaseRoutes(DevBackend &backend) {
                     item.quantityAvailable = available;
                     item.unitPrice = line.unitPrice;
                     item.note = line.note;
-                    item.expectedDelivery = line.expectedDeliveryDate;
+                    // A demo line without a date of its own is due two weeks after its order was made.
+                    item.expectedDelivery = line.expectedDeliveryDate.microsecondsSinceEpoch() > 0
+                                                ? line.expectedDeliveryDate
+                                                : po.createdAt.addSeconds(14LL * 24 * 3600);
                     answer.items << item;
                 }
             }

@@ -40,9 +40,9 @@ GlobalDropDownArgs<Reason> ReasonDropdownWidget::dropDownArgs(ReasonDropdownArgs
     a.items = sortedByCode(args.items);
     a.itemLabel = [](const Reason &reason) { return reason.description; };
     a.initialValueSelector = selectWhere(&Reason::code, args.selectedReasonCode);
-    a.label = requiredFieldLabel(reasonTypeLabel(args.reasonType), true);
+    a.label = requiredFieldLabel(reasonTypeLabel(args.reasonType), args.isRequired);
     a.searchHintText = AppLocalizations::current().reasonSearchHintText();
-    a.isRequired = true;
+    a.isRequired = args.isRequired;
     a.autofocus = args.autofocus;
     a.width = args.width;
     a.menuMaxHeight = args.menuMaxHeight;

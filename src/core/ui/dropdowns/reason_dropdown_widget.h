@@ -23,6 +23,8 @@ struct ReasonDropdownArgs {
     QList<Reason> items;
     ReasonTypeENUM reasonType = ReasonTypeENUM::unknown;
     std::optional<QString> selectedReasonCode;
+    // The return reason of a credit is optional; the RMA reasons are not.
+    bool isRequired = true;
     bool autofocus = false;
     std::optional<int> width;
     std::optional<int> menuMaxHeight;

@@ -56,7 +56,8 @@ GlobalListItemBodyNotificationWidget::GlobalListItemBodyNotificationWidget(const
     textColumn->addWidget(message_);
     columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::message, texts);
     columns << GlobalListItemBodyColumnWidget::of(
-        NotificationColumns::status, new GlobalNotificationStateChipWidget(notification.state, notification.errorText));
+        // The state alone: the uncertainty reading does not fit the column and belongs to the details.
+        NotificationColumns::status, new GlobalNotificationStateChipWidget(notification.state));
     columns << GlobalListItemBodyColumnWidget::of(NotificationColumns::createdAt,
                                                   new GlobalCellTextWidget(formatDateTime(notification.createdAt)));
 

@@ -5,7 +5,9 @@
 
 #include "core/async_data.h"
 #include "core/cubit.h"
+#include "core/date_time.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -49,6 +51,9 @@ public:
 private:
     NotificationRepository &repository_;
     QList<QString> reached_;
+    // Numbers whose send went out without an answer, with the moment it went out: the earlier
+    // send is looked for before such a number is texted again.
+    QHash<QString, DateTime> unanswered_;
     QString reachedMessage_;
     SmsNotificationLinks reachedLinks_;
 };

@@ -3,6 +3,11 @@
 
 #include "app/device_manager.h"
 #include "core/text_utils.h"
+#include "core/time_source.h"
+#include "core/user_manager.h"
+#include "core/write_outcome.h"
+#include "data/models/auth/tenant_user.h"
+#include "data/models/order/order_tenant_search.h"
 #include "data/models/device/device_info.h"
 #include "data/models/order/order_create.h"
 #include "data/repository/order_repository.h"
@@ -13,6 +18,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 
 namespace palvik {
 
@@ -283,6 +289,24 @@ QCoro::Task<> OrderCreditCubit::onSubmitted() {
     const QString store = deviceStoreUid();
     std::exception_ptr failure;
     std::optional<Order> created = state().creditOrder;
+    if (!created && createUnanswered_) {
+        // The create of an earlier submit may have made the order: that one is taken, none is made twice.
+        auto look = findUnansweredCreate();
+        const std::optional<std::optional<Order>> found = co_await creditCapture(std::move(look), failure);
+        if (!self) co_return;
+        if (!found) {
+            fail(failure);
+            co_return;
+        }
+        createUnanswered_ = false;
+        if (*found) {
+            created = **found;
+            OrderCreditState s = state().next();
+            s.creditOrder = created;
+            s.createCreditOrderState = AsyncState<Order>::inProgress();
+            emit(std::move(s));
+        }
+    }
     if (created && mustReread_) {
         // What the credit order holds decides which lines are still to add, whatever answers arrived.
         const std::optional<Order> held =
@@ -306,9 +330,12 @@ QCoro::Task<> OrderCreditCubit::onSubmitted() {
         head.customerAddress = OrderAddressCreate::fromOrderAddress(source.customerAddress);
         head.type = OrderTypeENUM::order;
         head.vatFree = source.vatFree;
+        // Some slack for the backend's clock when the order is looked for after a lost answer.
+        createSentAt_ = TimeSource::current().nowUtc().addSeconds(-120);
         created = co_await creditCapture(orderRepository_.createOrder(std::move(head), store, tenant), failure);
         if (!self) co_return;
         if (!created) {
+            createUnanswered_ = isWriteOutcomeUnknown(failure);
             fail(failure);
             co_return;
         }
@@ -339,6 +366,75 @@ QCoro::Task<> OrderCreditCubit::onSubmitted() {
     OrderCreditState s = state().next();
     s.createCreditOrderState = AsyncState<Order>::complete(*created);
     emit(std::move(s));
+}
+
+QCoro::Task<std::optional<Order>> OrderCreditCubit::findUnansweredCreate() {
+    const Order source = *state().order.data;
+    const QString store = deviceStoreUid();
+    const QString tenant = tenantUid();
+    const std::shared_ptr<const TenantUser> user = UserManager::instance().user().tenantUser;
+    const QString userUid = user ? user->tenantUserUid : QString();
+    OrderTenantSearch search;
+    search.storeUids = QList<QString>{store};
+    if (!source.customerUid.isEmpty()) search.customerUid = source.customerUid;
+    search.createdAtFrom = createSentAt_;
+    const QString sortBy = QStringLiteral("createdAt");
+    auto read = orderRepository_.orderSearchInAllStores(search, 1, tenant, 30, sortBy, SortDirectionENUM::asc);
+    const OrderListResponse page = co_await std::move(read);
+    for (const Order &o : page.items) {
+        if (o.storeUid != store || o.customerUid != source.customerUid || !o.items.isEmpty() ||
+            o.type != OrderTypeENUM::order || o.orderUid == source.orderUid)
+            continue;
+        if (o.customerContact.customerContactUid != source.customerContact.customerContactUid) continue;
+        if (!userUid.isEmpty() && !o.tenantUserUid.isEmpty() && o.tenantUserUid != userUid) continue;
+        co_return o;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Order>> OrderCreditCubit::onClosing() {
+    if (submitting_) co_return state().creditOrder;
+    QPointer<CubitBase> self(this);
+    const QString store = deviceStoreUid();
+    const QString tenant = tenantUid();
+    std::exception_ptr failure;
+    std::optional<Order> credit = state().creditOrder;
+    bool empty = false;
+    if (!credit && createUnanswered_) {
+        auto look = findUnansweredCreate();
+        const std::optional<std::optional<Order>> found = co_await creditCapture(std::move(look), failure);
+        if (!self) co_return std::nullopt;
+        // Not found, or not known: nothing to hand back.
+        if (!found || !*found) co_return std::nullopt;
+        createUnanswered_ = false;
+        credit = **found;
+        empty = true;
+    } else if (credit && mustReread_) {
+        auto read = orderRepository_.getOrder(credit->orderUid, store, tenant);
+        const std::optional<Order> held = co_await creditCapture(std::move(read), failure);
+        if (!self) co_return std::nullopt;
+        // Unknown: the order goes to the caller, who sees what it holds.
+        if (!held) co_return credit;
+        empty = held->items.isEmpty();
+    } else if (credit) {
+        empty = std::none_of(state().allItems.begin(), state().allItems.end(),
+                             [](const OrderCreditActionItem &r) { return r.inCreditOrder; });
+    }
+    if (!credit || !empty) co_return credit;
+    auto removal = orderRepository_.deleteOrder(credit->orderUid, store, tenant);
+    bool deleted = false;
+    try {
+        co_await std::move(removal);
+        deleted = true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return std::nullopt;
+    if (!deleted && !isWriteOutcomeUnknown(failure)) co_return credit;
+    OrderCreditState s = state().next();
+    s.creditOrder.reset();
+    emit(std::move(s));
+    co_return std::nullopt;
 }
 
 } // namespace palvik

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/async_data.h"
+#include "core/date_time.h"
 #include "core/ui/items_action/global_items_action_dialog_cubit.h"
 #include "data/models/order/order.h"
 #include "data/models/order/order_item.h"
@@ -116,6 +117,10 @@ public:
     void onReturnReasonReferenceChanged(const QString &text);
     void onWarehouseChanged(std::optional<WarehouseAccess> warehouseAccess);
 
+    // What closing hands back: the credit order when it holds lines. An empty one that a submit
+    // made, also one whose create went unanswered, is deleted rather than left behind.
+    QCoro::Task<std::optional<Order>> onClosing();
+
     bool isSubmitting() const { return submitting_; }
     // The selected actions also show while a warehouse is missing, to ask for it.
     bool isAnySelected() const override { return state().isAnySelected() || state().warehouseMissing; }
@@ -126,6 +131,9 @@ private:
     QCoro::Task<> readAlreadyCreditedOrders(Order order);
     // Marks the rows the backend's credit order already holds a line for.
     static void markCredited(std::vector<OrderCreditActionItem> &rows, const Order &creditOrder);
+    // The order made by a create whose answer was lost: the empty order of the device's store, the
+    // source order's customer and the signed-in user, made since the create went out.
+    QCoro::Task<std::optional<Order>> findUnansweredCreate();
 
     OrderRepository &orderRepository_;
     ReasonsRepository &reasonsRepository_;
@@ -136,6 +144,9 @@ private:
     bool submitting_ = false;
     // A line of the credit order failed or its answer was lost: read the order before adding more.
     bool mustReread_ = false;
+    // A create went out and its answer was lost: it is looked for before another is sent.
+    bool createUnanswered_ = false;
+    DateTime createSentAt_;
 };
 
 } // namespace palvik

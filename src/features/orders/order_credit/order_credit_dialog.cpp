@@ -395,8 +395,14 @@ QCoro::Task<> onCloseCredit(std::shared_ptr<CreditSession> session) {
         session->closing = false;
         if (answer != true) co_return;
     }
-    // A credit order with lines already on it goes to the caller, never left behind unseen.
-    closeCreditWith(session, session->cubit->state().creditOrder);
+    // A credit order with lines already on it goes to the caller, never left behind unseen; an
+    // empty one is removed first.
+    session->closing = true;
+    auto closing = session->cubit->onClosing();
+    const std::optional<Order> left = co_await std::move(closing);
+    if (!session->dialog) co_return;
+    session->closing = false;
+    closeCreditWith(session, left);
 }
 
 // Form, PIN, form again, then the credit.
@@ -472,6 +478,8 @@ private:
             ReasonDropdownArgs args;
             args.items = *s.creditReasons.data;
             args.reasonType = ReasonTypeENUM::return_;
+            // A credit goes without a reason when none is chosen.
+            args.isRequired = false;
             if (s.selectedReturnReason) args.selectedReasonCode = s.selectedReturnReason->code;
             args.width = 280;
             args.onChanged = [cubit = cubit_](const std::optional<Reason> &r) { cubit->onReturnReasonChanged(r); };

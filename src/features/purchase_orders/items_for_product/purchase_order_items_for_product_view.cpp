@@ -12,6 +12,7 @@
 #include "core/day_boundaries.h"
 #include "core/price.h"
 #include "core/service_type_icons.h"
+#include "core/text_theme.h"
 #include "core/shortcuts/global_hold_shortcut.h"
 #include "core/shortcuts/global_hold_shortcut_hint.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
@@ -115,14 +116,53 @@ QWidget *statusCell(PurchaseOrderStatusENUM status) {
     return box;
 }
 
+// One line: the date whole, the note after it cut with an ellipsis where the column ends.
+QWidget *informationLine(const PurchaseOrderCoverageLine &line) {
+    const AppLocalizations &t = AppLocalizations::current();
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("InformationLine"));
+    // The whole column, whatever the cell's alignment: the note takes what the date leaves.
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    const auto add = [row](QLabel *label, bool semiBold, const char *name = nullptr) {
+        if (semiBold) styled(label, std::nullopt, QFont::DemiBold);
+        if (name) label->setObjectName(QString::fromLatin1(name));
+        row->addWidget(label);
+        return label;
+    };
+    if (line.estimatedDelivery) {
+        add(plainLabel(t.estimatedDelivery()), false);
+        add(plainLabel(dateText(line.estimatedDelivery)), true, "estimatedDeliveryDate");
+        if (!line.note.isEmpty()) add(plainLabel(QStringLiteral("|")), false);
+    }
+    if (!line.note.isEmpty()) {
+        add(plainLabel(t.note()), false);
+        QLabel *note = add(new GlobalElidedLabel(line.note, 1), true, "informationNote");
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHorizontalStretch(1);
+        note->setSizePolicy(policy);
+        note->setMinimumWidth(0);
+    } else {
+        row->addStretch(1);
+    }
+    return box;
+}
+
 QWidget *headerRow(bool coverage) {
     const AppLocalizations &t = AppLocalizations::current();
+    // In the header's own muted style: the list kit's label style is the surface colour, which
+    // vanishes on the dialog's white.
+    const auto heading = [](const QString &text) -> QWidget * {
+        return plainLabel(text, currentTextTheme().bodySmall.withColor(currentColorTheme().secondaryText));
+    };
     QList<QWidget *> cells{
-        listColumnCell(listColumnHeaderLabel(t.purchase()), Columns::purchaseOrderNumber),
-        listColumnCell(listColumnHeaderLabel(t.itemsForProductStatusLabel()), Columns::status),
-        listColumnCell(listColumnHeaderLabel(coverage ? t.available() : t.quantity()), Columns::quantity),
-        listColumnCell(listColumnHeaderLabel(t.information()), Columns::information),
-        listColumnCell(listColumnHeaderLabel(QString()), Columns::currentSelection)};
+        listColumnCell(heading(t.purchase()), Columns::purchaseOrderNumber),
+        listColumnCell(heading(t.itemsForProductStatusLabel()), Columns::status),
+        listColumnCell(heading(coverage ? t.available() : t.quantity()), Columns::quantity),
+        listColumnCell(heading(t.information()), Columns::information),
+        listColumnCell(heading(QString()), Columns::currentSelection)};
     GlobalListHeaderArgs header;
     header.columns = new GlobalTouchListItemBodyColumnsWidget(cells);
     auto *widget = new GlobalListHeaderWidget(std::move(header));
@@ -529,16 +569,7 @@ QWidget *PurchaseOrderItemsForProductView::buildCoverageRow(const PurchaseOrderC
         row->addWidget(amount);
         availableLines << availableLine;
 
-        QList<SimpleTextSpanItem> spans;
-        if (line.estimatedDelivery) {
-            spans << SimpleRichTextX::normal(t.estimatedDelivery())
-                  << SimpleRichTextX::semiBold(dateText(line.estimatedDelivery));
-            if (!line.note.isEmpty()) spans << SimpleRichTextX::normal(QStringLiteral("|"));
-        }
-        if (!line.note.isEmpty()) spans << SimpleRichTextX::normal(t.note()) << SimpleRichTextX::semiBold(line.note);
-        QLabel *information = RichTextBuilder{.spans = spans, .maxLines = 1}.build();
-        information->setObjectName(QStringLiteral("InformationLine"));
-        informationLines << information;
+        informationLines << informationLine(line);
     }
     QList<QWidget *> cells{listColumnCell(numberCell(coverage.orderInfo), Columns::purchaseOrderNumber),
                            listColumnCell(statusCell(coverage.orderInfo.status), Columns::status),
