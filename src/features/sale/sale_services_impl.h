@@ -25,6 +25,11 @@ public:
     QCoro::Task<> onCustomerAdded(Customer customer) override;
     QCoro::Task<> onCustomerContactAdded(CustomerContact contact) override;
     QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) override;
+    QCoro::Task<> onAddCustomer(QWidget *from) override;
+    QCoro::Task<std::optional<CustomerMissingDialogResultENUM>>
+    openCustomerRequirementsMissingInfoDialog(QWidget *from, QList<OrderItem> orderItems, bool prePayment) override;
+    QCoro::Task<bool> onCheckCustomerRequiredForCentralWarehouse(QWidget *from) override;
+    QCoro::Task<bool> onRequestCustomerConsent(QWidget *from, Order order) override;
 
 private:
     AppScope &scope_;
