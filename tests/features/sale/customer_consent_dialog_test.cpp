@@ -6,6 +6,8 @@
 #include "features/sale/features/customer_consent/customer_consent_dialog.h"
 #include "features/sale/sale_actions_fixture.h"
 #include "data/repository/repositories.h"
+#include "core/ui/rich_text_builder.h"
+#include <QLabel>
 #include "features/sale/ui_functions/customer_actions.h"
 
 namespace palvik::test {
@@ -139,10 +141,23 @@ TEST_F(CustomerConsentDialogTest, FifteenPollsWithoutAnAnswerTimeOutAndRetryAsks
 
 TEST_F(CustomerConsentDialogTest, AHeldReadHoldsTheTicksAndALateAnswerIsDropped) {
     const Order order = consentOrder();
+    // A consent of a line no longer on the order shows its SKU alone.
+    api::OrderConsentResponseSchema gone;
+    gone.orderItemUid = "line-gone";
+    gone.sku = "GONE-1";
+    gone.type = api::OrderConsentENUM::subscription;
+    gone.status = api::OrderConsentResponseTypeENUM::pending;
+    consents() << gone;
     backend.server().clearRequests();
     openDialog(order);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads() == 1 && dialog->cubit()->isPolling(); }));
+    settle();
+    QStringList shown;
+    for (QWidget *row : dialog->consentsView()->findChildren<QWidget *>("consentRow"))
+        shown << row->property("orderItemUid").toString() +
+                     (qobject_cast<QLabel *>(row) ? "=" + labelPlainText(qobject_cast<QLabel *>(row)) : QString());
+    EXPECT_EQ(shown, QStringList({"line-gone=GONE-1", "line-consent"}));
     devbackend::HeldAnswer held = backend.holdNext("GET", consentsPattern);
     clock.advance(CustomerConsentCubit::pollPeriodMs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }));
