@@ -17,6 +17,7 @@
 #include "api/gen/delivery_provider_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/order_additional_note_response_schema.h"
+#include "api/gen/order_consent_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
 #include "api/gen/order_receipt_task_schema.h"
 #include "api/gen/order_response_schema.h"
@@ -211,6 +212,8 @@ public:
     // The tenant's carriers; none in the seed, so goods are handed out in the store.
     QList<DemoDeliveryProvider> deliveryProviders;
     QHash<QString, QList<api::OrderAdditionalNoteResponseSchema>> additionalNotes; // by order uid
+    // The consents asked of the customer for an order's lines, by order uid; tests answer them.
+    QHash<QString, QList<api::OrderConsentResponseSchema>> orderConsents;
     // Purchasing, seeded by the purchasing routes: suppliers, their product entries, the
     // store's purchase orders and their receivements.
     QList<api::SupplierResponseSchema> suppliers;

@@ -24,9 +24,24 @@ QCoro::Task<std::optional<Customer>> CustomerServices::onOpenSelectCustomerDialo
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<AddressFormData>> CustomerServices::openAddressFormDialog(QWidget *from, AddressFormData) {
-    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddressFormDialog"),
-                                                    AppLocalizations::current().deliveryChangeDeliveryAddressButtonLabel());
+QCoro::Task<std::optional<AddressFormData>> CustomerServices::openAddressFormDialog(QWidget *from, AddressFormData,
+                                                                                   QString title, bool) {
+    if (title.isEmpty()) title = AppLocalizations::current().deliveryChangeDeliveryAddressButtonLabel();
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("AddressFormDialog"), title);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Customer>> CustomerServices::openCustomerUpdateDialog(QWidget *from, AddressFormData,
+                                                                               Customer) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("CustomerUpdateDialog"),
+                                                    AppLocalizations::current().customers());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<SelectCustomerAddressResult>>
+CustomerServices::openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress>, QString, bool) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectCustomerAddressDialog"),
+                                                    AppLocalizations::current().invoiceAddress());
     co_return std::nullopt;
 }
 

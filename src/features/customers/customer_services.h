@@ -39,12 +39,21 @@ struct CustomerEditDialogOptions {
     std::optional<Customer> parentCustomer;
     std::optional<QString> submitButtonText;
     bool updatesOpenSale = true;
+    // An order's address (a guest's) to start a new customer from.
+    std::optional<AddressFormData> address;
 };
 
 struct CustomerInfoDialogResult {
     bool changed = false;
     std::optional<Customer> customer;
     bool hasChangedServiceOrder = false;
+};
+
+// What the stored-address choice answered: one of the addresses, enter one by hand, or clear.
+struct SelectCustomerAddressResult {
+    enum class Kind { address, enterAddress, removeAddress };
+    Kind kind = Kind::address;
+    std::optional<CustomerAddress> address;
 };
 
 class CustomerServices {
@@ -78,7 +87,17 @@ public:
                                                                                         bool updatesOpenSale = true);
 
     // The address form filled with data; the edited form, or none when cancelled.
-    virtual QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *from, AddressFormData data);
+    virtual QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *from, AddressFormData data,
+                                                                             QString title = {},
+                                                                             bool readOnly = false);
+    // Saves the customer with the address's fields over its own; the updated customer, or none
+    // when cancelled.
+    virtual QCoro::Task<std::optional<Customer>> openCustomerUpdateDialog(QWidget *from, AddressFormData address,
+                                                                         Customer customer);
+    // One of the given addresses; showClear offers to clear the address.
+    virtual QCoro::Task<std::optional<SelectCustomerAddressResult>>
+    openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress> addresses, QString noAddressesText,
+                                    bool showClear = false);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();

@@ -54,12 +54,7 @@ QCoro::Task<> SaleServices::onCustomerAdded(Customer) { co_return; }
 QCoro::Task<> SaleServices::onCustomerContactAdded(CustomerContact) { co_return; }
 QCoro::Task<> SaleServices::onSetCustomerAddressAsDeliveryAddress(QList<QString>) { co_return; }
 
-QCoro::Task<> SaleServices::onAddCustomer(QWidget *from) {
-    QPointer<QWidget> guard(from);
-    const std::optional<Customer> customer = co_await CustomerServices::current()->onOpenSelectCustomerDialog(from);
-    if (!guard || !customer) co_return;
-    co_await onCustomerAdded(*customer);
-}
+QCoro::Task<> SaleServices::onAddCustomer(QWidget *) { co_return; }
 
 QCoro::Task<> SaleServices::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SerialnumberInputDialog"), item.name,

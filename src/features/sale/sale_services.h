@@ -56,6 +56,7 @@ public:
     virtual QCoro::Task<> onCustomerAdded(Customer customer);
     virtual QCoro::Task<> onCustomerContactAdded(CustomerContact contact);
     // The sale's add-customer action: a customer chosen in the search goes on the open order.
+    // Without the sale's own nothing opens.
     virtual QCoro::Task<> onAddCustomer(QWidget *from);
     // Writes the order's customer address as the delivery address of these deliveries, one after
     // the other; progress and outcome in the state's setCustomerAddressAsDeliveryAddressState.

@@ -9,6 +9,7 @@
 #include "features/sale/features/offer/change_offer_to_order_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "features/sale/ui_functions/create_order.h"
+#include "features/sale/ui_functions/customer_actions.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
 #include "features/sale/ui_functions/park_or_confirm_order.h"
 #include "l10n/exception_message.h"
@@ -61,6 +62,25 @@ QCoro::Task<> SaleServicesImpl::onCustomerContactAdded(CustomerContact contact) 
 
 QCoro::Task<> SaleServicesImpl::onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids) {
     co_await scope_.saleCubit().onSetCustomerAddressAsDeliveryAddress(std::move(deliveryUids));
+}
+
+QCoro::Task<> SaleServicesImpl::onAddCustomer(QWidget *from) { co_await palvik::onAddCustomer(from); }
+
+// Empty items stand for the open order's.
+QCoro::Task<std::optional<CustomerMissingDialogResultENUM>>
+SaleServicesImpl::openCustomerRequirementsMissingInfoDialog(QWidget *from, QList<OrderItem> orderItems,
+                                                            bool prePayment) {
+    std::optional<QList<OrderItem>> items;
+    if (!orderItems.isEmpty()) items = std::move(orderItems);
+    co_return co_await palvik::openCustomerRequirementsMissingInfoDialog(from, std::move(items), prePayment);
+}
+
+QCoro::Task<bool> SaleServicesImpl::onCheckCustomerRequiredForCentralWarehouse(QWidget *from) {
+    co_return co_await palvik::onCheckCustomerRequiredForCentralWarehouse(from);
+}
+
+QCoro::Task<bool> SaleServicesImpl::onRequestCustomerConsent(QWidget *from, Order order) {
+    co_return co_await palvik::onRequestCustomerConsent(from, std::move(order));
 }
 
 QCoro::Task<> SaleServicesImpl::onOpenOrderItemEditSerialNumberDialog(QWidget *from, OrderItem item) {

@@ -28,6 +28,11 @@ public:
     QCoro::Task<> openExchangeNotePrintDialog(QWidget *from, Order order, QString printerUid,
                                               QString receiptUid) override;
     QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(QWidget *from, QString orderUid) override;
+    QCoro::Task<> onAddCustomer(QWidget *from) override;
+    QCoro::Task<std::optional<CustomerMissingDialogResultENUM>>
+    openCustomerRequirementsMissingInfoDialog(QWidget *from, QList<OrderItem> orderItems, bool prePayment) override;
+    QCoro::Task<bool> onCheckCustomerRequiredForCentralWarehouse(QWidget *from) override;
+    QCoro::Task<bool> onRequestCustomerConsent(QWidget *from, Order order) override;
 
 private:
     AppScope &scope_;

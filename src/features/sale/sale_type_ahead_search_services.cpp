@@ -2,11 +2,14 @@
 #include "features/sale/sale_type_ahead_search_services.h"
 
 #include "features/customers/customer_services.h"
+#include "features/sale/ui_functions/customer_actions.h"
 #include "features/sale/ui_functions/open_product_search_dialog.h"
 
 namespace palvik {
 
-QCoro::Task<bool> SaleTypeAheadSearchServices::onHandleCustomerScan(QWidget *, QString) { co_return false; }
+QCoro::Task<bool> SaleTypeAheadSearchServices::onHandleCustomerScan(QWidget *from, QString text) {
+    co_return co_await palvik::onHandleCustomerScan(from, std::move(text));
+}
 
 QCoro::Task<std::optional<StoreProductSearchPick>>
 SaleTypeAheadSearchServices::openStoreProductSearchDialog(QWidget *from, QString, QString initialSearchText) {

@@ -8,7 +8,7 @@ namespace palvik {
 
 class SaleTypeAheadSearchServices final : public TypeAheadSearchServices {
 public:
-    // No card is taken until the sale knows customers' cards.
+    // The sale's customer card check.
     QCoro::Task<bool> onHandleCustomerScan(QWidget *from, QString text) override;
     QCoro::Task<std::optional<StoreProductSearchPick>>
     openStoreProductSearchDialog(QWidget *from, QString title, QString initialSearchText) override;

@@ -41,7 +41,8 @@ class FakeCustomerServices final : public CustomerServices {
 public:
     QList<AddressFormData> opened;
     std::optional<AddressFormData> answer;
-    QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *, AddressFormData data) override {
+    QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *, AddressFormData data, QString,
+                                                                     bool) override {
         opened << data;
         co_return answer ? answer : std::optional<AddressFormData>(data);
     }

@@ -6,6 +6,8 @@
 #include "api/gen/available_order_payment_method_list_response.h"
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_additional_note_list_response.h"
+#include "api/gen/order_consent_list_response.h"
+#include "api/gen/order_consent_request_schema.h"
 #include "api/gen/order_create_request_schema.h"
 #include "api/gen/order_discount_create_request.h"
 #include "api/gen/order_discount_update_request.h"
@@ -703,6 +705,43 @@ void addOrderRoutes(DevBackend &backend) {
         page.items = tenant.additionalNotes.value(order->orderUid);
         page.paging = pagingOf(page.items.size());
         return ok(page);
+    });
+
+    // Consents of the customer: asking puts every line that still lacks the recurring-payment
+    // consent back to pending; the customer's answers are set by the tests.
+    backend.serve<api::OrderConsentRequestSchema>(
+        "askCustomerForConsentOnOrder", [&tenant](const Call &call, const api::OrderConsentRequestSchema &body) {
+            const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+            if (body.type != api::OrderConsentENUM::subscription)
+                return badRequest(QStringLiteral("type must be SUBSCRIPTION"));
+            QList<api::OrderConsentResponseSchema> &consents = tenant.orderConsents[order->orderUid];
+            for (const auto &item : order->items) {
+                const bool needsConsent = std::any_of(item.properties.cbegin(), item.properties.cend(), [](const auto &p) {
+                    return p.key == QStringLiteral("CONSENT_TO_RECURRING_PAYMENT") && p.value != QStringLiteral("ACCEPT");
+                });
+                if (!needsConsent) continue;
+                auto known = std::find_if(consents.begin(), consents.end(),
+                                          [&](const auto &c) { return c.orderItemUid == item.orderItemUid; });
+                if (known == consents.end()) {
+                    api::OrderConsentResponseSchema consent;
+                    consent.orderItemUid = item.orderItemUid;
+                    consent.sku = item.sku;
+                    consent.type = api::OrderConsentENUM::subscription;
+                    consent.status = api::OrderConsentResponseTypeENUM::pending;
+                    consents << consent;
+                } else if (known->status != api::OrderConsentResponseTypeENUM::accept) {
+                    known->status = api::OrderConsentResponseTypeENUM::pending;
+                }
+            }
+            return BackendAnswer{204, {}};
+        });
+    backend.serve("getCustomerConsentStatusOnOrder", [&tenant](const Call &call) {
+        const api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+        if (!order || order->storeUid != call.param("storeUid")) return noOrder();
+        api::OrderConsentListResponse answer;
+        answer.items = tenant.orderConsents.value(order->orderUid);
+        return ok(answer);
     });
 
     backend.serve<api::OrderEmailSchema>("sendOrderByEmail", [&tenant](const Call &call, const api::OrderEmailSchema &body) {

@@ -7,7 +7,6 @@
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
 #include "app/app_view_registry.h"
-#include "features/customers/customer_services.h"
 #include "features/sale/features/digital_product/digital_product_activation_code_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -69,15 +68,6 @@ QCoro::Task<> onOpenAddOrderHandlingDialog(QWidget *from) {
     // The dialog follows the read; it need not wait for it.
     startUnawaited(scope->saleCubit().onFetchHandlings(), from);
     co_await AddOrderHandlingDialog::open(from);
-}
-
-QCoro::Task<> onAddCustomer(QWidget *from) {
-    QPointer<QWidget> screen(from);
-    const std::optional<Customer> customer = co_await CustomerServices::current()->onOpenSelectCustomerDialog(from);
-    if (!customer || !screen) co_return;
-    AppScope *scope = AppScope::of(screen);
-    if (!scope) co_return;
-    co_await scope->saleCubit().onCustomerAdded(*customer);
 }
 
 QCoro::Task<> onRequestDigitalProductActivationCode(QWidget *from, OrderItem line) {

@@ -1,5 +1,5 @@
 // The sale's dialogs that other screens open by name (the keyboard open sale, a line's price,
-// a new offer, the order's discount, e-mail, offer date and handling), adding a customer and the activation code of a digital product line.
+// a new offer, the order's discount, e-mail, offer date and handling) and the activation code of a digital product line.
 #pragma once
 
 #include "data/models/order/order_item.h"
@@ -24,9 +24,6 @@ QCoro::Task<> openOrderSendToEmailDialog(QWidget *from);
 QCoro::Task<> openOfferChangeExpirationDateDialog(QWidget *from);
 // A handling to put on the open order.
 QCoro::Task<> onOpenAddOrderHandlingDialog(QWidget *from);
-// The customer search; the customer chosen there goes onto the sale (creating the order when
-// none is open). Completes when that add has.
-QCoro::Task<> onAddCustomer(QWidget *from);
 // Asks the line's code and writes it.
 QCoro::Task<> onRequestDigitalProductActivationCode(QWidget *from, OrderItem line);
 

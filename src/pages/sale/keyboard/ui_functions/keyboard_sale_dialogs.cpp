@@ -7,6 +7,7 @@
 #include "core/time_source.h"
 #include "features/payment/payment_services.h"
 #include "features/sale/sale_cubit.h"
+#include "features/sale/ui_functions/customer_actions.h"
 #include "features/sale/ui_functions/open_sale_dialogs.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
 #include "features/sale/ui_functions/park_or_confirm_order.h"

@@ -18,6 +18,7 @@
 #include "features/sale/widgets/selected_order_items_actions.h"
 #include "features/service/service_case_services.h"
 #include "l10n/app_localizations.h"
+#include "pages/sale/keyboard/features/customer/customer_section_widget.h"
 #include "pages/sale/keyboard/features/open_sale/order_note_section_widget.h"
 #include "pages/sale/keyboard/features/open_sale/order_view_focus.h"
 #include "pages/sale/keyboard/features/open_sale/settlement_section_widget.h"
@@ -83,6 +84,7 @@ OpenSaleView::OpenSaleView(AppScope &scope, OrderViewFocus &focus, std::function
     customerSection_->setObjectName(QStringLiteral("customerSection"));
     new QVBoxLayout(customerSection_);
     customerSection_->layout()->setContentsMargins(0, 0, 0, 0);
+    customerSection_->layout()->addWidget(new CustomerSectionWidget(scope, focus));
     top->addWidget(customerSection_, 0, Qt::AlignTop);
     auto *notes = new QWidget;
     notes->setMaximumWidth(550);
