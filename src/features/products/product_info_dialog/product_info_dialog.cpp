@@ -131,7 +131,7 @@ QWidget *ProductInfoDialog::buildFooter() {
     auto *footer = new QWidget;
     footer->setObjectName(QStringLiteral("productInfoFooter"));
     auto *column = new QVBoxLayout(footer);
-    column->setContentsMargins(20, 12, 20, 16);
+    column->setContentsMargins(20, 12, 12, 16);
     column->setSpacing(4);
     const std::pair<QString, QString> lines[] = {
         {t.created() + QLatin1Char(':'), localTime(product.createdAt)},
@@ -146,8 +146,9 @@ QWidget *ProductInfoDialog::buildFooter() {
         font.setWeight(QFont::Medium);
         time->setFont(font);
         time->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->addWidget(time);
-        row->addStretch(1);
+        // The bar is narrow: the time wraps before it is cut.
+        time->setWordWrap(true);
+        row->addWidget(time, 1);
         column->addLayout(row);
     }
     return footer;

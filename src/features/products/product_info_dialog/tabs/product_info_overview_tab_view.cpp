@@ -30,7 +30,8 @@ QWidget *valueOf(const QString &text, bool copyButton, const QString &name = {})
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     QLabel *label = productInfoText(text, true);
-    label->setWordWrap(true);
+    // Short values stay on one line; long ones (descriptions of codes) wrap.
+    label->setWordWrap(text.size() > 60);
     QFont font = label->font();
     font.setWeight(QFont::Medium);
     label->setFont(font);

@@ -24,7 +24,7 @@ QWidget *markedCell(QWidget *cell, bool marked) {
     if (!marked) return cell;
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, currentColorTheme().backgroundHighlight);
+    palette.setColor(QPalette::Window, currentColorTheme().primaryDark);
     cell->setPalette(palette);
     return cell;
 }
@@ -103,8 +103,9 @@ ProductInfoStockTabView::ProductInfoStockTabView(ProductInfoCubit *cubit, QWidge
     auto *hint = new GlobalHoldShortcutHint(ShortcutsHelper::defined().showCostPrice,
                                             AppLocalizations::current().showCost(), onHeld);
     hint->setObjectName(QStringLiteral("stockShowCostHint"));
+    hint->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hintRow->addWidget(hint);
-    column->addLayout(hintRow);
+    column->addLayout(hintRow, 0);
     rebuild();
 }
 
@@ -134,7 +135,7 @@ void ProductInfoStockTabView::rebuild() {
         parts << block;
     }
     content_ = productInfoScrollColumn(parts, 20);
-    layout()->addWidget(content_);
+    static_cast<QVBoxLayout *>(layout())->addWidget(content_, 1);
 }
 
 } // namespace palvik
