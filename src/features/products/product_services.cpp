@@ -70,6 +70,11 @@ QCoro::Task<std::optional<bool>> ProductServices::openProductPackageSlotsDialog(
 }
 
 QCoro::Task<> ProductServices::openProductInfoDialog(QWidget *from, QString productUid) {
+    return openProductInfoDialog(from, std::move(productUid), false, std::nullopt);
+}
+
+QCoro::Task<> ProductServices::openProductInfoDialog(QWidget *from, QString productUid, bool,
+                                                     std::optional<OrderItem>) {
     QVariantMap values;
     values.insert(QStringLiteral("productUid"), productUid);
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("ProductInfoDialog"),

@@ -10,6 +10,7 @@
 #include "core/ui/list/infinite_pagination_list_data.h"
 #include "core/ui/search/type_ahead_search_services.h"
 #include "data/models/enums/client_enums.h"
+#include "data/models/order/order_item.h"
 #include "data/models/product/product.h"
 #include "data/models/product/store_product.h"
 
@@ -140,7 +141,11 @@ public:
     openSerialnumberInputDialog(QWidget *from, SerialnumberInputDialogArgs args);
     // True when the user accepts the package.
     virtual QCoro::Task<std::optional<bool>> openProductPackageSlotsDialog(QWidget *from, StoreProduct product);
+    // Outside a sale; the same as the form below without a sale context.
     virtual QCoro::Task<> openProductInfoDialog(QWidget *from, QString productUid);
+    // In a sale the add-on pages add to it, to parentOrderItem for insurance and service.
+    virtual QCoro::Task<> openProductInfoDialog(QWidget *from, QString productUid, bool inSaleContext,
+                                                std::optional<OrderItem> parentOrderItem);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static ProductServices *current();

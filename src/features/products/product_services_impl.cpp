@@ -4,6 +4,7 @@
 #include "app/app_view_registry.h"
 #include "api/device_context.h"
 #include "features/products/product_actions.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/products/product_package/product_package_slots_dialog.h"
 #include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
@@ -75,6 +76,15 @@ QCoro::Task<std::optional<bool>> ProductServicesImpl::openProductPackageSlotsDia
     co_return co_await ProductPackageSlotsDialog::open(from, std::move(product));
 }
 
+QCoro::Task<> ProductServicesImpl::openProductInfoDialog(QWidget *from, QString productUid) {
+    return ProductInfoDialog::open(from, std::move(productUid));
+}
+
+QCoro::Task<> ProductServicesImpl::openProductInfoDialog(QWidget *from, QString productUid, bool inSaleContext,
+                                                         std::optional<OrderItem> parentOrderItem) {
+    return ProductInfoDialog::open(from, std::move(productUid), inSaleContext, std::move(parentOrderItem));
+}
+
 void registerProductViews() {
     ProductsPage::registerView();
     PricelistsPage::registerView();
@@ -109,6 +119,10 @@ void registerProductViews() {
     });
     registry.registerDialog(QStringLiteral("ScanProductDialog"), [](QWidget *from, QVariantMap) -> QCoro::Task<> {
         co_await ScanProductDialog::open(from, {});
+    });
+    registry.registerDialog(QStringLiteral("ProductInfoDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+        QString productUid = args.value(QStringLiteral("productUid")).toString();
+        co_await ProductInfoDialog::open(from, std::move(productUid));
     });
 }
 

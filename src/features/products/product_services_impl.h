@@ -20,12 +20,15 @@ public:
     QCoro::Task<std::optional<SelectWarehouseResult>>
     openSelectWarehouseWithAccessDialog(QWidget *from, SelectWarehouseWithAccessDialogArgs args) override;
     QCoro::Task<std::optional<bool>> openProductPackageSlotsDialog(QWidget *from, StoreProduct product) override;
+    QCoro::Task<> openProductInfoDialog(QWidget *from, QString productUid) override;
+    QCoro::Task<> openProductInfoDialog(QWidget *from, QString productUid, bool inSaleContext,
+                                        std::optional<OrderItem> parentOrderItem) override;
 };
 
 // "ProductsPage", "StoreProductSearchDialog" (args "title", "initialSearchText"),
 // "ProductSearchDialog" (args "title", "productUids"), "SelectWarehouseWithAccessDialog" (args
 // "productUid", "storeUid"), "ProductPackageSlotsDialog" (args "productUid", "name") and
-// "ScanProductDialog"; once at start.
+// "ScanProductDialog" and "ProductInfoDialog" (args "productUid"); once at start.
 void registerProductViews();
 
 } // namespace palvik

@@ -1,6 +1,6 @@
 // Products for the store: the search (an exact code, or text over name and SKU, with paging),
-// one product, its add-ons, its media and their pictures, stock by product and warehouse,
-// warehouses, groups and categories; the tenant's catalogue search and its brands.
+// one product, its add-ons (by link type), its media and their pictures, stock by product and warehouse,
+// serial numbers in stock, warehouses, groups and categories; the tenant's catalogue search and its brands.
 #include "api/gen/brand_list_response.h"
 #include "api/gen/category_response_schema.h"
 #include "api/gen/cover_image_schema.h"
@@ -12,6 +12,7 @@
 #include "api/gen/product_search_schema.h"
 #include "api/gen/product_search_stock_request_schema.h"
 #include "api/gen/product_search_stock_response.h"
+#include "api/gen/stock_detail_list_response.h"
 #include "api/gen/stock_list_response.h"
 #include "api/gen/stock_response_schema.h"
 #include "api/gen/store_product_search_list_response.h"
@@ -84,8 +85,8 @@ api::StockResponseSchema stockOf(const DemoTenant &tenant, const DemoProduct &p,
     stock.quantityStock = p.stock.value(w.uid);
     stock.warehouseUid = w.uid;
     stock.warehouseName = w.name;
-    stock.storeUid = tenant.storeUid;
-    stock.storeName = tenant.storeName;
+    stock.storeUid = warehouseStoreUid(tenant, w);
+    stock.storeName = warehouseStoreName(tenant, w);
     return stock;
 }
 
@@ -195,11 +196,17 @@ void addProductRoutes(DevBackend &backend) {
     backend.serve("listProductAddons", [&tenant](const Call &call) {
         const DemoProduct *p = tenant.product(call.param("productUid"));
         if (!p) return noProduct();
-        // Add-ons are products in the flat form, with the kind of their link.
+        // Add-ons are products in the flat form, with the kind of their link; a link type asked
+        // for narrows them to links of that kind.
+        const std::optional<QString> asked = call.query("productLinkType");
         api::ProductAddonListResponse page;
-        for (const QString &uid : p->addonUids) {
-            api::Json flat = tenant.product(uid)->record.toJson();
-            flat["productLinkType"] = "ACCESSORY";
+        for (const api::ProductLinkResponseSchema &link : p->record.links) {
+            const QString type = api::enumJsonValue(link.linkType).value_or(QString());
+            if (asked && !asked->isEmpty() && *asked != type) continue;
+            const DemoProduct *addon = tenant.product(link.productUid);
+            if (!addon) continue;
+            api::Json flat = addon->record.toJson();
+            flat["productLinkType"] = type.toStdString();
             page.items << api::ProductAddonResponseSchema::fromJson(flat);
         }
         page.paging = pagingOf(page.items.size());
@@ -337,6 +344,25 @@ void addProductRoutes(DevBackend &backend) {
         if (w == tenant.warehouses.cend())
             return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
         return ok(stockOf(tenant, *p, *w));
+    });
+
+    // The serial numbers in stock of a product in one warehouse, by serial number, a page at a time.
+    backend.serve("listSerialNumbersForProductInWarehouse", [&tenant](const Call &call) {
+        if (!tenant.product(call.param("productUid"))) return noProduct();
+        QStringList serials = tenant.serialnumbersInStock.value(call.param("warehouseUid") + u'/' + call.param("productUid"));
+        std::sort(serials.begin(), serials.end());
+        const PageRequest page = pageOf(call);
+        api::StockDetailListResponse answer;
+        for (const QString &serial : serials.mid(page.offset(), page.size)) {
+            api::StockDetailResponseSchema unit;
+            unit.serialnumber = serial;
+            unit.createdAt = DemoTenant::recordTime();
+            unit.lastModifiedAt = DemoTenant::recordTime();
+            unit.receivedAt = DemoTenant::recordTime();
+            answer.items << unit;
+        }
+        answer.paging = pagingOf(serials.size(), page.number, page.size);
+        return ok(answer);
     });
 
     // The named store's warehouses, a page at a time.

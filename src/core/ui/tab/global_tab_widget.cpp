@@ -41,15 +41,11 @@ GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
     label_->setObjectName(QStringLiteral("tabLabel"));
     row->addWidget(label_, horizontal ? 0 : 1, Qt::AlignVCenter);
     if (horizontal) row->addStretch(1);
+    badgeRow_ = row;
     if (args_.tab.count) {
-        const ColorTheme &colors = currentColorTheme();
-        const bool muted = *args_.tab.count == 0;
-        badge_ = new GlobalCountBubbleWidget(
-            *args_.tab.count, 20, muted ? std::optional<QColor>(colors.enabledBorder) : std::nullopt,
-            muted ? std::optional<QColor>(colors.secondaryText) : std::nullopt, this);
-        badge_->setObjectName(QStringLiteral("tabBadge"));
-        row->addWidget(badge_, 0, Qt::AlignVCenter);
+        makeBadge();
         row->addSpacing(4);
+        spacingAdded_ = true;
     }
     for (QObject *child : children())
         if (auto *w = qobject_cast<QWidget *>(child)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,6 +56,27 @@ GlobalTabWidget::GlobalTabWidget(GlobalTabWidgetArgs args, QWidget *parent)
         const auto tap = args_.onTap; // the bar may rebuild its tabs
         tap(args_.tab);
     });
+}
+
+void GlobalTabWidget::makeBadge() {
+    if (!args_.tab.count) return;
+    const ColorTheme &colors = currentColorTheme();
+    const bool muted = *args_.tab.count == 0;
+    badge_ = new GlobalCountBubbleWidget(
+        *args_.tab.count, 20, muted ? std::optional<QColor>(colors.enabledBorder) : std::nullopt,
+        muted ? std::optional<QColor>(colors.secondaryText) : std::nullopt, this);
+    badge_->setObjectName(QStringLiteral("tabBadge"));
+    badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Before the trailing spacing.
+    badgeRow_->insertWidget(spacingAdded_ ? badgeRow_->count() - 1 : badgeRow_->count(), badge_, 0, Qt::AlignVCenter);
+}
+
+void GlobalTabWidget::setCount(std::optional<int> count) {
+    if (count == args_.tab.count) return;
+    args_.tab.count = count;
+    delete badge_;
+    badge_ = nullptr;
+    makeBadge();
 }
 
 void GlobalTabWidget::setState(bool isSelected, bool barHasFocus) {

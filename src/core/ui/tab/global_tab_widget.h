@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace palvik {
@@ -46,6 +47,8 @@ public:
 
     // The bar's new state; the look follows.
     void setState(bool isSelected, bool barHasFocus);
+    // A new badge number; none removes the badge, 0 shows it muted.
+    void setCount(std::optional<int> count);
     bool isSelected() const { return args_.isSelected; }
     // Label and icon colour: the accent while selected in a focused bar, else the text colour.
     QColor foregroundColor() const;
@@ -60,11 +63,14 @@ protected:
 
 private:
     void applyLook();
+    void makeBadge();
 
     GlobalTabWidgetArgs args_;
     QLabel *icon_ = nullptr;
     QLabel *label_;
     GlobalCountBubbleWidget *badge_ = nullptr;
+    QHBoxLayout *badgeRow_ = nullptr;
+    bool spacingAdded_ = false;
     QColor shownBackground_;
     QColor fromBackground_;
     KitAnimation background_;

@@ -228,8 +228,8 @@ QList<QWidget *> OrderTableRowWidget::buildCells() {
     // 4: description.
     {
         const QString productUid = item.productUid;
-        cells << focusable(descriptionCell(), [self, productUid] {
-            if (self) startUnawaited(ProductServices::get().openProductInfoDialog(self, productUid), self);
+        cells << focusable(descriptionCell(), [self, productUid, item] {
+            if (self) startUnawaited(ProductServices::get().openProductInfoDialog(self, productUid, true, item), self);
         });
     }
     // 5: item code.

@@ -408,7 +408,9 @@ bool OrderTableRowsWidget::focusLastVisibleOrderLine() {
 
 void OrderTableRowsWidget::onProductInfo() {
     const std::optional<OrderLine> line = focusedLine();
-    if (line) startUnawaited(ProductServices::get().openProductInfoDialog(this, line->orderItem.productUid), this);
+    if (line)
+        startUnawaited(ProductServices::get().openProductInfoDialog(this, line->orderItem.productUid, true, line->orderItem),
+                       this);
 }
 
 void OrderTableRowsWidget::onNote() {
