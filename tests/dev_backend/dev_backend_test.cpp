@@ -420,8 +420,20 @@ TEST(DemoTenantSeed, ItsOrdersAreCreditedInAnotherStoreAndTheLinksPointBothWays)
     script.seedOrders = true;
     DevBackend backend(script);
     DemoTenant &t = backend.tenant();
-    ASSERT_EQ(t.orders.size(), 5);
+    ASSERT_EQ(t.orders.size(), 6);
     EXPECT_EQ(t.orders.first().storeUid, t.storeUid);
+    // The invoice order's receipt carries its invoice settlement of 1 500,00.
+    const api::OrderResponseSchema *invoiced = t.order("dev-order-invoice-1");
+    ASSERT_TRUE(invoiced);
+    ASSERT_EQ(invoiced->settlements.size(), 1);
+    EXPECT_EQ(invoiced->settlements[0].settlementCode, "INVOICE");
+    EXPECT_EQ(invoiced->settlements[0].amount, 150000);
+    const auto invoiceReceipt = std::find_if(t.receipts.begin(), t.receipts.end(), [](const api::ReceiptResponseSchema &r) {
+        return r.orderUid == "dev-order-invoice-1";
+    });
+    ASSERT_NE(invoiceReceipt, t.receipts.end());
+    ASSERT_EQ(invoiceReceipt->settlements.size(), 1);
+    EXPECT_EQ(invoiceReceipt->settlements[0].state, api::SettlementStateENUM::complete);
     int links = 0;
     for (const api::OrderResponseSchema &order : t.orders) {
         for (const api::OrderItemResponseSchema &line : order.items) {

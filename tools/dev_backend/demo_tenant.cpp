@@ -109,7 +109,7 @@ api::OrderResponseSchema seededOrder(const DemoTenant &t, const SeedReader &read
         line.name = p->record.name;
         line.sku = p->record.sku;
         line.productType = p->record.productType;
-        line.itemPrice = p->record.storeProductDetails.price;
+        line.itemPrice = read.wholeOr(l, "price", owner, p->record.storeProductDetails.price);
         line.quantityOrdered = read.whole(l, "quantity", owner);
         line.quantityDelivered = line.quantityOrdered;
         line.sortOrder = order.items.size();

@@ -23,6 +23,7 @@
 #include "api/gen/order_response_schema.h"
 #include "api/gen/order_status_response_schema.h"
 #include "api/gen/payment_response_schema.h"
+#include "api/gen/ehf_invoice_response_schema.h"
 #include "api/gen/price_response_schema.h"
 #include "api/gen/pricelist_response_schema.h"
 #include "api/gen/product_group_response_schema.h"
@@ -240,6 +241,13 @@ public:
     bool retriesFail = false;
     // The tasks every receipt made from now on starts with.
     QList<api::OrderReceiptTaskSchema> newReceiptTasks;
+    // What the next reads of a receipt's tasks answer, one list per read, by receipt uid; the last
+    // list stays the receipt's tasks. None in the seed.
+    QHash<QString, QList<QList<api::OrderReceiptTaskSchema>>> receiptTaskScript;
+    // The EHF invoice state of a receipt, by receipt uid: none until one is sent. A sending answers
+    // "statusOk" false with this message while it is set.
+    QHash<QString, api::EhfInvoiceResponseSchema> ehfInvoices;
+    std::optional<QString> ehfSendRefusal;
     // The tenant's price lists, seeded by the price list routes.
     QList<DemoPricelist> pricelists;
     // Prices a batch refuses to change or delete, with the backend's message, by price uid; none

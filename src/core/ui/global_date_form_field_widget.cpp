@@ -55,9 +55,10 @@ GlobalDateFormFieldWidget::GlobalDateFormFieldWidget(GlobalDateFormFieldArgs arg
     a.hint = dateFormat().toLower();
     a.style = args_.style;
     a.autofocus = args_.autofocus;
-    a.required = true;
+    a.required = args_.required;
     a.requiredErrorText = args_.invalidFormatText;
     a.validator = [this](const QString &text) -> std::optional<QString> {
+        if (!args_.required && text.trimmed().isEmpty()) return std::nullopt;
         const std::optional<DateTime> date = parseDate(text);
         if (!date) return args_.invalidFormatText;
         if (isAcceptable(dayOf(date))) return std::nullopt;

@@ -32,6 +32,8 @@ struct GlobalDateFormFieldArgs {
     bool autofocus = false;
     // Enter with a date inside the limits.
     std::function<void(const DateTime &)> onDateSubmitted;
+    // An optional date: an empty field is valid (and gives none).
+    bool required = true;
 };
 
 class GlobalDateFormFieldWidget : public QWidget {

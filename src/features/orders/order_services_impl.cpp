@@ -18,6 +18,7 @@
 #include "l10n/app_localizations.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
+#include "features/orders/receipt_details/receipt_details_dialog.h"
 
 #include <QPointer>
 
@@ -104,6 +105,11 @@ QCoro::Task<bool> OrderServicesImpl::printOrderAsPdf(QWidget *from, Order order,
         GlobalBanner::showErrorBanner(text.isEmpty() ? AppLocalizations::current().somethingWentWrong() : text);
     }
     co_return result.isComplete();
+}
+
+QCoro::Task<std::optional<ReceiptDetailsDialogResult>>
+OrderServicesImpl::openReceiptDetailsDialog(QWidget *from, ReceiptDetailsDialogArgs args) {
+    return ReceiptDetailsDialog::open(from, std::move(args));
 }
 
 } // namespace palvik

@@ -23,6 +23,8 @@ public:
     QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                       bool ignoreReceiptScope) override;
     QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order) override;
+    QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
+                                                                                    ReceiptDetailsDialogArgs args) override;
 };
 
 } // namespace palvik

@@ -5,6 +5,7 @@
 #include "api/gen/order_settlement_create_schema.h"
 #include "api/gen/payment_create_request.h"
 #include "api/gen/order_print_schema.h"
+#include "api/gen/order_settlement_update_schema.h"
 #include "api/gen/payment_list_response.h"
 #include "api/gen/receipt_email_schema.h"
 #include "api/gen/receipt_create_request_schema.h"
@@ -198,6 +199,13 @@ void playScript(DevBackend &backend, api::OrderResponseSchema &order, api::Settl
     }
     tenant.completeIfSettled(order, now);
 }
+
+// A receipt holds copies of its settlements: a change on the order shows on the receipt too.
+void mirrorOnReceipt(DemoTenant &tenant, const api::SettlementResponseSchema &settlement) {
+    if (api::ReceiptResponseSchema *r = settlement.orderReceiptUid.isEmpty() ? nullptr : tenant.receipt(settlement.orderReceiptUid))
+        for (api::SettlementResponseSchema &copy : r->settlements)
+            if (copy.settlementUid == settlement.settlementUid) copy = settlement;
+}
 } // namespace
 
 void addSettlementRoutes(DevBackend &backend) {
@@ -348,6 +356,7 @@ void addSettlementRoutes(DevBackend &backend) {
             s->paymentAmount += body.amount;
             if (s->paymentAmount >= s->amount) s->state = api::SettlementStateENUM::complete;
             tenant.completeIfSettled(*order, now);
+            mirrorOnReceipt(tenant, *s);
             return ok(payment);
         });
 
@@ -457,6 +466,10 @@ void addSettlementRoutes(DevBackend &backend) {
     // The tasks the tenant's script gave the receipt; none unless a test set them.
     backend.serve("listReceiptTasks", [&tenant](const Call &call) {
         if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
+        if (auto script = tenant.receiptTaskScript.find(call.param("receiptUid"));
+            script != tenant.receiptTaskScript.end() && !script->isEmpty()) {
+            tenant.receiptTasks[call.param("receiptUid")] = script->size() > 1 ? script->takeFirst() : script->first();
+        }
         return ok(api::OrderReceiptTaskListResponse{tenant.receiptTasks.value(call.param("receiptUid"))});
     });
 
@@ -471,6 +484,50 @@ void addSettlementRoutes(DevBackend &backend) {
         }
         return ok(api::OrderReceiptTaskListResponse{tasks});
     });
+
+    // The receipt's EHF invoice: its state once sent, else none (404).
+    backend.serve("getEhfInvoiceStatus", [&tenant](const Call &call) {
+        if (!tenant.receipt(call.param("receiptUid"))) return noReceipt();
+        const auto it = tenant.ehfInvoices.constFind(call.param("receiptUid"));
+        if (it == tenant.ehfInvoices.cend())
+            return notFound(QStringLiteral("ErrEhfInvoiceNotFound"), QStringLiteral("The invoice was not sent as EHF"));
+        return ok(*it);
+    });
+
+    backend.serve("sendEhfInvoice", [&backend, &tenant](const Call &call) {
+        const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));
+        if (!r) return noReceipt();
+        api::EhfInvoiceResponseSchema answer;
+        answer.voucherNumber = r->voucherNumber;
+        answer.orderUid = r->orderUid;
+        answer.orderNumber = r->orderNumber;
+        for (const api::SettlementResponseSchema &s : r->settlements)
+            if (s.settlementCode == QStringLiteral("INVOICE")) answer.orderSettlementUid = s.settlementUid;
+        answer.statusOk = !tenant.ehfSendRefusal;
+        answer.statusAt = backend.clock().nowUtc();
+        answer.statusMessage = tenant.ehfSendRefusal.value_or(QStringLiteral("Sent"));
+        tenant.ehfInvoices[r->orderReceiptUid] = answer;
+        return ok(answer);
+    });
+
+    // New parameters of a settlement replace those of the same key.
+    backend.serve<api::OrderSettlementUpdateSchema>(
+        "updateOrderSettlement", [&tenant](const Call &call, const api::OrderSettlementUpdateSchema &body) {
+            api::OrderResponseSchema *order = tenant.order(call.param("orderUid"));
+            if (!order) return noOrder();
+            api::SettlementResponseSchema *s = settlementOf(*order, call.param("settlementUid"));
+            if (!s) return noSettlement();
+            for (const api::SettlementParameterRequestSchema &p : body.parameters) {
+                s->parameters.removeIf([&](const api::SettlementParameterResponseSchema &e) { return e.key == p.key; });
+                api::SettlementParameterResponseSchema made;
+                made.key = p.key;
+                made.value = p.value;
+                made.name = p.key;
+                s->parameters << made;
+            }
+            mirrorOnReceipt(tenant, *s);
+            return ok(*s);
+        });
 
     backend.serve<api::OrderPrintSchema>("printOrderReceipt", [&tenant](const Call &call, const api::OrderPrintSchema &body) {
         const api::ReceiptResponseSchema *r = tenant.receipt(call.param("receiptUid"));

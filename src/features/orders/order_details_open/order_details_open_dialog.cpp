@@ -2,6 +2,9 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 
 #include "app/app_scope.h"
+#include "auth/auth_cubit.h"
+#include "core/focus/focus_node.h"
+#include "core/ui/global_button_primary.h"
 #include "app/app_view_registry.h"
 #include "app/device_manager.h"
 #include "core/app_exception.h"
