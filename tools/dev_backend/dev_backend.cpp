@@ -89,6 +89,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addPurchasingRoutes(*this);
     addPricelistRoutes(*this);
     addReportRoutes(*this);
+    addCarrierRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 
