@@ -12,6 +12,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "features/orders/order_delivery/order_delivery_rules.h"
 #include "features/orders/order_services.h"
 #include "features/purchase_orders/purchase_order_services.h"
 #include "features/sale/change_delivery/change_delivery_serialnumber_rules.h"
@@ -77,9 +78,8 @@ bool isDeliveryShown(const OrderDelivery &delivery, const QList<QString> &delive
 QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile,
                                     const QString &current) {
     if (lockedByTile) return current;
-    if (allowedUids.size() == 1) return allowedUids.first();
-    if (!current.isEmpty() && allowedUids.contains(current)) return current;
-    return {};
+    const std::optional<QString> chosen = current.isEmpty() ? std::nullopt : std::optional<QString>(current);
+    return clearDisallowedWarehouse(allowedUids, chosen).value_or(QString());
 }
 
 QString pickupToPreselect(const QList<OrderDeliveryWithDetails> &pickups) {
