@@ -12,6 +12,7 @@
 #include "api/gen/currency_response_schema.h"
 #include "api/gen/customer_group_response_schema.h"
 #include "api/gen/customer_response_schema.h"
+#include "api/gen/delivery_option_pickup_point_schema.h"
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
 #include "api/gen/delivery_provider_response_schema.h"
@@ -97,6 +98,33 @@ struct DemoDeliveryMethod {
 struct DemoDeliveryProvider {
     api::DeliveryProviderResponseSchema record;
     QList<DemoDeliveryMethod> methods;
+};
+
+// The services a product may be sold with on a carrier delivery: uids of store products.
+struct DemoProductServices {
+    QStringList serviceProductUids;
+    QStringList freightServiceProductUids;
+};
+
+// One offer of a carrier's freight product: its day counted from the period's first day, its
+// price before freight services, the time window of an address delivery and the pick-up point
+// of a pick-up delivery.
+struct DemoFreightOffer {
+    int day = 0;
+    qint64 price = 0;
+    QString startTime;
+    QString endTime;
+    api::DeliveryOptionPickupPointSchema pickupPoint;
+};
+
+// A carrier's freight product with its offers in the three groups.
+struct DemoFreightProduct {
+    QString uid;
+    QString name;
+    QString processIndicator;
+    QList<DemoFreightOffer> pickupPoints;
+    QList<DemoFreightOffer> addresses;
+    QList<DemoFreightOffer> parcels;
 };
 
 // One line sold, as the turnover reports add it up: where, by whom, in which product group (a
@@ -212,6 +240,14 @@ public:
     QHash<QString, QStringList> serialnumbersInStock;
     // The tenant's carriers; none in the seed, so goods are handed out in the store.
     QList<DemoDeliveryProvider> deliveryProviders;
+    // The carriers' lookup, seeded by the carrier routes: the services per product uid, the
+    // freight products, and the messages the answers carry (none in the seed; tests add them).
+    QHash<QString, DemoProductServices> productServices;
+    QList<DemoFreightProduct> freightProducts;
+    QStringList deliveryServiceInformation;
+    QStringList deliveryServiceErrors;
+    QStringList deliveryOptionInformation;
+    QStringList deliveryOptionErrors;
     QHash<QString, QList<api::OrderAdditionalNoteResponseSchema>> additionalNotes; // by order uid
     // The consents asked of the customer for an order's lines, by order uid; tests answer them.
     QHash<QString, QList<api::OrderConsentResponseSchema>> orderConsents;

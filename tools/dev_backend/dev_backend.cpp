@@ -90,6 +90,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addPricelistRoutes(*this);
     addReportRoutes(*this);
     addOrderHandlingRoutes(*this);
+    addCarrierRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

@@ -414,9 +414,9 @@ TEST_F(ChangeDeliveryCubitTest, TheSharedDataIsReadInOrderAndKeepsEveryShipWareh
                            QStringLiteral("POST ") + t(QStringLiteral("/products/stock"))}));
     const OrderDeliverySharedData &data = *holder.state().sharedData.data;
     EXPECT_EQ(data.warehouses.size(), 203);
-    ASSERT_EQ(data.providers.size(), 1);
-    EXPECT_EQ(data.providers.first().method.deliveryProviderMethodUid, "method-1");
-    EXPECT_EQ(data.stock.size(), 2);
+    ASSERT_EQ(data.providerMethods.size(), 1);
+    EXPECT_EQ(data.providerMethods.first().method.deliveryProviderMethodUid, "method-1");
+    EXPECT_EQ(data.warehouseStock.size(), 2);
     // One tile for the new delivery and one for the new pickup: the order has no deliveries.
     EXPECT_EQ(QSet<QString>(holder.state().tileStates.keyBegin(), holder.state().tileStates.keyEnd()),
               (QSet<QString>{QString(), newPickupTileKey}));
@@ -641,7 +641,7 @@ TEST_F(ChangeDeliveryCubitTest,
     EXPECT_EQ(holder.state().deliveryUid, created);
     EXPECT_EQ(holder.state().selectedTileKey(), std::optional<QString>(created));
     ASSERT_TRUE(holder.state().sharedData.isComplete());
-    EXPECT_EQ(holder.state().sharedData.data->deliveries.size(), 1);
+    EXPECT_EQ(holder.state().sharedData.data->shippingDeliveries.size(), 1);
     EXPECT_TRUE(holder.tileCubit(created));
     EXPECT_TRUE(holder.state().hasSavedPartially);
 }
@@ -806,9 +806,9 @@ TEST_F(ChangeDeliveryCubitTest, SavingWithoutChangesClosesWithoutAResultAndAFail
     const Order onHeld = runTask(orders->getOrder(order.orderUid, store(), tenant()));
     OrderItemChangeDeliveryCubit &holder = start(onHeld);
     ASSERT_TRUE(loaded());
-    ASSERT_EQ(holder.state().sharedData.data->deliveries.size(), 2);
-    EXPECT_EQ(holder.state().sharedData.data->deliveries.first().delivery.deliveryUid, heldUid);
-    EXPECT_EQ(holder.state().sharedData.data->pickups.size(), 1);
+    ASSERT_EQ(holder.state().sharedData.data->shippingDeliveries.size(), 2);
+    EXPECT_EQ(holder.state().sharedData.data->shippingDeliveries.first().delivery.deliveryUid, heldUid);
+    EXPECT_EQ(holder.state().sharedData.data->pickupDeliveries.size(), 1);
     EXPECT_EQ(holder.state().tileStates.size(), 4);
     EXPECT_TRUE(holder.tileCubit(both));
     ASSERT_FALSE(holder.state().hasChanges());

@@ -248,7 +248,7 @@ TEST(OrderItemChangeDeliveryState, EachSubmitRuleBlocksOnItsOwn) {
     FakeTimeSource clock;
     // Collected later on pickup P1, from W1, whose tile is touched and ready.
     auto ready = start({line("L1", SalesReservationTypeENUM::warehouse, "W1", "P1")}, {}, {pickup("P1")});
-    ready.sharedData = AsyncData<OrderDeliverySharedData>::complete({.pickups = {pickup("P1")}});
+    ready.sharedData = AsyncData<OrderDeliverySharedData>::complete({.pickupDeliveries = {pickup("P1")}});
     ready.warehouseStockDetails = AsyncData<QList<WarehouseStockDetails>>::complete({stockRow("W1")});
     ready.tileStates.insert(QStringLiteral("P1"), tile());
     ASSERT_EQ(ready.selectedTileKey(), "P1");

@@ -33,6 +33,9 @@ void addCustomerRoutes(DevBackend &backend);
 void addDeliveryRoutes(DevBackend &backend);
 // The delivery methods' time slots and the packing list of several deliveries.
 void addDeliveryTimeslotRoutes(DevBackend &backend);
+// The carriers' lookup of an order's lines: the services per product and the delivery options
+// for a postal code and a period; seeds the demo tenant's freight products and services.
+void addCarrierRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
 // The search over the store's sent SMS and e-mails; seeds a history of its own.
 void addNotificationRoutes(DevBackend &backend);

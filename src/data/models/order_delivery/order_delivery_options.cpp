@@ -37,7 +37,8 @@ api::DeliveryServiceRequestSchema OrderDeliveryServiceRequest::toTeskalCore() co
     api::DeliveryServiceRequestSchema schema;
     schema.postalCode = postalCode;
     schema.productUids = productUids;
-    schema.warehouseUid = warehouseUid;
+    // Lines from several warehouses name none: the key is left out then.
+    if (!warehouseUid.isEmpty()) schema.warehouseUid = warehouseUid;
     return schema;
 }
 
@@ -56,7 +57,8 @@ api::DeliveryOptionRequestSchema OrderDeliveryOptionsRequest::toTeskalCore() con
     schema.endDate = endDate;
     schema.postalCode = postalCode;
     schema.products = toTeskalCoreList(products);
-    schema.warehouseUid = warehouseUid;
+    // Lines from several warehouses name none: the key is left out then.
+    if (!warehouseUid.isEmpty()) schema.warehouseUid = warehouseUid;
     return schema;
 }
 

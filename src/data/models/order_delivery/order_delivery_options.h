@@ -31,6 +31,7 @@ struct ServiceProduct;
 struct OrderDeliveryServiceRequest {
     QString postalCode;
     QList<QString> productUids;
+    // Empty: none (lines from several warehouses); not sent then.
     QString warehouseUid;
 
     api::DeliveryServiceRequestSchema toTeskalCore() const;
@@ -60,6 +61,7 @@ struct OrderDeliveryOptionsRequest {
     DateTime endDate;
     QString postalCode;
     QList<OrderDeliveryOptionProduct> products;
+    // Empty: none; not sent then.
     QString warehouseUid;
 
     api::DeliveryOptionRequestSchema toTeskalCore() const;

@@ -1,4 +1,4 @@
-// ServiceProduct: finding its line on an order.
+// ServiceProduct: finding its line on an order, and the services chosen for one line.
 #include "data/models/order_delivery/service_product.h"
 
 #include "data/models/order/order_item.h"
@@ -16,6 +16,13 @@ bool ServiceProduct::isEqualToOrderItem(const OrderItem &orderItem) const {
                        [&](const OrderLinkType &link) {
                            return link.type == linkType && link.orderItemUid == orderItemUid;
                        });
+}
+
+QList<ServiceProduct> serviceProductsForOrderItem(const QList<ServiceProduct> &list, const QString &orderItemUid) {
+    QList<ServiceProduct> out;
+    for (const ServiceProduct &entry : list)
+        if (entry.orderItemUid == orderItemUid) out << entry;
+    return out;
 }
 
 } // namespace palvik

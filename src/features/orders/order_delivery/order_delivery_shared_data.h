@@ -16,17 +16,19 @@
 namespace palvik {
 
 struct OrderDeliverySharedData {
+    // As last read.
     Order order;
-    // Deliveries with a delivery address, with their provider and method.
-    QList<OrderDeliveryWithDetails> deliveries;
-    QList<CustomerAddress> addresses;
-    // The warehouses the user may ship from.
+    // The shown deliveries with a delivery address, with their provider and method.
+    QList<OrderDeliveryWithDetails> shippingDeliveries;
+    // The order's customer's; none without a customer.
+    QList<CustomerAddress> customerDeliveryAddresses;
+    // The warehouses the order's store may ship from.
     QList<WarehouseAccess> warehouses;
     // Product uid to its rows of stock.
-    QHash<QString, QList<WarehouseStockDetails>> stock;
-    QList<DeliveryProviderWithMethod> providers;
-    // Store pickups, in pickup order.
-    QList<OrderDeliveryWithDetails> pickups;
+    QHash<QString, QList<WarehouseStockDetails>> warehouseStock;
+    QList<DeliveryProviderWithMethod> providerMethods;
+    // The shown store pickups, in sortedPickups order.
+    QList<OrderDeliveryWithDetails> pickupDeliveries;
 
     bool operator==(const OrderDeliverySharedData &) const = default;
 

@@ -9,6 +9,7 @@
 #include "data/models/order_delivery/order_delivery.h"
 #include "core/ui/dropdowns/warehouse_info.h"
 #include "data/models/warehouse/warehouse.h"
+#include "features/orders/order_delivery/order_delivery_move.h"
 #include "features/orders/order_delivery/order_delivery_shared_data.h"
 
 #include <QList>
@@ -50,20 +51,6 @@ public:
 };
 
 using OrderDeliveryTileSnapshot = std::shared_ptr<const OrderDeliveryTileState>;
-
-// What the dialog's choice does to one tile's lines.
-struct OrderDeliveryMove {
-    QList<OrderItem> joiningItems;
-    QList<OrderItem> leavingItems;
-    QList<OrderItem> stayingItems;
-    // The dialog's lines come from a warehouse (not from a purchase).
-    bool isFromWarehouse = true;
-    // The warehouse of the dialog's lines, and the one lines taken off the tile move to.
-    std::optional<QString> warehouseUid;
-    std::optional<QString> takenOffWarehouseUid;
-
-    bool operator==(const OrderDeliveryMove &) const = default;
-};
 
 // What a tile starts from.
 struct OrderDeliveryTileArgs {

@@ -12,6 +12,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "features/orders/order_delivery/order_delivery_rules.h"
 #include "features/orders/order_services.h"
 #include "features/purchase_orders/purchase_order_services.h"
 #include "features/sale/change_delivery/change_delivery_serialnumber_rules.h"
@@ -77,9 +78,8 @@ bool isDeliveryShown(const OrderDelivery &delivery, const QList<QString> &delive
 QString fraWarehouseAfterTileChange(const QList<QString> &allowedUids, bool lockedByTile,
                                     const QString &current) {
     if (lockedByTile) return current;
-    if (allowedUids.size() == 1) return allowedUids.first();
-    if (!current.isEmpty() && allowedUids.contains(current)) return current;
-    return {};
+    const std::optional<QString> chosen = current.isEmpty() ? std::nullopt : std::optional<QString>(current);
+    return clearDisallowedWarehouse(allowedUids, chosen).value_or(QString());
 }
 
 QString pickupToPreselect(const QList<OrderDeliveryWithDetails> &pickups) {
@@ -181,7 +181,7 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
         const DeliveryProviderWithMethodListResponse providers =
             co_await repositories_.deliveries.listDeliveryMethodsWithProvider(tenant);
         if (stale()) throw StaleAnswer{};
-        d.providers = providers.items;
+        d.providerMethods = providers.items;
 
         QList<QString> deliveryUidsOfLines;
         for (const OrderItem &line : d.order.items)
@@ -191,22 +191,22 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
             if (!isDeliveryShown(delivery, deliveryUidsOfLines)) continue;
             if (!delivery.shipping.deliveryAddress.isEmpty()) {
                 OrderDeliveryWithDetails withProvider{delivery, std::nullopt};
-                for (const DeliveryProviderWithMethod &p : d.providers)
+                for (const DeliveryProviderWithMethod &p : d.providerMethods)
                     if (p.method.deliveryProviderMethodUid == delivery.shipping.deliveryProviderMethodUid) {
                         withProvider.providerWithMethod = p;
                         break;
                     }
-                d.deliveries << withProvider;
+                d.shippingDeliveries << withProvider;
             }
             if (delivery.storePickup) pickups << OrderDeliveryWithDetails{delivery, std::nullopt};
         }
-        d.pickups = sortedPickups(pickups);
+        d.pickupDeliveries = sortedPickups(pickups);
 
         if (!d.order.customerUid.isEmpty()) {
             const Customer customer =
                 co_await repositories_.customers.getCustomer(d.order.customerUid, tenant);
             if (stale()) throw StaleAnswer{};
-            d.addresses = customer.deliveryAddresses();
+            d.customerDeliveryAddresses = customer.deliveryAddresses();
         }
 
         const QList<WarehouseAccess> ship = co_await repositories_.warehouses.listAllWarehouseAccessForRole(
@@ -225,7 +225,7 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
             if (!isAnyPurchaseOrder(line.reservationType) && !productUids.contains(line.productUid))
                 productUids << line.productUid;
         if (!productUids.isEmpty() && !d.warehouses.isEmpty()) {
-            d.stock = co_await repositories_.stock.getWarehouseStockDetailsForProducts(
+            d.warehouseStock = co_await repositories_.stock.getWarehouseStockDetailsForProducts(
                 WarehouseAccessRoleENUM::ship, productUids, start.storeUid, tenant, d.warehouses);
             if (stale()) throw StaleAnswer{};
         }
@@ -252,10 +252,10 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::onLoadSharedData() {
 
     try {
         QList<std::pair<QString, std::optional<OrderDeliveryWithDetails>>> keys;
-        for (const OrderDeliveryWithDetails &d : data->deliveries)
+        for (const OrderDeliveryWithDetails &d : data->shippingDeliveries)
             keys.append({d.delivery.deliveryUid, d});
         keys.append({QString(), std::nullopt});
-        for (const OrderDeliveryWithDetails &p : data->pickups)
+        for (const OrderDeliveryWithDetails &p : data->pickupDeliveries)
             keys.append({p.delivery.deliveryUid, p});
         keys.append({newPickupTileKey, std::nullopt});
 
@@ -394,22 +394,8 @@ QCoro::Task<> OrderItemChangeDeliveryCubit::loadSupplyForecast() {
 // Tiles.
 
 OrderDeliveryMove OrderItemChangeDeliveryCubit::moveFor(const QString &key) const {
-    const std::optional<QString> selected = state().selectedTileKey();
-    const bool isSelected = selected && *selected == key;
-    const bool isNew = isNewTileKey(key);
-    OrderDeliveryMove move;
-    for (const OrderItem &line : freshOrderItems()) {
-        const bool onTile = !isNew && line.deliveryUid == key;
-        if (isSelected && !onTile) move.joiningItems << line;
-        if (!isSelected && onTile) move.leavingItems << line;
-        if (isSelected && onTile) move.stayingItems << line;
-    }
-    move.isFromWarehouse = !state().isFromPurchase();
-    if (move.isFromWarehouse && !state().warehouseUid.isEmpty()) {
-        move.warehouseUid = state().warehouseUid;
-        move.takenOffWarehouseUid = state().warehouseUid;
-    }
-    return move;
+    return orderDeliveryMoveFor(key, state().selectedTileKey(), freshOrderItems(), state().isFromPurchase(),
+                                state().warehouseUid);
 }
 
 void OrderItemChangeDeliveryCubit::onTileChanged(const QString &key, OrderDeliveryTileSnapshot snapshot) {
@@ -560,7 +546,7 @@ void OrderItemChangeDeliveryCubit::preselectNewDeliveryWhenNoDeliveries() {
     if (state().deliverOutOption != DeliverOutOption::deliverToAddress || state().selectedTileKey()) return;
     const bool loaded = state().sharedData.isComplete() && state().sharedData.data;
     const bool hasDeliveries =
-        loaded ? !state().sharedData.data->deliveries.isEmpty() : !state().deliveries.isEmpty();
+        loaded ? !state().sharedData.data->shippingDeliveries.isEmpty() : !state().deliveries.isEmpty();
     if (hasDeliveries) return;
     OrderItemChangeDeliveryState s = working();
     s.deliveryUid.clear();

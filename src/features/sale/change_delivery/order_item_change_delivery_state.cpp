@@ -116,7 +116,7 @@ OrderDeliveryTileSnapshot OrderItemChangeDeliveryState::selectedTileState() cons
 }
 
 QList<OrderDeliveryWithDetails> OrderItemChangeDeliveryState::pickups() const {
-    if (sharedData.isComplete() && sharedData.data) return sharedData.data->pickups;
+    if (sharedData.isComplete() && sharedData.data) return sharedData.data->pickupDeliveries;
     return sortedPickups(storePickups);
 }
 
@@ -133,7 +133,7 @@ QString OrderItemChangeDeliveryState::deliveryLabel(const QString &key) const {
         return date ? t.changeDeliveryPickupLabel(formatDate(*date)) : t.changeDeliveryPickup();
     }
     const QList<OrderDeliveryWithDetails> shown =
-        sharedData.data ? sharedData.data->deliveries : QList<OrderDeliveryWithDetails>();
+        sharedData.data ? sharedData.data->shippingDeliveries : QList<OrderDeliveryWithDetails>();
     qsizetype position = 0;
     for (qsizetype i = 0; i < shown.size(); ++i)
         if (shown[i].delivery.deliveryUid == key) position = i + 1;
@@ -143,7 +143,7 @@ QString OrderItemChangeDeliveryState::deliveryLabel(const QString &key) const {
 QList<QString> OrderItemChangeDeliveryState::touchedTileKeys() const {
     QList<QString> order;
     if (sharedData.data)
-        for (const OrderDeliveryWithDetails &d : sharedData.data->deliveries)
+        for (const OrderDeliveryWithDetails &d : sharedData.data->shippingDeliveries)
             order << d.delivery.deliveryUid;
     order << QString();
     for (const OrderDeliveryWithDetails &p : pickups())
@@ -160,7 +160,7 @@ QList<QString> OrderItemChangeDeliveryState::touchedTileKeys() const {
 QList<QString> OrderItemChangeDeliveryState::leavingTileKeys() const {
     QList<QString> keys;
     if (sharedData.data)
-        for (const OrderDeliveryWithDetails &d : sharedData.data->deliveries) {
+        for (const OrderDeliveryWithDetails &d : sharedData.data->shippingDeliveries) {
             const OrderDeliveryTileSnapshot tile = tileStates.value(d.delivery.deliveryUid);
             if (tile && !tile->leavingItems().isEmpty() && (tile->willBeDeleted() || tile->useDeliveryOptionsLookup()))
                 keys << d.delivery.deliveryUid;

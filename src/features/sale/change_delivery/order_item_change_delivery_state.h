@@ -27,9 +27,7 @@
 namespace palvik {
 
 // Tile keys: an address delivery's uid, the empty text for a new delivery, a pickup's uid, or
-// newPickupTileKey for a pickup to be created.
-inline const QString newPickupTileKey = QStringLiteral("new-pickup");
-inline bool isNewTileKey(const QString &key) { return key.isEmpty() || key == newPickupTileKey; }
+// newPickupTileKey for a pickup to be created (order_delivery_move.h).
 
 // How the lines leave, in the order the dialog offers them.
 enum class DeliverOutOption { deliverOutNow, pickedUpLater, deliverToAddress };
