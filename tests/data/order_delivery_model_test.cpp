@@ -189,6 +189,11 @@ TEST(OrderDeliveryModel, SkusAndWarehousesSkipTheFreightLineAndRepeats) {
     EXPECT_EQ(withFreight.productSkus(), (QList<QString>{"SKU1", "SKU3"}));
     ASSERT_TRUE(withFreight.freightOrderItem());
     EXPECT_EQ(withFreight.freightOrderItem()->sku, "FREIGHT");
+
+    // A delivery naming no freight line has none, even beside a line that has no uid yet.
+    json["shipping"]["freightOrderItemUid"] = "";
+    json["orderItems"][1]["orderItemUid"] = "";
+    EXPECT_FALSE(deliveryFrom(json).freightOrderItem());
 }
 
 TEST(OrderDeliveryModel, DateTextJoinsDifferentDaysOnly) {

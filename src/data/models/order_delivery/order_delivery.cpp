@@ -183,6 +183,8 @@ OrderDelivery OrderDelivery::fromTeskalCore(const api::OrderDeliveryResponseSche
 }
 
 std::optional<OrderItem> OrderDelivery::freightOrderItem() const {
+    // A delivery without a freight line names none; a line without a uid is not it.
+    if (shipping.freightOrderItemUid.isEmpty()) return std::nullopt;
     for (const OrderItem &item : orderItems)
         if (item.orderItemUid == shipping.freightOrderItemUid) return item;
     return std::nullopt;

@@ -79,7 +79,7 @@ GlobalButtonBody *actionButton(const QString &objectName, const QString &label, 
     return button;
 }
 
-QList<QWidget *> focusStops(QWidget *in) {
+QList<QWidget *> childFocusStops(QWidget *in) {
     QList<QWidget *> out;
     if (in)
         for (QWidget *w : in->findChildren<QWidget *>())
@@ -251,7 +251,7 @@ void ReceiptDetailsDialog::rebuildLeft(const ReceiptDetailsState &state) {
     leftLook_ = state;
     // The focus stays on the same stop of the column while its blocks are made again.
     QWidget *focused = QApplication::focusWidget();
-    const qsizetype stop = left_ && left_->isAncestorOf(focused) ? focusStops(left_).indexOf(focused) : -1;
+    const qsizetype stop = left_ && left_->isAncestorOf(focused) ? childFocusStops(left_).indexOf(focused) : -1;
     const int scrolled = leftScroll_->verticalScrollBar()->value();
     QWidget *content = buildLeftContent(state);
     // The former blocks go later: one of them may be the button whose press led here.
@@ -263,7 +263,7 @@ void ReceiptDetailsDialog::rebuildLeft(const ReceiptDetailsState &state) {
     left_ = content;
     leftScroll_->verticalScrollBar()->setValue(scrolled);
     if (stop >= 0) {
-        const QList<QWidget *> again = focusStops(content);
+        const QList<QWidget *> again = childFocusStops(content);
         if (!again.isEmpty()) again.value(stop, again.first())->setFocus(Qt::OtherFocusReason);
     }
 }
