@@ -23,6 +23,10 @@ public:
     QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                       bool ignoreReceiptScope) override;
     QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order) override;
+    QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from) override;
+    QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(QWidget *from) override;
+    QCoro::Task<> onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText) override;
+    QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *from) override;
 };
 
 } // namespace palvik
