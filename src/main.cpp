@@ -41,6 +41,7 @@
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/orders/ui_functions/ready_made_order_searches.h"
 #include "app/app_menu_items.h"
+#include "features/orders/order_handling_tiles/order_handling_tiles_widget.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
@@ -231,6 +232,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
     registerReadyMadeOrderSearchViews([] { return AppMenuItems::handlings(); });
+    registerOrderHandlingTilesViews();
     parts.productServices = std::make_unique<ProductServicesImpl>();
     ProductServices::install(parts.productServices.get());
     registerProductViews();
