@@ -39,6 +39,10 @@
 #include "features/report/turnover/turnover_report_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
+#include "features/orders/ui_functions/ready_made_order_searches.h"
+#include "app/app_menu_items.h"
+#include "features/orders/order_handling_tiles/order_handling_tiles_widget.h"
+#include "features/orders/customer_orders/customer_order_search.h"
 #include "features/payment/payment_dialog.h"
 #include "features/payment/payment_services.h"
 #include "features/payment/payment_views.h"
@@ -229,6 +233,9 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPaymentViews();
     parts.orderServices = std::make_unique<OrderServicesImpl>();
     OrderServices::install(parts.orderServices.get());
+    registerReadyMadeOrderSearchViews([] { return AppMenuItems::handlings(); });
+    registerOrderHandlingTilesViews();
+    registerCustomerOrderSearchViews();
     parts.productServices = std::make_unique<ProductServicesImpl>();
     ProductServices::install(parts.productServices.get());
     registerProductViews();

@@ -189,6 +189,8 @@ int AppMenuItemSearchResult::matchRank(const QString &query) const {
     return -1;
 }
 
+QList<Handling> AppMenuItems::handlings() { return handlingsList(); }
+
 void AppMenuItems::setMenuItems(const DeviceManager &device, std::optional<QList<Handling>> handlings) {
     if (handlings) handlingsList() = std::move(*handlings);
     const AppLocalizations &l10n = AppLocalizations::current();

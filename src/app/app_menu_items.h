@@ -76,6 +76,8 @@ public:
     // Titles of the search index in insertion order.
     static QList<QString> searchIndexTitles();
     static QCoro::Task<> onToggleTouchMode(QWidget *context);
+    // The handlings the menu was last built with.
+    static QList<Handling> handlings();
 };
 
 } // namespace palvik

@@ -17,6 +17,7 @@
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
 #include "api/gen/delivery_provider_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
+#include "api/gen/handling_response_schema.h"
 #include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_consent_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
@@ -293,6 +294,10 @@ public:
     QList<api::BasicPrinterResponseSchema> devicePrinters;
     // The file name order PDFs come with; "order-<number>.pdf" when none.
     std::optional<QString> orderPdfFileName;
+    // The tenant's handlings; none: the seed's two active ones and an inactive one.
+    std::optional<QList<api::HandlingResponseSchema>> handlings;
+    // Query keys that the order counts answer leaves out; none in the seed.
+    QSet<QString> countsLeftOut;
 
     const DemoProduct *product(const QString &uid) const;
     bool hasDevicePrinter(const QString &printerUid) const;

@@ -19,6 +19,7 @@
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/orders/receipt_details/receipt_details_dialog.h"
+#include "features/orders/ui_functions/ready_made_order_searches.h"
 
 #include <QPointer>
 
@@ -46,6 +47,22 @@ QWidget *OrderServicesImpl::createSoldNotDeliveredOrderSearchView(QWidget *paren
             if (auto *view = qobject_cast<OrderSearchView *>(w)) co_return view->cubit()->onRefreshResults();
     };
     return new OrderSearchView(parent, std::move(args));
+}
+
+QCoro::Task<std::optional<Order>> OrderServicesImpl::onOpenOrderSearchParked(QWidget *from) {
+    return palvik::onOpenOrderSearchParked(from);
+}
+
+QCoro::Task<std::optional<Order>> OrderServicesImpl::onOpenOrderSearchConfirmed(QWidget *from) {
+    return palvik::onOpenOrderSearchConfirmed(from);
+}
+
+QCoro::Task<> OrderServicesImpl::onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText) {
+    co_await palvik::onOpenOrderSearchSettled(from, std::move(initialSearchText));
+}
+
+QCoro::Task<> OrderServicesImpl::onOpenOrderSearchSoldNotDelivered(QWidget *from) {
+    co_await palvik::onOpenOrderSearchSoldNotDelivered(from);
 }
 
 QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderCreditDialog(QWidget *from, Order order) {

@@ -25,6 +25,10 @@ public:
     QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order) override;
     QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
                                                                                     ReceiptDetailsDialogArgs args) override;
+    QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from) override;
+    QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(QWidget *from) override;
+    QCoro::Task<> onOpenOrderSearchSettled(QWidget *from, std::optional<QString> initialSearchText) override;
+    QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *from) override;
 };
 
 } // namespace palvik

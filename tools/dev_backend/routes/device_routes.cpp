@@ -306,6 +306,11 @@ void addDeviceRoutes(DevBackend &backend) {
 
     backend.serve("listHandlings", [&backend](const Call &) {
         api::HandlingListResponse page;
+        if (backend.tenant().handlings) {
+            page.items = *backend.tenant().handlings;
+            page.paging = pagingOf(page.items.size());
+            return ok(page);
+        }
         const std::pair<const char *, const char *> handlings[] = {
             {"Gift wrapping", "Wrap the goods before they are handed out"},
             {"Assembly", "Assemble the product for the customer"},
@@ -324,6 +329,14 @@ void addDeviceRoutes(DevBackend &backend) {
                 handling.templateUidForComplete = QStringLiteral("dev-template-handling-complete");
             page.items << handling;
         }
+        // One the tenant no longer uses: the client leaves it out.
+        api::HandlingResponseSchema retired;
+        retired.handlingUid = QStringLiteral("dev-handling-retired");
+        retired.name = QStringLiteral("Engraving");
+        retired.active = false;
+        retired.createdAt = DemoTenant::recordTime();
+        retired.lastModifiedAt = DemoTenant::recordTime();
+        page.items << retired;
         page.paging = pagingOf(page.items.size());
         return ok(page);
     });

@@ -29,6 +29,8 @@
 #include "api/gen/receipt_list_response.h"
 #include "api/gen/tenant_order_receipt_search_schema.h"
 #include "api/gen/tenant_order_search_schema.h"
+#include "api/gen/order_count_request_list_schema.h"
+#include "api/gen/order_count_response_list_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
@@ -886,6 +888,41 @@ void addOrderRoutes(DevBackend &backend) {
             api::OrderListResponse answer;
             for (qint64 i = page.offset(); i < hits.size() && i < page.offset() + page.size; ++i) answer.items << *hits[i];
             answer.paging = pagingOf(hits.size(), page.number, page.size);
+            return ok(answer);
+        });
+
+    // One count per named search (the order handling tiles): orders of the given types, stores
+    // and deliver-from stores with a handling of those uids in those states, or with deviations.
+    backend.serve<api::OrderCountRequestListSchema>(
+        "getCountOfOrders", [&tenant](const Call &, const api::OrderCountRequestListSchema &body) {
+            api::OrderCountResponseListSchema answer;
+            for (const api::OrderCountRequestSchema &q : body.queries) {
+                const QString key = q.queryKey.value_or(QString());
+                if (tenant.countsLeftOut.contains(key)) continue;
+                const api::TenantOrderSearchSchema &f = q.query;
+                qint64 count = 0;
+                for (const api::OrderResponseSchema &o : tenant.orders) {
+                    if (f.orderTypes && !f.orderTypes->isEmpty() && !f.orderTypes->contains(o.type)) continue;
+                    if (f.storeUids && !f.storeUids->isEmpty() && !f.storeUids->contains(o.storeUid)) continue;
+                    if (f.deliverFromStoreUids && !f.deliverFromStoreUids->isEmpty() &&
+                        !f.deliverFromStoreUids->contains(o.storeUid))
+                        continue;
+                    if (f.hasDeviations == true && o.deviations.isEmpty()) continue;
+                    if (f.orderHandlingUids && !f.orderHandlingUids->isEmpty()) {
+                        const bool waits = std::any_of(o.orderhandlings.cbegin(), o.orderhandlings.cend(), [&](const auto &h) {
+                            return f.orderHandlingUids->contains(h.handlingUid) &&
+                                   (!f.orderHandlingStates || f.orderHandlingStates->isEmpty() ||
+                                    f.orderHandlingStates->contains(h.state));
+                        });
+                        if (!waits) continue;
+                    }
+                    ++count;
+                }
+                api::OrderCountResponseSchema c;
+                c.queryKey = key;
+                c.count = count;
+                answer.results << c;
+            }
             return ok(answer);
         });
 }

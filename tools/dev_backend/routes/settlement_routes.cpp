@@ -482,6 +482,11 @@ void addSettlementRoutes(DevBackend &backend) {
             if (!tenant.retriesFail) task.status = api::OrderReceiptTaskStatusENUM::complete;
             task.lastModifiedAt = backend.clock().nowUtc();
         }
+        // No failed task left: the receipt's follow-up is complete.
+        const bool anyFailed = std::any_of(tasks.cbegin(), tasks.cend(), [](const api::OrderReceiptTaskSchema &t) {
+            return t.status == api::OrderReceiptTaskStatusENUM::failed;
+        });
+        if (!anyFailed) tenant.receipt(call.param("receiptUid"))->orderReceiptState = api::OrderReceiptStateENUM::complete;
         return ok(api::OrderReceiptTaskListResponse{tasks});
     });
 

@@ -39,16 +39,6 @@ QWidget *stack(QList<QWidget *> children, int gap, Qt::Alignment align = {}) {
     return box;
 }
 
-QWidget *numberCell(const Order &order) {
-    auto *number = new GlobalElidedLabel(order.orderNumber, 2);
-    applyTextStyle(number, currentTextTheme().bodyMedium);
-    number->setObjectName(QStringLiteral("orderNumber"));
-    if (!order.hasDeviations()) return stack({number}, 0);
-    auto *chip = new GlobalOrderDeviationChipWidget;
-    chip->setObjectName(QStringLiteral("deviationChip"));
-    return stack({number, chip}, 4, Qt::AlignLeft);
-}
-
 QWidget *customerCell(const Order &order) {
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
@@ -82,6 +72,16 @@ QWidget *paymentCell(const Order &order) {
 
 } // namespace
 
+QWidget *orderNumberWithDeviationCell(const Order &order) {
+    auto *number = new GlobalElidedLabel(order.orderNumber, 2);
+    applyTextStyle(number, currentTextTheme().bodyMedium);
+    number->setObjectName(QStringLiteral("orderNumber"));
+    if (!order.hasDeviations()) return stack({number}, 0);
+    auto *chip = new GlobalOrderDeviationChipWidget;
+    chip->setObjectName(QStringLiteral("deviationChip"));
+    return stack({number, chip}, 4, Qt::AlignLeft);
+}
+
 OrderHandlingListColumnsWidget::OrderHandlingListColumnsWidget(QWidget *parent)
     : GlobalTouchListItemBodyColumnsWidget(buildColumns(), false, parent) {}
 
@@ -105,7 +105,7 @@ QList<QWidget *> ListItemBodyOrderHandlingListWidget::buildCells(const Order &or
     handling->setObjectName(QStringLiteral("handlingChip"));
     auto *delivery = new GlobalTouchOrderDeliveryStateChipWidget(order.deliveryState);
     delivery->setObjectName(QStringLiteral("deliveryChip"));
-    return {column(C::orderNumber(), numberCell(order)),  column(C::createdAt(), created),
+    return {column(C::orderNumber(), orderNumberWithDeviationCell(order)),  column(C::createdAt(), created),
             column(C::customer(), customerCell(order)),   column(C::payment(), handling),
             column(C::payment(), paymentCell(order)),     column(C::delivery(), delivery)};
 }

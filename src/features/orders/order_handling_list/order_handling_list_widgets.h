@@ -23,6 +23,10 @@ ListColumnConfig payment();
 ListColumnConfig delivery();
 } // namespace OrderHandlingListColumnConfig
 
+// The order number (at most two lines) with the deviation chip below it when the order has
+// deviations; order tables share it.
+QWidget *orderNumberWithDeviationCell(const Order &order);
+
 class OrderHandlingListColumnsWidget final : public GlobalTouchListItemBodyColumnsWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 
 #include "app/app_scope.h"
+#include "auth/auth_cubit.h"
+#include "core/banners/banner_widget.h"
 #include "app/device_manager.h"
 #include "core/app_exception.h"
 #include "core/banners/global_banner.h"
