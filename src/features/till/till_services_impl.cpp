@@ -4,6 +4,7 @@
 #include "app/app_view_registry.h"
 #include "features/giftcard/giftcard_dialog.h"
 #include "features/till/open_till/open_till_dialog.h"
+#include "features/till/till_status_dialog.h"
 
 namespace palvik {
 
@@ -20,6 +21,10 @@ void registerTillViews() {
     AppViewRegistry::instance().registerDialog(QStringLiteral("OpenTillDialog"),
                                                [](QWidget *from, QVariantMap) -> QCoro::Task<> {
         co_await OpenTillDialog::open(from);
+    });
+    AppViewRegistry::instance().registerDialog(QStringLiteral("TillStatusDialog"),
+                                               [](QWidget *from, QVariantMap) -> QCoro::Task<> {
+        co_await TillStatusDialog::open(from);
     });
     AppViewRegistry::instance().registerDialog(GiftcardDialog::routeName(), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
         const int mode = args.value(QStringLiteral("mode"), int(GiftcardDialogMode::unknown)).toInt();
