@@ -3,6 +3,7 @@
 
 #include "app/app_view_registry.h"
 #include "features/giftcard/giftcard_dialog.h"
+#include "features/printer/print_action_functions.h"
 #include "features/till/open_till/open_till_dialog.h"
 #include "features/till/till_status_dialog.h"
 
@@ -10,6 +11,12 @@ namespace palvik {
 
 QCoro::Task<std::optional<bool>> TillServicesImpl::openTillDialog(QWidget *from) {
     co_return co_await OpenTillDialog::open(from);
+}
+
+QCoro::Task<std::optional<QString>> TillServicesImpl::onSelectPrinterForAction(QWidget *from,
+                                                                              AvailablePrintActionENUM action,
+                                                                              std::optional<PrinterTypeENUM> type) {
+    co_return co_await palvik::onSelectPrinterForAction(from, action, type);
 }
 
 QCoro::Task<> TillServicesImpl::openGiftcardDialog(QWidget *from, GiftcardDialogMode mode,
