@@ -324,6 +324,11 @@ public:
     // the receipt's uid, or nothing while something is left to pay.
     std::optional<QString> completeIfSettled(api::OrderResponseSchema &order, const DateTime &now);
 
+    // The store reconciles cash per store: its tills are closed without counting and listed together.
+    bool enableStoreCashReconciliation = false;
+    // The cash reports of the store's other tills by till uid; one without is closed and empty.
+    QHash<QString, api::TillCashReportResponseSchema> otherTillCashReports;
+
 private:
     QHash<QString, qsizetype> byCode_; // bar code or SKU -> index in products
     int serial_ = 0;

@@ -8,6 +8,8 @@ namespace palvik {
 class TillServicesImpl final : public TillServices {
 public:
     QCoro::Task<std::optional<bool>> openTillDialog(QWidget *from) override;
+    QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                                 std::optional<PrinterTypeENUM> type) override;
     QCoro::Task<> openGiftcardDialog(QWidget *from, GiftcardDialogMode mode,
                                      QList<GiftcardMetaData> initialCardsMetaData) override;
 };

@@ -14,6 +14,7 @@
 #include "api/gen/tenant_user_response_schema.h"
 #include "api/gen/tenant_user_update_request_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
+#include "api/gen/till_list_response.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/request_body.h"
 #include "dev_backend/routes/route_support.h"
@@ -80,6 +81,7 @@ api::StoreResponseSchema storeOf(DevBackend &backend) {
     store.isActive = true;
     if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
     store.organizationUid = backend.tenant().organizationUid;
+    store.enableStoreCashReconciliation = backend.tenant().enableStoreCashReconciliation;
     store.createdAt = DemoTenant::recordTime();
     store.lastModifiedAt = DemoTenant::recordTime();
     return store;
@@ -348,9 +350,28 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(deviceCashReport(backend));
     });
     backend.serve("getTillStatus", [&backend](const Call &call) {
-        if (call.param("tillUid") != backend.script().tillUid)
-            return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
+        const QString uid = call.param("tillUid");
+        if (uid != backend.script().tillUid) {
+            if (!backend.tenant().otherTills.contains(uid))
+                return notFound(QStringLiteral("ErrTillNotFound"), QStringLiteral("No such till"));
+            return ok(otherTillCashReport(backend, uid));
+        }
         return ok(deviceCashReport(backend));
+    });
+    // The store's tills: the device's, then the others in the order of the seed.
+    backend.serve("listTills", [&backend](const Call &) {
+        api::TillListResponse page;
+        if (!backend.tenant().noTill) page.items << tillOf(backend.script(), backend.tenant());
+        for (auto other = backend.tenant().otherTills.cbegin(); other != backend.tenant().otherTills.cend(); ++other) {
+            api::TillResponseSchema till = tillOf(backend.script(), backend.tenant());
+            till.tillUid = other.key();
+            till.name = other->first;
+            till.tillNumber = other->second;
+            till.lastOrderUid.clear();
+            page.items << till;
+        }
+        page.paging = pagingOf(page.items.size());
+        return ok(page);
     });
     backend.serve("getTill", [&backend](const Call &call) {
         const QString uid = call.param("tillUid");

@@ -56,6 +56,8 @@ void addOrderHandlingRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
+// The current cash report of another till of the store.
+api::TillCashReportResponseSchema otherTillCashReport(DevBackend &backend, const QString &tillUid);
 
 // The product's first picture as its cover image, addressed on the server the call came to;
 // empty for a product without pictures.

@@ -1,6 +1,7 @@
 // The device's till in the demo tenant: opening and closing it with the counted cash, reading and
 // commenting its cash report, and opening its cash drawer.
 #include "api/gen/cash_report_update_request_schema.h"
+#include "api/gen/cash_report_withdrawal_request_schema.h"
 #include "api/gen/till_status_request_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
@@ -46,6 +47,18 @@ api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend) {
     report.openAt = DemoTenant::recordTime();
     report.openByDisplayName = backend.script().userDisplayName;
     report.changeAmount = 100000;
+    return report;
+}
+
+api::TillCashReportResponseSchema otherTillCashReport(DevBackend &backend, const QString &tillUid) {
+    const DemoTenant &tenant = backend.tenant();
+    if (const auto found = tenant.otherTillCashReports.constFind(tillUid); found != tenant.otherTillCashReports.cend())
+        return *found;
+    api::TillCashReportResponseSchema report;
+    report.cashreportUid = tillUid + QStringLiteral("-cashreport-1");
+    report.status = api::TillStatusENUM::closed;
+    report.openAt = DemoTenant::recordTime();
+    report.closedAt = DemoTenant::recordTime();
     return report;
 }
 
@@ -103,6 +116,23 @@ void addTillRoutes(DevBackend &backend) {
                                         QStringLiteral("The till has no cash drawer"));
         return BackendAnswer{204, {}};
     });
+    // Cash taken out of (or put into) the drawer of the open till, on its current cash report.
+    backend.serve<api::CashReportWithdrawalRequestSchema>(
+        "createTillCashWithdrawal", [&backend](const Call &call, const api::CashReportWithdrawalRequestSchema &body) {
+            api::TillCashReportResponseSchema *report = namedReport(backend, call);
+            if (!report) return reportNotFound();
+            if (!isOpen(*report))
+                return BackendAnswer::error(409, QStringLiteral("ErrTillNotOpen"), QStringLiteral("The till is not open"));
+            api::CashReportWithdrawalSchema withdrawal;
+            withdrawal.withdrawalUid = QStringLiteral("dev-withdrawal-%1").arg(report->withdrawals.size() + 1);
+            withdrawal.amount = body.amount;
+            withdrawal.comment = body.comment;
+            withdrawal.createdAt = backend.clock().nowUtc();
+            withdrawal.createdBy = backend.script().userDisplayName;
+            report->withdrawals << withdrawal;
+            report->withdrawalAmount = report->withdrawalAmount.value_or(0) + body.amount;
+            return BackendAnswer{204, {}};
+        });
 }
 
 } // namespace palvik::devbackend
