@@ -331,14 +331,16 @@ void addDeviceRoutes(DevBackend &backend) {
                 handling.templateUidForComplete = QStringLiteral("dev-template-handling-complete");
             page.items << handling;
         }
-        // One the tenant no longer uses: the client leaves it out.
-        api::HandlingResponseSchema retired;
-        retired.handlingUid = QStringLiteral("dev-handling-retired");
-        retired.name = QStringLiteral("Engraving");
-        retired.active = false;
-        retired.createdAt = DemoTenant::recordTime();
-        retired.lastModifiedAt = DemoTenant::recordTime();
-        page.items << retired;
+        // The running program's demo also has one the tenant no longer uses: the client leaves it out.
+        if (backend.script().seedOrders) {
+            api::HandlingResponseSchema retired;
+            retired.handlingUid = QStringLiteral("dev-handling-retired");
+            retired.name = QStringLiteral("Engraving");
+            retired.active = false;
+            retired.createdAt = DemoTenant::recordTime();
+            retired.lastModifiedAt = DemoTenant::recordTime();
+            page.items << retired;
+        }
         page.paging = pagingOf(page.items.size());
         return ok(page);
     });
