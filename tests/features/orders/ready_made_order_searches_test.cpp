@@ -217,6 +217,24 @@ TEST_F(ReadyMadeOrderSearchesTest, HandlingSearchRefreshesAfterEveryCloseOfTheHa
     }
 }
 
+TEST_F(ReadyMadeOrderSearchesTest, HandlingSearchListsOnlyTheOrdersCarryingTheHandling) {
+    api::OrderResponseSchema without = *backend.tenant().order("order-1001");
+    without.orderUid = "order-1002";
+    without.orderNumber = "1002";
+    without.orderhandlings.clear();
+    backend.tenant().orders.push_back(without);
+    OrderSearchView *view = open(onOpenOrderSearchWithHandling(host->page(), handling));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(firstRow(view));
+    const QList<Order> listed = view->cubit()->state().result.allItems;
+    ASSERT_FALSE(listed.isEmpty());
+    ASSERT_LT(listed.size(), backend.tenant().orders.size()) << "the tenant has orders without the handling";
+    for (const Order &order : listed)
+        EXPECT_TRUE(std::any_of(order.orderhandlings.cbegin(), order.orderhandlings.cend(),
+                                [&](const auto &h) { return h.handlingUid == handling.handlingUid; }))
+            << order.orderNumber.toStdString();
+}
+
 TEST_F(ReadyMadeOrderSearchesTest, SettledSearchRefreshesOnlyAfterAChange) {
     addOrder("4711");
     OrderSearchView *view = open(onOpenOrderSearchSettled(host->page()));

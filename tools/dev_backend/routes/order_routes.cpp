@@ -858,8 +858,18 @@ void addOrderRoutes(DevBackend &backend) {
             return ok(*order);
         });
 
+    // A search naming handlings keeps the orders that carry one of them, in one of the states
+    // asked for when it names states.
+    const auto hasAskedHandling = [](const api::OrderResponseSchema &o, const api::TenantOrderSearchSchema &f) {
+        if (!f.orderHandlingUids || f.orderHandlingUids->isEmpty()) return true;
+        return std::any_of(o.orderhandlings.cbegin(), o.orderhandlings.cend(), [&](const auto &h) {
+            return f.orderHandlingUids->contains(h.handlingUid) &&
+                   (!f.orderHandlingStates || f.orderHandlingStates->isEmpty() || f.orderHandlingStates->contains(h.state));
+        });
+    };
+
     backend.serve<api::TenantOrderSearchSchema>(
-        "searchOrdersInAllStores", [&tenant](const Call &call, const api::TenantOrderSearchSchema &search) {
+        "searchOrdersInAllStores", [&tenant, hasAskedHandling](const Call &call, const api::TenantOrderSearchSchema &search) {
             const PageRequest page = pageOf(call, 25);
             QList<const api::OrderResponseSchema *> hits;
             // Newest first, as the order list shows them.
@@ -882,6 +892,7 @@ void addOrderRoutes(DevBackend &backend) {
                     continue;
                 if (search.createdAtTo && o.createdAt.microsecondsSinceEpoch() > search.createdAtTo->microsecondsSinceEpoch())
                     continue;
+                if (!hasAskedHandling(o, search)) continue;
                 hits << &o;
             }
             sortHits(hits, call.query("sortBy"), call.query("sortDirection"));
@@ -894,7 +905,7 @@ void addOrderRoutes(DevBackend &backend) {
     // One count per named search (the order handling tiles): orders of the given types, stores
     // and deliver-from stores with a handling of those uids in those states, or with deviations.
     backend.serve<api::OrderCountRequestListSchema>(
-        "getCountOfOrders", [&tenant](const Call &, const api::OrderCountRequestListSchema &body) {
+        "getCountOfOrders", [&tenant, hasAskedHandling](const Call &, const api::OrderCountRequestListSchema &body) {
             api::OrderCountResponseListSchema answer;
             for (const api::OrderCountRequestSchema &q : body.queries) {
                 const QString key = q.queryKey.value_or(QString());
@@ -908,14 +919,7 @@ void addOrderRoutes(DevBackend &backend) {
                         !f.deliverFromStoreUids->contains(o.storeUid))
                         continue;
                     if (f.hasDeviations == true && o.deviations.isEmpty()) continue;
-                    if (f.orderHandlingUids && !f.orderHandlingUids->isEmpty()) {
-                        const bool waits = std::any_of(o.orderhandlings.cbegin(), o.orderhandlings.cend(), [&](const auto &h) {
-                            return f.orderHandlingUids->contains(h.handlingUid) &&
-                                   (!f.orderHandlingStates || f.orderHandlingStates->isEmpty() ||
-                                    f.orderHandlingStates->contains(h.state));
-                        });
-                        if (!waits) continue;
-                    }
+                    if (!hasAskedHandling(o, f)) continue;
                     ++count;
                 }
                 api::OrderCountResponseSchema c;
