@@ -80,9 +80,10 @@ TEST_F(PagedSearchTest, TheTextTypedWhileAnAnswerIsHeldIsReadNextAndOnlyTheNewes
         EXPECT_EQ(server.requests().size(), before + 1) << "nothing more is sent while a page loads";
 
         server.releaseHeld();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return search->state().itemList.isComplete(); }, 5000));
-        QTest::qWait(20);
         const QString newest = c.typedMeanwhile.last();
+        // The held page ends, then the newest text goes out once and its page is shown.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return search->state().itemList.isComplete() && shownUids() == QStringList{newest + "-0"}; }, 5000));
         EXPECT_EQ(queries().mid(before), QStringList({c.held, newest}));
         EXPECT_EQ(search->state().query, newest);
         EXPECT_EQ(shownUids(), QStringList{newest + "-0"});
