@@ -137,6 +137,17 @@ TEST_F(SaleLifecycleTest, ParkedAndConfirmedOrdersAreOpenedAgainAndRemembered) {
     }
 }
 
+TEST_F(SaleLifecycleTest, AnUpdateForAnotherOrderLeavesTheOpenOneAsItIs) {
+    startWith();
+    const Order shown = orderWith(2);
+    open(shown);
+    Order other = orderWith(1);
+    runTask(sale->onUpdateOrder(other));
+    ASSERT_TRUE(sale->state().order.data.has_value());
+    EXPECT_EQ(sale->state().order.data->orderUid, shown.orderUid);
+    EXPECT_EQ(sale->state().order.data->items.size(), 2);
+}
+
 TEST_F(SaleLifecycleTest, DeleteTurnsReturnModeOffAndConfirmKeepsIt) {
     startWith();
     open(orderWith(1));

@@ -376,6 +376,8 @@ QCoro::Task<> SaleCubit::onUpdateOrder(Order order, bool updateDeliveries) {
     QPointer self(this);
     if (!state().hasOpenOrder()) co_return;
     const Order open = *state().order.data;
+    // An answer about an order the sale has left (a dialog that outlived it) changes nothing.
+    if (order.orderUid != open.orderUid) co_return;
     const QString tenantUid = requireDeviceContext().tenantUid();
     std::optional<Customer> customer;
     std::optional<CustomerContact> contact;
