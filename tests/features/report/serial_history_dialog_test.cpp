@@ -74,6 +74,17 @@ protected:
         return {p.productUid, p.name, p.sku};
     }
 
+    // The receivement SN2 was received on, which names no purchase order.
+    void addLooseReceivement() {
+        api::ReceivementResponseSchema loose;
+        loose.receivementUid = QStringLiteral("dev-receivement-loose");
+        loose.packingList = QStringLiteral("PL-LOOSE");
+        loose.status = api::ReceivementStatusENUM::received;
+        loose.store.storeUid = backend.script().storeUid;
+        loose.store.name = backend.script().storeName;
+        backend.tenant().receivements << loose;
+    }
+
     std::optional<bool> result;
 };
 
@@ -239,6 +250,7 @@ TEST_F(SerialHistoryDialogTest, EntriesOpenTheirRecordsAndAChangedCaseReadsThePa
 }
 
 TEST_F(SerialHistoryDialogTest, AnOpenCaseBelowAndAReceivementWithoutAPurchaseOrderOpenNothing) {
+    addLooseReceivement();
     cases.open = {"dev-service-order-1"};
     SerialHistoryDialog *d = openDialog("SN1");
     ASSERT_TRUE(d);

@@ -2,7 +2,8 @@
 // (every transaction type, every kind of document behind one, a serial number), a few of the day
 // before, searched per warehouse or per product on the backend's clock, newest first; the
 // internal order one of them names; and the histories of the serial numbers SN1 (an entry of
-// every kind) and SN2 (received on a receivement without a purchase order).
+// every kind) and SN2 (received on "dev-receivement-loose", a receivement without a purchase
+// order, which only the running program's demo holds).
 #include "api/gen/serial_timeline_list_response.h"
 #include "api/gen/stock_log_list_response.h"
 #include "api/gen/warehouse_stock_log_list_response.h"
@@ -175,7 +176,7 @@ api::SerialTimelineEntrySchema entry(const DemoTenant &tenant, api::SerialTimeli
     return e;
 }
 
-void seedTimelines(DemoTenant &tenant) {
+void seedTimelines(DemoTenant &tenant, bool withLooseReceivement) {
     if (!tenant.serialTimelines.isEmpty() || tenant.products.isEmpty()) return;
     using K = api::SerialTimelineEntrySchemaKind;
     const DemoProduct &product = tenant.products.first();
@@ -227,7 +228,8 @@ void seedTimelines(DemoTenant &tenant) {
     sn1 << received;
     tenant.serialTimelines.insert(QStringLiteral("SN1"), sn1);
 
-    // A receivement of goods that came without a purchase order.
+    // A receivement of goods that came without a purchase order: in the running program's demo
+    // only, where no test counts the store's receivements.
     api::ReceivementResponseSchema loose;
     loose.receivementUid = looseReceivementUid;
     loose.packingList = QStringLiteral("PL-LOOSE");
@@ -236,7 +238,7 @@ void seedTimelines(DemoTenant &tenant) {
     loose.store.name = tenant.storeName;
     loose.createdAt = DemoTenant::recordTime();
     loose.lastModifiedAt = DemoTenant::recordTime();
-    tenant.receivements << loose;
+    if (withLooseReceivement) tenant.receivements << loose;
     api::SerialTimelineEntrySchema looseEntry = entry(tenant, K::stockReceived, QStringLiteral("Received into stock"), product, 1);
     api::SerialTimelineReceivementSchema r;
     r.receivementUid = looseReceivementUid;
@@ -291,7 +293,7 @@ void addStockHistoryRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedStockLogs(tenant);
     seedInternalOrders(tenant);
-    seedTimelines(tenant);
+    seedTimelines(tenant, backend.script().seedOrders);
 
     backend.serve("listWarehouseStockHistory", [&backend, &tenant](const Call &call) {
         const LogSearch search = searchOf(call);
