@@ -18,6 +18,9 @@
 #include "api/gen/delivery_provider_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/handling_response_schema.h"
+#include "api/gen/internal_purchase_order_response_schema.h"
+#include "api/gen/serial_timeline_entry_schema.h"
+#include "api/gen/warehouse_stock_log_response_schema.h"
 #include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_consent_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
@@ -45,6 +48,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 namespace palvik::devbackend {
 
@@ -328,6 +332,18 @@ public:
     bool enableStoreCashReconciliation = false;
     // The cash reports of the store's other tills by till uid; one without is closed and empty.
     QHash<QString, api::TillCashReportResponseSchema> otherTillCashReports;
+
+    // The stock movements of the warehouses, their internal orders and the serial numbers'
+    // histories, seeded by the stock history routes.
+    struct StockLog {
+        api::WarehouseStockLogResponseSchema record;
+        // When it happened: that many days before the backend's today, at that local time.
+        int daysAgo = 0;
+        QTime at;
+    };
+    QList<StockLog> stockLogs;
+    QList<api::InternalPurchaseOrderResponseSchema> internalPurchaseOrders;
+    QHash<QString, QList<api::SerialTimelineEntrySchema>> serialTimelines; // by serial number
 
 private:
     QHash<QString, qsizetype> byCode_; // bar code or SKU -> index in products

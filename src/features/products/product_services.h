@@ -33,6 +33,8 @@ enum class StoreProductSearchPreset {
     sale,
     // The base filter (or a fresh preset) restricted to the variant uids and the store.
     variants,
+    // The products of service screens in the store given (variants shown); rows select.
+    service,
 };
 
 struct StoreProductSearchDialogArgs {
@@ -60,6 +62,8 @@ struct ProductSearchFilter : BaseFilter {
     static ProductSearchFilter orderSearchFilter();
     // Only these products, variants included; both fixed.
     static ProductSearchFilter orderSearchFilterVariants(QList<QString> productUids);
+    // Every product, variants included; the variants criterion can be changed.
+    static ProductSearchFilter allProducts();
 };
 
 struct ProductSearchDialogArgs {
@@ -153,5 +157,11 @@ public:
     // The installed services, else the placeholders.
     static ProductServices &get();
 };
+
+// One product of the tenant search through the installed services, each row with select and
+// show; selecting a product with variants opens a second search over its variants ("Select
+// variant"), and the variant chosen there closes both.
+QCoro::Task<std::optional<Product>> openProductSearchWithVariantChoice(QWidget *from, QString title,
+                                                                       ProductSearchFilter filter);
 
 } // namespace palvik

@@ -8,6 +8,9 @@
 #include "features/products/product_package/product_package_slots_dialog.h"
 #include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
+#include "features/products/search/store_product_search_filter_dialog.h"
+#include "features/sale/start_unawaited.h"
+#include "l10n/app_localizations.h"
 #include "features/serialnumber/serialnumber_input_dialog/serialnumber_input_dialog.h"
 #include "features/warehouse/select_warehouse_with_access_dialog.h"
 #include "pages/products/pricelists/pricelists_page.h"
@@ -25,27 +28,37 @@ QCoro::Task<std::optional<StoreProductSearchPick>>
 ProductServicesImpl::openStoreProductSearchDialog(QWidget *from, StoreProductSearchDialogArgs args) {
     StoreProductSearchDialogOptions options;
     options.title = args.title;
+    const bool selects = args.preset == StoreProductSearchPreset::service;
     options.filter = args.preset == StoreProductSearchPreset::variants
                          ? StoreProductSearchFilter::variants(args.baseFilter.get(), args.variantProductUids,
                                                               args.storeUid)
-                         : StoreProductSearchFilter::sale();
+                     : selects ? StoreProductSearchFilter::service(args.storeUid)
+                               : StoreProductSearchFilter::sale();
+    if (selects)
+        options.onFilterPressed = [](QWidget *context) {
+            if (context) startUnawaited(StoreProductSearchFilterDialog::open(context), context);
+        };
     if (!args.initialSearchText.isEmpty()) options.initialSearchText = args.initialSearchText;
     options.visibleProductVariantPropertyUids = args.visibleProductVariantPropertyUids;
-    options.itemShortcutHints = [] {
-        return QList<GlobalShortcutHintTextWidget *>{GlobalShortcutHintTextWidget::add(),
-                                                      GlobalShortcutHintTextWidget::showMore()};
+    options.itemShortcutHints = [selects] {
+        return QList<GlobalShortcutHintTextWidget *>{
+            selects ? GlobalShortcutHintTextWidget::custom(ShortcutsHelper::defined().choose,
+                                                           AppLocalizations::current().choose())
+                    : GlobalShortcutHintTextWidget::add(),
+            GlobalShortcutHintTextWidget::showMore()};
     };
     // The list's filter when Add took the product: the sale narrows a variant search with it.
     auto takenFilter = std::make_shared<std::shared_ptr<const StoreProductSearchFilter>>();
-    options.itemActionsBuilder = [takenFilter](QWidget *context, const StoreProduct &product) {
+    options.itemActionsBuilder = [takenFilter, selects](QWidget *context, const StoreProduct &product) {
         QPointer<QWidget> ctx(context);
         std::vector<GlobalListItemAction> actions;
-        actions.push_back(GlobalListItemAction::add([ctx, takenFilter, product] {
+        auto take = [ctx, takenFilter, product] {
             if (!ctx) return;
             if (StoreProductSearchView *view = StoreProductSearchView::of(ctx); view && view->cubit())
                 *takenFilter = std::make_shared<const StoreProductSearchFilter>(view->cubit()->state().filter);
             closeProductSearchDialog(ctx, std::any(product));
-        }));
+        };
+        actions.push_back(selects ? GlobalListItemAction::select(take) : GlobalListItemAction::add(take));
         actions.push_back(GlobalListItemAction::show([ctx, uid = product.productUid] {
             if (ctx) ProductServices::get().openProductInfoDialog(ctx, uid);
         }));

@@ -76,4 +76,6 @@ QCoro::Task<> ServiceCaseServices::onReturnToServiceOrder(QWidget *from, QString
                                                     AppLocalizations::current().service(), std::move(args));
 }
 
+QList<QString> ServiceCaseServices::openServiceOrderUids() const { return {}; }
+
 } // namespace palvik

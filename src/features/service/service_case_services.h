@@ -86,6 +86,9 @@ public:
     // Opens the service orders page and there the case.
     virtual QCoro::Task<> onReturnToServiceOrder(QWidget *from, QString serviceOrderUid);
 
+    // The service orders whose case dialogs are open now; none by default.
+    virtual QList<QString> openServiceOrderUids() const;
+
     // The installed services, else the defaults. The caller keeps ownership.
     static ServiceCaseServices *current();
     static void install(ServiceCaseServices *services);

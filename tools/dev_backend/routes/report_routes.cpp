@@ -65,28 +65,9 @@ api::ReportTurnoverTotalSchema totalOf(const Figures &f) {
     return t;
 }
 
-// The period of a report request: the wall-clock times it names, whether marked as UTC or not.
-struct Period {
-    QString fromText;
-    QString toText;
-    QDateTime from;
-    QDateTime to;
-    bool valid = false;
-};
+using Period = RequestPeriod;
 
-Period periodOf(const Call &call) {
-    Period p;
-    const nlohmann::json body = nlohmann::json::parse(call.request.body.toStdString(), nullptr, false);
-    if (!body.is_object() || !body.value("fromDateTime", nlohmann::json()).is_string() ||
-        !body.value("toDateTime", nlohmann::json()).is_string())
-        return p;
-    p.fromText = QString::fromStdString(body["fromDateTime"].get<std::string>());
-    p.toText = QString::fromStdString(body["toDateTime"].get<std::string>());
-    p.from = QDateTime::fromString(p.fromText.left(19), Qt::ISODate);
-    p.to = QDateTime::fromString(p.toText.left(19), Qt::ISODate);
-    p.valid = p.from.isValid() && p.to.isValid();
-    return p;
-}
+Period periodOf(const Call &call) { return requestPeriodOf(call); }
 
 std::optional<QString> sellerOf(const Call &call) {
     const nlohmann::json body = nlohmann::json::parse(call.request.body.toStdString(), nullptr, false);
@@ -126,7 +107,6 @@ QList<api::StoreReportTurnoverDateSchema> dayRows(const Period &period, const QL
     return rows;
 }
 
-BackendAnswer badPeriod() { return badRequest(QStringLiteral("fromDateTime and toDateTime are required")); }
 
 // Orders of the demo sales: paid by card, and one by invoice with its due date.
 QList<api::OrderResponseSchema> seedSaleOrders(const DemoTenant &tenant) {

@@ -17,6 +17,22 @@ api::Paging pagingOf(qint64 totalCount, qint64 pageNumber, qint64 pageSize) {
     return paging;
 }
 
+RequestPeriod requestPeriodOf(const Call &call) {
+    RequestPeriod p;
+    const nlohmann::json body = nlohmann::json::parse(call.request.body.toStdString(), nullptr, false);
+    if (!body.is_object() || !body.value("fromDateTime", nlohmann::json()).is_string() ||
+        !body.value("toDateTime", nlohmann::json()).is_string())
+        return p;
+    p.fromText = QString::fromStdString(body["fromDateTime"].get<std::string>());
+    p.toText = QString::fromStdString(body["toDateTime"].get<std::string>());
+    p.from = QDateTime::fromString(p.fromText.left(19), Qt::ISODate);
+    p.to = QDateTime::fromString(p.toText.left(19), Qt::ISODate);
+    p.valid = p.from.isValid() && p.to.isValid();
+    return p;
+}
+
+BackendAnswer badPeriod() { return badRequest(QStringLiteral("fromDateTime and toDateTime are required")); }
+
 PageRequest pageOf(const Call &call, qint64 defaultSize) {
     PageRequest page;
     page.size = defaultSize;

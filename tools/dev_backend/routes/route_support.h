@@ -5,6 +5,7 @@
 #include "api/gen/paging.h"
 #include "dev_backend/dev_backend.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,18 @@ BackendAnswer notFound(const QString &code, const QString &message);
 // A real one-page PDF with the title and one text line after another.
 QByteArray onePagePdf(const QString &title, const QStringList &lines);
 BackendAnswer badRequest(const QString &message);
+
+// The "fromDateTime" and "toDateTime" of a request's body as the wall-clock times they name,
+// whether marked as UTC or not, with their texts as sent.
+struct RequestPeriod {
+    QString fromText;
+    QString toText;
+    QDateTime from;
+    QDateTime to;
+    bool valid = false;
+};
+RequestPeriod requestPeriodOf(const Call &call);
+BackendAnswer badPeriod();
 
 struct DemoTenant;
 struct DemoWarehouse;

@@ -53,6 +53,9 @@ void addReportRoutes(DevBackend &backend);
 // Message templates by uid and the Profrakt booking and label of a delivery; seeds the running
 // program's order handling demo.
 void addOrderHandlingRoutes(DevBackend &backend);
+// The stock movements of the warehouses and of one product there, the internal orders they name,
+// and the serial numbers' histories; seeds a day of movements of every kind.
+void addStockHistoryRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);

@@ -38,7 +38,6 @@ using SearchCubit = OrderInfinitePaginationSearchCubit;
 
 constexpr int entryGap = 16;
 constexpr int columnTitleGap = 8;
-constexpr int variantSearchWidth = 1000;
 
 QString signedInUserUid() {
     const TenantUser *user = UserManager::instance().user().tenantUser.get();
@@ -124,45 +123,11 @@ SingleProductFilterListItemArgs productArgs(QPointer<SearchCubit> cubit, const L
     return a;
 }
 
-// Select and show, the two actions of every row of both product searches.
-std::vector<GlobalListItemAction> productRowActions(QWidget *context, const Product &product,
-                                                    std::function<void()> onSelect) {
-    QPointer<QWidget> ctx(context);
-    const QString uid = product.productUid;
-    return {GlobalListItemAction::select(std::move(onSelect)), GlobalListItemAction::show([ctx, uid] {
-                if (ctx) ProductServices::get().openProductInfoDialog(ctx, uid);
-            })};
-}
-
-// The variants of the product the first search is on; a chosen one closes that search too.
-QCoro::Task<> onVariantProductSelected(QWidget *context, Product parent, std::function<void(Product)> closeFirst) {
-    QPointer<QWidget> ctx(context);
-    ProductSearchDialogArgs args;
-    args.filter = ProductSearchFilter::orderSearchFilterVariants(parent.variantProductUids);
-    args.title = AppLocalizations::current().selectVariant();
-    const int height = context->window() ? context->window()->height() : 0;
-    args.dialogSize = QSize(variantSearchWidth, int(height * 0.6));
-    args.itemActionsBuilder = [](QWidget *row, const Product &variant, std::function<void(Product)> close) {
-        return productRowActions(row, variant, [close, variant] { close(variant); });
-    };
-    const std::optional<Product> variant = co_await ProductServices::get().openProductSearchDialog(context, std::move(args));
-    if (!ctx || !variant) co_return;
-    closeFirst(*variant);
-}
-
 } // namespace
 
 QCoro::Task<std::optional<Product>> onSelectProductFilter(QWidget *from) {
-    ProductSearchDialogArgs args;
-    args.filter = ProductSearchFilter::orderSearchFilter();
-    args.title = AppLocalizations::current().selectProduct();
-    args.itemActionsBuilder = [](QWidget *row, const Product &product, std::function<void(Product)> close) {
-        return productRowActions(row, product, [row, product, close] {
-            if (product.variantProductUids.isEmpty()) close(product);
-            else onVariantProductSelected(row, product, close);
-        });
-    };
-    co_return co_await ProductServices::get().openProductSearchDialog(from, std::move(args));
+    return openProductSearchWithVariantChoice(from, AppLocalizations::current().selectProduct(),
+                                              ProductSearchFilter::orderSearchFilter());
 }
 
 QCoro::Task<> OrderSearchFilterDialog::open(QWidget *from, std::optional<QList<OrderOrderStateENUM>> visibleOrderStates) {
