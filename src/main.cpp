@@ -61,6 +61,7 @@
 #include "features/sale/sale_type_ahead_search_services.h"
 #include "http/http_log_repository.h"
 #include "pages/sale/keyboard/sale_keyboard_mode_view.h"
+#include "pages/sale/touch/features/products/products_view.h"
 #include "pages/deliveries/deliveries_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
@@ -264,6 +265,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     TypeAheadSearchServices::install(parts.typeAheadServices.get());
     OpenSaleDialog::registerView();
     SaleKeyboardModeView::registerViews();
+    ProductsView::registerViews();
     SaleDiscountDialog::registerView();
     OfferChangeExpirationDateDialog::registerView();
     CreateOfferDialog::registerView();

@@ -203,11 +203,16 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         api::ProductGroupResponseSchema group;
         group.productGroupUid = read.text(g, "uid", QStringLiteral("a product group"));
         group.name = read.text(g, "name", QStringLiteral("product group ") + group.productGroupUid);
+        group.parentUid = read.textOr(g, "parent", QStringLiteral("product group ") + group.productGroupUid);
         group.createdAt = at;
         group.lastModifiedAt = at;
         groupByUid.insert(group.productGroupUid, group);
         t.groups << group;
     }
+    for (api::ProductGroupResponseSchema &g : t.groups)
+        g.hasChildren = std::any_of(t.groups.cbegin(), t.groups.cend(), [&](const api::ProductGroupResponseSchema &c) {
+            return c.parentUid == g.productGroupUid;
+        });
 
     QHash<QString, QStringList> addonSkus;
     for (const Json &p : read.list(seed, "products", top)) {
@@ -331,8 +336,9 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
 
     for (const Json &c : seed.value("categories", Json::array())) {
         DemoCategory category{read.text(c, "uid", QStringLiteral("a category")),
-                              read.text(c, "name", QStringLiteral("a category")), {}};
-        for (const Json &s : read.list(c, "products", QStringLiteral("category ") + category.name)) {
+                              read.text(c, "name", QStringLiteral("a category")), {}, {}};
+        category.parentUid = read.textOr(c, "parent", QStringLiteral("category ") + category.name);
+        for (const Json &s : c.value("products", Json::array())) {
             const DemoProduct *p = t.productByCode(QString::fromStdString(s.get<std::string>()));
             if (!p) read.fail(QStringLiteral("category ") + category.name + QStringLiteral(" names an unknown product"));
             category.productUids << p->record.productUid;
@@ -341,6 +347,7 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
             if (category.productUids.contains(p.record.productUid)) p.record.categoryUids << category.uid;
         t.categories << category;
     }
+    t.quicksaleCategoryUid = read.textOr(seed, "quicksaleCategory", top);
 
     for (const Json &c : read.list(seed, "customers", top)) {
         api::CustomerResponseSchema customer;

@@ -71,6 +71,8 @@ struct DemoCategory {
     QString uid;
     QString name;
     QStringList productUids;
+    // Empty for a category without parent; the children are the categories naming it.
+    QString parentUid;
 };
 
 // A gift card the stand-in knows; a card of the terminal's provider also needs its CVC.
@@ -217,6 +219,8 @@ public:
     // None in the seed; tests add them.
     QList<api::BrandResponseSchema> brands;
     QList<DemoCategory> categories;
+    // The root of the store's quick-sale tiles; empty when the store names none.
+    QString quicksaleCategoryUid;
     QList<DemoProduct> products;
     QList<api::CustomerResponseSchema> customers;
     // What the customer form reads beside the customers, set by the customer routes: the

@@ -63,6 +63,13 @@ public:
         opened << "info";
         co_return;
     }
+    // The sale-context flag of each information dialog opened with one.
+    QList<bool> infoInSaleContext;
+    QCoro::Task<> openProductInfoDialog(QWidget *, QString, bool inSaleContext, std::optional<OrderItem>) override {
+        opened << "info";
+        infoInSaleContext << inSaleContext;
+        co_return;
+    }
 };
 
 inline QCoro::Task<> runAndFlag(QCoro::Task<> task, std::shared_ptr<bool> done) {

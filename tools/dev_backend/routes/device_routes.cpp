@@ -82,6 +82,7 @@ api::StoreResponseSchema storeOf(DevBackend &backend) {
     if (!backend.tenant().warehouses.isEmpty()) store.defaultWarehouseUid = backend.tenant().warehouses.first().uid;
     store.organizationUid = backend.tenant().organizationUid;
     store.enableStoreCashReconciliation = backend.tenant().enableStoreCashReconciliation;
+    store.quicksaleCategoryUid = backend.tenant().quicksaleCategoryUid;
     store.createdAt = DemoTenant::recordTime();
     store.lastModifiedAt = DemoTenant::recordTime();
     return store;

@@ -401,6 +401,16 @@ void addProductRoutes(DevBackend &backend) {
             category.name = c.name;
             category.createdAt = DemoTenant::recordTime();
             category.lastModifiedAt = DemoTenant::recordTime();
+            category.parentUid = c.parentUid;
+            for (const DemoCategory &child : tenant.categories) {
+                if (child.parentUid != c.uid || child.uid == c.uid) continue;
+                api::ChildCategoryResponseSchema reference;
+                reference.categoryUid = child.uid;
+                reference.name = child.name;
+                reference.createdAt = DemoTenant::recordTime();
+                reference.lastModifiedAt = DemoTenant::recordTime();
+                category.categories << reference;
+            }
             for (const QString &uid : c.productUids) category.products << tenant.product(uid)->record;
             return ok(category);
         }

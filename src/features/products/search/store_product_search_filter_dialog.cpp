@@ -62,6 +62,11 @@ QString scopeLabel(ProductGroupScopeENUM scope) {
 QCoro::Task<> StoreProductSearchFilterDialog::open(QWidget *from, std::optional<QString> overrideConfirmButtonLabel) {
     InfinitePaginationListViewBase *list = InfinitePaginationListViewBase::of(from);
     auto *cubit = list ? dynamic_cast<SearchCubit *>(list->stateHolder()) : nullptr;
+    co_await open(from, cubit, std::move(overrideConfirmButtonLabel));
+}
+
+QCoro::Task<> StoreProductSearchFilterDialog::open(QWidget *from, SearchCubit *cubit,
+                                                   std::optional<QString> overrideConfirmButtonLabel) {
     AppScope *scope = AppScope::of(from);
     if (!cubit || !scope) co_return;
     auto *content = new StoreProductSearchFilterDialog(cubit, scope->repositories());

@@ -31,6 +31,9 @@ class StoreProductSearchFilterDialog : public QWidget {
 public:
     // Completes when the panel closes; nothing opens without a store product search above from.
     static QCoro::Task<> open(QWidget *from, std::optional<QString> overrideConfirmButtonLabel = std::nullopt);
+    // For a search whose list is not above from (the touch sale's products column).
+    static QCoro::Task<> open(QWidget *from, StoreProductInfinitePaginationSearchCubit *cubit,
+                              std::optional<QString> overrideConfirmButtonLabel);
 
     StoreProductSearchFilterDialog(StoreProductInfinitePaginationSearchCubit *cubit, Repositories &repositories,
                                    QWidget *parent = nullptr);

@@ -28,36 +28,25 @@ const ShortcutConfig &toggleCostPriceKey() {
     return key;
 }
 
-// The product body, made anew whenever the gross-profit switch changes.
-class ProductRowBody : public QWidget {
-public:
-    ProductRowBody(StoreProduct product, QList<ProductProperty> properties,
-                   StoreProductInfinitePaginationSearchCubit *cubit)
-        : product_(std::move(product)), properties_(std::move(properties)) {
-        // The body's inner stretches would otherwise make every row share the list's spare height.
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        layout_ = new QVBoxLayout(this);
-        layout_->setContentsMargins(0, 0, 0, 0);
-        build(cubit && cubit->displayCostPrice().state());
-        if (cubit)
-            cubit->displayCostPrice().listen(this, [this](const bool &, const bool &shown) { build(shown); });
-    }
-
-private:
-    void build(bool showGrossProfit) {
-        if (body_) body_->deleteLater();
-        body_ = new GlobalListItemBodyProduct(product_, {properties_, showGrossProfit});
-        body_->setObjectName(QStringLiteral("storeProductRowBody"));
-        layout_->addWidget(body_);
-    }
-
-    StoreProduct product_;
-    QList<ProductProperty> properties_;
-    QVBoxLayout *layout_ = nullptr;
-    QPointer<GlobalListItemBodyProduct> body_;
-};
-
 } // namespace
+
+StoreProductRowBody::StoreProductRowBody(StoreProduct product, QList<ProductProperty> properties,
+                                         StoreProductInfinitePaginationSearchCubit *cubit, QWidget *parent)
+    : QWidget(parent), product_(std::move(product)), properties_(std::move(properties)) {
+    // The body's inner stretches would otherwise make every row share the list's spare height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    build(cubit && cubit->displayCostPrice().state());
+    if (cubit) cubit->displayCostPrice().listen(this, [this](const bool &, const bool &shown) { build(shown); });
+}
+
+void StoreProductRowBody::build(bool showGrossProfit) {
+    if (body_) body_->deleteLater();
+    body_ = new GlobalListItemBodyProduct(product_, {properties_, showGrossProfit});
+    body_->setObjectName(QStringLiteral("storeProductRowBody"));
+    layout_->addWidget(body_);
+}
 
 QList<ProductProperty> StoreProductSearchView::visibleProperties(const StoreProduct &product,
                                                                  const QList<QString> &uids) {
@@ -152,7 +141,7 @@ QWidget *StoreProductSearchView::buildRow(QWidget *context, const InfinitePagina
     };
 
     GlobalListItemArgs row;
-    row.child = new ProductRowBody(product, visibleProperties(product, args_.visibleProductVariantPropertyUids), c);
+    row.child = new StoreProductRowBody(product, visibleProperties(product, args_.visibleProductVariantPropertyUids), c);
     if (args_.isSelectMode && !alreadyAdded) row.onTap = toggle;
     else row.onTap = [] {};
     row.copyValue = product.sku;

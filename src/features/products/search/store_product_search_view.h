@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QVBoxLayout;
+
 namespace palvik {
 
 class InfinitePaginationListViewBase;
@@ -46,6 +48,22 @@ struct StoreProductSearchViewArgs {
     bool autofocus = true;
     // The application's scope; the one above the parent when not given.
     AppScope *scope = nullptr;
+};
+
+// A row's product body, made anew whenever the holder's gross-profit switch changes.
+class StoreProductRowBody : public QWidget {
+    Q_OBJECT
+public:
+    StoreProductRowBody(StoreProduct product, QList<ProductProperty> properties,
+                        StoreProductInfinitePaginationSearchCubit *cubit, QWidget *parent = nullptr);
+
+private:
+    void build(bool showGrossProfit);
+
+    StoreProduct product_;
+    QList<ProductProperty> properties_;
+    QVBoxLayout *layout_ = nullptr;
+    QPointer<QWidget> body_;
 };
 
 class StoreProductSearchView : public QWidget {
