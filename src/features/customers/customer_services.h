@@ -4,6 +4,8 @@
 #pragma once
 
 #include "features/address/address_form_data.h"
+#include "features/address/select_customer_address_result.h"
+#include "data/models/accounting/accounting_configs.h"
 #include "data/models/customer/customer.h"
 #include "data/models/customer/customer_contact.h"
 
@@ -41,19 +43,16 @@ struct CustomerEditDialogOptions {
     bool updatesOpenSale = true;
     // An order's address (a guest's) to start a new customer from.
     std::optional<AddressFormData> address;
+    // The country to start with; else the customer's, else the tenant's.
+    std::optional<QString> countryCode;
+    // The customer's accounting configuration, with its ledger number.
+    std::optional<AccountingConfigs> accountingConfig;
 };
 
 struct CustomerInfoDialogResult {
     bool changed = false;
     std::optional<Customer> customer;
     bool hasChangedServiceOrder = false;
-};
-
-// What the stored-address choice answered: one of the addresses, enter one by hand, or clear.
-struct SelectCustomerAddressResult {
-    enum class Kind { address, enterAddress, removeAddress };
-    Kind kind = Kind::address;
-    std::optional<CustomerAddress> address;
 };
 
 class CustomerServices {
@@ -94,10 +93,11 @@ public:
     // when cancelled.
     virtual QCoro::Task<std::optional<Customer>> openCustomerUpdateDialog(QWidget *from, AddressFormData address,
                                                                          Customer customer);
-    // One of the given addresses; showClear offers to clear the address.
+    // One of the given addresses; showClear offers to clear the address, showSearchForCustomer
+    // to take one from another customer.
     virtual QCoro::Task<std::optional<SelectCustomerAddressResult>>
     openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress> addresses, QString noAddressesText,
-                                    bool showClear = false);
+                                    bool showClear = false, bool showSearchForCustomer = false);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();

@@ -11,9 +11,21 @@ public:
     QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from,
                                                                    QList<CustomerTypeENUM> customerTypes = {}) override;
     QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) override;
+
+    QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options) override;
+    QCoro::Task<std::optional<Customer>> openCustomerUpdateDialog(QWidget *from, AddressFormData address,
+                                                                 Customer customer) override;
+    QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *from, AddressFormData data,
+                                                                     QString title = {}, bool readOnly = false) override;
+    QCoro::Task<std::optional<SelectCustomerAddressResult>>
+    openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress> addresses, QString noAddressesText,
+                                    bool showClear = false, bool showSearchForCustomer = false) override;
 };
 
 // "CustomersPage" and "CustomerSearchDialog" (args "title", "initialSearchText"); once at start.
+// Also "CustomerEditDialog" (args "prefill", "countryCode"), "AddressFormDialog" (args "title",
+// "readOnly"), "SelectCustomerAddressDialog" (arg "noAddressesText") and
+// "CustomerAddressFormDialog" (args "customerUid", "invoiceAddress").
 void registerCustomerViews();
 
 } // namespace palvik

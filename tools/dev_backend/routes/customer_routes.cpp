@@ -16,6 +16,8 @@
 #include "api/gen/transaction_templates_response.h"
 #include "api/gen/customer_create_schema.h"
 #include "api/gen/customer_update_schema.h"
+#include "api/gen/customer_address_create_request_schema.h"
+#include "api/gen/customer_address_update_request_schema.h"
 #include "api/gen/customer_external_list_response.h"
 #include "api/gen/customer_list_response.h"
 #include "api/gen/customer_loyalty_point_response_schema.h"
@@ -368,6 +370,62 @@ void addCustomerRoutes(DevBackend &backend) {
         answer.paging = pagingOf(answer.items.size());
         return ok(answer);
     });
+
+    // A customer's stored delivery and invoice addresses: made with their kind, which an update
+    // never changes. The display name is formed as the customer's is.
+    const auto displayNameOf = [](const api::CustomerAddressResponseSchema &a) {
+        return a.companyName.isEmpty() ? (a.firstname + u' ' + a.lastname).trimmed() : a.companyName;
+    };
+    backend.serve<api::CustomerAddressCreateRequestSchema>(
+        "createCustomerAddress",
+        [&tenant, displayNameOf](const Call &call, const api::CustomerAddressCreateRequestSchema &body) {
+            api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+            if (!c) return noCustomer();
+            if (body.type != api::CustomerAddressTypeENUM::deliveryAddress &&
+                body.type != api::CustomerAddressTypeENUM::invoiceAddress)
+                return badRequest(QStringLiteral("type must be DELIVERY_ADDRESS or INVOICE_ADDRESS"));
+            api::CustomerAddressResponseSchema a;
+            a.customerAddressUid = tenant.newUid(QStringLiteral("customer-address"));
+            a.type = body.type;
+            a.address = body.address.value_or(QString());
+            a.city = body.city.value_or(QString());
+            a.companyName = body.companyName.value_or(QString());
+            a.firstname = body.firstname.value_or(QString());
+            a.lastname = body.lastname.value_or(QString());
+            a.countryCode = body.countryCode.value_or(QString());
+            a.email = body.email.value_or(QString());
+            a.phone = body.phone.value_or(QString());
+            a.postalCode = body.postalCode.value_or(QString());
+            a.displayName = displayNameOf(a);
+            c->addresses << a;
+            return ok(a);
+        });
+
+    // The fields the body carries replace the stored ones; those it leaves out stay.
+    backend.serve<api::CustomerAddressUpdateRequestSchema>(
+        "updateCustomerAddress",
+        [&tenant, displayNameOf](const Call &call, const api::CustomerAddressUpdateRequestSchema &body) {
+            api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+            if (!c) return noCustomer();
+            for (api::CustomerAddressResponseSchema &a : c->addresses) {
+                if (a.customerAddressUid != call.param("addressUid")) continue;
+                const auto take = [](QString &field, const std::optional<QString> &value) {
+                    if (value) field = *value;
+                };
+                take(a.address, body.address);
+                take(a.city, body.city);
+                take(a.companyName, body.companyName);
+                take(a.firstname, body.firstname);
+                take(a.lastname, body.lastname);
+                take(a.countryCode, body.countryCode);
+                take(a.email, body.email);
+                take(a.phone, body.phone);
+                take(a.postalCode, body.postalCode);
+                a.displayName = displayNameOf(a);
+                return ok(a);
+            }
+            return notFound(QStringLiteral("ErrCustomerAddressNotFound"), QStringLiteral("No such customer address"));
+        });
 }
 
 } // namespace palvik::devbackend
