@@ -91,6 +91,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addReportRoutes(*this);
     addOrderHandlingRoutes(*this);
     addCarrierRoutes(*this);
+    addLabelPrintRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 
