@@ -494,7 +494,7 @@ QList<api::BasicPrinterResponseSchema> DemoTenant::demoDevicePrinters() {
     label.printerUid = QStringLiteral("dev-printer-label");
     label.name = QStringLiteral("Back office label printer");
     label.type = api::PrinterTypeENUM::label;
-    label.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel};
+    label.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel, api::AvailablePrintActionENUM::product};
     return {receipt, label};
 }
 

@@ -16,11 +16,13 @@
 #include "api/gen/delivery_provider_method_response_schema.h"
 #include "api/gen/delivery_provider_method_timeslot_response_schema.h"
 #include "api/gen/delivery_provider_response_schema.h"
+#include "api/gen/general_parameter_response_schema.h"
 #include "api/gen/giftcard_details_response_schema.h"
 #include "api/gen/handling_response_schema.h"
 #include "api/gen/internal_purchase_order_response_schema.h"
 #include "api/gen/serial_timeline_entry_schema.h"
 #include "api/gen/warehouse_stock_log_response_schema.h"
+#include "api/gen/label_response_schema.h"
 #include "api/gen/order_additional_note_response_schema.h"
 #include "api/gen/order_consent_response_schema.h"
 #include "api/gen/order_delivery_response_schema.h"
@@ -331,6 +333,18 @@ public:
     // When the settlements cover the total: the order is complete and has its receipt. Returns
     // the receipt's uid, or nothing while something is left to pay.
     std::optional<QString> completeIfSettled(api::OrderResponseSchema &order, const DateTime &now);
+
+    // Label printing: the layouts the backend offers (none: all eight), the settings of a printer
+    // by uid (none in the seed), and the products' label prints in the order they came.
+    std::optional<QList<api::LabelResponseSchema>> labelLayouts;
+    QHash<QString, QList<api::GeneralParameterResponseSchema>> printerSettings;
+    struct LabelPrint {
+        QString productUid;
+        QString printerUid;
+        QString template_;
+        qint64 copies = 0;
+    };
+    QList<LabelPrint> labelPrints;
 
     // The store reconciles cash per store: its tills are closed without counting and listed together.
     bool enableStoreCashReconciliation = false;

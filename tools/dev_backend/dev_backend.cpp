@@ -92,6 +92,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addOrderHandlingRoutes(*this);
     addCarrierRoutes(*this);
     addStockHistoryRoutes(*this);
+    addLabelPrintRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

@@ -1,6 +1,7 @@
 // Products for the store: the search (an exact code, or text over name and SKU, with paging),
 // one product, its add-ons (by link type), its media and their pictures, stock by product and warehouse,
 // serial numbers in stock, warehouses, groups and categories; the tenant's catalogue search and its brands.
+#include "api/gen/adjust_stock_request_schema.h"
 #include "api/gen/brand_list_response.h"
 #include "api/gen/category_response_schema.h"
 #include "api/gen/cover_image_schema.h"
@@ -9,6 +10,8 @@
 #include "api/gen/product_list_response.h"
 #include "api/gen/product_media_list_response.h"
 #include "api/gen/product_package_slot_list_response.h"
+#include "api/gen/move_stock_request_schema.h"
+#include "api/gen/nullable_stock_response_schema.h"
 #include "api/gen/product_search_schema.h"
 #include "api/gen/product_search_stock_request_schema.h"
 #include "api/gen/product_search_stock_response.h"
@@ -345,6 +348,64 @@ void addProductRoutes(DevBackend &backend) {
             return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
         return ok(stockOf(tenant, *p, *w));
     });
+
+    // A product's stock in one warehouse changed by a signed quantity, set to a new level, or its
+    // cost set; the answer carries no price and no product name.
+    const auto warehouseOf = [&tenant](const QString &uid) -> const DemoWarehouse * {
+        for (const DemoWarehouse &w : tenant.warehouses)
+            if (w.uid == uid) return &w;
+        return nullptr;
+    };
+    const auto productAt = [&tenant](const QString &uid) -> DemoProduct * {
+        for (DemoProduct &p : tenant.products)
+            if (p.record.productUid == uid) return &p;
+        return nullptr;
+    };
+    backend.serve<api::AdjustStockRequestSchema>(
+        "setProductWarehouseStock",
+        [&tenant, warehouseOf, productAt](const Call &call, const api::AdjustStockRequestSchema &body) {
+            DemoProduct *p = productAt(call.param("productUid"));
+            if (!p) return noProduct();
+            const DemoWarehouse *w = warehouseOf(call.param("warehouseUid"));
+            if (!w) return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+            if (!body.quantity && !body.changeQuantity && !body.averageCost)
+                return badRequest(QStringLiteral("nothing to change"));
+            qint64 &held = p->stock[w->uid];
+            if (body.quantity) held = *body.quantity;
+            if (body.changeQuantity) held += *body.changeQuantity;
+            if (body.averageCost) p->record.storeProductDetails.costPrice = *body.averageCost;
+            const api::StockResponseSchema full = stockOf(tenant, *p, *w);
+            api::NullableStockResponseSchema answer;
+            answer.averageCost = full.averageCost;
+            answer.productUid = full.productUid;
+            answer.productSku = full.productSku;
+            answer.quantityStock = full.quantityStock;
+            answer.quantityReserved = full.quantityReserved;
+            return ok(answer);
+        });
+
+    // Moves stock (and the serial numbers given) to another warehouse, of any store.
+    backend.serve<api::MoveStockRequestSchema>(
+        "moveProductWarehouseStock",
+        [&tenant, warehouseOf, productAt](const Call &call, const api::MoveStockRequestSchema &body) {
+            DemoProduct *p = productAt(call.param("productUid"));
+            if (!p) return noProduct();
+            const DemoWarehouse *from = warehouseOf(call.param("warehouseUid"));
+            const DemoWarehouse *to = warehouseOf(body.warehouseUid);
+            if (!from || !to) return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+            if (from == to) return badRequest(QStringLiteral("the target is the source warehouse"));
+            if (body.quantity <= 0) return badRequest(QStringLiteral("quantity must be positive"));
+            if (p->stock.value(from->uid) < body.quantity)
+                return badRequest(QStringLiteral("not enough in stock to move"));
+            p->stock[from->uid] -= body.quantity;
+            p->stock[to->uid] += body.quantity;
+            const QString productUid = p->record.productUid;
+            for (const QString &serial : body.serialnumbers) {
+                tenant.serialnumbersInStock[from->uid + u'/' + productUid].removeAll(serial);
+                tenant.serialnumbersInStock[to->uid + u'/' + productUid] << serial;
+            }
+            return ok(stockOf(tenant, *p, *from));
+        });
 
     // The serial numbers in stock of a product in one warehouse, by serial number, a page at a time.
     backend.serve("listSerialNumbersForProductInWarehouse", [&tenant](const Call &call) {

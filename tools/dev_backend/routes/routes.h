@@ -36,6 +36,8 @@ void addDeliveryTimeslotRoutes(DevBackend &backend);
 // The carriers' lookup of an order's lines: the services per product and the delivery options
 // for a postal code and a period; seeds the demo tenant's freight products and services.
 void addCarrierRoutes(DevBackend &backend);
+// The label layouts, a printer's record with its settings and the label print of a product.
+void addLabelPrintRoutes(DevBackend &backend);
 void addGiftcardRoutes(DevBackend &backend);
 // The search over the store's sent SMS and e-mails; seeds a history of its own.
 void addNotificationRoutes(DevBackend &backend);
