@@ -39,7 +39,7 @@ QCoro::Task<std::optional<Customer>> CustomerServices::openCustomerUpdateDialog(
 }
 
 QCoro::Task<std::optional<SelectCustomerAddressResult>>
-CustomerServices::openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress>, QString, bool) {
+CustomerServices::openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress>, QString, bool, bool) {
     co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("SelectCustomerAddressDialog"),
                                                     AppLocalizations::current().invoiceAddress());
     co_return std::nullopt;

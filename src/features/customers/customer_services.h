@@ -49,9 +49,10 @@ struct CustomerInfoDialogResult {
     bool hasChangedServiceOrder = false;
 };
 
-// What the stored-address choice answered: one of the addresses, enter one by hand, or clear.
+// What the stored-address choice answered: one of the addresses, enter one by hand, clear, or
+// search for a customer instead.
 struct SelectCustomerAddressResult {
-    enum class Kind { address, enterAddress, removeAddress };
+    enum class Kind { address, enterAddress, removeAddress, searchForCustomer };
     Kind kind = Kind::address;
     std::optional<CustomerAddress> address;
 };
@@ -94,10 +95,11 @@ public:
     // when cancelled.
     virtual QCoro::Task<std::optional<Customer>> openCustomerUpdateDialog(QWidget *from, AddressFormData address,
                                                                          Customer customer);
-    // One of the given addresses; showClear offers to clear the address.
+    // One of the given addresses; showClear offers to clear the address, showSearchForCustomer
+    // to search for a customer instead.
     virtual QCoro::Task<std::optional<SelectCustomerAddressResult>>
     openSelectCustomerAddressDialog(QWidget *from, QList<CustomerAddress> addresses, QString noAddressesText,
-                                    bool showClear = false);
+                                    bool showClear = false, bool showSearchForCustomer = false);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static CustomerServices *current();

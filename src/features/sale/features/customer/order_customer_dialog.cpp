@@ -346,6 +346,8 @@ QCoro::Task<> OrderCustomerDialog::onOpenSelectInvoiceAddressDialog() {
     case SelectCustomerAddressResult::Kind::removeAddress:
         cubit_->onInvoiceAddressChanged(AddressFormData::empty());
         break;
+    case SelectCustomerAddressResult::Kind::searchForCustomer:
+        break;
     }
 }
 
