@@ -13,6 +13,7 @@
 #include "support/show_window.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 using namespace palvik;
 using namespace palvik::test;
