@@ -3,6 +3,8 @@
 // changes nothing, and timeslots read for the day last chosen.
 #include "order_delivery_tile_fixture.h"
 
+#include "core/day_boundaries.h"
+
 #include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
@@ -241,7 +243,7 @@ TEST_F(OrderDeliveryCubitTest, TheSameChoiceEmitsNothingAndTimeslotsAreThoseOfTh
     EXPECT_EQ(tile.state().providerTimeslots.value().size(), 2);
 
     const qsizetype first = backend.requests().size();
-    HeldAnswer held = backend.holdNext("GET", "/tenants/{t}/delivery-providers/{p}/methods/{m}/timeslots/available");
+    devbackend::HeldAnswer held = backend.holdNext("GET", "/tenants/{t}/delivery-providers/{p}/methods/{m}/timeslots/available");
     tile.onDeliveryDateChanged(day(5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
     tile.onDeliveryDateChanged(day(6));
