@@ -3,6 +3,7 @@
 // screenshots of its states.
 #include "order_delivery_tile_fixture.h"
 
+#include "core/day_boundaries.h"
 #include "core/focus/focus_node.h"
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/list/global_list_item.h"
