@@ -11,6 +11,7 @@
 #include "data/repository/repositories.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_deliver/order_deliver_dialog.h"
+#include "features/orders/order_delivery/order_delivery_cubit.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
@@ -63,6 +64,12 @@ QCoro::Task<> OrderServicesImpl::onOpenOrderSearchSettled(QWidget *from, std::op
 
 QCoro::Task<> OrderServicesImpl::onOpenOrderSearchSoldNotDelivered(QWidget *from) {
     co_await palvik::onOpenOrderSearchSoldNotDelivered(from);
+}
+
+OrderDeliveryTileHandle OrderServicesImpl::createOrderDeliveryTile(OrderRepository &orderRepository,
+                                                                   TimeslotRepository &timeslotRepository,
+                                                                   OrderDeliveryTileArgs args) {
+    return OrderDeliveryTileHandle(new OrderDeliveryCubit(orderRepository, timeslotRepository, std::move(args)));
 }
 
 QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderCreditDialog(QWidget *from, Order order) {

@@ -274,6 +274,7 @@ void addDeliveryRoutes(DevBackend &backend) {
             d.createdBy = tenant.userName;
             d.lastModifiedBy = tenant.userName;
             applyShipping(d, body.shipping);
+            applyStorePickup(d, body.storePickup);
             tenant.deliveries[call.param("orderUid")] << d;
             return ok(d);
         });

@@ -27,13 +27,15 @@ api::WeekDayENUM weekDayOf(QDate day) {
     return days[day.dayOfWeek() - 1];
 }
 
-// The calendar date the client writes into the query (its local date in UTC fields).
+// The local calendar day of the instant the client sends (UTC "…Z", or a local time); a bare
+// date is that day.
 std::optional<QDate> queryDate(const Call &call, const char *key) {
     const std::optional<QString> text = call.query(key);
     if (!text) return std::nullopt;
-    const QDate day = QDate::fromString(text->left(10), Qt::ISODate);
-    if (!day.isValid()) return std::nullopt;
-    return day;
+    const std::optional<DateTime> instant = DateTime::parseIso8601(*text);
+    if (!instant) return std::nullopt;
+    if (!instant->isUtc()) return QDate(instant->fields().year, instant->fields().month, instant->fields().day);
+    return instant->toQDateTime().toLocalTime().date();
 }
 
 bool runsOn(const api::DeliveryProviderMethodTimeslotResponseSchema &slot, QDate day) {
