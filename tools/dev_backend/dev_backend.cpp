@@ -88,6 +88,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addTillRoutes(*this);
     addPurchasingRoutes(*this);
     addPricelistRoutes(*this);
+    addCampaignRoutes(*this);
     addReportRoutes(*this);
     addOrderHandlingRoutes(*this);
     addCarrierRoutes(*this);

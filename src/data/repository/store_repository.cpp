@@ -2,6 +2,7 @@
 #include "data/repository/store_repository.h"
 
 #include "api/core_api.h"
+#include "api/paged_reader.h"
 #include "data/repository/guarded_call.h"
 
 namespace palvik {
@@ -17,6 +18,16 @@ QCoro::Task<StoreListResponse> StoreRepository::listStores(QString tenantUid,
                                                            std::optional<QString> storeOrganizationUid) {
     return guardedModel<StoreListResponse>(
         api_.listStores(tenantUid, storeOrganizationUid, pageNumber, pageSize, sortBy));
+}
+
+QCoro::Task<QList<Store>> StoreRepository::listAllStores(QString tenantUid, std::optional<QString> sortBy,
+                                                        std::optional<QString> storeOrganizationUid) {
+    auto page = [this, tenantUid, sortBy, storeOrganizationUid](qint64 pageNumber) -> QCoro::Task<FetchedPage<Store>> {
+        const StoreListResponse answer =
+            co_await listStores(tenantUid, pageNumber, kListAllPageSize, sortBy, storeOrganizationUid);
+        co_return FetchedPage<Store>{answer.items, answer.paging.totalCount};
+    };
+    co_return co_await readAllPages<Store>(page, kMaxListAllPages, QStringLiteral("stores"));
 }
 
 QCoro::Task<StoreAddressListResponse> StoreRepository::listStoreAddresses(QString storeUid,

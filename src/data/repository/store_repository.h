@@ -3,6 +3,7 @@
 
 #include "data/models/store/store.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -22,7 +23,14 @@ public:
                                               std::optional<qint64> pageSize = std::nullopt,
                                               std::optional<QString> sortBy = std::nullopt,
                                               std::optional<QString> storeOrganizationUid = std::nullopt);
+    // Every page, from the first to the last, in the backend's order; a failing page fails it.
+    QCoro::Task<QList<Store>> listAllStores(QString tenantUid, std::optional<QString> sortBy = std::nullopt,
+                                            std::optional<QString> storeOrganizationUid = std::nullopt);
     QCoro::Task<StoreAddressListResponse> listStoreAddresses(QString storeUid, QString tenantUid);
+
+    static constexpr qint64 kListAllPageSize = 100;
+    // A wrong total could otherwise keep the read going for ever.
+    static constexpr int kMaxListAllPages = 200;
 
 private:
     CoreApi &api_;

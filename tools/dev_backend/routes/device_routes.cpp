@@ -250,7 +250,8 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(health);
     });
 
-    // The device's store first, then the others by name; of one organisation when asked, a page at a time.
+    // The device's store first, then the others by name (all by name when sorted so); of one
+    // organisation when asked, a page at a time.
     backend.serve("listStores", [&backend](const Call &call) {
         QList<api::StoreResponseSchema> others;
         for (const QString &uid : backend.tenant().otherStores.keys()) others << otherStoreOf(backend, uid);
@@ -258,6 +259,10 @@ void addDeviceRoutes(DevBackend &backend) {
             return a.name != b.name ? a.name < b.name : a.storeUid < b.storeUid;
         });
         QList<api::StoreResponseSchema> stores = QList<api::StoreResponseSchema>{storeOf(backend)} + others;
+        if (call.query("sortBy") == QStringLiteral("name"))
+            std::stable_sort(stores.begin(), stores.end(), [](const api::StoreResponseSchema &a, const api::StoreResponseSchema &b) {
+                return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+            });
         if (const std::optional<QString> organization = call.query("storeOrganizationUid"); organization && !organization->isEmpty())
             stores.removeIf([&](const api::StoreResponseSchema &s) { return s.organizationUid != *organization; });
         const PageRequest page = pageOf(call);

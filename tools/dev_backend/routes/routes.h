@@ -49,6 +49,9 @@ void addPurchasingRoutes(DevBackend &backend);
 // The tenant's price lists and their prices, the price search and the batch of price changes;
 // seeds the demo tenant's price lists.
 void addPricelistRoutes(DevBackend &backend);
+// The tenant's campaigns: search, one campaign, creating, changing and deleting one, and its
+// selection of products, brands and product groups; seeds a campaign of each status and kind.
+void addCampaignRoutes(DevBackend &backend);
 // The turnover reports of the stores, their sellers, product groups, products and orders, over
 // the demo sales it seeds.
 void addReportRoutes(DevBackend &backend);
