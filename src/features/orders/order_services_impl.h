@@ -23,6 +23,7 @@ public:
     QCoro::Task<bool> printOrderAsPdf(QWidget *from, Order order, std::optional<QString> receiptUid,
                                       bool ignoreReceiptScope) override;
     QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order) override;
+    QCoro::Task<std::optional<OrderReceiptsDialogResult>> openOrderReceiptsDialog(QWidget *from, Order order) override;
     QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
                                                                                     ReceiptDetailsDialogArgs args) override;
     QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from) override;
