@@ -184,7 +184,8 @@ TEST_F(InvoicePaymentsDialogTest, ZeroDisablesRegisterAndFieldErrorsStopTheReque
     retype(day(2025, 11, 30));
     submitByKeys();
     EXPECT_EQ(dialog->paidAtField()->field()->shownError().value_or(""),
-              "The earliest the date can be is 01.12.2025");
+              "The earliest the date can be is 12/1/2025")
+        << "the day in the field's own (English) format, as typed";
     saveScreenshot(window.get(), "RegisterPaymentFieldError");
     settle();
     EXPECT_EQ(backend.appliedWrites("addPaymentForSettlement"), 0);
