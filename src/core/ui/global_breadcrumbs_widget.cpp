@@ -49,18 +49,29 @@ void KitFlowLayout::setGeometry(const QRect &rect) {
 
 int KitFlowLayout::place(const QRect &rect, bool apply) const {
     int x = rect.x(), y = rect.y(), lineHeight = 0;
+    // The current line's items with their places, shifted into the middle when it ends.
+    QList<std::pair<QLayoutItem *, QRect>> line;
+    const auto endLine = [&] {
+        const int used = line.isEmpty() ? 0 : line.last().second.right() + 1 - rect.x();
+        const int shift = centred_ ? std::max(0, (rect.width() - used) / 2) : 0;
+        if (apply)
+            for (const auto &[item, at] : line) item->setGeometry(at.translated(shift, 0));
+        line.clear();
+    };
     for (QLayoutItem *item : items_) {
         if (item->isEmpty()) continue;
         const QSize hint = item->sizeHint();
         if (x > rect.x() && x + hint.width() > rect.right() + 1) {
+            endLine();
             x = rect.x();
             y += lineHeight + lineSpacing_;
             lineHeight = 0;
         }
-        if (apply) item->setGeometry(QRect(QPoint(x, y), hint));
+        line.append({item, QRect(QPoint(x, y), hint)});
         x += hint.width() + spacing_;
         lineHeight = std::max(lineHeight, hint.height());
     }
+    endLine();
     return y + lineHeight - rect.y();
 }
 

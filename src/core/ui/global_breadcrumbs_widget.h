@@ -29,12 +29,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
+    // Each line centred in the width rather than starting at the left.
+    void setCentred(bool centred) { centred_ = centred; }
 
 private:
     int place(const QRect &rect, bool apply) const;
     QList<QLayoutItem *> items_;
     int spacing_;
     int lineSpacing_;
+    bool centred_ = false;
 };
 
 class GlobalBreadcrumbsWidget : public QWidget {

@@ -39,6 +39,10 @@ std::optional<DateTime> GlobalDateFormFieldWidget::parseDate(const QString &text
     return localMidnight(day);
 }
 
+QString GlobalDateFormFieldWidget::textOf(const DateTime &date) {
+    return QLocale(intlLocale()).toString(calendarDate(date.toLocal()), dateFormat());
+}
+
 GlobalDateFormFieldWidget::GlobalDateFormFieldWidget(GlobalDateFormFieldArgs args, QWidget *parent)
     : QWidget(parent), args_(std::move(args)) {
     first_ = calendarDate(args_.firstDate.toLocal());

@@ -48,6 +48,8 @@ public:
     static QString dateFormat();
     // The date of the text in that format (local midnight), or none.
     static std::optional<DateTime> parseDate(const QString &text);
+    // The local day of date as the field writes it (for messages that name a limit).
+    static QString textOf(const DateTime &date);
 
     GlobalTextFieldWidget *field() const { return field_; }
     QLineEdit *lineEdit() const;

@@ -1,10 +1,18 @@
 // The initials rules and the badge.
 #include "core/ui/global_touch_user_initials_widget.h"
 
+#include "core/day_boundaries.h"
 #include "core/string_x.h"
+#include "core/text_theme.h"
 #include "core/text_utils.h"
+#include "core/ui/global_chip_widget.h"
+#include "core/ui/global_elided_label.h"
+#include "core/ui/rich_text_builder.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace palvik {
 
@@ -51,6 +59,31 @@ void GlobalTouchUserInitialsWidget::paintEvent(QPaintEvent *) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(circle, Qt::AlignCenter, initials_);
+}
+
+QWidget *userChipWithTime(const QString &name, const DateTime &at) {
+    auto *nameLabel = new GlobalElidedLabel(name, 2);
+    applyTextStyle(nameLabel, currentTextTheme().bodySmall.withColor(Qt::white));
+    auto *initials = new GlobalTouchUserInitialsWidget(std::nullopt, name);
+    initials->setFixedSize(20, 20);
+    auto *inner = new QWidget;
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(initials);
+    row->addWidget(nameLabel);
+    row->addStretch(1);
+    auto *chip = GlobalChipWidget::colorByNameHash(inner, name, false);
+    chip->setObjectName(QStringLiteral("userChip"));
+    QLabel *time = plainLabel(DateTimeX::toUserFacedTime(at, {.includeDate = true}), currentTextTheme().bodySmall);
+    time->setObjectName(QStringLiteral("userChipTime"));
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(chip, 0, Qt::AlignLeft);
+    column->addWidget(time, 0, Qt::AlignLeft);
+    return cell;
 }
 
 } // namespace palvik

@@ -1,6 +1,8 @@
-// GlobalTouchUserInitialsWidget: a round badge with a user's initials in the name's own colour.
+// GlobalTouchUserInitialsWidget: a round badge with a user's initials in the name's own colour;
+// userChipWithTime: a user's chip with it (the name's colour) over a time of that user's.
 #pragma once
 
+#include "core/date_time.h"
 #include "data/models/auth/device_user.h"
 
 #include <QWidget>
@@ -24,5 +26,9 @@ protected:
 private:
     QString initials_;
 };
+
+// The chip (object name "userChip") of badge and name, with the time and date under it
+// ("userChipTime") in small text.
+QWidget *userChipWithTime(const QString &name, const DateTime &at);
 
 } // namespace palvik

@@ -143,6 +143,13 @@ QCoro::Task<std::optional<Order>> OrderServices::openOrderCreditDialog(QWidget *
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<OrderReceiptsDialogResult>> OrderServices::openOrderReceiptsDialog(QWidget *from,
+                                                                                            Order order) {
+    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("OrderReceiptsDialog"),
+                                                    AppLocalizations::current().receipts(), copyArgs(order, std::nullopt));
+    co_return std::nullopt;
+}
+
 OrderServices *OrderServices::current() { return installed; }
 void OrderServices::install(OrderServices *services) { installed = services; }
 

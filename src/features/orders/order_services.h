@@ -38,6 +38,12 @@ struct ReceiptDetailsDialogResult {
     bool operator==(const ReceiptDetailsDialogResult &) const = default;
 };
 
+// What the order's receipts list answers when a failed receipt's tasks were retried there and
+// the receipt is complete now; closed otherwise, it answers none.
+struct OrderReceiptsDialogResult {
+    bool operator==(const OrderReceiptsDialogResult &) const = default;
+};
+
 class OrderServices {
 public:
     virtual ~OrderServices() = default;
@@ -85,6 +91,9 @@ public:
     virtual QCoro::Task<> onOpenOrderSearchSoldNotDelivered(QWidget *from);
     // The credit (return) of a settled order: the return order, or none when closed.
     virtual QCoro::Task<std::optional<Order>> openOrderCreditDialog(QWidget *from, Order order);
+    // Every receipt of the order, in any store of the tenant, to print again or to retry the
+    // tasks of a failed one.
+    virtual QCoro::Task<std::optional<OrderReceiptsDialogResult>> openOrderReceiptsDialog(QWidget *from, Order order);
 
     // The installed services, or nullptr. The caller keeps ownership.
     static OrderServices *current();

@@ -16,6 +16,7 @@
 #include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/orders/order_receipt_copy/order_receipt_print_order_view.h"
 #include "features/orders/order_receipt_copy/order_receipt_send_receipt_to_email_view.h"
+#include "features/orders/order_details_open/order_receipts_dialog.h"
 #include "l10n/app_localizations.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
@@ -74,6 +75,11 @@ OrderDeliveryTileHandle OrderServicesImpl::createOrderDeliveryTile(OrderReposito
 
 QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderCreditDialog(QWidget *from, Order order) {
     return OrderCreditDialog::open(from, std::move(order));
+}
+
+QCoro::Task<std::optional<OrderReceiptsDialogResult>> OrderServicesImpl::openOrderReceiptsDialog(QWidget *from,
+                                                                                                Order order) {
+    return OrderReceiptsDialog::open(from, std::move(order));
 }
 
 QCoro::Task<std::optional<Order>> OrderServicesImpl::openOrderDeliverDialog(QWidget *from, Order order,

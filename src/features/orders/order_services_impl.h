@@ -26,6 +26,7 @@ public:
     OrderDeliveryTileHandle createOrderDeliveryTile(OrderRepository &orderRepository,
                                                     TimeslotRepository &timeslotRepository,
                                                     OrderDeliveryTileArgs args) override;
+    QCoro::Task<std::optional<OrderReceiptsDialogResult>> openOrderReceiptsDialog(QWidget *from, Order order) override;
     QCoro::Task<std::optional<ReceiptDetailsDialogResult>> openReceiptDetailsDialog(QWidget *from,
                                                                                     ReceiptDetailsDialogArgs args) override;
     QCoro::Task<std::optional<Order>> onOpenOrderSearchParked(QWidget *from) override;

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <deque>
+#include <time.h>
 #include <QLineEdit>
 
 namespace palvik::test {
@@ -183,7 +184,8 @@ TEST_F(InvoicePaymentsDialogTest, ZeroDisablesRegisterAndFieldErrorsStopTheReque
     retype(day(2025, 11, 30));
     submitByKeys();
     EXPECT_EQ(dialog->paidAtField()->field()->shownError().value_or(""),
-              "The earliest the date can be is 01.12.2025");
+              "The earliest the date can be is 12/1/2025")
+        << "the day in the field's own (English) format, as typed";
     saveScreenshot(window.get(), "RegisterPaymentFieldError");
     settle();
     EXPECT_EQ(backend.appliedWrites("addPaymentForSettlement"), 0);
@@ -262,6 +264,35 @@ TEST_F(InvoicePaymentsDialogTest, ThePaymentsListShowsSixColumnsAndPrintsOnlyPay
 
     clickOn(first->findChild<GlobalButtonBody *>("paymentPrint"));
     ASSERT_TRUE(waitForRoute("OrderReceiptCopyDialog"));
+}
+
+TEST_F(InvoicePaymentsDialogTest, ThePaidColumnShowsTheDayWrittenWhateverTheMachinesZone) {
+    // West of UTC the stored midnight is the evening before in local time.
+    struct Zone {
+        QByteArray old = qgetenv("TZ");
+        Zone() {
+            qputenv("TZ", "America/New_York");
+            tzset();
+        }
+        ~Zone() {
+            qputenv("TZ", old);
+            tzset();
+        }
+    } zone;
+    api::PaymentResponseSchema a;
+    a.paymentUid = "payment-a";
+    a.amount = 50000;
+    a.paidAt = DateTime::fromQDateTime(QDateTime(QDate(2025, 12, 10), QTime(0, 0), Qt::UTC));
+    a.createdAt = DateTime::fromQDateTime(QDateTime(QDate(2025, 12, 11), QTime(9, 15), Qt::UTC));
+    backend.tenant().payments[invoiceUid] = {a};
+    PaymentsListDialog *dialog = openList();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->rows().size() == 1; }, 5000));
+    auto *paidAt = dialog->rows()[0]->findChild<QLabel *>("paymentPaidAt");
+    ASSERT_TRUE(paidAt);
+    EXPECT_EQ(paidAt->text(), "10.12.2025");
+    // The registration time is a moment, and is shown in local time.
+    EXPECT_EQ(dialog->rows()[0]->findChild<QLabel *>("paymentCreatedAt")->text(), "11.12.2025, 04:15");
 }
 
 TEST_F(InvoicePaymentsDialogTest, AFailedListReadOffersARetry) {

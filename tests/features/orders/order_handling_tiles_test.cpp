@@ -157,6 +157,15 @@ TEST_F(OrderHandlingTilesTest, WrapLayoutShowsTheSameTiles) {
     ASSERT_TRUE(waitForCountsState());
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(view), (QStringList{"Packing: 0 new", "Assembly: 0 new"}));
+    // The row of tiles stands in the middle of the grid, as much room left as right.
+    const QList<OrderHandlingTileWidget *> shown = view->tiles();
+    ASSERT_EQ(shown.size(), 2);
+    QWidget *grid = shown.first()->parentWidget();
+    const int left = shown.first()->geometry().left();
+    const int right = grid->width() - 1 - shown.last()->geometry().right();
+    EXPECT_GT(left, 0);
+    EXPECT_LE(std::abs(left - right), 1) << left << " " << right;
+    EXPECT_EQ(shown.first()->geometry().top(), shown.last()->geometry().top());
     saveScreenshot(window.get(), "order_handling_tiles_wrap");
 }
 

@@ -7,7 +7,9 @@
 #include "core/ui/orders/global_order_settlements_section_widget.h"
 #include "core/ui/orders/global_receipt_tasks_section_widget.h"
 #include "core/ui/orders/order_item_settlement_info.h"
+#include "core/ui/kit_animations.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/receipt_details/receipt_details_cubit.h"
 #include "features/orders/receipt_details/receipt_details_dialog.h"
 #include "features/orders/widgets/ehf_invoice_section.h"
@@ -283,6 +285,69 @@ TEST_F(ReceiptDetailsDialogTest, HoldingCtrlShiftMShowsTheMargin) {
     EXPECT_FALSE(dialog->cubit().state().showGrossProfit);
     keyUp(input(), Qt::Key_M, Qt::ControlModifier);
     keyUp(input(), Qt::Key_Control);
+}
+
+TEST_F(ReceiptDetailsDialogTest, PrintOrDownloadKeepsTheFirstFocusThroughTheFirstLoad) {
+    // A window shown besides the main one takes the activation, and the focus goes with it.
+    struct WindowWatch final : QObject {
+        QStringList shown;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show)
+                if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+                    shown << QString::fromLatin1(w->metaObject()->className()) + "/" + w->objectName();
+            return false;
+        }
+    };
+    setEhfExtension(true);
+    api::EhfInvoiceResponseSchema sent;
+    sent.statusOk = true;
+    sent.statusAt = DateTime::fromQDateTime(QDateTime(QDate(2025, 12, 2), QTime(8, 0), Qt::UTC));
+    backend.tenant().ehfInvoices[receiptUid] = sent;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "editable");
+        setTasks({pending("task-a"), complete("task-b")});
+        WindowWatch watch;
+        qApp->installEventFilter(&watch);
+        ReceiptDetailsDialog *dialog = openDetails(readOnly);
+        qApp->removeEventFilter(&watch);
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog->cubit().state().ehfInvoice.isComplete());
+        EXPECT_EQ(watch.shown, QStringList());
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+        EXPECT_EQ(QApplication::focusWidget(), dialog->printButton());
+        // The focus is real: Enter on the window opens the copy of this receipt.
+        keyTap(input(), Qt::Key_Return);
+        ASSERT_TRUE(waitForRoute(OrderReceiptCopyDialog::routeName()));
+        for (Route *r : host->routes()) r->dismiss();
+        settle();
+    }
+}
+
+TEST_F(ReceiptDetailsDialogTest, TheEhfStatusStaysAcrossChangesSoItsSwitchFadesIn) {
+    setEhfExtension(true);
+    api::EhfInvoiceResponseSchema sent;
+    sent.statusOk = true;
+    sent.statusAt = DateTime::fromQDateTime(QDateTime(QDate(2025, 12, 2), QTime(8, 0), Qt::UTC));
+    backend.tenant().ehfInvoices[receiptUid] = sent;
+    setTasks({complete("task-b")});
+    ReceiptDetailsDialog *dialog = openDetails();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(actions() && actions()->ehfSection());
+    QPointer<EhfInvoiceSection> section = actions()->ehfSection();
+    KitAnimations::setDurationScale(1);
+    // Working, then the status read again: the same section shows both, the second fading in.
+    clickOn(section->statusView()->refreshButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->cubit().state().ehfInvoice.isComplete(); }, 5000));
+    settle();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(actions()->ehfSection(), section.data());
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_TRUE(section->isFading());
+    clock.advance(EhfInvoiceSection::fadeMs);
+    EXPECT_FALSE(section->isFading());
+    ASSERT_TRUE(section->statusView());
+    EXPECT_EQ(section->statusView()->chipText(), "Sent");
+    KitAnimations::setDurationScale(0);
 }
 
 TEST_F(ReceiptDetailsDialogTest, ClosingAfterAChangeMakesTheOrderDetailsReadTheOrderAgain) {

@@ -486,7 +486,18 @@ void addSettlementRoutes(DevBackend &backend) {
         const bool anyFailed = std::any_of(tasks.cbegin(), tasks.cend(), [](const api::OrderReceiptTaskSchema &t) {
             return t.status == api::OrderReceiptTaskStatusENUM::failed;
         });
-        if (!anyFailed) tenant.receipt(call.param("receiptUid"))->orderReceiptState = api::OrderReceiptStateENUM::complete;
+        api::ReceiptResponseSchema *receipt = tenant.receipt(call.param("receiptUid"));
+        if (!anyFailed) receipt->orderReceiptState = api::OrderReceiptStateENUM::complete;
+        // The receipt's own short list follows its tasks.
+        if (!tasks.isEmpty()) {
+            receipt->tasks.clear();
+            for (const api::OrderReceiptTaskSchema &task : tasks) {
+                api::BasicOrderReceiptTaskSchema basic;
+                basic.taskType = task.taskType;
+                basic.status = task.status;
+                receipt->tasks << basic;
+            }
+        }
         return ok(api::OrderReceiptTaskListResponse{tasks});
     });
 

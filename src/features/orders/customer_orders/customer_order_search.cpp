@@ -114,20 +114,7 @@ QWidget *colorCodedInfo(const QString &text, QColor border, QColor fill, QColor 
     return entry;
 }
 
-QWidget *creatorCell(const Order &order) {
-    const QString name = order.tenantUserDisplayName;
-    auto *nameLabel = new GlobalElidedLabel(name, 2);
-    applyTextStyle(nameLabel, currentTextTheme().bodySmall.withColor(Qt::white));
-    auto *initials = new GlobalTouchUserInitialsWidget(std::nullopt, name);
-    initials->setFixedSize(20, 20);
-    QWidget *inner = rowOf({{initials, 0}, {nameLabel, 4}});
-    auto *chip = GlobalChipWidget::colorByNameHash(inner, name, false);
-    chip->setObjectName(QStringLiteral("creatorChip"));
-    QLabel *created = plainLabel(DateTimeX::toUserFacedTime(order.createdAt(), {.includeDate = true}),
-                                 currentTextTheme().bodySmall);
-    created->setObjectName(QStringLiteral("createdAt"));
-    return stack({chip, created}, 4, Qt::AlignLeft);
-}
+QWidget *creatorCell(const Order &order) { return userChipWithTime(order.tenantUserDisplayName, order.createdAt()); }
 
 QWidget *customerCell(const Order &order) {
     const ColorTheme &theme = currentColorTheme();

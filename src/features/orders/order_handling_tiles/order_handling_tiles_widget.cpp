@@ -172,6 +172,7 @@ void OrderHandlingTilesWidget::rebuild() {
     } else {
         auto *grid = new QWidget;
         auto *flow = new KitFlowLayout(grid, 14, 14);
+        flow->setCentred(true);
         for (QWidget *tile : tiles) flow->addWidget(tile);
         column->addWidget(grid);
     }

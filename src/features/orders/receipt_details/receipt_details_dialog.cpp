@@ -31,6 +31,7 @@
 #include "features/orders/order_details_open/invoice_payments/register_payment_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/receipt_details/receipt_details_cubit.h"
+#include "features/orders/widgets/ehf_invoice_section.h"
 #include "features/orders/widgets/order_invoice_actions_widget.h"
 #include "features/payment/payment_data.h"
 #include "features/payment/payment_services.h"
@@ -394,7 +395,10 @@ QWidget *ReceiptDetailsDialog::invoiceActionsFor(const ReceiptDetailsState &s, c
     a.onRefreshEhf = [c] {
         if (c) startUnawaited(c->onRefreshEhfStatus());
     };
-    return new OrderInvoiceActionsWidget(std::move(a));
+    if (!a.ehfStatus.isIdle()) a.ehfSection = ehfSection_;
+    auto *made = new OrderInvoiceActionsWidget(std::move(a));
+    if (made->ehfSection()) ehfSection_ = made->ehfSection();
+    return made;
 }
 
 QWidget *ReceiptDetailsDialog::buildActions() {

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace palvik {
 
 class DeviceManager;
+class EhfInvoiceSection;
 class GlobalButtonBody;
 class GlobalHoldShortcut;
 class Repositories;
@@ -85,6 +86,8 @@ private:
     QWidget *left_ = nullptr;
     GlobalButtonBody *print_ = nullptr;
     GlobalButtonBody *giftcard_ = nullptr;
+    // The EHF status survives the left column's rebuilds, so that its switches fade in.
+    QPointer<EhfInvoiceSection> ehfSection_;
     // What the left column was built from, without the one-shot outcomes.
     std::optional<ReceiptDetailsState> leftLook_;
     DialogOverlayHold overlay_;

@@ -65,8 +65,9 @@ EhfStatusWidget::EhfStatusWidget(const EhfInvoiceResponse &status, std::function
     }
     refresh_ = new GlobalButtonIcon({.icon = refreshIcon, .onPressed = std::move(onRefresh)});
     refresh_->setObjectName(QStringLiteral("ehfStatusRefresh"));
-    refresh_->setVisible(!sending);
+    // Placed before it is shown: shown without a parent it would open as a window of its own.
     row->addWidget(refresh_, 0, Qt::AlignVCenter);
+    refresh_->setVisible(!sending);
 }
 
 QString EhfStatusWidget::chipText() const { return chip_->text(); }
@@ -95,7 +96,10 @@ EhfInvoiceSection::EhfInvoiceSection(EhfInvoiceSectionArgs args, QWidget *parent
 void EhfInvoiceSection::setArgs(EhfInvoiceSectionArgs args) {
     const bool otherKind = args.status.status != args_.status.status;
     args_ = std::move(args);
-    if (current_) current_->deleteLater();
+    if (current_) {
+        current_->hide();
+        current_->deleteLater();
+    }
     resend_ = nullptr;
     error_ = nullptr;
     current_ = build();
@@ -103,6 +107,8 @@ void EhfInvoiceSection::setArgs(EhfInvoiceSectionArgs args) {
     current_->show();
     if (otherKind) fade_->start();
 }
+
+bool EhfInvoiceSection::isFading() const { return fade_->isRunning(); }
 
 EhfStatusWidget *EhfInvoiceSection::statusView() const {
     return current_ ? current_->findChild<EhfStatusWidget *>() : nullptr;

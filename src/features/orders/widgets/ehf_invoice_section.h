@@ -53,6 +53,8 @@ public:
     void setArgs(EhfInvoiceSectionArgs args);
 
     EhfStatusWidget *statusView() const;
+    // A status switch is fading in now.
+    bool isFading() const;
     GlobalButtonBody *resendButton() const { return resend_; }
     QLabel *errorLabel() const { return error_; }
 

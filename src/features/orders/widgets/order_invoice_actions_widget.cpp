@@ -53,9 +53,17 @@ OrderInvoiceActionsWidget::OrderInvoiceActionsWidget(OrderInvoiceActionsArgs arg
     if (row->count() > 0) column->addWidget(buttons);
     else delete buttons;
     if (!args.ehfStatus.isIdle()) {
-        ehf_ = new EhfInvoiceSection({std::move(args.ehfStatus), std::move(args.onRefreshEhf),
-                                      std::move(args.onResendEhf), args.ehfSending});
+        EhfInvoiceSectionArgs ehf{std::move(args.ehfStatus), std::move(args.onRefreshEhf),
+                                  std::move(args.onResendEhf), args.ehfSending};
+        if (args.ehfSection) {
+            ehf_ = args.ehfSection;
+            ehf_->setArgs(std::move(ehf));
+        } else {
+            ehf_ = new EhfInvoiceSection(std::move(ehf));
+        }
         column->addWidget(ehf_);
+    } else if (args.ehfSection) {
+        args.ehfSection->deleteLater();
     }
 }
 

@@ -28,6 +28,9 @@ struct OrderInvoiceActionsArgs {
     std::function<void()> onShowPayments;
     std::function<void()> onRefreshEhf;
     std::function<void()> onResendEhf;
+    // The section that showed this settlement's status before the actions were made again: it
+    // is taken over and given the new status, so that a switch of status fades in.
+    EhfInvoiceSection *ehfSection = nullptr;
 };
 
 class OrderInvoiceActionsWidget : public QWidget {

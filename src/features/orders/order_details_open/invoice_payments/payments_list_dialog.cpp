@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "auth/auth_cubit.h"
 #include "core/banners/banner_widget.h"
+#include "core/day_boundaries.h"
 #include "core/app_exception.h"
 #include "core/price.h"
 #include "core/service_type_icons.h"
@@ -57,6 +58,10 @@ QWidget *tableRow(const QList<QWidget *> &cells) {
     }
     return row;
 }
+
+// The paid date is a day written as UTC midnight (the wall clock read as UTC): its UTC date is the
+// day meant, whatever the machine's zone.
+DateTime paidDay(const DateTime &paidAt) { return localMidnight(calendarDate(paidAt.toUtc())); }
 
 QLabel *cell(const QString &text, const TextStyle &style, const QString &objectName = {}) {
     QLabel *label = plainLabel(text, style);
@@ -137,7 +142,7 @@ QWidget *PaymentsListDialog::buildTable(const PaymentsListState &state) {
             print = button;
         }
         QWidget *row = tableRow({cell(toPrice(p.amount).displayable(), body, QStringLiteral("paymentAmount")),
-                                 cell(formatDate(p.paidAt), body, QStringLiteral("paymentPaidAt")),
+                                 cell(formatDate(paidDay(p.paidAt)), body, QStringLiteral("paymentPaidAt")),
                                  cell(formatDateTime(p.createdAt), body, QStringLiteral("paymentCreatedAt")),
                                  cell(p.createdBy, body, QStringLiteral("paymentCreatedBy")),
                                  cell(p.externalReference, body, QStringLiteral("paymentExternalReference")), print});

@@ -112,7 +112,7 @@ RegisterPaymentDialog::RegisterPaymentDialog(OrderRepository &orderRepository, D
     GlobalDateFormFieldArgs date;
     date.label = t.paid();
     date.invalidFormatText = t.invalidDate();
-    date.outOfRangeText = t.dateCanEarliestBe(formatDate(earliest));
+    date.outOfRangeText = t.dateCanEarliestBe(GlobalDateFormFieldWidget::textOf(earliest));
     date.firstDate = earliest;
     date.lastDate = DateTime::fromFields({9999, 12, 31}, false).value_or(earliest);
     date.initialDate = state.paidAt;
