@@ -37,6 +37,8 @@
 #include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
 #include "features/report/turnover/turnover_report_dialog.h"
+#include "features/report/z_report/z_report_dialog.h"
+#include "features/report/cash_control_report/cash_control_report_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/orders/ui_functions/ready_made_order_searches.h"
@@ -247,6 +249,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     TillServices::install(parts.tillServices.get());
     registerTillViews();
     TurnoverReportDialog::registerView();
+    ZReportDialog::registerView();
+    CashControlReportDialog::registerView();
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();
