@@ -39,6 +39,8 @@
 #include "features/report/turnover/turnover_report_dialog.h"
 #include "features/report/warehouse_history/warehouse_history_dialog.h"
 #include "features/report/serial_history/serial_history_dialog.h"
+#include "features/report/z_report/z_report_dialog.h"
+#include "features/report/cash_control_report/cash_control_report_dialog.h"
 #include "features/till/till_services_impl.h"
 #include "features/orders/utils/order_reservation_info_spans.h"
 #include "features/orders/ui_functions/ready_made_order_searches.h"
@@ -252,6 +254,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     TurnoverReportDialog::registerView();
     WarehouseHistoryDialog::registerView();
     SerialHistoryDialog::registerView();
+    ZReportDialog::registerView();
+    CashControlReportDialog::registerView();
     parts.customerServices = std::make_unique<CustomerServicesImpl>();
     CustomerServices::install(parts.customerServices.get());
     registerCustomerViews();

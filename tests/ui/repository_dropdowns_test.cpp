@@ -30,6 +30,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "kit_panel.h"
 #include "kit_backend.h"
+#include "support/drop_down_rows.h"
 #include "support/screenshot.h"
 
 #include <QLabel>
@@ -67,19 +68,6 @@ bool faceShows(const std::function<GlobalDropDownButtonCore *()> &drop, const QS
     const bool shown = QTest::qWaitFor([&] { return drop() && drop()->face()->text() == text; }, 5000);
     settle();
     return shown;
-}
-
-// Opens the menu and clicks the row with this text; false when there is none.
-bool chooseRow(GlobalDropDownButtonCore *drop, const QString &text) {
-    drop->openMenu();
-    settle();
-    for (QLabel *label : drop->menu()->findChildren<QLabel *>(QStringLiteral("dropdownRowText")))
-        if (label->text() == text) {
-            QTest::mouseClick(label->parentWidget(), Qt::LeftButton);
-            settle();
-            return true;
-        }
-    return false;
 }
 
 class RepositoryDropdownTest : public KitPanelTest {
@@ -303,7 +291,7 @@ TEST_F(RepositoryDropdownTest, StockLinesShowTheirStockOnlyForAStockProduct) {
     EXPECT_EQ(qobject_cast<QLabel *>(withStock->face()->trailing())->text(), QStringLiteral("2,5 in stock"));
     EXPECT_EQ(service->face()->trailing(), nullptr);
     EXPECT_EQ(withStock->face()->floatingLabel(), QStringLiteral("Select warehouse *"));
-    ASSERT_TRUE(chooseRow(info, QStringLiteral("Back room")));
+    ASSERT_TRUE(chooseDropDownRow(info, QStringLiteral("Back room")));
     EXPECT_EQ(chosen, (WarehouseInfo{QStringLiteral("Back room"), QStringLiteral("w1")}));
 }
 
@@ -437,7 +425,7 @@ TEST_F(RepositoryDropdownTest, DeviceReasonsByCodeAndOptionalWhenAsked) {
     EXPECT_EQ(menuTexts(optional), (QStringList{QStringLiteral("Blank"), QStringLiteral("D10"), QStringLiteral("D2"),
                                                 QStringLiteral("DA")}));
     // The empty choice hands on none.
-    ASSERT_TRUE(chooseRow(optional, QStringLiteral("Blank")));
+    ASSERT_TRUE(chooseDropDownRow(optional, QStringLiteral("Blank")));
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes.front(), std::nullopt);
 }

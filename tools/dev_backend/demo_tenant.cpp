@@ -399,7 +399,17 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
     }
 
     t.lastOrderUid = read.textOr(seed, "lastOrderUid", top);
-    if (script.seedDevicePrinters) t.devicePrinters = demoDevicePrinters();
+    if (script.seedDevicePrinters) {
+        t.devicePrinters = demoDevicePrinters();
+        // The store's printers: the device's own and one in the office that prints everything.
+        for (const api::BasicPrinterResponseSchema &p : t.devicePrinters)
+            t.storePrinters << storePrinter(p.printerUid, p.name, p.type, p.availablePrintActions, script.storeUid);
+        t.storePrinters << storePrinter(QStringLiteral("dev-printer-office"), QStringLiteral("Office printer"),
+                                        api::PrinterTypeENUM::general,
+                                        {api::AvailablePrintActionENUM::receipt, api::AvailablePrintActionENUM::exchangenote,
+                                         api::AvailablePrintActionENUM::picknote, api::AvailablePrintActionENUM::shortagenote},
+                                        script.storeUid);
+    }
     for (const Json &r : seed.value("receipts", Json::array())) {
         api::ReceiptResponseSchema receipt;
         receipt.orderReceiptUid = read.text(r, "uid", QStringLiteral("a receipt"));
@@ -496,6 +506,36 @@ QList<api::BasicPrinterResponseSchema> DemoTenant::demoDevicePrinters() {
     label.type = api::PrinterTypeENUM::label;
     label.availablePrintActions = {api::AvailablePrintActionENUM::pickupLabel, api::AvailablePrintActionENUM::product};
     return {receipt, label};
+}
+
+QList<api::BasicPrinterResponseSchema> DemoTenant::receiptChoicePrinters() {
+    QList<api::BasicPrinterResponseSchema> out;
+    for (const char *name : {"b", "A"}) {
+        api::BasicPrinterResponseSchema p;
+        p.printerUid = QStringLiteral("dev-printer-") + QString::fromLatin1(name);
+        p.name = QString::fromLatin1(name);
+        p.type = api::PrinterTypeENUM::receipt;
+        p.availablePrintActions = {api::AvailablePrintActionENUM::receipt};
+        out << p;
+    }
+    return out;
+}
+
+api::PrinterResponseSchema DemoTenant::storePrinter(const QString &uid, const QString &name, api::PrinterTypeENUM type,
+                                                    QList<api::AvailablePrintActionENUM> actions,
+                                                    const QString &storeUid) {
+    api::PrinterResponseSchema p;
+    p.printerUid = uid;
+    p.storeUid = storeUid;
+    p.name = name;
+    p.type = type;
+    p.path = QStringLiteral("/printers/") + uid;
+    p.availablePrintActions = std::move(actions);
+    p.createdBy = QStringLiteral("dev-user-1");
+    p.lastModifiedBy = QStringLiteral("dev-user-1");
+    p.createdAt = *DateTime::parseIso8601(u"2026-01-05T08:00:00.000Z");
+    p.lastModifiedAt = p.createdAt;
+    return p;
 }
 
 bool DemoTenant::hasDevicePrinter(const QString &printerUid) const {

@@ -7,6 +7,7 @@
 #include "api/gen/available_order_payment_method_response_schema.h"
 #include "api/gen/brand_response_schema.h"
 #include "api/gen/basic_printer_response_schema.h"
+#include "api/gen/printer_response_schema.h"
 #include "api/gen/consent_schema.h"
 #include "api/gen/country_schema.h"
 #include "api/gen/currency_response_schema.h"
@@ -302,6 +303,8 @@ public:
     QHash<QString, QString> priceBatchRefusals;
     // The device's printers, as its information lists them; the backend prints on these.
     QList<api::BasicPrinterResponseSchema> devicePrinters;
+    // Every printer of the tenant's stores, as the printer search lists them; none in the seed.
+    QList<api::PrinterResponseSchema> storePrinters;
     // The file name order PDFs come with; "order-<number>.pdf" when none.
     std::optional<QString> orderPdfFileName;
     // The tenant's handlings; none: the seed's two active ones and an inactive one.
@@ -314,6 +317,12 @@ public:
     // A receipt printer that also prints gift-card bar codes, and a label printer for pick-up
     // labels: what the program's device starts with.
     static QList<api::BasicPrinterResponseSchema> demoDevicePrinters();
+    // Two receipt printers listed as "b", then "A": the receipt asks which one.
+    static QList<api::BasicPrinterResponseSchema> receiptChoicePrinters();
+    // A store printer with the fields the search answers; it supports actions.
+    static api::PrinterResponseSchema storePrinter(const QString &uid, const QString &name, api::PrinterTypeENUM type,
+                                                   QList<api::AvailablePrintActionENUM> actions,
+                                                   const QString &storeUid);
     // The product with exactly this bar code or SKU.
     const DemoProduct *productByCode(const QString &code) const;
     api::OrderResponseSchema *order(const QString &uid);

@@ -13,17 +13,17 @@ GlobalButtonArgs outlineArgs(GlobalButtonArgs args) {
     return args;
 }
 
-GlobalButtonColors outlineColors(bool destructive) {
-    const ColorTheme &theme = currentColorTheme();
-    const QColor fg = destructive ? theme.error : theme.outlineButtonForeground();
-    return {fg, Qt::white, fg};
-}
-
 } // namespace
 
 GlobalButtonOutline::GlobalButtonOutline(GlobalButtonArgs args, QWidget *parent)
-    : GlobalButtonBody(outlineArgs(args), outlineColors(args.destructive), Chrome::filled, parent) {
+    : GlobalButtonBody(outlineArgs(args), colorsFor(args.destructive), Chrome::filled, parent) {
     setObjectName(QStringLiteral("globalButtonOutline"));
+}
+
+GlobalButtonColors GlobalButtonOutline::colorsFor(bool destructive) {
+    const ColorTheme &theme = currentColorTheme();
+    const QColor fg = destructive ? theme.error : theme.outlineButtonForeground();
+    return {fg, Qt::white, fg};
 }
 
 } // namespace palvik

@@ -11,6 +11,7 @@ class GlobalButtonOutline : public GlobalButtonBody {
 public:
     // args.large and args.autofocus are not used.
     explicit GlobalButtonOutline(GlobalButtonArgs args, QWidget *parent = nullptr);
+    static GlobalButtonColors colorsFor(bool destructive);
 };
 
 } // namespace palvik

@@ -21,13 +21,15 @@ QList<BasicPrinter> printersForAction(AvailablePrintActionENUM action, std::opti
     return printersForAction(DeviceManager::instance().deviceInfo(), action, type);
 }
 
-std::optional<QString> pickAutoPrinterForAction(const DeviceInfo &device) {
-    const QList<BasicPrinter> printers = printersForAction(device, AvailablePrintActionENUM::pickupLabel);
+std::optional<QString> pickAutoPrinterForAction(const DeviceInfo &device, AvailablePrintActionENUM action) {
+    const QList<BasicPrinter> printers = printersForAction(device, action);
     if (printers.isEmpty()) return std::nullopt;
     return printers.first().printerUid;
 }
 
-std::optional<QString> pickAutoPrinterForAction() { return pickAutoPrinterForAction(DeviceManager::instance().deviceInfo()); }
+std::optional<QString> pickAutoPrinterForAction(AvailablePrintActionENUM action) {
+    return pickAutoPrinterForAction(DeviceManager::instance().deviceInfo(), action);
+}
 
 QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
                                                              std::optional<PrinterTypeENUM> type) {
@@ -36,7 +38,18 @@ QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, Avai
     QList<BasicPrinter> printers = printersForAction(device, action, type);
     if (printers.isEmpty()) co_return std::nullopt;
     if (printers.size() == 1) co_return printers.first().printerUid;
-    co_return co_await PrinterSelectionDialog::open(from, action, std::move(printers));
+    auto choice = PrinterSelectionDialog::open(from, action, std::move(printers), false);
+    co_return co_await std::move(choice);
+}
+
+QCoro::Task<std::optional<QString>> onOpenMorePrintersDialog(QWidget *from, AvailablePrintActionENUM action,
+                                                             std::optional<PrinterTypeENUM> type) {
+    AppScope *scope = AppScope::of(from);
+    const DeviceInfo &device = scope ? scope->deviceManager().deviceInfo() : DeviceManager::instance().deviceInfo();
+    // The list goes with the dialog but is not shown: the dialog lists the store's printers.
+    QList<BasicPrinter> printers = printersForAction(device, action, type);
+    auto choice = PrinterSelectionDialog::open(from, action, std::move(printers), true);
+    co_return co_await std::move(choice);
 }
 
 } // namespace palvik

@@ -23,13 +23,19 @@ QList<BasicPrinter> printersForAction(const DeviceInfo &device, AvailablePrintAc
 QList<BasicPrinter> printersForAction(AvailablePrintActionENUM action,
                                       std::optional<PrinterTypeENUM> type = std::nullopt);
 
-// The first device printer for pick-up labels, or none.
-std::optional<QString> pickAutoPrinterForAction(const DeviceInfo &device);
-std::optional<QString> pickAutoPrinterForAction();
+// The first device printer for the action (every caller prints pick-up labels), or none.
+std::optional<QString> pickAutoPrinterForAction(const DeviceInfo &device,
+                                                AvailablePrintActionENUM action = AvailablePrintActionENUM::pickupLabel);
+std::optional<QString> pickAutoPrinterForAction(AvailablePrintActionENUM action = AvailablePrintActionENUM::pickupLabel);
 
 // No printer gives none, one its uid without asking, several the user's choice in the
 // selection dialog (none when dismissed). The device is the one of the screen's scope.
 QCoro::Task<std::optional<QString>> onSelectPrinterForAction(QWidget *from, AvailablePrintActionENUM action,
+                                                             std::optional<PrinterTypeENUM> type = std::nullopt);
+
+// "Choose another printer": the selection dialog over every printer of the device's store that
+// supports the action, whatever its type; the chosen uid or none.
+QCoro::Task<std::optional<QString>> onOpenMorePrintersDialog(QWidget *from, AvailablePrintActionENUM action,
                                                              std::optional<PrinterTypeENUM> type = std::nullopt);
 
 } // namespace palvik

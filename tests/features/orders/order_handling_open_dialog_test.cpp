@@ -269,11 +269,13 @@ TEST_F(OrderHandlingOpenDialogTest, ThePrinterDropDownOffersTheActionsPrintersWi
     args.printerType = PrinterTypeENUM::label;
     args.selectedPrinter = chosen;
     FuturePrinterDropdownWidget w(manager->deviceInfo(), args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.dropDown() != nullptr; }, 3000));
     ASSERT_TRUE(w.dropDown()->value());
     EXPECT_EQ(w.dropDown()->value()->name, QString("Label printer"));
     args.action = AvailablePrintActionENUM::pickNote;
     args.selectedPrinter.reset();
     FuturePrinterDropdownWidget receipt(manager->deviceInfo(), args);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receipt.dropDown() != nullptr; }, 3000));
     EXPECT_FALSE(receipt.dropDown()->value());
 }
 

@@ -12,6 +12,7 @@
 #include "core/ui/kit_animations.h"
 #include "core/ui/root_route_host.h"
 #include "core/ui/route_host.h"
+#include "core/user_manager.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/order_repository.h"
 #include "dev_backend/demo_tenant.h"
@@ -86,6 +87,15 @@ protected:
         runs_.clear();
         GlobalBanner::clearBanner();
         AuthFixture::TearDown();
+    }
+
+    // Signs in a seller of the demo store, as the screens that read the user need.
+    void signInSeller() {
+        TeskalUser user;
+        user.userName = QStringLiteral("seller");
+        user.tenantUid = backend.script().tenantUid;
+        user.storeUid = backend.script().storeUid;
+        UserManager::instance().setUser(user);
     }
 
     // Switches the tenant's deviations extension; the next filter built reads it.

@@ -117,12 +117,21 @@ TEST_F(CloseTillDialogTest, ARefusedCloseKeepsEveryEntryAndTheNextConfirmSendsTh
     confirmOnce();
     ASSERT_TRUE(QTest::qWaitFor([&] { return till().state().closeTillState.isError(); }, 5000));
     EXPECT_TRUE(bannerText().contains("The till service is down")) << bannerText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content()->findChild<CloseTillDialog *>() == d; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content() == d; }, 5000));
+    EXPECT_EQ(d->width(), GlobalDialog::defaultWidth) << "pushed as a dialog, at the dialogs' width";
     EXPECT_EQ(d->countedField()->text(), "1 234");
     EXPECT_EQ(d->depositField()->text(), "1 000");
     EXPECT_EQ(d->cashDetails().size(), 9);
     const nlohmann::json first = lastBody("POST");
+    // Escape does not close it while the close runs under the overlay.
+    devbackend::HeldAnswer held = backend.holdNext("POST", tillStatusPath);
     confirmOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
+    keyTap(input(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_EQ(topRoute()->content(), d);
+    held.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     EXPECT_EQ(*answer, std::optional<bool>(true));
     EXPECT_EQ(lastBody("POST"), first);

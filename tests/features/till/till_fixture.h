@@ -36,11 +36,7 @@ protected:
     }
     void SetUp() override {
         OrderScreensFixture::SetUp();
-        TeskalUser user;
-        user.userName = QStringLiteral("seller");
-        user.tenantUid = backend.script().tenantUid;
-        user.storeUid = backend.script().storeUid;
-        UserManager::instance().setUser(user);
+        signInSeller();
     }
     TillCubit &till() const { return scope->tillCubit(); }
     // Types into a counting row's field after selecting all of it, as focus does.

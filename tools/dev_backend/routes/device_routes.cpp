@@ -15,6 +15,8 @@
 #include "api/gen/tenant_user_update_request_schema.h"
 #include "api/gen/till_cash_report_response_schema.h"
 #include "api/gen/till_list_response.h"
+#include "api/gen/printer_request_search_schema.h"
+#include "api/gen/printer_list_response.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/request_body.h"
 #include "dev_backend/routes/route_support.h"
@@ -367,6 +369,18 @@ void addDeviceRoutes(DevBackend &backend) {
         return ok(deviceCashReport(backend));
     });
     // The store's tills: the device's, then the others in the order of the seed.
+    // The printers of the store the body names, one page.
+    backend.serve<api::PrinterRequestSearchSchema>(
+        "searchPrinters", [&backend](const Call &call, const api::PrinterRequestSearchSchema &body) {
+            const PageRequest page = pageOf(call);
+            QList<api::PrinterResponseSchema> ofStore;
+            for (const api::PrinterResponseSchema &p : backend.tenant().storePrinters)
+                if (!body.storeUid || p.storeUid == *body.storeUid) ofStore << p;
+            api::PrinterListResponse answer;
+            answer.items = ofStore.mid(page.offset(), page.size);
+            answer.paging = pagingOf(ofStore.size(), page.number, page.size);
+            return ok(answer);
+        });
     backend.serve("listTills", [&backend](const Call &) {
         api::TillListResponse page;
         if (!backend.tenant().noTill) page.items << tillOf(backend.script(), backend.tenant());

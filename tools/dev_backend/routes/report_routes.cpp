@@ -2,6 +2,7 @@
 // outlet and a seasonal pop-up store that has left the store list but still has turnover), their
 // sellers, the product groups with and without sub-groups, the products and the orders, added up
 // per level for the requested period. Today's sales and yesterday's count on the backend's clock.
+#include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/settlement_response_schema.h"
 #include "api/gen/store_turnover_response.h"
@@ -394,6 +395,33 @@ void addReportRoutes(DevBackend &backend) {
             answer.total = totalOf(total);
             return ok(answer);
         });
+
+    // The till-day documents: a one-page PDF naming the store, the till and the day asked for.
+    const auto reportFile = [](const QString &title, const QStringList &lines, const QString &fileName) {
+        api::Base64EncodedFileContentSchema file;
+        file.content = QString::fromLatin1(onePagePdf(title, lines).toBase64());
+        file.contentType = QStringLiteral("application/pdf");
+        file.filename = fileName;
+        return ok(file);
+    };
+    const auto dayOf = [](const Call &call) -> std::optional<QString> {
+        const nlohmann::json body = nlohmann::json::parse(call.request.body.toStdString(), nullptr, false);
+        if (!body.is_object() || !body.value("date", nlohmann::json()).is_string()) return std::nullopt;
+        return QString::fromStdString(body["date"].get<std::string>());
+    };
+    backend.userRoute("POST", QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/tills/{tillUid}/xzreport/download"),
+                      [reportFile, dayOf](const Call &call) {
+                          const std::optional<QString> day = dayOf(call);
+                          if (!day) return badRequest(QStringLiteral("date is required"));
+                          return reportFile(QStringLiteral("Z report"), {call.param("storeUid"), call.param("tillUid"), *day},
+                                            QStringLiteral("z-report-") + *day + QStringLiteral(".pdf"));
+                      });
+    backend.serve("getCashControlPerTillAndPaymentmethodAsFile", [reportFile, dayOf](const Call &call) {
+        const std::optional<QString> day = dayOf(call);
+        if (!day) return badRequest(QStringLiteral("date is required"));
+        return reportFile(QStringLiteral("Cash control report"), {call.param("storeUid"), *day},
+                          QStringLiteral("cash-control-") + *day + QStringLiteral(".pdf"));
+    });
 }
 
 } // namespace palvik::devbackend

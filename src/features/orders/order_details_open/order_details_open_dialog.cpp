@@ -657,6 +657,7 @@ void OrderDetailsOpenDialog::rebuildActions() {
             p.disabled = row.disabled;
             p.leftAligned = true;
             p.expandWidth = true;
+            p.moreOptions = true;
             p.onPrint = [self, pickup](const QString &uid) {
                 if (!self) return;
                 startUnawaited(pickup ? self->onPickupLabel(uid) : self->onExchangeNote(uid), self);

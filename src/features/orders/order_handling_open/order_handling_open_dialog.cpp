@@ -561,6 +561,7 @@ OrderHandlingOpenDialogRightSideSectionWidget::OrderHandlingOpenDialogRightSideS
         p.disabled = disabled;
         p.leftAligned = true;
         p.expandWidth = true;
+        p.moreOptions = true;
         auto *b = new GlobalPrintActionButton(device, std::move(p));
         b->setObjectName(name);
         col->addWidget(b);

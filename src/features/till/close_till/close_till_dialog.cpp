@@ -194,8 +194,10 @@ QCoro::Task<std::optional<bool>> CloseTillDialog::open(QWidget *from) {
     const Till till = data ? data->till : scope->deviceManager().deviceInfo().tillInfo;
     if (till.hasCashDrawer()) {
         auto *dialog = new CloseTillDialog(holder, till.hasCashDrawerWithControl());
-        auto *listener = new TillCubitListener(holder, dialog);
-        co_return co_await RouteHost::open<bool>(from, listener, RouteOptions{.name = QStringLiteral("CloseTillDialog")});
+        // Pushed as a dialog: its width, and no close under the overlay. The listener only listens.
+        auto *listener = new TillCubitListener(holder, new QWidget, dialog);
+        listener->hide();
+        co_return co_await GlobalDialog::open<bool>(from, dialog, QStringLiteral("CloseTillDialog"));
     }
     QPointer<QWidget> caller(from);
     const bool confirmed = co_await openCloseTillConfirmDialog(from, std::nullopt);
