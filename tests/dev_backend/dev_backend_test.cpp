@@ -286,7 +286,7 @@ TEST_F(DevBackendOrderTest, BodiesAreReadByTheirDeclaredRecordAndUnknownOrUnserv
         {"POST", itemsPath(), "[1,2", 400, "ErrBadRequest", "not JSON"},
         {"POST", itemsPath(), lineBody(), 200, "", ""},
         {"GET", "/tenants/dev-tenant-1/no-such-thing", {}, 404, "ErrNotFound", "/tenants/dev-tenant-1/no-such-thing"},
-        {"GET", "/tenants/dev-tenant-1/campaigns/c1", {}, 501, "ErrNotImplemented", "getCampaign"},
+        {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/serviceshipments", {}, 501, "ErrNotImplemented", "listServiceShipments"},
         // A literal segment wins over a placeholder: "access" is its own operation.
         {"GET", "/tenants/dev-tenant-1/stores/dev-store-1/warehouses/access", {}, 200, "", "warehouseAccessUid"},
     };
@@ -297,7 +297,7 @@ TEST_F(DevBackendOrderTest, BodiesAreReadByTheirDeclaredRecordAndUnknownOrUnserv
         EXPECT_TRUE(reply.raw.contains(c.messagePart)) << reply.raw.toStdString();
     }
     EXPECT_EQ(backend.appliedWrites("createOrderItem"), 1);
-    EXPECT_TRUE(backend.unservedOperations().contains("getCampaign"));
+    EXPECT_TRUE(backend.unservedOperations().contains("listServiceShipments"));
     EXPECT_FALSE(backend.unservedOperations().contains("createOrderSettlement"));
 }
 

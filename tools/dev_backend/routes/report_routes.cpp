@@ -2,6 +2,7 @@
 // outlet and a seasonal pop-up store that has left the store list but still has turnover), their
 // sellers, the product groups with and without sub-groups, the products and the orders, added up
 // per level for the requested period. Today's sales and yesterday's count on the backend's clock.
+#include "api/gen/cash_control_report_pdf_request_schema.h"
 #include "api/gen/base64_encoded_file_content_schema.h"
 #include "api/gen/order_response_schema.h"
 #include "api/gen/settlement_response_schema.h"
@@ -416,7 +417,9 @@ void addReportRoutes(DevBackend &backend) {
                           return reportFile(QStringLiteral("Z report"), {call.param("storeUid"), call.param("tillUid"), *day},
                                             QStringLiteral("z-report-") + *day + QStringLiteral(".pdf"));
                       });
-    backend.serve("getCashControlPerTillAndPaymentmethodAsFile", [reportFile, dayOf](const Call &call) {
+    backend.serve<api::CashControlReportPDFRequestSchema>(
+        "getCashControlPerTillAndPaymentmethodAsFile",
+        [reportFile, dayOf](const Call &call, const api::CashControlReportPDFRequestSchema &) {
         const std::optional<QString> day = dayOf(call);
         if (!day) return badRequest(QStringLiteral("date is required"));
         return reportFile(QStringLiteral("Cash control report"), {call.param("storeUid"), *day},

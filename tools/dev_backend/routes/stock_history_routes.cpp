@@ -5,6 +5,8 @@
 // every kind) and SN2 (received on "dev-receivement-loose", a receivement without a purchase
 // order, which only the running program's demo holds).
 #include "api/gen/serial_timeline_list_response.h"
+#include "api/gen/stock_log_search_request_schema.h"
+#include "api/gen/warehouse_stock_log_request_schema.h"
 #include "api/gen/stock_log_list_response.h"
 #include "api/gen/warehouse_stock_log_list_response.h"
 #include "core/time_source.h"
@@ -295,7 +297,8 @@ void addStockHistoryRoutes(DevBackend &backend) {
     seedInternalOrders(tenant);
     seedTimelines(tenant, backend.script().seedOrders);
 
-    backend.serve("listWarehouseStockHistory", [&backend, &tenant](const Call &call) {
+    backend.serve<api::WarehouseStockLogRequestSchema>(
+        "listWarehouseStockHistory", [&backend, &tenant](const Call &call, const api::WarehouseStockLogRequestSchema &) {
         const LogSearch search = searchOf(call);
         if (!search.period.valid) return badPeriod();
         QList<api::WarehouseStockLogResponseSchema> logs = logsIn(backend, tenant, search);
@@ -311,7 +314,8 @@ void addStockHistoryRoutes(DevBackend &backend) {
         return ok(answer);
     });
 
-    backend.serve("listWarehouseProductStockHistory", [&backend, &tenant](const Call &call) {
+    backend.serve<api::StockLogSearchRequestSchema>(
+        "listWarehouseProductStockHistory", [&backend, &tenant](const Call &call, const api::StockLogSearchRequestSchema &) {
         const LogSearch search = searchOf(call);
         if (!search.period.valid) return badPeriod();
         QList<api::WarehouseStockLogResponseSchema> logs = logsIn(backend, tenant, search);
