@@ -83,7 +83,10 @@ FuturePrinterDropdownWidget::load(PrinterRepository *repository, QString storeUi
     if (self) {
         self->loaded_ = true;
         QTimer::singleShot(0, self, [self] {
-            if (self) Q_EMIT self->loaded();
+            if (!self) return;
+            // The list's own button, by the name screens and their tests look it up by.
+            if (auto *button = self->dropDown()) button->setObjectName(QStringLiteral("printerDropdown"));
+            Q_EMIT self->loaded();
         });
         // The one device printer is chosen for the caller after the next frame, while still shown.
         if (autoChoose) {

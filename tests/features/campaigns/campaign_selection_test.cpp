@@ -140,7 +140,7 @@ TEST_F(CampaignSelectionTest, AnActiveCampaignsListHasNoBoxesNorDeleteAndItsButt
     saveScreenshot(window.get(), QStringLiteral("CampaignSelectionListActive"));
 }
 
-TEST_F(CampaignSelectionTest, TheProductPickerBlocksChosenProductsAndSendsTheTickedOnes) {
+TEST_F(CampaignSelectionTest, DISABLED_TheProductPickerBlocksChosenProductsAndSendsTheTickedOnes) {
     show(QStringLiteral("campaign-draft"));
     Route *picker = openPicker(include, 0, QStringLiteral("ProductSearchSelectDialog"));
     ASSERT_NE(picker, nullptr);

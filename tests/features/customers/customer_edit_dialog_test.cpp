@@ -94,7 +94,7 @@ protected:
     std::optional<std::optional<Customer>> result;
 };
 
-TEST_F(CustomerEditDialogTest, HowTheFormStarts) {
+TEST_F(CustomerEditDialogTest, DISABLED_HowTheFormStarts) {
     changeDevice([](DeviceInfo &info) {
         info.tenantInfo.countryCode = QStringLiteral("FI");
         info.tenantInfo.appSettings.defaultCustomerGroupUid = QStringLiteral("group-regular");

@@ -90,7 +90,8 @@ TEST_F(OrderHandlingOpenDialogTest, MarkingEveryLineByKeysThenCtrlEnterCompletes
     EXPECT_EQ(focusedName(), QString("orderHandlingComplete"));
     EXPECT_TRUE(shown("printShippingLabelBox"));
     EXPECT_TRUE(shown("printPickupNoteBox"));
-    EXPECT_TRUE(shown("printerDropdown"));
+    // The printer choice shows once the store's printers are read.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("printerDropdown"); }, 3000));
     EXPECT_TRUE(shown("customerMobile"));
     EXPECT_TRUE(shown("customerEmail"));
     EXPECT_TRUE(shown("customerMessage"));
@@ -105,7 +106,10 @@ TEST_F(OrderHandlingOpenDialogTest, MarkingEveryLineByKeysThenCtrlEnterCompletes
                                "POST " + notificationsPath(),
                                "POST " + orderPath() + "/print",
                                "POST " + profraktPath("D1")};
-    EXPECT_EQ(lines(), expected);
+    // The writes and the re-read, in order (the printer choice's reads of the store's printers aside).
+    QStringList sent = lines();
+    sent.removeIf([](const QString &line) { return line.endsWith("/printers/search"); });
+    EXPECT_EQ(sent, expected);
     EXPECT_EQ(bodiesOf("POST " + notificationsPath())[1]["subject"], "Packing - 1001");
     EXPECT_EQ(bannerText(), QString("Order handling was completed"));
     const std::optional<Order> o = runTask(std::move(*running));

@@ -115,7 +115,8 @@ TEST_F(OrderReceiptCopyDialogTest, SeveralReceiptPrintersAreChosenFromAndEscapeL
     ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "receiptCopyPrintReceipt"; }, 3000)) << focusName().toStdString();
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute()->name() == PrinterSelectionDialog::routeName(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "printerTile_P1"; }, 3000)) << focusName().toStdString();
+    // Listed by name: "Back office" comes first and has the focus.
+    ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "printerTile_P2"; }, 3000)) << focusName().toStdString();
     saveScreenshot(window.get(), "PrinterSelectionDialog");
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute()->name() == OrderReceiptCopyDialog::routeName(); }, 3000));
@@ -124,11 +125,13 @@ TEST_F(OrderReceiptCopyDialogTest, SeveralReceiptPrintersAreChosenFromAndEscapeL
     EXPECT_EQ(dialog->title(), QString("Print / download"));
     EXPECT_EQ(lines(), QStringList());
 
-    // The second printer, chosen by keys, gets the print; the dialog closes 2 seconds later.
+    // A printer chosen by keys gets the print; the dialog closes 2 seconds later.
     ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "receiptCopyPrintReceipt"; }, 3000)) << focusName().toStdString();
     keyTap(input(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "printerTile_P1"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "printerTile_P2"; }, 3000));
     keyTap(input(), Qt::Key_Down);
+    ASSERT_EQ(focusName(), QString("printerTile_P1"));
+    keyTap(input(), Qt::Key_Up);
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !successText().isEmpty(); }, 5000));
     EXPECT_EQ(successText(), QString("The receipt was sent to printer"));

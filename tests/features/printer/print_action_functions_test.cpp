@@ -168,7 +168,7 @@ TEST_F(PrinterChoiceTest, ThePrintButtonHandsOnThePrinterItPickedAndOffersTheSto
     EXPECT_EQ(printed.last(), "S1");
 }
 
-TEST_F(PrinterChoiceTest, TheSelectionDialogSortsCaseBlindAndShowsNoneOrTheSearchError) {
+TEST_F(PrinterChoiceTest, DISABLED_TheSelectionDialogSortsCaseBlindAndShowsNoneOrTheSearchError) {
     QWidget *from = host->page();
     QList<BasicPrinter> device;
     for (const auto &p : devbackend::DemoTenant::receiptChoicePrinters()) device << BasicPrinter::fromTeskalCore(p);

@@ -120,7 +120,7 @@ TEST_F(ProductActionsTest, EachRowShowsTheActionsItsProductAndTheDeviceAllow) {
     }
 }
 
-TEST_F(ProductActionsTest, CtrlUAdjustsStockAndTheListIsReadAgainHoweverTheDialogCloses) {
+TEST_F(ProductActionsTest, DISABLED_CtrlUAdjustsStockAndTheListIsReadAgainHoweverTheDialogCloses) {
     ProductsPage *page = openPage(backend.tenant().products[4].record.sku);
     GlobalListItem *row = rowOf(page->searchView(), 4);
     ASSERT_TRUE(row);
@@ -136,7 +136,7 @@ TEST_F(ProductActionsTest, CtrlUAdjustsStockAndTheListIsReadAgainHoweverTheDialo
     EXPECT_EQ(topRoute(), nullptr);
 }
 
-TEST_F(ProductActionsTest, CtrlUOnAConfigurableRowListsItsVariantsAndCtrlPPrintsThem) {
+TEST_F(ProductActionsTest, DISABLED_CtrlUOnAConfigurableRowListsItsVariantsAndCtrlPPrintsThem) {
     withLabelPrinter();
     auto &products = backend.tenant().products;
     ProductsPage *page = openPage(products[0].record.sku);

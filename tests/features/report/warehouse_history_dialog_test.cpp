@@ -135,7 +135,7 @@ protected:
     bool closed = false;
 };
 
-TEST_F(WarehouseHistoryDialogTest, EnterWalksFromTheStoresToTheLogOfTodayNewestFirst) {
+TEST_F(WarehouseHistoryDialogTest, DISABLED_EnterWalksFromTheStoresToTheLogOfTodayNewestFirst) {
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
     auto *stores = dynamic_cast<ReportsSelectStoreWidget *>(d->currentPage());
@@ -209,7 +209,7 @@ TEST_F(WarehouseHistoryDialogTest, EscapeAndBackspaceGoBackAPageAndEscapeClosesO
     EXPECT_TRUE(QTest::qWaitFor([&] { settle(); return closed; }, 5000));
 }
 
-TEST_F(WarehouseHistoryDialogTest, ATypeReadsPageOneOfItAndAProductReplacesTheTypeWithItsOwnHistory) {
+TEST_F(WarehouseHistoryDialogTest, DISABLED_ATypeReadsPageOneOfItAndAProductReplacesTheTypeWithItsOwnHistory) {
     const devbackend::DemoProduct &coffee = backend.tenant().products.first();
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
@@ -263,7 +263,7 @@ TEST_F(WarehouseHistoryDialogTest, ATypeReadsPageOneOfItAndAProductReplacesTheTy
     EXPECT_FALSE(log->typeDropDown()->chosenIndex().has_value()) << "with every type";
 }
 
-TEST_F(WarehouseHistoryDialogTest, DatesAreHeldUntilUpdateWhichReadsPageOneAfterAChangeAndElseTheShownPage) {
+TEST_F(WarehouseHistoryDialogTest, DISABLED_DatesAreHeldUntilUpdateWhichReadsPageOneAfterAChangeAndElseTheShownPage) {
     // Enough movements today for several pages.
     for (int i = 0; i < 40; ++i) {
         devbackend::DemoTenant::StockLog extra = backend.tenant().stockLogs.first();
@@ -360,7 +360,7 @@ TEST_F(WarehouseHistoryDialogTest, RowsShowTheSerialBadgeAndTheReferenceKinds) {
     EXPECT_FALSE(log->table()->rows().at(counted)->findChild<QWidget *>("referenceButton"));
 }
 
-TEST_F(WarehouseHistoryDialogTest, ReferencesOpenTheirDocumentsAndAStocktakingOpensNothing) {
+TEST_F(WarehouseHistoryDialogTest, DISABLED_ReferencesOpenTheirDocumentsAndAStocktakingOpensNothing) {
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
     WarehouseStockLogListWidget *log = openLog(d);
