@@ -99,7 +99,9 @@ protected:
     // Picks the printer by a click and waits until its size is set.
     bool choosePrinter(GlobalItemsActionDialog *dialog) {
         auto *printers = form(dialog)->findChild<FuturePrinterDropdownWidget *>();
-        if (!printers || !chooseRow(printers->dropDown(), QStringLiteral("Shelf labels"))) return false;
+        // The list is there once the store's printers are read.
+        if (!printers || !QTest::qWaitFor([&] { return printers->dropDown() != nullptr; }, 5000)) return false;
+        if (!chooseRow(printers->dropDown(), QStringLiteral("Shelf labels"))) return false;
         return QTest::qWaitFor([&] { return cubitOf(dialog)->state().selectedLabelSize.has_value(); }, 5000);
     }
     QList<devbackend::BackendRequest> prints() const {
@@ -141,7 +143,7 @@ TEST_F(ProductLabelPrintTest, TheLinesOpenMergedPerProductOrReadByUidOrEmpty) {
     EXPECT_EQ(dialog->selectedActions(), nullptr);
 }
 
-TEST_F(ProductLabelPrintTest, DISABLED_ThePrintersDefaultSizeIsMatchedExactlyElseTheFirstSizeIsTaken) {
+TEST_F(ProductLabelPrintTest, ThePrintersDefaultSizeIsMatchedExactlyElseTheFirstSizeIsTaken) {
     using S = api::LabelSizeENUM;
     using L = api::LabelENUM;
     backend.tenant().labelLayouts = QList<api::LabelResponseSchema>{
@@ -190,7 +192,7 @@ TEST_F(ProductLabelPrintTest, DISABLED_ThePrintersDefaultSizeIsMatchedExactlyEls
     }
 }
 
-TEST_F(ProductLabelPrintTest, DISABLED_TheLastUsedKindPicksTheLayoutAndAnotherChoiceIsStoredOnTheDevice) {
+TEST_F(ProductLabelPrintTest, TheLastUsedKindPicksTheLayoutAndAnotherChoiceIsStoredOnTheDevice) {
     runTask(manager->setLastUsedProductLabelType(api::LabelTypeENUM::barcodeNameSkuPrice));
     setDefaultSize("51x25");
     GlobalItemsActionDialog *dialog = openDialog(QList<LabelPrintProduct>{product(0, 100)});
@@ -209,7 +211,7 @@ TEST_F(ProductLabelPrintTest, DISABLED_TheLastUsedKindPicksTheLayoutAndAnotherCh
     EXPECT_EQ(cubit->state().selectedLabel->key, LabelENUM::value_40x50BarcodeNameSku);
 }
 
-TEST_F(ProductLabelPrintTest, DISABLED_PrintingSendsOneBodyPerLineInOrderAndStopsAtTheFirstFailure) {
+TEST_F(ProductLabelPrintTest, PrintingSendsOneBodyPerLineInOrderAndStopsAtTheFirstFailure) {
     setDefaultSize("40x50");
     const LabelPrintProduct a = product(0, 300), b = product(1, 200), c = product(2, 100);
     GlobalItemsActionDialog *dialog = openDialog(QList<LabelPrintProduct>{a, b, c});
