@@ -225,46 +225,26 @@ QCoro::Task<> CampaignOpenCubit::onValidDateRangeChanged(DateTime validFrom, Dat
 
 QCoro::Task<> CampaignOpenCubit::updateSelectionCreate(std::optional<CampaignProductSelectionRequest> include,
                                                        std::optional<CampaignProductSelectionRequest> exclude) {
-    QPointer self(this);
-    CampaignOpenState working = state().next();
-    working.productCreateSelectionState = AsyncState<>::inProgress();
-    emit(std::move(working));
     CampaignSetSelectionRequest request;
     request.create = CampaignSelectionRequest{std::move(include), std::move(exclude)};
-    std::optional<Campaign> updated;
-    std::exception_ptr failure;
-    QString tenantUid;
-    try {
-        tenantUid = requireDeviceContext().tenantUid();
-        updated = co_await campaigns_.setSelectionsOnCampaign(campaignUid_, request, tenantUid);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || isClosed()) co_return;
-    std::optional<Campaign> fresh;
-    if (!updated) {
-        fresh = co_await reread(failure, tenantUid);
-        if (!self || isClosed()) co_return;
-    }
-    CampaignOpenState done = state().next();
-    if (updated) {
-        done.campaignData = AsyncData<Campaign>::complete(std::move(*updated));
-        done.productCreateSelectionState = AsyncState<>::complete();
-    } else {
-        if (fresh) done.campaignData = AsyncData<Campaign>::complete(std::move(*fresh));
-        done.productCreateSelectionState = AsyncState<>::failed(exceptionMessage(failure));
-    }
-    emit(std::move(done));
+    return writeSelection(std::move(request), &CampaignOpenState::productCreateSelectionState, false);
 }
 
 QCoro::Task<> CampaignOpenCubit::updateSelectionDelete(std::optional<CampaignProductSelectionRequest> include,
                                                        std::optional<CampaignProductSelectionRequest> exclude) {
-    QPointer self(this);
-    CampaignOpenState working = state().next();
-    working.productDeleteIncludeSelectionState = AsyncState<>::inProgress();
-    emit(std::move(working));
     CampaignSetSelectionRequest request;
     request.delete_ = CampaignSelectionRequest{std::move(include), std::move(exclude)};
+    return writeSelection(std::move(request), &CampaignOpenState::productDeleteIncludeSelectionState, true);
+}
+
+// One selection write with its progress in `progress`; a lost or refused answer re-reads the
+// campaign, so what is shown is what the backend holds, and nothing is sent again.
+QCoro::Task<> CampaignOpenCubit::writeSelection(CampaignSetSelectionRequest request,
+                                                AsyncState<> CampaignOpenState::*progress, bool clearTicks) {
+    QPointer self(this);
+    CampaignOpenState working = state().next();
+    working.*progress = AsyncState<>::inProgress();
+    emit(std::move(working));
     std::optional<Campaign> updated;
     std::exception_ptr failure;
     QString tenantUid;
@@ -283,11 +263,11 @@ QCoro::Task<> CampaignOpenCubit::updateSelectionDelete(std::optional<CampaignPro
     CampaignOpenState done = state().next();
     if (updated) {
         done.campaignData = AsyncData<Campaign>::complete(std::move(*updated));
-        done.productDeleteIncludeSelectionState = AsyncState<>::complete();
-        done.selectedCampaignSelectionItems.clear();
+        done.*progress = AsyncState<>::complete();
+        if (clearTicks) done.selectedCampaignSelectionItems.clear();
     } else {
         if (fresh) done.campaignData = AsyncData<Campaign>::complete(std::move(*fresh));
-        done.productDeleteIncludeSelectionState = AsyncState<>::failed(exceptionMessage(failure));
+        done.*progress = AsyncState<>::failed(exceptionMessage(failure));
     }
     emit(std::move(done));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/cubit.h"
+#include "data/models/campaign/campaign_set_selection_request.h"
 #include "pages/campaigns/campaign_open/campaign_open_state.h"
 
 #include <QList>
@@ -67,6 +68,8 @@ private:
                                         std::optional<CampaignProductSelectionRequest> exclude);
     // After a write whose answer was lost: the campaign as the backend has it now, when it
     // answers, so nothing is sent again on the strength of a stale picture.
+    QCoro::Task<> writeSelection(CampaignSetSelectionRequest request, AsyncState<> CampaignOpenState::*progress,
+                                 bool clearTicks);
     QCoro::Task<std::optional<Campaign>> reread(const std::exception_ptr &failure, const QString &tenantUid);
 
     CampaignRepository &campaigns_;
