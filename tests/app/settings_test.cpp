@@ -80,7 +80,7 @@ TEST_F(SettingsTest, SaveWaitsForAChangeAndPutsExactlyTheLanguage) {
     settings->formCubit().onLanguageCodeChanged("nb");
     EXPECT_TRUE(settings->saveButton()->isButtonDisabled()) << "back at the opening language";
     keyTap(window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
-    QTest::qWait(20);
+    // A request sent by the disabled Save would reach the server before the real save's below.
     EXPECT_TRUE(server.requests().isEmpty()) << "a disabled Save sends nothing";
 
     settings->formCubit().onLanguageCodeChanged("sv");
@@ -91,7 +91,7 @@ TEST_F(SettingsTest, SaveWaitsForAChangeAndPutsExactlyTheLanguage) {
         [answer = answerOf(saved)](const RecordedRequest &) { return ScriptedAnswer::json(200, answer); });
     settings->saveButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() == nullptr; }, 5000));
-    ASSERT_EQ(server.requests().size(), 1);
+    ASSERT_EQ(server.requests().size(), 1) << "only the enabled Save went out";
     EXPECT_EQ(server.requests()[0].requestLine(), "PUT /v2/tenants/tenant-uid/account");
     EXPECT_EQ(server.requests()[0].body, R"({"languageCode":"sv"})");
     EXPECT_EQ(scope->appSettingsCubit().state().languageCode, "sv");

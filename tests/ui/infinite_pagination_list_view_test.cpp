@@ -553,9 +553,8 @@ TEST_F(ListViewTest, ClosingTheScreenClosesOnlyAHolderTheViewMade) {
     typeText(QApplication::focusWindow(), "ab");
     delete panel;
     clock.advance(300);
-    QTest::qWait(30);
     settle();
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty()); // and the count at the end shows none came late
     EXPECT_TRUE(made.isNull());
 
     // Handed in: it stays open and searches on after the view is gone.
@@ -575,6 +574,7 @@ TEST_F(ListViewTest, ClosingTheScreenClosesOnlyAHolderTheViewMade) {
     waitForRequests(2);
     waitForStatus(&kept, PaginatedSearchStatus::success);
     EXPECT_EQ(kept.state().searchText, "cd");
+    EXPECT_EQ(server.requests().size(), 2) << "the closed view's search never went out";
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(PagedSearchTest, TheTextTypedWhileAnAnswerIsHeldIsReadNextAndOnlyTheNewes
         auto first = search->onQuerySubmitted(c.held);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == before + 1; }, 5000));
         for (const QString &text : c.typedMeanwhile) search->onQuerySubmitted(text);
-        QTest::qWait(20);
+        // The queries checked below show that nothing went out late either.
         EXPECT_EQ(server.requests().size(), before + 1) << "nothing more is sent while a page loads";
 
         server.releaseHeld();
