@@ -94,7 +94,7 @@ protected:
     std::optional<std::optional<Customer>> result;
 };
 
-TEST_F(CustomerEditDialogTest, DISABLED_HowTheFormStarts) {
+TEST_F(CustomerEditDialogTest, HowTheFormStarts) {
     changeDevice([](DeviceInfo &info) {
         info.tenantInfo.countryCode = QStringLiteral("FI");
         info.tenantInfo.appSettings.defaultCustomerGroupUid = QStringLiteral("group-regular");
@@ -108,6 +108,7 @@ TEST_F(CustomerEditDialogTest, DISABLED_HowTheFormStarts) {
     parent.countryCode = QStringLiteral("NO");
     Customer storedCustomer;
     storedCustomer.customerUid = QStringLiteral("k-1");
+    storedCustomer.customerType = CustomerTypeENUM::person;
     storedCustomer.firstname = QStringLiteral("Ola");
     storedCustomer.countryCode = QStringLiteral("SE");
     storedCustomer.customerGroupUids = {QStringLiteral("group-staff")};
@@ -142,8 +143,9 @@ TEST_F(CustomerEditDialogTest, DISABLED_HowTheFormStarts) {
              o.countryCode = QStringLiteral("NO");
          }),
          CustomerTypeENUM::person, "Ola", "NO", "", "", {"group-staff"}, "Edit customer"},
+        // A given customer keeps its groups, also an external hit that is not stored yet.
         {"an external hit", with([&](auto &o) { o.customer = external; }), CustomerTypeENUM::person, "Ola", "SE", "",
-         "", {"group-regular"}, "Create and add from external customer"},
+         "", {"group-staff"}, "Create and add from external customer"},
         {"an order address keeps its country", with([&](auto &o) { o.address = guest; }), CustomerTypeENUM::person,
          "Kari", "DK", "", "", {"group-regular"}, "Create customer"},
         {"a search text", with([&](auto &o) { o.prefill = QStringLiteral("Kari Nordmann"); }),

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <qcoro/qcorosignal.h>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -42,6 +43,7 @@ public:
     QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *, AddressFormData data, QString title,
                                                                      bool) override {
         calls << "form " + title + ": " + data.address;
+        if (holdForm) co_await qCoro(&gate, &QObject::objectNameChanged);
         co_return formAnswer;
     }
 
@@ -50,6 +52,9 @@ public:
     std::optional<CustomerContact> contactAnswer;
     std::optional<SelectCustomerAddressResult> addressAnswer;
     std::optional<AddressFormData> formAnswer;
+    // The address form answers only once the gate's name is set.
+    bool holdForm = false;
+    QObject gate;
 };
 
 OrderDeliveryAddress address(const QString &street) {
@@ -74,6 +79,8 @@ protected:
         lookupMethods.first().method.dynamicOptions = true;
     }
     void TearDown() override {
+        // The fixture owns the holder; the window only provides it to the form.
+        if (cubit) cubit->setParent(nullptr);
         window.reset();
         CustomerServices::install(nullptr);
         OrderDeliveryTileTest::TearDown();
@@ -123,7 +130,7 @@ protected:
     int finds = 0;
 };
 
-TEST_F(OrderDeliveryFormWidgetTest, DISABLED_ADisabledFindGivesTheFirstReasonThatHolds) {
+TEST_F(OrderDeliveryFormWidgetTest, ADisabledFindGivesTheFirstReasonThatHolds) {
     const Order order = seedOrder(2);
     show(newTile(order, {}));
     OrderDeliveryCubit &tile = *cubit;
@@ -229,7 +236,31 @@ TEST_F(OrderDeliveryFormWidgetTest, OneDeliveryAddressOpensTheAddressFormFromThe
     detach();
 }
 
-TEST_F(OrderDeliveryFormWidgetTest, DISABLED_CtrlFOpensTheLookupOnlyWhileFindIsEnabled) {
+TEST_F(OrderDeliveryFormWidgetTest, AnAddressFormAnsweredAfterTheTileWentIsDropped) {
+    const Order order = seedOrder(1);
+    OrderDeliveryTileArgs args = newTile(order, order.items, false);
+    CustomerAddress only;
+    only.address = "Storgata 1";
+    args.sharedData.customerDeliveryAddresses = {only};
+    show(args);
+    customers.formAnswer = AddressFormData::fromDeliveryAddress(address("Nyveien 3"));
+    customers.holdForm = true;
+    focusAddressPart();
+    keyTap(win(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return customers.calls.size() == 1; }, 2000));
+    // The tile is disposed while its address form is open; the form stays until the dialog
+    // builds its tiles again.
+    detach();
+    cubit.reset();
+    customers.gate.setObjectName("answer");
+    QCoreApplication::processEvents();
+    EXPECT_NE(form->findChild<GlobalListItem *>("orderDeliveryAddressRow"), nullptr);
+    keyTap(win(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(customers.calls.size(), 1);
+}
+
+TEST_F(OrderDeliveryFormWidgetTest, CtrlFOpensTheLookupOnlyWhileFindIsEnabled) {
     const Order order = seedOrder(1);
     show(newTile(order, order.items));
     cubit->onDeliveryProviderChanged(lookupMethods.first());

@@ -3,6 +3,7 @@
 // "Show errors" only for failed receipts, one retry per press, both dialogs closing once the
 // retried receipt is complete, and answers that come after a dialog closed.
 #include "core/ui/global_button_body.h"
+#include "core/ui/global_elided_label.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/orders/global_order_receipt_task_widget.h"
 #include "core/ui/rich_text_builder.h"
@@ -142,7 +143,7 @@ protected:
     std::optional<std::optional<OrderReceiptsDialogResult>> result;
 };
 
-TEST_F(OrderReceiptsDialogTest, DISABLED_SearchesByTheOrderNumberAloneAndShowsEachReceiptsColumns) {
+TEST_F(OrderReceiptsDialogTest, SearchesByTheOrderNumberAloneAndShowsEachReceiptsColumns) {
     OrderReceiptsDialog *dialog = openList();
     ASSERT_TRUE(dialog);
     QList<devbackend::BackendRequest> searches;
@@ -160,8 +161,14 @@ TEST_F(OrderReceiptsDialogTest, DISABLED_SearchesByTheOrderNumberAloneAndShowsEa
     GlobalListItem *row = dialog->rows()[0];
     EXPECT_EQ(row->objectName(), receiptUid);
     EXPECT_EQ(row->findChild<QLabel *>("receiptVoucher")->text(), "V-1001");
-    EXPECT_TRUE(labelTexts(row, "userChip").contains("Kari Nordmann"));
-    EXPECT_EQ(labelTexts(row, "receiptLines"), (QStringList{"2x SKU-1 Lamp", "1.5x SKU-2 Cable"}));
+    // The seller's chip elides the name to the narrow column; it carries the whole name.
+    auto *seller = row->findChild<QWidget *>("userChip");
+    ASSERT_TRUE(seller);
+    auto *sellerName = seller->findChild<GlobalElidedLabel *>();
+    ASSERT_TRUE(sellerName);
+    EXPECT_EQ(sellerName->fullText(), "Kari Nordmann");
+    EXPECT_TRUE(sellerName->text().startsWith("Kari")) << sellerName->text().toStdString();
+    EXPECT_EQ(labelTexts(row, "receiptLines"), (QStringList{"2x SKU-1 Lamp", "1,5x SKU-2 Cable"}));
     // The terminated settlement is not a payment of the receipt.
     EXPECT_EQ(labelTexts(row, "receiptPayments"), (QStringList{"Card", "200,00", "Total", "200,00"}));
 
@@ -207,12 +214,12 @@ TEST_F(OrderReceiptsDialogTest, CtrlPPrintsOnTheReceiptsOwnStoreAndReportsTheOut
     EXPECT_FALSE(dialog->cubit().state().printReceiptState.isInProgress());
 }
 
-TEST_F(OrderReceiptsDialogTest, DISABLED_EachRetryPressRunsOnceAndACompleteReceiptClosesBothDialogsWithAResult) {
+TEST_F(OrderReceiptsDialogTest, EachRetryPressRunsOnceAndACompleteReceiptClosesBothDialogsWithAResult) {
     OrderReceiptsDialog *list = openList();
     ASSERT_TRUE(list);
     OrderReceiptTasksDialog *tasks = openTasks(list);
     ASSERT_TRUE(tasks);
-    EXPECT_EQ(statuses(tasks), (QStringList{"Stock update: Failed", "Fiscal signing: Complete"}));
+    EXPECT_EQ(statuses(tasks), (QStringList{"Warehouse stock update: Failed", "Fiscal signing of receipt: Complete"}));
     EXPECT_EQ(tasks->width(), OrderReceiptTasksDialog::dialogWidth);
     saveScreenshot(window.get(), "OrderReceiptTasksDialog");
 
@@ -234,7 +241,8 @@ TEST_F(OrderReceiptsDialogTest, DISABLED_EachRetryPressRunsOnceAndACompleteRecei
     EXPECT_EQ(failedReceiptCalls(), (QStringList{"POST " + QString(failedUid) + "/tasks", "GET " + QString(failedUid)}));
     EXPECT_EQ(topRoute()->content(), tasks);
     EXPECT_FALSE(tasks->retryButton()->isWorking());
-    EXPECT_EQ(statuses(tasks), (QStringList{"Stock update: Failed", "Loyalty points: Failed", "Fiscal signing: Complete"}));
+    EXPECT_EQ(statuses(tasks), (QStringList{"Warehouse stock update: Failed", "Loyalty points sync: Failed",
+                                             "Fiscal signing of receipt: Complete"}));
 
     // This time the tasks run: the tasks dialog closes, then the list with a result.
     backend.tenant().retriesFail = false;

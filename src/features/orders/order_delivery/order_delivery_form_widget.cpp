@@ -102,7 +102,7 @@ void OrderDeliveryFocusManager::dispose() {
 }
 
 OrderDeliveryFormPart::OrderDeliveryFormPart(OrderDeliveryCubit &cubit, QWidget *parent)
-    : QWidget(parent), cubit_(cubit) {
+    : QWidget(parent), cubit_(&cubit) {
     auto *inner = new QWidget;
     layout_ = new QVBoxLayout(inner);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -111,11 +111,12 @@ OrderDeliveryFormPart::OrderDeliveryFormPart(OrderDeliveryCubit &cubit, QWidget 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new GlobalKeyboardHandlerWidget(inner, keys));
-    cubit_.listen(this, [this](const OrderDeliveryState &, const OrderDeliveryState &) { refresh(); });
+    cubit_->listen(this, [this](const OrderDeliveryState &, const OrderDeliveryState &) { refresh(); });
 }
 
 void OrderDeliveryFormPart::refresh() {
-    const OrderDeliveryState &state = cubit_.state();
+    if (!cubit_) return;
+    const OrderDeliveryState &state = cubit_->state();
     const QString key = keyOf(state);
     if (key_ == key) return;
     key_ = key;
@@ -124,11 +125,17 @@ void OrderDeliveryFormPart::refresh() {
         const QList<QWidget *> stops = focusStops(content_);
         for (int i = 0; i < stops.size(); ++i)
             if (stops[i]->hasFocus()) focusedStop = i;
+        // Out of the tree at once, so nothing finds the old controls before they go; deleted
+        // later, since the change may come from one of them.
         content_->hide();
+        layout_->removeWidget(content_);
+        content_->setParent(nullptr);
         content_->deleteLater();
     }
     content_ = build(state);
     layout_->addWidget(content_);
+    // Shown now rather than on the next turn of the event loop, so the focus can move into it.
+    content_->show();
     if (focusedStop < 0) return;
     const QList<QWidget *> stops = focusStops(content_);
     if (!stops.isEmpty()) stops[std::min<int>(focusedStop, stops.size() - 1)]->setFocus(Qt::OtherFocusReason);
@@ -158,7 +165,7 @@ QWidget *OrderDeliveryCustomerWidget::build(const OrderDeliveryState &state) {
         add.icon = addIcon;
         add.expandWidth = true;
         add.onPressed = [self] {
-            if (self) startUnawaited(self->onOpenAddressOptionsDialog(), self);
+            if (self && self->cubit_) startUnawaited(self->onOpenAddressOptionsDialog(), self);
         };
         auto *button = new GlobalButtonSecondary(std::move(add));
         button->setObjectName(QStringLiteral("orderDeliveryAddAddressButton"));
@@ -173,7 +180,7 @@ QWidget *OrderDeliveryCustomerWidget::build(const OrderDeliveryState &state) {
     row.child = column(lines);
     row.actions.push_back(GlobalListItemAction::edit(
         [self] {
-            if (self) startUnawaited(self->onEditAddressPressed(), self);
+            if (self && self->cubit_) startUnawaited(self->onEditAddressPressed(), self);
         },
         focusNode_));
     auto *item = new GlobalListItem(std::move(row));
@@ -182,7 +189,7 @@ QWidget *OrderDeliveryCustomerWidget::build(const OrderDeliveryState &state) {
 }
 
 QCoro::Task<> OrderDeliveryCustomerWidget::onEditAddressPressed() {
-    if (selectableAddresses(cubit_.state()).size() <= 1) {
+    if (selectableAddresses(cubit_->state()).size() <= 1) {
         co_await onOpenAddressFormDialog(std::nullopt, std::nullopt);
         co_return;
     }
@@ -191,15 +198,15 @@ QCoro::Task<> OrderDeliveryCustomerWidget::onEditAddressPressed() {
 
 QCoro::Task<> OrderDeliveryCustomerWidget::onOpenAddressOptionsDialog() {
     QPointer<OrderDeliveryCustomerWidget> self(this);
-    const OrderDeliveryState state = cubit_.state();
+    const OrderDeliveryState state = cubit_->state();
     const bool offerSearch = state.sharedData.order.customerUid.isEmpty();
     const std::optional<SelectCustomerAddressResult> answer =
         co_await CustomerServices::current()->openSelectCustomerAddressDialog(this, selectableAddresses(state),
                                                                               QString(), false, offerSearch);
-    if (!self || !answer) co_return;
+    if (!self || !cubit_ || !answer) co_return;
     switch (answer->kind) {
     case SelectCustomerAddressResult::Kind::address:
-        if (answer->address) cubit_.onDeliveryAddressChanged(OrderDeliveryAddress::fromCustomerAddress(*answer->address));
+        if (answer->address) cubit_->onDeliveryAddressChanged(OrderDeliveryAddress::fromCustomerAddress(*answer->address));
         break;
     case SelectCustomerAddressResult::Kind::searchForCustomer:
         co_await onOpenSearchForCustomerDialog();
@@ -215,7 +222,7 @@ QCoro::Task<> OrderDeliveryCustomerWidget::onOpenAddressOptionsDialog() {
 QCoro::Task<> OrderDeliveryCustomerWidget::onOpenAddressFormDialog(std::optional<Customer> customer,
                                                                   std::optional<CustomerContact> contact) {
     QPointer<OrderDeliveryCustomerWidget> self(this);
-    const std::optional<OrderDeliveryAddress> current = cubit_.state().formData.address;
+    const std::optional<OrderDeliveryAddress> current = cubit_->state().formData.address;
     AddressFormData start;
     if (current) {
         start = AddressFormData::fromDeliveryAddress(*current);
@@ -227,33 +234,33 @@ QCoro::Task<> OrderDeliveryCustomerWidget::onOpenAddressFormDialog(std::optional
     }
     const std::optional<AddressFormData> form = co_await CustomerServices::current()->openAddressFormDialog(
         this, start, AppLocalizations::current().deliveryAddress());
-    if (!self || !form) co_return;
-    cubit_.onDeliveryAddressChanged(form->toDeliveryAddress(), customer, contact);
+    if (!self || !cubit_ || !form) co_return;
+    cubit_->onDeliveryAddressChanged(form->toDeliveryAddress(), customer, contact);
 }
 
 QCoro::Task<> OrderDeliveryCustomerWidget::onOpenSearchForCustomerDialog() {
     QPointer<OrderDeliveryCustomerWidget> self(this);
     CustomerServices *services = CustomerServices::current();
     const std::optional<Customer> customer = co_await services->onOpenSelectCustomerDialog(this);
-    if (!self || !customer) co_return;
+    if (!self || !cubit_ || !customer) co_return;
     std::optional<CustomerContact> contact;
     if (customer->isCompanyOrB2B()) {
         contact = co_await services->openSelectCustomerContactDialog(this, AppLocalizations::current().skip(), *customer);
-        if (!self) co_return;
+        if (!self || !cubit_) co_return;
     }
     const QList<CustomerAddress> addresses = customer->deliveryAddresses();
     if (addresses.size() <= 1) {
         const OrderDeliveryAddress address = addresses.isEmpty()
                                                  ? OrderDeliveryAddress::fromCustomer(*customer)
                                                  : OrderDeliveryAddress::fromCustomerAddress(addresses.first());
-        cubit_.onDeliveryAddressChanged(address, customer, contact);
+        cubit_->onDeliveryAddressChanged(address, customer, contact);
         co_return;
     }
     const std::optional<SelectCustomerAddressResult> answer =
         co_await services->openSelectCustomerAddressDialog(this, addresses, QString(), false, false);
-    if (!self || !answer) co_return;
+    if (!self || !cubit_ || !answer) co_return;
     if (answer->kind == SelectCustomerAddressResult::Kind::address && answer->address)
-        cubit_.onDeliveryAddressChanged(OrderDeliveryAddress::fromCustomerAddress(*answer->address), customer, contact);
+        cubit_->onDeliveryAddressChanged(OrderDeliveryAddress::fromCustomerAddress(*answer->address), customer, contact);
     else if (answer->kind == SelectCustomerAddressResult::Kind::enterAddress)
         co_await onOpenAddressFormDialog(customer, contact);
 }
@@ -282,7 +289,7 @@ QWidget *OrderDeliveryProviderWidget::build(const OrderDeliveryState &state) {
         return std::nullopt;
     }();
     drop.onChanged = [self](const std::optional<DeliveryProviderWithMethod> &value) {
-        if (self && value) self->cubit_.onDeliveryProviderChanged(*value);
+        if (self && self->cubit_ && value) self->cubit_->onDeliveryProviderChanged(*value);
     };
     auto *dropdown = new DeliveryProviderDropdownWidget(std::move(drop));
     dropdown->setObjectName(QStringLiteral("orderDeliveryProviderDropdown"));
@@ -317,10 +324,10 @@ QWidget *OrderDeliveryTimeslotsWidget::build(const OrderDeliveryState &state) {
     date.firstDate = localMidnight(calendarDate(TimeSource::current().now().toLocal()));
     date.showCalendarButton = true;
     date.onChanged = [self](const std::optional<DateTime> &day) {
-        if (!self) return;
+        if (!self || !self->cubit_) return;
         // The part is built again on the new date; the field already shows it.
-        if (self->cubit_.state().formData.deliveryDate == day) return;
-        self->cubit_.onDeliveryDateChanged(day);
+        if (self->cubit_->state().formData.deliveryDate == day) return;
+        self->cubit_->onDeliveryDateChanged(day);
     };
     auto *dateField = new GlobalDateFieldWidget(std::move(date));
     dateField->setObjectName(QStringLiteral("orderDeliveryDateField"));
@@ -342,9 +349,9 @@ QWidget *OrderDeliveryTimeslotsWidget::build(const OrderDeliveryState &state) {
         list.deliveryProviderMethodUid = form.deliveryProviderMethodUid.value_or(QString());
         list.selectedTimeslot = selected;
         list.onTimeslotSelected = [self](const SelectedTimeslot &picked) {
-            if (!self) return;
-            self->cubit_.onDeliveryDateChanged(picked.date);
-            self->cubit_.onDeliveryProviderMethodTimeslotChanged(picked.timeslot);
+            if (!self || !self->cubit_) return;
+            self->cubit_->onDeliveryDateChanged(picked.date);
+            self->cubit_->onDeliveryProviderMethodTimeslotChanged(picked.timeslot);
         };
         parts << new TimeslotListButton(std::move(list));
     }
@@ -353,11 +360,11 @@ QWidget *OrderDeliveryTimeslotsWidget::build(const OrderDeliveryState &state) {
         drop.items = *state.availableTimeslots.data;
         if (!slotUid.isEmpty()) drop.selectedTimeslotUid = slotUid;
         drop.onChanged = [self](const std::optional<DeliveryProviderMethodTimeslotResponseSchema> &slot) {
-            if (!self) return;
+            if (!self || !self->cubit_) return;
             if (slot)
-                self->cubit_.onDeliveryProviderMethodTimeslotChanged(*slot);
+                self->cubit_->onDeliveryProviderMethodTimeslotChanged(*slot);
             else
-                self->cubit_.onDeliveryProviderMethodTimeslotCleared();
+                self->cubit_->onDeliveryProviderMethodTimeslotCleared();
         };
         auto *dropdown = new TimeslotDropdownWidget(std::move(drop));
         dropdown->setObjectName(QStringLiteral("orderDeliveryTimeslotDropdown"));
@@ -388,7 +395,7 @@ QWidget *OrderDeliverySameWarehouseWidget::build(const OrderDeliveryState &state
         box.label = t.orderDeliveryUseSameWarehouseCheckbox();
         box.value = state.useSameWarehouseForSelectedItems();
         box.onChanged = [self](bool) {
-            if (self) self->cubit_.onSetSameWarehouseForSelectedItemsToggled();
+            if (self && self->cubit_) self->cubit_->onSetSameWarehouseForSelectedItemsToggled();
         };
         auto *checkbox = new GlobalCheckboxWidget(std::move(box));
         checkbox->setObjectName(QStringLiteral("orderDeliverySameWarehouseCheckbox"));
@@ -404,7 +411,7 @@ QWidget *OrderDeliverySameWarehouseWidget::build(const OrderDeliveryState &state
                 drop.selectedWarehouseUid = w.warehouseUid;
         }
         drop.onChanged = [self](const std::optional<WarehouseInfo> &info) {
-            if (self && info) self->cubit_.onWarehouseChanged(info);
+            if (self && self->cubit_ && info) self->cubit_->onWarehouseChanged(info);
         };
         auto *dropdown = new WarehouseInfoDropdownWidget(std::move(drop));
         dropdown->setObjectName(QStringLiteral("orderDeliveryWarehouseDropdown"));

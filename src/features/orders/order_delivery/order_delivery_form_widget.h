@@ -49,7 +49,9 @@ protected:
     // What the part shows of the state; content is built again when it changes.
     virtual QString keyOf(const OrderDeliveryState &state) const = 0;
     virtual QWidget *build(const OrderDeliveryState &state) = 0;
-    OrderDeliveryCubit &cubit_;
+    // The tile's holder may go first (the tile is disposed while a dialog of the part is open):
+    // every use after a wait or from a control checks it.
+    QPointer<OrderDeliveryCubit> cubit_;
 
 private:
     QVBoxLayout *layout_ = nullptr;
