@@ -12,6 +12,7 @@
 #include "core/ui/route_host.h"
 #include "l10n/app_localizations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGraphicsOpacityEffect>
@@ -619,6 +620,20 @@ void GlobalDropdownButtonWithoutItemsCore::refresh() {
     face_->setState(text, !args_.valueText, floating, false, hasFocus(), false, args_.variant);
 }
 
+namespace {
+// The enabled button of the face's trailing element under pos of from (a clear button), if any.
+QAbstractButton *trailingButtonAt(const DropdownCustomButtonWidget *face, const QWidget *from, const QPoint &pos) {
+    QWidget *trailing = face->trailing();
+    if (!trailing) return nullptr;
+    QList<QAbstractButton *> buttons = trailing->findChildren<QAbstractButton *>();
+    if (auto *own = qobject_cast<QAbstractButton *>(trailing)) buttons.prepend(own);
+    for (QAbstractButton *button : buttons)
+        if (button->isVisible() && button->isEnabled() && button->rect().contains(button->mapFrom(from, pos)))
+            return button;
+    return nullptr;
+}
+} // namespace
+
 void GlobalDropdownButtonWithoutItemsCore::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     pressed_ = true;
@@ -630,8 +645,13 @@ void GlobalDropdownButtonWithoutItemsCore::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = pressed_;
     pressed_ = false;
     face_->setInteraction(underMouse(), false, std::nullopt);
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
+    if (!wasPressed || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    // The face lets every click through to here; a click on a trailing button is that button's.
+    if (QAbstractButton *button = trailingButtonAt(face_, this, event->position().toPoint())) {
+        button->click();
+        return;
+    }
+    tap();
 }
 
 void GlobalDropdownButtonWithoutItemsCore::enterEvent(QEnterEvent *event) {

@@ -48,9 +48,23 @@ FuturePrinterDropdownWidget::FuturePrinterDropdownWidget(const DeviceInfo &devic
     waiting_ = dropDownLoadingBox(false);
     layout()->addWidget(waiting_);
     QTimer::singleShot(0, this, [this] {
-        AppScope *scope = AppScope::of(this);
-        start(scope ? &scope->repositories().printerRepository() : nullptr);
+        // One in a shown window reads once it is shown itself: a drop-down that a rebuild
+        // replaced (hid) before it was ever shown reads nothing.
+        if (isVisible() || !window()->isVisible()) startWithScreensRepository();
+        else startOnShow_ = true;
     });
+}
+
+void FuturePrinterDropdownWidget::startWithScreensRepository() {
+    AppScope *scope = AppScope::of(this);
+    start(scope ? &scope->repositories().printerRepository() : nullptr);
+}
+
+void FuturePrinterDropdownWidget::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!startOnShow_) return;
+    startOnShow_ = false;
+    startWithScreensRepository();
 }
 
 void FuturePrinterDropdownWidget::start(PrinterRepository *repository) {

@@ -53,8 +53,12 @@ Q_SIGNALS:
     // The list is there and the drop-down shows it.
     void loaded();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void start(PrinterRepository *repository);
+    void startWithScreensRepository();
     static QCoro::Task<BaseListResponse<BasicPrinter>> load(PrinterRepository *repository, QString storeUid,
                                                             QString tenantUid, QList<BasicPrinter> devicePrinters,
                                                             AvailablePrintActionENUM action,
@@ -67,6 +71,7 @@ private:
     QString storeUid_;
     QString tenantUid_;
     bool started_ = false;
+    bool startOnShow_ = false;
     bool loaded_ = false;
     QWidget *waiting_ = nullptr;
     KeyedFutureDropDown<BasicPrinter, BaseListResponse<BasicPrinter>> keyed_;

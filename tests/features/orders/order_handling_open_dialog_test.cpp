@@ -108,6 +108,7 @@ TEST_F(OrderHandlingOpenDialogTest, MarkingEveryLineByKeysThenCtrlEnterCompletes
                                "POST " + profraktPath("D1")};
     // The writes and the re-read, in order (the printer choice's reads of the store's printers aside).
     QStringList sent = lines();
+    EXPECT_EQ(sent.count("POST " + tenantPath() + "/printers/search"), 1) << "one drop-down, one read";
     sent.removeIf([](const QString &line) { return line.endsWith("/printers/search"); });
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(bodiesOf("POST " + notificationsPath())[1]["subject"], "Packing - 1001");

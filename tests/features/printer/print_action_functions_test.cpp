@@ -168,7 +168,7 @@ TEST_F(PrinterChoiceTest, ThePrintButtonHandsOnThePrinterItPickedAndOffersTheSto
     EXPECT_EQ(printed.last(), "S1");
 }
 
-TEST_F(PrinterChoiceTest, DISABLED_TheSelectionDialogSortsCaseBlindAndShowsNoneOrTheSearchError) {
+TEST_F(PrinterChoiceTest, TheSelectionDialogSortsCaseBlindAndShowsNoneOrTheSearchError) {
     QWidget *from = host->page();
     QList<BasicPrinter> device;
     for (const auto &p : devbackend::DemoTenant::receiptChoicePrinters()) device << BasicPrinter::fromTeskalCore(p);
@@ -194,8 +194,10 @@ TEST_F(PrinterChoiceTest, DISABLED_TheSelectionDialogSortsCaseBlindAndShowsNoneO
     // The store has none for the action: the information line.
     answer.reset();
     keep(ask(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->findChild<GlobalInfoWidget *>(); }, 3000));
-    EXPECT_TRUE(topRoute()->findChild<GlobalInfoWidget *>()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        auto *none = topRoute() ? topRoute()->findChild<GlobalInfoWidget *>() : nullptr;
+        return none && none->isVisible();
+    }, 3000)) << "shown once the store's printers are read";
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 3000));
 

@@ -48,6 +48,7 @@ protected:
     void search(SerialHistoryDialog *d, const QString &text) {
         d->serialField()->lineEdit()->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(focusIsOn(d->serialField()->lineEdit()));
+        settle(); // the field selects its text once it has the focus
         d->serialField()->lineEdit()->selectAll();
         if (text.isEmpty()) keyTap(input(), Qt::Key_Backspace);
         else typeText(input(), text);
@@ -107,8 +108,9 @@ TEST_F(SerialHistoryDialogTest, FromTheMenuThePromptShowsAndOnlyATrimmedSerialIs
 
     search(d, "  SN1  ");
     ASSERT_TRUE(loaded(d));
-    ASSERT_EQ(timelines().size(), 1);
-    const devbackend::BackendRequest &r = timelines().first();
+    const QList<devbackend::BackendRequest> reads = timelines();
+    ASSERT_EQ(reads.size(), 1);
+    const devbackend::BackendRequest &r = reads.first();
     EXPECT_EQ(r.method, "GET");
     EXPECT_EQ(r.path, tenant() + "/serialnumbers/SN1/timeline");
     EXPECT_EQ(queryOf(r, "pageNumber"), "1");
@@ -191,7 +193,7 @@ TEST(SerialHistoryRulesTest, TheRecordOfAnEntry) {
     EXPECT_EQ(serialHistoryNamedProduct({named}, ""), std::nullopt);
 }
 
-TEST_F(SerialHistoryDialogTest, DISABLED_APickedProductIsSentPickingItAgainClearsItAndAnUnnamedOneGetsItsName) {
+TEST_F(SerialHistoryDialogTest, APickedProductIsSentPickingItAgainClearsItAndAnUnnamedOneGetsItsName) {
     SerialTimelineProduct unnamed = demoProduct();
     unnamed.name.clear();
     unnamed.sku.clear();
@@ -216,26 +218,31 @@ TEST_F(SerialHistoryDialogTest, DISABLED_APickedProductIsSentPickingItAgainClear
     EXPECT_EQ(products.storeSearches[0].storeUid, "dev-store-1");
     EXPECT_EQ(products.storeSearches[0].title, "Products");
     EXPECT_EQ(timelines().size(), 1) << "choosing does not search";
+    EXPECT_TRUE(focusIsOn(d->productDropDown())) << "back on the drop-down after the search dialog";
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return timelines().size() == 2; }, 5000));
     EXPECT_EQ(queryOf(timelines()[1], "productUid"), other.productUid);
+    ASSERT_TRUE(loaded(d));
 
+    // The new page took the focus; back to the drop-down to pick the same product.
     products.storeProducts << other;
+    d->productDropDown()->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(focusIsOn(d->productDropDown()));
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return !d->chosenProduct(); }, 3000)) << "the same product clears it";
 }
 
-TEST_F(SerialHistoryDialogTest, DISABLED_EntriesOpenTheirRecordsAndAChangedCaseReadsThePageAgainAndEndsTrue) {
+TEST_F(SerialHistoryDialogTest, EntriesOpenTheirRecordsAndAChangedCaseReadsThePageAgainAndEndsTrue) {
     SerialHistoryDialog *d = openDialog("SN1");
     ASSERT_TRUE(d);
     ASSERT_TRUE(loaded(d));
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return d->table()->rows().size() == 8; }, 5000));
 
     // A receivement with a purchase order opens that order's dialog.
-    const auto &received = backend.tenant().serialTimelines.value("SN1").last();
+    const api::SerialTimelineEntrySchema received = backend.tenant().serialTimelines.value("SN1").last();
     ASSERT_TRUE(received.receivement);
-    enterOnRow(d, rowOf(d, received.receivement->packingList));
+    // Its packing list is empty; it is the oldest entry, on the last row.
+    enterOnRow(d, int(d->table()->rows().size()) - 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return purchaseOrders.opened.size() == 1; }, 5000));
 
     // A changed case: the page is read again, and the dialog ends with true.
@@ -249,7 +256,7 @@ TEST_F(SerialHistoryDialogTest, DISABLED_EntriesOpenTheirRecordsAndAChangedCaseR
     EXPECT_EQ(result, std::optional<bool>(true));
 }
 
-TEST_F(SerialHistoryDialogTest, DISABLED_AnOpenCaseBelowAndAReceivementWithoutAPurchaseOrderOpenNothing) {
+TEST_F(SerialHistoryDialogTest, AnOpenCaseBelowAndAReceivementWithoutAPurchaseOrderOpenNothing) {
     addLooseReceivement();
     cases.open = {"dev-service-order-1"};
     SerialHistoryDialog *d = openDialog("SN1");

@@ -121,6 +121,7 @@ protected:
         for (const auto &[part, text] : parts) {
             part->setFocus(Qt::OtherFocusReason);
             ASSERT_TRUE(focusIsOn(part));
+            settle(); // the part selects its text once it has the focus
             part->selectAll();
             typeText(input(), text);
             settle();
@@ -135,7 +136,7 @@ protected:
     bool closed = false;
 };
 
-TEST_F(WarehouseHistoryDialogTest, DISABLED_EnterWalksFromTheStoresToTheLogOfTodayNewestFirst) {
+TEST_F(WarehouseHistoryDialogTest, EnterWalksFromTheStoresToTheLogOfTodayNewestFirst) {
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
     auto *stores = dynamic_cast<ReportsSelectStoreWidget *>(d->currentPage());
@@ -155,12 +156,13 @@ TEST_F(WarehouseHistoryDialogTest, DISABLED_EnterWalksFromTheStoresToTheLogOfTod
     WarehouseStockLogListWidget *log = logPage(d);
     ASSERT_TRUE(log && loaded(log));
     EXPECT_EQ(d->breadcrumbs(), QStringList({"Shops", "Demo Store", "Shop floor"}));
-    ASSERT_EQ(logSearches().size(), 1);
-    const devbackend::BackendRequest &r = logSearches().first();
+    const QList<devbackend::BackendRequest> searches = logSearches();
+    ASSERT_EQ(searches.size(), 1);
+    const devbackend::BackendRequest &r = searches.first();
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.path, tenant() + "/stores/dev-store-1/warehouses/logs/search");
     EXPECT_EQ(queryOf(r, "sortBy"), "createdAt");
-    EXPECT_EQ(queryOf(r, "sortDirection"), "desc");
+    EXPECT_EQ(queryOf(r, "sortDirection"), "DESC") << "the wire value of desc";
     EXPECT_EQ(queryOf(r, "pageNumber"), "1");
     const qint64 pageSize = log->cubit()->state().pageSize;
     EXPECT_EQ(queryOf(r, "pageSize"), QString::number(pageSize));
@@ -209,7 +211,7 @@ TEST_F(WarehouseHistoryDialogTest, EscapeAndBackspaceGoBackAPageAndEscapeClosesO
     EXPECT_TRUE(QTest::qWaitFor([&] { settle(); return closed; }, 5000));
 }
 
-TEST_F(WarehouseHistoryDialogTest, DISABLED_ATypeReadsPageOneOfItAndAProductReplacesTheTypeWithItsOwnHistory) {
+TEST_F(WarehouseHistoryDialogTest, ATypeReadsPageOneOfItAndAProductReplacesTheTypeWithItsOwnHistory) {
     const devbackend::DemoProduct &coffee = backend.tenant().products.first();
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
@@ -224,11 +226,15 @@ TEST_F(WarehouseHistoryDialogTest, DISABLED_ATypeReadsPageOneOfItAndAProductRepl
     clock.advance(GlobalDropDownButtonCore::focusDelayMs);
     settle();
     typeText(input(), "Moved");
+    // Held, so that the step to the product selector is seen before the new page takes the focus.
+    devbackend::HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/warehouses/logs/search");
     keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return held.caught(); }, 5000));
+    EXPECT_TRUE(focusIsOn(log->productSelector())) << "the product selector is next";
+    held.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return logSearches().size() == 1 && loaded(log); }, 5000));
     EXPECT_EQ(queryOf(logSearches()[0], "pageNumber"), "1");
     EXPECT_EQ(bodyOf(logSearches()[0])["transactionTypes"], nlohmann::json::parse(R"(["MOVE"])"));
-    EXPECT_TRUE(focusIsOn(log->productSelector())) << "the product selector is next";
     for (const WarehouseHistoryItem &item : log->cubit()->state().itemList.data->items)
         EXPECT_EQ(item.transactionType, TransactionTypeENUM::move);
 
@@ -237,12 +243,15 @@ TEST_F(WarehouseHistoryDialogTest, DISABLED_ATypeReadsPageOneOfItAndAProductRepl
     picked.name = QStringLiteral("Chosen coffee");
     products.products << picked;
     backend.server().clearRequests();
+    log->productSelector()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(focusIsOn(log->productSelector()));
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return logSearches().size() == 1 && loaded(log); }, 5000));
     EXPECT_EQ(products.titles, QStringList({"Search"}));
     EXPECT_EQ(log->typeDropDown(), nullptr) << "no type with a product";
     EXPECT_TRUE(log->cubit()->state().filter.transactionTypes.isEmpty());
-    const devbackend::BackendRequest &r = logSearches()[0];
+    const QList<devbackend::BackendRequest> searches = logSearches();
+    const devbackend::BackendRequest &r = searches[0];
     EXPECT_EQ(r.path, tenant() + "/stores/dev-store-1/warehouses/dev-warehouse-floor/stock/" + coffee.record.productUid +
                           "/logs/search");
     EXPECT_EQ(queryOf(r, "sortBy"), "");
@@ -257,13 +266,14 @@ TEST_F(WarehouseHistoryDialogTest, DISABLED_ATypeReadsPageOneOfItAndAProductRepl
     ASSERT_TRUE(clear);
     backend.server().clearRequests();
     clickOn(clear);
+    EXPECT_EQ(products.titles, QStringList({"Search"})) << "the clear button does not open the search";
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return logSearches().size() == 1 && loaded(log); }, 5000));
     EXPECT_TRUE(logSearches()[0].path.endsWith("/warehouses/logs/search"));
     ASSERT_NE(log->typeDropDown(), nullptr) << "the type choice is back";
     EXPECT_FALSE(log->typeDropDown()->chosenIndex().has_value()) << "with every type";
 }
 
-TEST_F(WarehouseHistoryDialogTest, DISABLED_DatesAreHeldUntilUpdateWhichReadsPageOneAfterAChangeAndElseTheShownPage) {
+TEST_F(WarehouseHistoryDialogTest, DatesAreHeldUntilUpdateWhichReadsPageOneAfterAChangeAndElseTheShownPage) {
     // Enough movements today for several pages.
     for (int i = 0; i < 40; ++i) {
         devbackend::DemoTenant::StockLog extra = backend.tenant().stockLogs.first();
@@ -283,6 +293,8 @@ TEST_F(WarehouseHistoryDialogTest, DISABLED_DatesAreHeldUntilUpdateWhichReadsPag
     ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return logSearches().size() == 1 && loaded(log); }, 5000));
     EXPECT_EQ(queryOf(logSearches()[0], "pageNumber"), "2") << "the shown page again";
 
+    EXPECT_EQ(log->dateForm()->fromField()->valueText(), "15.12.2025");
+    EXPECT_EQ(log->dateForm()->toField()->valueText(), "15.12.2025") << "the day of the range's end";
     backend.server().clearRequests();
     typeDate(log->dateForm()->fromField(), "14122025");
     settle();
@@ -360,12 +372,18 @@ TEST_F(WarehouseHistoryDialogTest, RowsShowTheSerialBadgeAndTheReferenceKinds) {
     EXPECT_FALSE(log->table()->rows().at(counted)->findChild<QWidget *>("referenceButton"));
 }
 
-TEST_F(WarehouseHistoryDialogTest, DISABLED_ReferencesOpenTheirDocumentsAndAStocktakingOpensNothing) {
+TEST_F(WarehouseHistoryDialogTest, ReferencesOpenTheirDocumentsAndAStocktakingOpensNothing) {
+    // The demo movements of sales orders point at an order of the store.
+    const api::OrderResponseSchema order = addOrder("1001");
+    for (devbackend::DemoTenant::StockLog &movement : backend.tenant().stockLogs)
+        if (auto &sold = movement.record.referenceDetails.salesOrder) {
+            sold->orderUid = order.orderUid;
+            sold->orderNumber = order.orderNumber;
+        }
     WarehouseHistoryDialog *d = openDialog();
     ASSERT_TRUE(d);
     WarehouseStockLogListWidget *log = openLog(d);
     ASSERT_TRUE(log);
-    const auto &order = backend.tenant().orders.first();
 
     backend.server().clearRequests();
     enterOnRow(log, rowOf(log, "Stock taking: Annual count"));

@@ -342,6 +342,10 @@ void ListSearchPageLayoutBase::focusEmptyActionWhenFree() {
 
 void ListSearchPageLayoutBase::refreshRow(int index) {
     if (index < 0 || index >= rows_.size()) return;
+    // Not while the window is hidden or going away (its focus leaves as it closes, also from
+    // its destructor): new cells would join a window that is taking its children down. The
+    // focus comes back with the window, and the row is refreshed then.
+    if (window()->isHidden()) return;
     GlobalTableRowWidget *row = rows_[index];
     const bool hasFocus = row->rowHasFocus();
     row->setCells(cellsFor(index, hasFocus));

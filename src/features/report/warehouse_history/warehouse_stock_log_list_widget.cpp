@@ -66,6 +66,9 @@ std::optional<std::pair<QString, QColor>> inventoryChange(const WarehouseHistory
     return std::nullopt;
 }
 
+// The filter's dates carry the local day in UTC fields; a field shows and limits by that day.
+DateTime shownDay(const DateTime &filterDate) { return localMidnight(calendarDate(filterDate)); }
+
 bool inRange(const DateTime &date, const std::optional<DateTime> &last) {
     const QDate day = calendarDate(date);
     if (day < calendarDate(earliestDate())) return false;
@@ -83,9 +86,9 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(ReportsDateRangeFormArgs 
     QPointer<ReportsDateRangeFormWidget> self(this);
     GlobalDateFieldArgs from;
     from.label = l10n.fromDate();
-    from.initialDate = args_.fromDate;
+    from.initialDate = shownDay(args_.fromDate);
     from.firstDate = earliestDate();
-    from.lastDate = args_.toDate;
+    from.lastDate = shownDay(args_.toDate);
     from.onChanged = [self](const std::optional<DateTime> &date) {
         // A day after the to date or before the earliest one is not taken.
         if (!self || !date || !inRange(*date, self->args_.toDate)) return;
@@ -98,7 +101,7 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(ReportsDateRangeFormArgs 
     from_->setFixedWidth(dateFieldWidth);
     GlobalDateFieldArgs to;
     to.label = l10n.toDate();
-    to.initialDate = args_.toDate;
+    to.initialDate = shownDay(args_.toDate);
     to.firstDate = earliestDate();
     to.onChanged = [self](const std::optional<DateTime> &date) {
         if (!self || !date || !inRange(*date, std::nullopt)) return;
@@ -117,7 +120,7 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(ReportsDateRangeFormArgs 
 
 void ReportsDateRangeFormWidget::setToDate(const DateTime &toDate) {
     args_.toDate = toDate;
-    from_->setLastDate(toDate);
+    from_->setLastDate(shownDay(toDate));
 }
 
 void ReportsDateRangeFormWidget::submit() {
