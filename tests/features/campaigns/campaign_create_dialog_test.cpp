@@ -30,7 +30,7 @@ protected:
             self->result = answer;
         }(this));
         Route *route = waitForRoute(QStringLiteral("CampaignCreateDialog"));
-        return route ? route->content()->findChild<CampaignCreateDialog *>() : nullptr;
+        return route ? qobject_cast<CampaignCreateDialog *>(route->content()) : nullptr;
     }
     // The dialog with its form shown and the name focused.
     CampaignCreateDialog *openForm() {
@@ -72,7 +72,7 @@ protected:
     std::optional<std::optional<Campaign>> result;
 };
 
-TEST_F(CampaignCreateDialogTest, DISABLED_ReadsStoresAndGroupsSideBySideAndStartsWithTheDevicesStore) {
+TEST_F(CampaignCreateDialogTest, ReadsStoresAndGroupsSideBySideAndStartsWithTheDevicesStore) {
     devbackend::HeldAnswer stores = backend.holdNext("GET", "/tenants/{tenantUid}/stores");
     CampaignCreateDialog *dialog = open();
     ASSERT_NE(dialog, nullptr);
@@ -94,7 +94,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_ReadsStoresAndGroupsSideBySideAndStart
     chooseType(dialog, "Campaign");
     EXPECT_TRUE(dropDown<CampaignDiscountTypeENUM>(dialog, "campaignCreateDiscountType")->isVisible());
     saveScreenshot(window.get(), QStringLiteral("CampaignCreateDialog"));
-    chooseType(dialog, "Price list");
+    chooseType(dialog, "Price-list");
     EXPECT_FALSE(dropDown<CampaignDiscountTypeENUM>(dialog, "campaignCreateDiscountType")->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto *p = dialog->findChild<FuturePricelistDropdownWidget *>();
@@ -103,7 +103,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_ReadsStoresAndGroupsSideBySideAndStart
     saveScreenshot(window.get(), QStringLiteral("CampaignCreateDialogPricelist"));
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_AFailedReadShowsTheErrorViewAndRetryReadsBothAgain) {
+TEST_F(CampaignCreateDialogTest, AFailedReadShowsTheErrorViewAndRetryReadsBothAgain) {
     for (const char *path : {"/tenants/{tenantUid}/stores", "/tenants/{tenantUid}/customer-groups"}) {
         SCOPED_TRACE(path);
         backend.failNext("GET", QString::fromLatin1(path), 500, "ErrDown", "The list is down");
@@ -121,7 +121,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_AFailedReadShowsTheErrorViewAndRetryRe
         backend.server().clearRequests();
         ASSERT_FALSE(error->buttons().isEmpty());
         clickOn(error->buttons().first());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->nameField() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->nameField() && dialog->nameField()->lineEdit()->hasFocus(); }, 5000));
         EXPECT_EQ(requestsTo("GET", tenantPath() + "/stores").size(), 1);
         EXPECT_EQ(requestsTo("GET", "/customer-groups").size(), 1);
         keyTap(input(), Qt::Key_Escape);
@@ -130,7 +130,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_AFailedReadShowsTheErrorViewAndRetryRe
     }
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_WithoutATypeNothingIsSentAndTheErrorShows) {
+TEST_F(CampaignCreateDialogTest, WithoutATypeNothingIsSentAndTheErrorShows) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     typeNames();
@@ -151,7 +151,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_WithoutATypeNothingIsSentAndTheErrorSh
     EXPECT_TRUE(requestsTo("POST", "/campaigns").isEmpty());
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_UntouchedBoundsGoAsLocalMidnightAndEndOfDayInUtc) {
+TEST_F(CampaignCreateDialogTest, UntouchedBoundsGoAsLocalMidnightAndEndOfDayInUtc) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     typeNames();
@@ -171,7 +171,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_UntouchedBoundsGoAsLocalMidnightAndEnd
     EXPECT_EQ((*result)->status, CampaignStatusENUM::new_);
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_EditedBoundsKeepTheirTimeOfDayAndGoInUtc) {
+TEST_F(CampaignCreateDialogTest, EditedBoundsKeepTheirTimeOfDayAndGoInUtc) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     typeNames();
@@ -193,15 +193,18 @@ TEST_F(CampaignCreateDialogTest, DISABLED_EditedBoundsKeepTheirTimeOfDayAndGoInU
     EXPECT_EQ(text(body, "validTo"), "2026-01-10T22:59:00.000Z");
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_TheDefaultBoundsFollowTheDayTheDialogOpens) {
+TEST_F(CampaignCreateDialogTest, TheDefaultBoundsFollowTheDayTheDialogOpens) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     clock.advance(2 * 24 * 3600 * 1000LL);
+    // The day's sign-in: the token of two days ago has run out.
+    runTask(manager->saveAccessToken(backend.issueToken(devbackend::DevBackend::TokenKind::access, 24 * 3600)));
     dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     auto *fromDate = dialog->findChild<GlobalDateFieldWidget *>(QStringLiteral("campaignCreateValidFromDate"));
+    ASSERT_NE(fromDate, nullptr);
     EXPECT_EQ(fromDate->valueText(), "17.12.2025");
     typeNames();
     chooseType(dialog, "Campaign");
@@ -210,7 +213,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_TheDefaultBoundsFollowTheDayTheDialogO
     EXPECT_EQ(text(body, "validTo"), "2026-01-16T22:59:59.000Z");
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_TheTypeDecidesTheDiscountTypeAndTheOtherChoiceIsKept) {
+TEST_F(CampaignCreateDialogTest, TheTypeDecidesTheDiscountTypeAndTheOtherChoiceIsKept) {
     const QString pricelistName = backend.tenant().pricelists.first().record.name;
     const QString pricelistUid = backend.tenant().pricelists.first().record.pricelistUid;
     struct Case {
@@ -221,10 +224,10 @@ TEST_F(CampaignCreateDialogTest, DISABLED_TheTypeDecidesTheDiscountTypeAndTheOth
         bool sendsPricelist;
     };
     const QList<Case> cases{
-        {"price list", {"Price list"}, false, "QUALIFIED_PRODUCT", true},
+        {"price list", {"Price-list"}, false, "QUALIFIED_PRODUCT", true},
         {"campaign without discount type", {"Campaign"}, false, "QUALIFIED_PRODUCT", false},
-        {"campaign then price list", {"Campaign", "Price list"}, true, "CHEAPEST_PRODUCT", true},
-        {"price list then campaign", {"Price list", "Campaign"}, true, "CHEAPEST_PRODUCT", true},
+        {"campaign then price list", {"Campaign", "Price-list"}, true, "CHEAPEST_PRODUCT", true},
+        {"price list then campaign", {"Price-list", "Campaign"}, true, "CHEAPEST_PRODUCT", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +240,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_TheTypeDecidesTheDiscountTypeAndTheOth
                 ASSERT_TRUE(chooseRow(dropDown<CampaignDiscountTypeENUM>(dialog, "campaignCreateDiscountType"),
                                       label(CampaignDiscountTypeENUM::cheapestProduct)));
             }
-            if (type == "Price list") {
+            if (type == "Price-list") {
                 FuturePricelistDropdownWidget *lists = nullptr;
                 ASSERT_TRUE(QTest::qWaitFor([&] {
                     lists = dialog->findChild<FuturePricelistDropdownWidget *>();
@@ -254,7 +257,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_TheTypeDecidesTheDiscountTypeAndTheOth
     }
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_CodeCustomerGroupAndStoresGoAsChosen) {
+TEST_F(CampaignCreateDialogTest, CodeCustomerGroupAndStoresGoAsChosen) {
     struct Case {
         const char *name;
         QString code;
@@ -302,7 +305,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_CodeCustomerGroupAndStoresGoAsChosen) 
     }
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_ALostAnswerFindsTheCreatedCampaignInsteadOfMakingASecond) {
+TEST_F(CampaignCreateDialogTest, ALostAnswerFindsTheCreatedCampaignInsteadOfMakingASecond) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     typeNames();
@@ -318,7 +321,7 @@ TEST_F(CampaignCreateDialogTest, DISABLED_ALostAnswerFindsTheCreatedCampaignInst
     EXPECT_EQ(backend.appliedWrites("createCampaign"), 1);
 }
 
-TEST_F(CampaignCreateDialogTest, DISABLED_AFailedCreateKeepsTheDialogOpenWithItsEntries) {
+TEST_F(CampaignCreateDialogTest, AFailedCreateKeepsTheDialogOpenWithItsEntries) {
     CampaignCreateDialog *dialog = openForm();
     ASSERT_NE(dialog, nullptr);
     typeNames();

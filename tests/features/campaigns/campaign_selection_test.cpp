@@ -140,7 +140,7 @@ TEST_F(CampaignSelectionTest, AnActiveCampaignsListHasNoBoxesNorDeleteAndItsButt
     saveScreenshot(window.get(), QStringLiteral("CampaignSelectionListActive"));
 }
 
-TEST_F(CampaignSelectionTest, DISABLED_TheProductPickerBlocksChosenProductsAndSendsTheTickedOnes) {
+TEST_F(CampaignSelectionTest, TheProductPickerBlocksChosenProductsAndSendsTheTickedOnes) {
     show(QStringLiteral("campaign-draft"));
     Route *picker = openPicker(include, 0, QStringLiteral("ProductSearchSelectDialog"));
     ASSERT_NE(picker, nullptr);
@@ -153,7 +153,7 @@ TEST_F(CampaignSelectionTest, DISABLED_TheProductPickerBlocksChosenProductsAndSe
     const QString included = productUid(productName(0)), fresh = productUid(QStringLiteral("Coffee filters no. 4"));
     const auto productRow = [&](const QString &uid) -> GlobalListItem * {
         for (GlobalListItem *row : view->findChildren<GlobalListItem *>(QStringLiteral("productRow")))
-            if (row->property("productUid").toString() == uid) return row;
+            if (row->isVisible() && row->property("productUid").toString() == uid) return row;
         return nullptr;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return productRow(included) && productRow(fresh); }, 5000));
@@ -164,16 +164,27 @@ TEST_F(CampaignSelectionTest, DISABLED_TheProductPickerBlocksChosenProductsAndSe
     EXPECT_FALSE(labelsIn(productRow(fresh)).contains("Excluded"));
     saveScreenshot(window.get(), QStringLiteral("CampaignIncludeProductsPicker"));
     // Two products ticked with Space, then Ctrl+Enter.
+    // A ticked row is made anew, and rows made before stay hidden until they are deleted: the
+    // shown rows are looked up again before each tick.
     QStringList ticked;
-    for (GlobalListItem *row : view->findChildren<GlobalListItem *>(QStringLiteral("productRow"))) {
-        if (row->args().selectionDisabled || ticked.size() == 2) continue;
-        row->setFocus();
+    while (ticked.size() < 2) {
+        GlobalListItem *next = nullptr;
+        for (GlobalListItem *row : view->findChildren<GlobalListItem *>(QStringLiteral("productRow")))
+            if (row->isVisible() && !row->args().selectionDisabled &&
+                !ticked.contains(row->property("productUid").toString())) {
+                next = row;
+                break;
+            }
+        ASSERT_NE(next, nullptr);
+        ticked << next->property("productUid").toString();
+        next->setFocus();
         QCoreApplication::processEvents();
         keyTap(input(), Qt::Key_Space);
         settle();
-        ticked << row->property("productUid").toString();
+        // The focus stays on the ticked product.
+        const GlobalListItem *focused = productRow(ticked.last());
+        EXPECT_TRUE(focused && (focused->hasFocus() || focused->isAncestorOf(QApplication::focusWidget())));
     }
-    ASSERT_EQ(ticked.size(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->cubit()->state().selectedItems.size() == 2; }, 2000));
     backend.server().clearRequests();
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);

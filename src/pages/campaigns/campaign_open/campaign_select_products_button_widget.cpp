@@ -2,15 +2,14 @@
 #include "pages/campaigns/campaign_open/campaign_select_products_button_widget.h"
 
 #include "core/app_exception.h"
-#include "core/color_theme.h"
 #include "core/ui/global_button_options.h"
 #include "core/ui/global_button_primary.h"
-#include "core/ui/global_chip_widget.h"
 #include "features/brands/brand_search_view.h"
 #include "features/product_groups/product_group_selection_view.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "l10n/app_localizations.h"
 #include "pages/campaigns/campaign_open/campaign_open_cubit.h"
+#include "pages/campaigns/campaign_open/campaign_selection_item_list_widget.h"
 #include "shortcuts.h"
 
 #include <QHBoxLayout>
@@ -27,16 +26,6 @@ constexpr char32_t addIcon = 0xE145;
 constexpr char32_t removeIcon = 0xE15B;
 constexpr int chipColumnWidth = 160;
 
-QWidget *inclusionChip(Inclusion inclusion) {
-    const ColorTheme &theme = currentColorTheme();
-    GlobalChipArgs chip;
-    chip.backgroundColor = chipBackgroundColor(inclusion, theme);
-    chip.foregroundColor = chipForegroundColor(inclusion, theme);
-    chip.child = GlobalChipWidget::textChild(label(inclusion));
-    chip.dense = true;
-    return new GlobalChipWidget(std::move(chip));
-}
-
 // "Included" or "Excluded" for an entry already in the selection, else nothing.
 template <typename T>
 QList<InfinitePaginationSearchColumn<T>> inclusionColumn(QList<QString> included, QList<QString> excluded,
@@ -45,8 +34,8 @@ QList<InfinitePaginationSearchColumn<T>> inclusionColumn(QList<QString> included
     column.config = columnWidth(chipColumnWidth);
     column.cellBuilder = [included, excluded, uid](QWidget *, const InfinitePaginationItemBuilderData<T> &data) -> QWidget * {
         const QString &id = data.item.*uid;
-        if (included.contains(id)) return inclusionChip(Inclusion::include);
-        if (excluded.contains(id)) return inclusionChip(Inclusion::exclude);
+        if (included.contains(id)) return campaignInclusionChip(Inclusion::include);
+        if (excluded.contains(id)) return campaignInclusionChip(Inclusion::exclude);
         return new QWidget;
     };
     return {column};

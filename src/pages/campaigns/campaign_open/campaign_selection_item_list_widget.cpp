@@ -4,6 +4,7 @@
 #include "core/app_exception.h"
 #include "core/color_theme.h"
 #include "core/text_theme.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/global_chip_widget.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/list/global_list_header_widget.h"
@@ -41,16 +42,6 @@ GlobalTouchListItemBodyColumnsWidget *headerColumns() {
 // Only its width counts in the header.
 GlobalListItemAction deleteAction(std::function<void()> onPressed) { return GlobalListItemAction::delete_(std::move(onPressed)); }
 
-QWidget *inclusionChip(CampaignSelectionItemInclusionENUM inclusion) {
-    const ColorTheme &theme = currentColorTheme();
-    GlobalChipArgs chip;
-    chip.backgroundColor = chipBackgroundColor(inclusion, theme);
-    chip.foregroundColor = chipForegroundColor(inclusion, theme);
-    chip.child = GlobalChipWidget::textChild(label(inclusion));
-    chip.dense = true;
-    return new GlobalChipWidget(std::move(chip));
-}
-
 // A chip at its own size at the start of its column.
 QWidget *leading(QWidget *chip) {
     auto *box = new QWidget;
@@ -87,20 +78,20 @@ QWidget *rowColumns(const CampaignSelectionItemModel &item) {
                                                      GlobalListItemBodyColumnWidget::of(skuColumn, skuCell(item)),
                                                      GlobalListItemBodyColumnWidget::of(nameColumn, name),
                                                      GlobalListItemBodyColumnWidget::of(inclusionColumn,
-                                                                                        leading(inclusionChip(item.inclusion)))});
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+                                                                                        leading(campaignInclusionChip(item.inclusion)))});
 }
 
 } // namespace
+
+QWidget *campaignInclusionChip(CampaignSelectionItemInclusionENUM inclusion) {
+    const ColorTheme &theme = currentColorTheme();
+    GlobalChipArgs chip;
+    chip.backgroundColor = chipBackgroundColor(inclusion, theme);
+    chip.foregroundColor = chipForegroundColor(inclusion, theme);
+    chip.child = GlobalChipWidget::textChild(label(inclusion));
+    chip.dense = true;
+    return new GlobalChipWidget(std::move(chip));
+}
 
 CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(QWidget *parent)
     : QWidget(parent), cubit_(findAbove<CampaignOpenCubit>(parent)) {
@@ -141,7 +132,7 @@ void CampaignSelectionItemListWidget::rebuild() {
     for (int i = 0; i < rows_.size(); ++i)
         if (focus && (rows_.at(i) == focus || rows_.at(i)->isAncestorOf(focus))) focusedAt = i;
 
-    clearLayout(headerHost_->layout());
+    emptyLayout(headerHost_->layout());
     GlobalListHeaderArgs head;
     head.showSelectAll = editable;
     head.columns = headerColumns();
@@ -155,7 +146,7 @@ void CampaignSelectionItemListWidget::rebuild() {
     header_->setObjectName(QStringLiteral("campaignSelectionHeader"));
     headerHost_->layout()->addWidget(header_);
 
-    clearLayout(rowsHost_->layout());
+    emptyLayout(rowsHost_->layout());
     rows_.clear();
     for (const CampaignSelectionItemModel &item : s.campaignSelectionItems()) {
         GlobalListItemArgs a;

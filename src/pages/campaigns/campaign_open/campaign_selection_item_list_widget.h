@@ -3,6 +3,8 @@
 // rows can be ticked (one by one or all from the header) and removed one by one with Ctrl+X.
 #pragma once
 
+#include "data/models/enums/campaigns_enums.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +15,9 @@ class CampaignOpenCubit;
 class GlobalListHeaderWidget;
 class GlobalListItem;
 struct CampaignOpenState;
+
+// The dense "Included" or "Excluded" chip in the inclusion's colours.
+QWidget *campaignInclusionChip(CampaignSelectionItemInclusionENUM inclusion);
 
 class CampaignSelectionItemListWidget : public QWidget {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "core/form_validator.h"
 #include "core/service_type_icons.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_drop_down_button_widget.h"
@@ -48,16 +49,6 @@ QString required(const QString &label) { return requiredFieldLabel(label).value_
 TimeOfDay timeOf(const DateTime &d) {
     const DateTime::Fields f = d.toLocal().fields();
     return {f.hour, f.minute};
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
 }
 
 // The validity period in one row: the start date and time, an arrow, the end date and time.
@@ -287,7 +278,7 @@ QWidget *CampaignCreateDialog::buildForm(const CampaignCreateState &s) {
 void CampaignCreateDialog::rebuildStoresButton() {
     if (!storesHost_) return;
     const bool hadFocus = storesButton_ && storesButton_->hasFocus();
-    clearLayout(storesHost_->layout());
+    emptyLayout(storesHost_->layout());
     const AppLocalizations &t = AppLocalizations::current();
     DropdownWithoutItemsCoreArgs a;
     a.valueText = QStringLiteral("%1 (%2)").arg(t.stores()).arg(cubit_->state().formData.storeUids.size());
@@ -324,7 +315,7 @@ void CampaignCreateDialog::rebuildCustomerGroup() {
     const int look = s.customerGroupsData.isComplete() ? 2 : s.customerGroupsData.isError() ? 1 : 0;
     if (groupsLook_ == look) return;
     groupsLook_ = look;
-    clearLayout(customerGroupHost_->layout());
+    emptyLayout(customerGroupHost_->layout());
     const AppLocalizations &t = AppLocalizations::current();
     QPointer<CampaignCreateCubit> c = cubit_;
     QWidget *part = nullptr;
