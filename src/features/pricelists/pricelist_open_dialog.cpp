@@ -326,7 +326,9 @@ QCoro::Task<> PricelistOpenDialog::openProductSearch(QWidget *from, QString titl
         };
         return QList<InfinitePaginationSearchColumn<Product>>{chip};
     };
-    co_await ProductServices::get().openProductSearchDialog(from, std::move(args));
+    // The aggregate argument is handed over before the co_await, never inside it.
+    auto search = ProductServices::get().openProductSearchDialog(from, std::move(args));
+    co_await std::move(search);
 }
 
 QCoro::Task<> PricelistOpenDialog::onProductChosen(QWidget *context, Product product) {
@@ -339,7 +341,8 @@ QCoro::Task<> PricelistOpenDialog::onProductChosen(QWidget *context, Product pro
         co_await openProductSearch(context, AppLocalizations::current().selectVariant(), product.variantProductUids);
         co_return;
     }
-    co_await PricelistOpenAddProductDialog::open(context, std::move(product), cubit_);
+    QCoro::Task<> add = PricelistOpenAddProductDialog::open(context, std::move(product), cubit_);
+    co_await std::move(add);
 }
 
 QCoro::Task<> PricelistOpenDialog::onAddProductBySearch() {

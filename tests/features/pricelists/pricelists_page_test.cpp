@@ -57,8 +57,8 @@ protected:
     ProductServicesImpl products;
 };
 
-TEST_F(PricelistsPageTest, DISABLED_ARowOpensItsListAndTheSearchRunsAgainOnceItClosesAsAfterACreatedOne) {
-    auto *page = new PricelistsPage;
+TEST_F(PricelistsPageTest, ARowOpensItsListAndTheSearchRunsAgainOnceItClosesAsAfterACreatedOne) {
+    auto *page = new PricelistsPage(window.get());
     host->setPage(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 2; }, 5000));
     settle();
