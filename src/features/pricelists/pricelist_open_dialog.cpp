@@ -352,10 +352,13 @@ QCoro::Task<> PricelistOpenDialog::onAddProductBySearch() {
 QCoro::Task<> PricelistOpenDialog::onAddProductByScan() {
     QPointer<PricelistOpenCubit> c = cubit_;
     // Every product found is offered at once; what the backend makes of a second price is its own.
-    co_await ScanProductDialog::open(this, [c](QWidget *context, const StoreProduct &found) {
+    // Named before the co_await: made inside it, g++ 12 destroys the callback twice.
+    OnProductScanned onScanned = [c](QWidget *context, const StoreProduct &found) {
         if (c && context)
             startUnawaited(PricelistOpenAddProductDialog::open(context, Product::fromStoreProduct(found), c), context);
-    });
+    };
+    QCoro::Task<> scan = ScanProductDialog::open(this, std::move(onScanned));
+    co_await std::move(scan);
 }
 
 QCoro::Task<> PricelistOpenDialog::onDeletePricelist() {

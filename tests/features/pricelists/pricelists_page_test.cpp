@@ -130,7 +130,7 @@ TEST_F(PricelistsPageTest, TheDropDownsListWhatTheTenantHasAndACodeItLacksShowsN
     }
 }
 
-TEST_F(PricelistsPageTest, DISABLED_AScannedProductOpensTheAddDialogForIt) {
+TEST_F(PricelistsPageTest, AScannedProductOpensTheAddDialogForIt) {
     keep(PricelistOpenDialog::open(host->page(), "dev-pricelist-2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return openedList() != nullptr; }, 5000));
     settle();
