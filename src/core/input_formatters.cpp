@@ -101,10 +101,23 @@ TextEditingValue TimeTextInputFormatter::operator()(const TextEditingValue &oldV
     return TextEditingValue::atEnd(result);
 }
 
+namespace {
+
+// A whole-number field can be given a fraction by its owner ("1,5"): edits that type no new
+// separator are let through, so the user can delete their way to a whole number.
+bool decimalsAllowedFor(bool allowDecimal, const TextEditingValue &oldValue, const TextEditingValue &newValue) {
+    if (allowDecimal) return true;
+    const auto separators = [](const QString &text) { return text.count(u',') + text.count(u'.'); };
+    const qsizetype before = separators(oldValue.text);
+    return before > 0 && separators(newValue.text) <= before;
+}
+
+} // namespace
+
 TextEditingValue NumberInputFormatter::operator()(const TextEditingValue &oldValue,
                                                   const TextEditingValue &newValue) const {
-    std::optional<QString> text =
-        validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
+    std::optional<QString> text = validNumberCheck(
+        newValue.text, decimalsAllowedFor(allowDecimal, oldValue, newValue), allowMultiply, allowPercentage);
     if (!text) return oldValue;
     if (*text == u"-0") text = QStringLiteral("0");
     return getAmountTextEditingValue(oldValue, newValue, *text, percentageLimit);
@@ -112,8 +125,8 @@ TextEditingValue NumberInputFormatter::operator()(const TextEditingValue &oldVal
 
 TextEditingValue NumberNegativeInputFormatter::operator()(const TextEditingValue &oldValue,
                                                           const TextEditingValue &newValue) const {
-    std::optional<QString> text =
-        validNumberCheck(newValue.text, allowDecimal, allowMultiply, allowPercentage);
+    std::optional<QString> text = validNumberCheck(
+        newValue.text, decimalsAllowedFor(allowDecimal, oldValue, newValue), allowMultiply, allowPercentage);
     if (!text) return oldValue;
     if (!text->isEmpty() && !text->startsWith(u'-')) text->prepend(u'-');
     if (*text == u"-")

@@ -140,6 +140,15 @@ TEST(NumberInputFormatter, FlagsForPercentageMultiplyAndDecimals) {
 
     const InputFormatter whole = NumberInputFormatter{.allowDecimal = false};
     EXPECT_EQ(typeAll(whole, s("12,5")), at(s("125"), 3));
+    // A fraction given by the owner can be deleted down to a whole number, but no separator is
+    // typed into it.
+    EXPECT_EQ(whole(at(s("1,5"), 3), at(s("1,"), 2)), at(s("1,"), 2));
+    EXPECT_EQ(whole(at(s("1,"), 2), at(s("1"), 1)), at(s("1"), 1));
+    EXPECT_EQ(typeAt(whole, at(s("1,5"), 3), u','), at(s("1,5"), 3));
+    EXPECT_EQ(typeAt(whole, at(s("1,5"), 3), u'.'), at(s("1,5"), 3));
+    const InputFormatter wholeNegative = NumberNegativeInputFormatter{.allowDecimal = false};
+    EXPECT_EQ(wholeNegative(at(s("-1,5"), 4), at(s("-1,"), 3)), at(s("-1,"), 3));
+    EXPECT_EQ(typeAll(wholeNegative, s("1,5")), at(s("-15"), 3));
 }
 
 TEST(NumberNegativeInputFormatter, EveryTypedNumberIsNegative) {

@@ -157,8 +157,9 @@ void PricelistOpenAddProductDialog::submit() {
 QCoro::Task<> PricelistOpenAddProductDialog::open(QWidget *from, Product product, PricelistOpenCubit *open) {
     if (!open) open = findAbove<PricelistOpenCubit>(from);
     if (!open) co_return;
-    co_await GlobalDialog::open<bool>(from, new PricelistOpenAddProductDialog(open, std::move(product)),
-                                      QStringLiteral("PricelistOpenAddProductDialog"));
+    // Made outside the co_await: the product argument is an aggregate passed by value.
+    auto *dialog = new PricelistOpenAddProductDialog(open, std::move(product));
+    co_await GlobalDialog::open<bool>(from, dialog, QStringLiteral("PricelistOpenAddProductDialog"));
 }
 
 

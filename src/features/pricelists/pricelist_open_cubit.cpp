@@ -38,8 +38,12 @@ PricelistOpenCubit::PricelistOpenCubit(PriceRepository &repository, QString pric
 }
 
 QCoro::Task<PricelistOpenData> PricelistOpenCubit::read(QString tenantUid) {
-    Pricelist pricelist = co_await repository_.getPricelist(pricelistUid_, tenantUid);
-    PricelistPriceListResponse prices = co_await repository_.listPrices(pricelistUid_, tenantUid);
+    // The holder may be gone when the first answer comes (its dialog closed): nothing of it is
+    // touched after the first co_await.
+    PriceRepository &repository = repository_;
+    const QString pricelistUid = pricelistUid_;
+    Pricelist pricelist = co_await repository.getPricelist(pricelistUid, tenantUid);
+    PricelistPriceListResponse prices = co_await repository.listPrices(pricelistUid, tenantUid);
     co_return PricelistOpenData(std::move(pricelist), std::move(prices.items));
 }
 

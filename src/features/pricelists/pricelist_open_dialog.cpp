@@ -326,7 +326,9 @@ QCoro::Task<> PricelistOpenDialog::openProductSearch(QWidget *from, QString titl
         };
         return QList<InfinitePaginationSearchColumn<Product>>{chip};
     };
-    co_await ProductServices::get().openProductSearchDialog(from, std::move(args));
+    // The aggregate argument is handed over before the co_await, never inside it.
+    auto search = ProductServices::get().openProductSearchDialog(from, std::move(args));
+    co_await std::move(search);
 }
 
 QCoro::Task<> PricelistOpenDialog::onProductChosen(QWidget *context, Product product) {
@@ -339,7 +341,8 @@ QCoro::Task<> PricelistOpenDialog::onProductChosen(QWidget *context, Product pro
         co_await openProductSearch(context, AppLocalizations::current().selectVariant(), product.variantProductUids);
         co_return;
     }
-    co_await PricelistOpenAddProductDialog::open(context, std::move(product), cubit_);
+    QCoro::Task<> add = PricelistOpenAddProductDialog::open(context, std::move(product), cubit_);
+    co_await std::move(add);
 }
 
 QCoro::Task<> PricelistOpenDialog::onAddProductBySearch() {
@@ -349,10 +352,13 @@ QCoro::Task<> PricelistOpenDialog::onAddProductBySearch() {
 QCoro::Task<> PricelistOpenDialog::onAddProductByScan() {
     QPointer<PricelistOpenCubit> c = cubit_;
     // Every product found is offered at once; what the backend makes of a second price is its own.
-    co_await ScanProductDialog::open(this, [c](QWidget *context, const StoreProduct &found) {
+    // Named before the co_await: made inside it, g++ 12 destroys the callback twice.
+    OnProductScanned onScanned = [c](QWidget *context, const StoreProduct &found) {
         if (c && context)
             startUnawaited(PricelistOpenAddProductDialog::open(context, Product::fromStoreProduct(found), c), context);
-    });
+    };
+    QCoro::Task<> scan = ScanProductDialog::open(this, std::move(onScanned));
+    co_await std::move(scan);
 }
 
 QCoro::Task<> PricelistOpenDialog::onDeletePricelist() {

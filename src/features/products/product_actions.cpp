@@ -13,6 +13,7 @@
 #include "features/products/product_services.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_view.h"
+#include "features/sale/start_unawaited.h"
 #include "l10n/app_localizations.h"
 
 #include <QPointer>
@@ -23,6 +24,12 @@ namespace palvik {
 namespace {
 
 constexpr char32_t warehouseIcon = 0xEBB8;
+
+// The device of the screen's scope; the application's own outside one.
+const DeviceManager &deviceOf(QWidget *context) {
+    AppScope *scope = AppScope::of(context);
+    return scope ? scope->deviceManager() : DeviceManager::instance();
+}
 
 QCoro::Task<> adjustStock(QPointer<QWidget> ctx, Product product) {
     // The page's list, taken before the dialog: the row may be gone when it closes.
@@ -38,16 +45,14 @@ QCoro::Task<> showVariants(QPointer<QWidget> ctx, StoreProduct product) {
     StoreProductSearchDialogOptions options;
     options.title = AppLocalizations::current().variants();
     options.filter = StoreProductSearchFilter::variants(current, product.variantProductUids,
-                                                        DeviceManager::instance().storeUid());
+                                                        deviceOf(ctx).storeUid());
     options.itemActionsBuilder = buildProductActions;
     options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
     co_await openStoreProductSearchDialog(ctx, std::move(options));
 }
 
 bool deviceHasPrinterFor(QWidget *context, AvailablePrintActionENUM action) {
-    AppScope *scope = AppScope::of(context);
-    const DeviceInfo &info = scope ? scope->deviceManager().deviceInfo() : DeviceManager::instance().deviceInfo();
-    return info.hasPrinterForAction(action);
+    return deviceOf(context).deviceInfo().hasPrinterForAction(action);
 }
 
 } // namespace
@@ -69,7 +74,7 @@ std::vector<GlobalListItemAction> buildProductActions(QWidget *context, const St
         stock.disabled = !product.isStock();
         if (stock.disabled) stock.tooltipMessage = t.productTypeNoStock();
         stock.onPressed = [ctx, item = Product::fromStoreProduct(product)] {
-            if (ctx) adjustStock(ctx, item);
+            if (ctx) startUnawaited(adjustStock(ctx, item), ctx);
         };
         actions.push_back(std::move(stock));
     } else {
@@ -81,7 +86,7 @@ std::vector<GlobalListItemAction> buildProductActions(QWidget *context, const St
         variants.disabled = product.variantProductUids.isEmpty();
         if (variants.disabled) variants.tooltipMessage = t.noVariantsAvailableDialogText();
         variants.onPressed = [ctx, product] {
-            if (ctx) showVariants(ctx, product);
+            if (ctx) startUnawaited(showVariants(ctx, product), ctx);
         };
         actions.push_back(std::move(variants));
     }
@@ -91,10 +96,10 @@ std::vector<GlobalListItemAction> buildProductActions(QWidget *context, const St
         [ctx, product] {
             if (!ctx) return;
             if (product.isConfigurable() && !product.variantProductUids.isEmpty()) {
-                ProductLabelPrintDialog::open(ctx, std::nullopt, product.variantProductUids);
+                startUnawaited(ProductLabelPrintDialog::open(ctx, std::nullopt, product.variantProductUids), ctx);
             } else {
                 const QList<LabelPrintProduct> lines{LabelPrintProduct::fromStoreProduct(product)};
-                ProductLabelPrintDialog::open(ctx, lines);
+                startUnawaited(ProductLabelPrintDialog::open(ctx, lines), ctx);
             }
         },
         !printer);

@@ -57,8 +57,8 @@ protected:
     ProductServicesImpl products;
 };
 
-TEST_F(PricelistsPageTest, DISABLED_ARowOpensItsListAndTheSearchRunsAgainOnceItClosesAsAfterACreatedOne) {
-    auto *page = new PricelistsPage;
+TEST_F(PricelistsPageTest, ARowOpensItsListAndTheSearchRunsAgainOnceItClosesAsAfterACreatedOne) {
+    auto *page = new PricelistsPage(window.get());
     host->setPage(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 2; }, 5000));
     settle();
@@ -130,7 +130,7 @@ TEST_F(PricelistsPageTest, TheDropDownsListWhatTheTenantHasAndACodeItLacksShowsN
     }
 }
 
-TEST_F(PricelistsPageTest, DISABLED_AScannedProductOpensTheAddDialogForIt) {
+TEST_F(PricelistsPageTest, AScannedProductOpensTheAddDialogForIt) {
     keep(PricelistOpenDialog::open(host->page(), "dev-pricelist-2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return openedList() != nullptr; }, 5000));
     settle();

@@ -120,7 +120,7 @@ TEST_F(ProductActionsTest, EachRowShowsTheActionsItsProductAndTheDeviceAllow) {
     }
 }
 
-TEST_F(ProductActionsTest, DISABLED_CtrlUAdjustsStockAndTheListIsReadAgainHoweverTheDialogCloses) {
+TEST_F(ProductActionsTest, CtrlUAdjustsStockAndTheListIsReadAgainHoweverTheDialogCloses) {
     ProductsPage *page = openPage(backend.tenant().products[4].record.sku);
     GlobalListItem *row = rowOf(page->searchView(), 4);
     ASSERT_TRUE(row);
@@ -128,15 +128,17 @@ TEST_F(ProductActionsTest, DISABLED_CtrlUAdjustsStockAndTheListIsReadAgainHoweve
     const int before = storeSearches();
     focusRow(row);
     keyTap(input(), Qt::Key_U, Qt::ControlModifier);
-    waitForRoute(QStringLiteral("ProductStockAdjustmentlDialog"));
+    ASSERT_TRUE(waitForRoute(QStringLiteral("ProductStockAdjustmentlDialog")));
     keyTap(input(), Qt::Key_Escape);
-    waitForRoute(QStringLiteral("GlobalConfirmDialog"));
+    ASSERT_TRUE(waitForRoute(QStringLiteral("GlobalConfirmDialog")));
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() == nullptr; }, 3000));
+    // The search runs again with the page's text, after its pause.
+    clock.advance(300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return storeSearches() == before + 1; }, 5000));
-    EXPECT_EQ(topRoute(), nullptr);
 }
 
-TEST_F(ProductActionsTest, DISABLED_CtrlUOnAConfigurableRowListsItsVariantsAndCtrlPPrintsThem) {
+TEST_F(ProductActionsTest, CtrlUOnAConfigurableRowListsItsVariantsAndCtrlPPrintsThem) {
     withLabelPrinter();
     auto &products = backend.tenant().products;
     ProductsPage *page = openPage(products[0].record.sku);

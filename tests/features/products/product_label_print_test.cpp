@@ -273,7 +273,7 @@ TEST_F(ProductLabelPrintTest, PrintingSendsOneBodyPerLineInOrderAndStopsAtTheFir
     EXPECT_EQ(backend.tenant().labelPrints.last().copies, 2);
 }
 
-TEST_F(ProductLabelPrintTest, DISABLED_AFractionalCountBlocksBothPrintsAndAZeroLineCannotPrint) {
+TEST_F(ProductLabelPrintTest, AFractionalCountBlocksBothPrintsAndAZeroLineCannotPrint) {
     setDefaultSize("40x50");
     const LabelPrintProduct a = product(0, 150), b = product(1, 0);
     GlobalItemsActionDialog *dialog = openDialog(QList<LabelPrintProduct>{a, b});

@@ -152,7 +152,7 @@ TEST_F(ProductStockAdjustmentTest, EachKindSendsItsOwnBodyAndClosesWithItsBanner
         {"Stock removal", {{"adjustmentQuantity", "2"}, {"adjustmentReason", "Broken"}}, {}, "PUT", {},
          R"({"changeQuantity":-200,"reason":"Broken","serialnumbers":[]})",
          "2 pieces of Filter coffee 500 g were withdrawn from stock", 700},
-        {"Set new quantity",
+        {"Set new stock quantity",
          {{"adjustmentQuantity", "5"}, {"adjustmentCostPrice", "123,45"}, {"adjustmentReason", "Counted"}}, {}, "PUT", {},
          R"({"averageCost":12345,"quantity":500,"reason":"Counted","serialnumbers":[]})",
          "Stock level of Filter coffee 500 g is changed to 5 pcs, with cost price 123.45", 500},
@@ -195,7 +195,7 @@ TEST_F(ProductStockAdjustmentTest, EachKindSendsItsOwnBodyAndClosesWithItsBanner
     }
 }
 
-TEST_F(ProductStockAdjustmentTest, DISABLED_TheLookupFillsTheNewLevelAndItsFailuresBlockConfirming) {
+TEST_F(ProductStockAdjustmentTest, TheLookupFillsTheNewLevelAndItsFailuresBlockConfirming) {
     coffee().stock["dev-warehouse-floor"] = 700;
     coffee().record.storeProductDetails.costPrice = 9990;
     ProductStockAdjustmentlDialog *dialog = openDialog(product());
@@ -213,14 +213,16 @@ TEST_F(ProductStockAdjustmentTest, DISABLED_TheLookupFillsTheNewLevelAndItsFailu
     EXPECT_EQ(inStock->findChild<QLabel *>("stockValue")->text(), "7");
     // The kind takes the focus after the lookup.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->typeDropDown()->hasFocus(); }, 2000));
-    ASSERT_TRUE(chooseRow(dialog->typeDropDown(), "Set new quantity"));
+    ASSERT_TRUE(chooseRow(dialog->typeDropDown(), "Set new stock quantity"));
     auto *quantity = field<GlobalAmountTextFieldWidget>(dialog, "adjustmentQuantity");
     auto *cost = field<GlobalAmountTextFieldWidget>(dialog, "adjustmentCostPrice");
     ASSERT_TRUE(quantity && cost);
     EXPECT_EQ(quantity->text(), "7");
     EXPECT_EQ(cost->text(), "99,9");
     // One more digit is read as the amount it shows.
+    // The field selects its text as it gains the focus; End then puts the caret after it.
     cost->focusNode()->setFocus();
+    settle();
     keyTap(input(), Qt::Key_End);
     typeText(input(), "5");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->cubit()->state().newAverageCost == 9995; }, 2000));
@@ -282,7 +284,7 @@ TEST_F(ProductStockAdjustmentTest, AProductWithSerialNumbersOnReceiveAsksForThem
     };
     const Case cases[] = {
         {"Stock removal", "2", 200, false, {"SN-1", "SN-2"}},
-        {"Set new quantity", "3", 300, true, {"SN-1", "SN-2", "SN-3"}},
+        {"Set new stock quantity", "3", 300, true, {"SN-1", "SN-2", "SN-3"}},
         {"Set new cost price", {}, std::nullopt, false, {"SN-1"}},
     };
     for (const Case &c : cases) {
@@ -317,7 +319,7 @@ TEST_F(ProductStockAdjustmentTest, WithoutTheRightTheCostPriceIsMarkedAndTheTarg
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(chooseWarehouse(dialog, "Shop floor"));
     EXPECT_EQ(rowTexts(dialog->typeDropDown()),
-              (QStringList{"Stock removal", "Set new quantity", "Set new cost price (No access)", "Inventory transfer"}));
+              (QStringList{"Stock removal", "Set new stock quantity", "Set new cost price (No access)", "Inventory transfer"}));
     ASSERT_TRUE(chooseRow(dialog->typeDropDown(), "Set new cost price (No access)"));
     settle();
     EXPECT_EQ(dialog->cubit()->state().adjustmentType, std::nullopt);

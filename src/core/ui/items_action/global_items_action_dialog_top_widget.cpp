@@ -202,7 +202,15 @@ QWidget *globalItemsActionDialogTableSection(QWidget *header, QWidget *rows, Glo
         }
         hintsColumn->addWidget(new GlobalItemsActionDialogSelectionShortcutHintsWidget(f ? f->focusedItem().item.get() : nullptr));
     };
-    if (focus) QObject::connect(focus, &GlobalItemsActionDialogFocusManager::changed, hintsHost, rebuildHints);
+    // A window that is hidden or being torn down loses its focus too: a new child is not
+    // parented into it then, but after the current event, when it may be gone already.
+    const auto onChanged = [hintsHost, rebuildHints] {
+        if (QWidget *w = hintsHost->window(); w->isVisible() && !w->isHidden())
+            rebuildHints();
+        else
+            QMetaObject::invokeMethod(hintsHost, rebuildHints, Qt::QueuedConnection);
+    };
+    if (focus) QObject::connect(focus, &GlobalItemsActionDialogFocusManager::changed, hintsHost, onChanged);
     rebuildHints();
     return table;
 }
