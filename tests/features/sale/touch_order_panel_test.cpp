@@ -6,6 +6,7 @@
 #include "core/ui/global_working_indicator_widget.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/global_list_item_body_order_item.h"
+#include "core/ui/orders/global_order_customer_section_widget.h"
 #include "core/ui/orders/gross_profit_widget.h"
 #include "features/orders/order_services.h"
 #include "l10n/app_localizations.h"
@@ -420,6 +421,51 @@ TEST_F(TouchOrderPanelTest, ParkingRefreshesTheCountsAtOnceAndStartsTheMinuteOve
     EXPECT_EQ(counts(), before + 1) << "the minute started over at the park";
     clock.advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return counts() == before + 2; }, 5000));
+}
+
+TEST_F(TouchOrderPanelTest, TheServiceCaseStripIsMadePerOrderAndAGuestShowsItsRow) {
+    RecordingServiceCases cases;
+    ServiceCaseServices::install(&cases);
+    ASSERT_NE(showPanel(), nullptr);
+    openOrder("7903");
+    const auto withCases = [](const QString &uid) {
+        return [uid](SaleState &s) {
+            DeviceInfo info = s.deviceInfo.data.value_or(DeviceInfo{});
+            info.tenantInfo.extensions = {TenantExtension{"Service", true, ExtensionCodeENUM::serviceWorkshop, "ext"}};
+            s.deviceInfo = AsyncData<DeviceInfo>::complete(info);
+            Order order = *s.order.data;
+            order.orderUid = uid;
+            OrderItem item;
+            item.orderItemUid = "serviced";
+            OrderItemServiceItem service;
+            service.serviceOrderUid = "so-1";
+            item.serviceItems = {service};
+            order.items = {item};
+            s.order = AsyncData<Order>::complete(order);
+        };
+    };
+    EXPECT_TRUE(cases.strips.isEmpty()) << "no service items, no strip";
+    feed(withCases("order-7903"));
+    feed([](SaleState &s) { s.returnMode = !s.returnMode; });
+    EXPECT_EQ(cases.strips, QStringList{"order-7903 horizontal"}) << "one strip while the order stays";
+    feed(withCases("order-other"));
+    EXPECT_EQ(cases.strips, (QStringList{"order-7903 horizontal", "order-other horizontal"}));
+    EXPECT_TRUE(panel->openView()->header()->returnChip()->isVisible());
+
+    // A guest: its name, address and chip in place of the add buttons.
+    changeOrder([](Order &o) {
+        o.customerAddress.displayName = "Guest Person";
+        o.customerAddress.address = "Street 1";
+        o.customerAddress.postalCode = "0150";
+        o.customerAddress.city = "Oslo";
+    });
+    auto *name = panel->openView()->customerAndNotes()->findChild<QLabel *>("customerName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Guest Person");
+    EXPECT_EQ(panel->openView()->customerAndNotes()->findChild<QLabel *>("customerAddress")->text(), "Street 1 0150 Oslo");
+    EXPECT_NE(panel->openView()->customerAndNotes()->findChild<OrderGuestCustomerChip *>(), nullptr);
+    EXPECT_EQ(panel->openView()->customerAndNotes()->findChild<QWidget *>("addCustomerButton"), nullptr);
+    ServiceCaseServices::install(nullptr);
 }
 
 } // namespace
