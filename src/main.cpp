@@ -64,6 +64,8 @@
 #include "http/http_log_repository.h"
 #include "pages/sale/keyboard/sale_keyboard_mode_view.h"
 #include "pages/sale/touch/features/products/products_view.h"
+#include "pages/sale/touch/features/nav_bar/nav_bar_widget.h"
+#include "pages/sale/touch/features/sale/order_widget.h"
 #include "pages/deliveries/deliveries_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
@@ -270,6 +272,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     OpenSaleDialog::registerView();
     SaleKeyboardModeView::registerViews();
     ProductsView::registerViews();
+    NavBarWidget::registerViews();
+    OrderWidget::registerViews();
     SaleDiscountDialog::registerView();
     OfferChangeExpirationDateDialog::registerView();
     CreateOfferDialog::registerView();

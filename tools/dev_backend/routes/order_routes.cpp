@@ -902,8 +902,9 @@ void addOrderRoutes(DevBackend &backend) {
             return ok(answer);
         });
 
-    // One count per named search (the order handling tiles): orders of the given types, stores
-    // and deliver-from stores with a handling of those uids in those states, or with deviations.
+    // One count per named search (the order handling tiles, the parked orders of the touch sale):
+    // orders of the given types, stores, order states and deliver-from stores with a handling of
+    // those uids in those states, or with deviations.
     backend.serve<api::OrderCountRequestListSchema>(
         "getCountOfOrders", [&tenant, hasAskedHandling](const Call &, const api::OrderCountRequestListSchema &body) {
             api::OrderCountResponseListSchema answer;
@@ -915,6 +916,7 @@ void addOrderRoutes(DevBackend &backend) {
                 for (const api::OrderResponseSchema &o : tenant.orders) {
                     if (f.orderTypes && !f.orderTypes->isEmpty() && !f.orderTypes->contains(o.type)) continue;
                     if (f.storeUids && !f.storeUids->isEmpty() && !f.storeUids->contains(o.storeUid)) continue;
+                    if (f.orderStates && !f.orderStates->isEmpty() && !f.orderStates->contains(o.orderState)) continue;
                     if (f.deliverFromStoreUids && !f.deliverFromStoreUids->isEmpty() &&
                         !f.deliverFromStoreUids->contains(o.storeUid))
                         continue;
