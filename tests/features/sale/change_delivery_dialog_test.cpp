@@ -9,11 +9,15 @@
 #include "features/orders/order_delivery/order_delivery_cubit.h"
 #include "features/orders/order_search_fixture.h"
 #include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
+#include "features/sale/change_delivery/change_delivery_tiles.h"
 #include "features/sale/change_delivery/order_item_change_delivery_dialog.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/repositories.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
+
+#include "core/day_boundaries.h"
+#include "l10n/app_localizations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,6 +68,25 @@ protected:
         items << l;
         return items.last();
     }
+    // An address delivery of the order that is not delivered yet.
+    QString addDelivery(const QString &uid) {
+        api::OrderDeliveryResponseSchema d;
+        d.deliveryUid = uid;
+        d.deliveryState = api::DeliveryStateENUM::notDelivered;
+        api::OrderDeliveryShippingResponseSchema shipping;
+        shipping.deliveryAddress.address = "Storgata 1";
+        shipping.deliveryAddress.postalCode = "0155";
+        shipping.deliveryAddress.city = "Oslo";
+        d.shipping = shipping;
+        backend.tenant().deliveries[orderUid] << d;
+        return uid;
+    }
+    static QStringList infoLines(QWidget *in) {
+        QStringList out;
+        for (auto *w : in->findChildren<ChangeDeliveryInfoLineWidget *>())
+            if (w->isVisible()) out << w->text();
+        return out;
+    }
     OrderItemChangeDeliveryDialog *open() {
         const Order order = runTask(scope->repositories().orderRepository().getOrder(
             orderUid, backend.script().storeUid, backend.script().tenantUid));
@@ -71,6 +94,12 @@ protected:
         args.order = order;
         args.orderItems = order.items;
         args.refused = refused;
+        for (const OrderDelivery &d : runTask(scope->repositories().orderRepository().listDeliveriesForAnOrder(
+                                                  orderUid, backend.script().storeUid, backend.script().tenantUid))
+                                          .items) {
+            if (!d.shipping.deliveryAddress.isEmpty()) args.deliveries << OrderDeliveryWithDetails{d, std::nullopt};
+            if (d.storePickup) args.storePickupDeliveries << OrderDeliveryWithDetails{d, std::nullopt};
+        }
         running = OrderItemChangeDeliveryDialog::open(host->page(), args);
         Route *r = waitForRoute(OrderItemChangeDeliveryDialog::routeName);
         if (!r) return nullptr;
@@ -248,6 +277,103 @@ TEST_F(ChangeDeliveryDialogTest, AThirdWriteThatFailsIsReportedAndClosingThenMak
     const auto answer = result();
     ASSERT_TRUE(answer && *answer);
     EXPECT_FALSE((*answer)->order);
+}
+
+TEST_F(ChangeDeliveryDialogTest, ReturnsAndLinesAllowedOnlyLaterChangeWhatTheOptionsOffer) {
+    struct Case {
+        const char *name;
+        std::function<void()> lines;
+        QString heading;
+        QStringList offered;
+        QString notAllowedBox;
+    };
+    const AppLocalizations &t = AppLocalizations::current();
+    const QList<Case> cases{
+        {"a return line", [this] { addLine("r").quantityOrdered = -100; }, t.receivement(),
+         {"At refund", "Received later"}, {}},
+        {"one of two lines allowed only from a date ahead",
+         [this] {
+             addLine("a");
+             auto &later = addLine("b", true);
+             later.allowDelivery = api::AllowDeliveryENUM::notBeforeDate;
+             later.allowDeliveryFromDate = DateTime::fromMicrosecondsSinceEpoch(4102444800000000LL, true);
+         },
+         "Delivery", {"Pickup later", "Delivered to address"},
+         "Line b: Product not allowed to be delivered out before " +
+             DateTimeX::toUserFacedTime(DateTime::fromMicrosecondsSinceEpoch(4102444800000000LL, true),
+                                        {.excludeTime = true, .includeDate = true}) + "."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.tenant().order(orderUid)->items.clear();
+        c.lines();
+        auto *d = open();
+        ASSERT_TRUE(d);
+        auto *section = d->findChild<QWidget *>("DeliverOutOptionsSectionWidget");
+        EXPECT_EQ(section->findChild<QLabel *>("changeDeliveryHeading")->text(), c.heading);
+        QStringList offered;
+        for (auto *s : options(d)) offered << s->label();
+        EXPECT_EQ(offered, c.offered);
+        auto *box = shown(d, "changeDeliveryNotAllowedNow");
+        EXPECT_EQ(box ? box->findChild<QLabel *>("changeDeliveryInfoText")->text() : QString(), c.notAllowedBox);
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(result());
+    }
+}
+
+TEST_F(ChangeDeliveryDialogTest, TilesOfferToDeleteAnEmptyDeliveryAndWarnWhenTheLastLinesLeaveOne) {
+    const QString full = addDelivery("delivery-full");
+    const QString empty = addDelivery("delivery-empty");
+    addLine("a", true).deliveryUid = full;
+    addLine("b", true).deliveryUid = full;
+    auto *d = open();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(selectedOptions(options(d)), QStringList{"Delivered to address"});
+    auto *address = shown(d, "DeliverToAddressSectionWidget");
+    ASSERT_TRUE(address);
+    auto *selected = address->findChild<DeliveryTileWidget *>("deliveryTile:" + full);
+    ASSERT_TRUE(selected && selected->isSelected());
+    EXPECT_TRUE(selected->findChild<QWidget *>("OrderDeliveryFormWidget"));
+    auto *emptyTile = address->findChild<DeliveryTileWidget *>("deliveryTile:" + empty);
+    ASSERT_TRUE(emptyTile && !emptyTile->isSelected());
+    EXPECT_EQ(infoLines(emptyTile), QStringList{"The delivery has no items."});
+    auto *remove = shown<GlobalButtonBody>(emptyTile, "deleteDelivery");
+    ASSERT_TRUE(remove);
+    // Below the selected tile's form, out of the scrolled view: reached by the keyboard.
+    remove->setFocus();
+    press(Qt::Key_Return);
+    QStringList marks;
+    for (auto *chip : emptyTile->findChildren<ChangeDeliveryItemMarkChipWidget *>())
+        if (chip->isVisible()) marks << chip->text();
+    EXPECT_EQ(marks, QStringList{"Will be deleted"});
+    auto *cancel = shown<GlobalButtonBody>(emptyTile, "cancelDeletion");
+    ASSERT_TRUE(cancel);
+    cancel->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(shown(emptyTile, "deleteDelivery"));
+    EXPECT_TRUE(address->findChild<DeliveryTileWidget *>("deliveryTile:"));
+    saveScreenshot(window.get(), "change_delivery_to_address");
+
+    // Both lines collected later: the delivery they leave is shown with its deletion note.
+    d->cubit().onDeliverOutOptionChanged(DeliverOutOption::pickedUpLater);
+    settle();
+    auto *leaving = shown(d, "LeavingDeliveriesSectionWidget");
+    ASSERT_TRUE(leaving);
+    auto *left = leaving->findChild<DeliveryTileWidget *>("deliveryTile:" + full);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(infoLines(left), QStringList{"Last item, so the delivery will be deleted."});
+    // Its caret counts none after the change and lists both lines as taken off.
+    auto *caret = left->findChild<ChangeDeliveryItemsCaretWidget *>();
+    ASSERT_TRUE(caret && caret->toggleButton());
+    caret->toggleButton()->setFocus();
+    press(Qt::Key_Return);
+    QStringList chips;
+    for (auto *chip : caret->findChildren<ChangeDeliveryItemMarkChipWidget *>())
+        if (chip->isVisible()) chips << chip->text();
+    EXPECT_EQ(chips, (QStringList{"Taken off", "Taken off"}));
+    EXPECT_TRUE(shown(d, "StorePickupSectionWidget"));
+    EXPECT_TRUE(shown(d, "noAgreedPickupTile"));
+    saveScreenshot(window.get(), "change_delivery_pickup_later");
 }
 
 } // namespace

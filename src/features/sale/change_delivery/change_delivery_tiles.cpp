@@ -314,8 +314,15 @@ QWidget *DeliveryTileWidget::buildContent(const OrderDeliveryState &state) {
     }
     args.title = label;
     args.itemsCaret = new ChangeDeliveryItemsCaretWidget(*tile_);
-    args.notes = notes(state);
-    return new OrderDeliveryListTileWidget(args);
+    // The notes hold buttons of their own, so they sit under the clickable row, not inside it.
+    auto *box = new QWidget;
+    QVBoxLayout *column = columnOf(box, 4);
+    column->addWidget(new OrderDeliveryListTileWidget(args));
+    if (QWidget *n = notes(state)) {
+        n->setContentsMargins(16, 0, 16, 8);
+        column->addWidget(n);
+    }
+    return box;
 }
 
 QWidget *DeliveryTileWidget::notes(const OrderDeliveryState &state) {
