@@ -11,6 +11,7 @@
 #include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
 #include "features/sale/change_delivery/change_delivery_tiles.h"
 #include "features/sale/change_delivery/order_item_change_delivery_dialog.h"
+#include "features/sale/change_delivery/order_item_purchase_selection.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/repositories.h"
 #include "support/key_input.h"
@@ -374,6 +375,29 @@ TEST_F(ChangeDeliveryDialogTest, TilesOfferToDeleteAnEmptyDeliveryAndWarnWhenThe
     EXPECT_TRUE(shown(d, "StorePickupSectionWidget"));
     EXPECT_TRUE(shown(d, "noAgreedPickupTile"));
     saveScreenshot(window.get(), "change_delivery_pickup_later");
+}
+
+TEST_F(ChangeDeliveryDialogTest, ArrowDownFromTheOptionsLandsOnTheItemSourceAndAPurchaseIsDescribed) {
+    addLine("a", true);
+    auto *d = open();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->cubit().state().showItemSource());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == options(d).value(1); }, 2000));
+    press(Qt::Key_Down);
+    auto *source = shown<GlobalSegmentedRadioButtonsBase>(d, "itemSourceOptions");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(QApplication::focusWidget(), source->segments().value(0));
+    EXPECT_EQ(source->segments().value(0)->label(), QString("Warehouse"));
+
+    OrderItemPurchaseSelection request;
+    request.kind = OrderItemPurchaseSelectionKind::request;
+    d->cubit().onPurchaseSelected(request, {});
+    settle();
+    auto *purchase = shown(d, "purchaseSelectionBox");
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(purchase->findChild<QLabel *>("purchaseText")->text(), QString("Request to order"));
+    EXPECT_TRUE(shown(d, "changePurchase"));
+    saveScreenshot(window.get(), "change_delivery_purchase_section");
 }
 
 } // namespace
