@@ -3,6 +3,7 @@
 
 #include "app/app_view_registry.h"
 #include "features/delivery/set_customer_address_as_delivery_address_dialog.h"
+#include "features/sale/change_delivery/order_item_change_delivery_dialog.h"
 #include "l10n/app_localizations.h"
 
 namespace palvik {
@@ -33,6 +34,11 @@ QCoro::Task<> DeliveryServices::openSetCustomerAddressAsDeliveryAddressDialog(QW
 
 DeliveryServicesImpl::~DeliveryServicesImpl() {
     if (DeliveryServices::current() == this) DeliveryServices::install(nullptr);
+}
+
+QCoro::Task<std::optional<OrderItemChangeDeliveryResult>>
+DeliveryServicesImpl::openOrderItemChangeDeliveryDialog(QWidget *from, OrderItemChangeDeliveryDialogArgs args) {
+    co_return co_await OrderItemChangeDeliveryDialog::open(from, std::move(args));
 }
 
 QCoro::Task<> DeliveryServicesImpl::openSetCustomerAddressAsDeliveryAddressDialog(

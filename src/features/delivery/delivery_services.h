@@ -54,6 +54,8 @@ class DeliveryServicesImpl : public DeliveryServices {
 public:
     // Takes itself out when it is still the installed one.
     ~DeliveryServicesImpl() override;
+    QCoro::Task<std::optional<OrderItemChangeDeliveryResult>>
+    openOrderItemChangeDeliveryDialog(QWidget *from, OrderItemChangeDeliveryDialogArgs args) override;
     QCoro::Task<> openSetCustomerAddressAsDeliveryAddressDialog(QWidget *from, OrderAddress customerAddress,
                                                                 QList<OrderDeliveryWithDetails> deliveries) override;
 };
