@@ -266,7 +266,7 @@ TEST_F(CustomerRepositoriesTest, GroupCallsTakeTheirQueryKeysOnlyWhenGiven) {
     server.enqueue(ScriptedAnswer::json(200, "{}"));
     runTask(groups().updateCustomerGroupCustomers({{"c1", "c2"}, {}}, "g1", "t1"));
     EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/customer-groups/g1/customers");
-    EXPECT_EQ(last().body, R"({"addCustomerUids":["c1","c2"],"removeCustomerUids":[]})");
+    EXPECT_EQ(last().body, R"({"addCustomerUids":["c1","c2"]})");
 }
 
 TEST_F(CustomerRepositoriesTest, ConsentsAreOnePageAndAChangeNamesItsConsentInThePath) {

@@ -5,6 +5,7 @@
 #include "features/address/address_form_dialog.h"
 #include "features/address/select_customer_address_dialog.h"
 #include "features/customers/address/customer_address_form_dialog.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/customers/edit/customer_update_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
@@ -26,6 +27,11 @@ QCoro::Task<> CustomerServicesImpl::openCustomerSearchDialog(QWidget *from, Cust
 QCoro::Task<std::optional<Customer>> CustomerServicesImpl::openCustomerEditDialog(QWidget *from,
                                                                                  CustomerEditDialogOptions options) {
     return CustomerEditDialog::open(from, std::move(options));
+}
+
+QCoro::Task<std::optional<CustomerInfoDialogResult>>
+CustomerServicesImpl::openCustomerInfoDialog(QWidget *from, QString customerUid, bool updatesOpenSale) {
+    return CustomerInfoDialog::open(from, std::move(customerUid), true, updatesOpenSale);
 }
 
 QCoro::Task<std::optional<Customer>> CustomerServicesImpl::openCustomerUpdateDialog(QWidget *from,
@@ -98,6 +104,12 @@ void registerCustomerViews() {
                                                                          : CustomerAddressTypeENUM::deliveryAddress;
                                 co_await CustomerAddressFormDialog::openCreate(
                                     from, args.value(QStringLiteral("customerUid")).toString(), std::nullopt, false, type);
+                            });
+    registry.registerDialog(QString::fromLatin1(CustomerInfoDialog::routeName),
+                            [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+                                const bool allowEdit = args.value(QStringLiteral("allowEdit"), true).toBool();
+                                co_await CustomerInfoDialog::open(from, args.value(QStringLiteral("customerUid")).toString(),
+                                                                  allowEdit);
                             });
 }
 

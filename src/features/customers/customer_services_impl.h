@@ -13,6 +13,8 @@ public:
     QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) override;
 
     QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options) override;
+    QCoro::Task<std::optional<CustomerInfoDialogResult>> openCustomerInfoDialog(QWidget *from, QString customerUid,
+                                                                                bool updatesOpenSale = true) override;
     QCoro::Task<std::optional<Customer>> openCustomerUpdateDialog(QWidget *from, AddressFormData address,
                                                                  Customer customer) override;
     QCoro::Task<std::optional<AddressFormData>> openAddressFormDialog(QWidget *from, AddressFormData data,
@@ -25,7 +27,8 @@ public:
 // "CustomersPage" and "CustomerSearchDialog" (args "title", "initialSearchText"); once at start.
 // Also "CustomerEditDialog" (args "prefill", "countryCode"), "AddressFormDialog" (args "title",
 // "readOnly"), "SelectCustomerAddressDialog" (arg "noAddressesText") and
-// "CustomerAddressFormDialog" (args "customerUid", "invoiceAddress").
+// "CustomerAddressFormDialog" (args "customerUid", "invoiceAddress"), and "CustomerInfoDialog"
+// (args "customerUid", "allowEdit").
 void registerCustomerViews();
 
 } // namespace palvik

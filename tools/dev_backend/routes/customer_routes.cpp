@@ -4,6 +4,8 @@
 // kinds and a customer's consent answers, message templates and welcome messages, customer
 // groups, countries, the company register and the store's ledger numbers.
 #include "api/gen/accounting_configs_customer_schema.h"
+#include "api/gen/accounting_configs_full_customer_response_schema.h"
+#include "api/gen/customer_group_customers_update_request.h"
 #include "api/gen/company_registry_lookup_schema.h"
 #include "api/gen/consent_list_response.h"
 #include "api/gen/country_list_response.h"
@@ -426,6 +428,57 @@ void addCustomerRoutes(DevBackend &backend) {
             }
             return notFound(QStringLiteral("ErrCustomerAddressNotFound"), QStringLiteral("No such customer address"));
         });
+    // What the customer information dialog reads and changes: the customer with its ledger
+    // number in a store, one group, a group's members (kept on the customers' group lists), and
+    // deleting a customer or one of its addresses.
+    backend.serve("getAccountingConfigCustomerFull", [&tenant](const Call &call) {
+        const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        if (!c) return noCustomer();
+        api::AccountingConfigsFullCustomerResponseSchema answer;
+        answer.accounting.ledgerNumber = tenant.ledgerNumbers.value(call.param("storeUid") + u'/' + c->customerUid);
+        answer.customer = *c;
+        return ok(answer);
+    });
+
+    backend.serve("getCustomerGroup", [&tenant](const Call &call) {
+        for (const api::CustomerGroupResponseSchema &g : tenant.customerGroups)
+            if (g.customerGroupUid == call.param("customerGroupUid")) return ok(g);
+        return notFound(QStringLiteral("ErrCustomerGroupNotFound"), QStringLiteral("No such customer group"));
+    });
+
+    backend.serve<api::CustomerGroupCustomersUpdateRequest>(
+        "updateCustomerGroupCustomers",
+        [&tenant](const Call &call, const api::CustomerGroupCustomersUpdateRequest &body) {
+            const QString groupUid = call.param("customerGroupUid");
+            const bool known = std::any_of(tenant.customerGroups.begin(), tenant.customerGroups.end(),
+                                           [&](const auto &g) { return g.customerGroupUid == groupUid; });
+            if (!known) return notFound(QStringLiteral("ErrCustomerGroupNotFound"), QStringLiteral("No such customer group"));
+            for (const QString &uid : body.addCustomerUids.value_or(QList<QString>()))
+                if (!tenant.customer(uid)) return noCustomer();
+            for (const QString &uid : body.addCustomerUids.value_or(QList<QString>())) {
+                api::CustomerResponseSchema *c = tenant.customer(uid);
+                if (!c->customerGroupUids.contains(groupUid)) c->customerGroupUids << groupUid;
+            }
+            for (const QString &uid : body.removeCustomerUids.value_or(QList<QString>()))
+                if (api::CustomerResponseSchema *c = tenant.customer(uid)) c->customerGroupUids.removeAll(groupUid);
+            return BackendAnswer::json(200, QByteArrayLiteral("{}"));
+        });
+
+    backend.serve("deleteCustomer", [&tenant](const Call &call) {
+        const QString uid = call.param("customerUid");
+        if (!tenant.customer(uid)) return noCustomer();
+        tenant.customers.removeIf([&](const api::CustomerResponseSchema &c) { return c.customerUid == uid; });
+        return BackendAnswer::json(200, QByteArrayLiteral("{}"));
+    });
+
+    backend.serve("deleteCustomerAddress", [&tenant](const Call &call) {
+        api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+        if (!c) return noCustomer();
+        const qsizetype removed = c->addresses.removeIf(
+            [&](const api::CustomerAddressResponseSchema &a) { return a.customerAddressUid == call.param("addressUid"); });
+        if (!removed) return notFound(QStringLiteral("ErrCustomerAddressNotFound"), QStringLiteral("No such customer address"));
+        return BackendAnswer::json(200, QByteArrayLiteral("{}"));
+    });
 }
 
 } // namespace palvik::devbackend

@@ -33,8 +33,9 @@ api::CustomerGroupUpdateRequest CustomerGroupUpdate::toTeskalCore() const {
 
 api::CustomerGroupCustomersUpdateRequest CustomerGroupCustomersUpdate::toTeskalCore() const {
     api::CustomerGroupCustomersUpdateRequest schema;
-    schema.addCustomerUids = addCustomerUids;
-    schema.removeCustomerUids = removeCustomerUids;
+    // A list that is not given is left out of the body.
+    if (!addCustomerUids.isEmpty()) schema.addCustomerUids = addCustomerUids;
+    if (!removeCustomerUids.isEmpty()) schema.removeCustomerUids = removeCustomerUids;
     return schema;
 }
 

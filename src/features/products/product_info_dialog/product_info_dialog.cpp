@@ -5,6 +5,7 @@
 #include "auth/auth_cubit.h"
 #include "core/color_theme.h"
 #include "core/day_boundaries.h"
+#include "core/ui/dialog/global_try_again_dialog.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_clipboard_copy_with_feedback_widget.h"
 #include "core/ui/global_keyboard_handler_widget.h"
@@ -232,37 +233,8 @@ void ProductInfoDialog::refreshBadges() {
 }
 
 QCoro::Task<bool> openProductInfoErrorDialog(QWidget *from, QString message) {
-    const AppLocalizations &t = AppLocalizations::current();
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QLabel *text = plainLabel(message.isEmpty() ? t.somethingWentWrong() : message);
-    text->setObjectName(QStringLiteral("productInfoErrorText"));
-    text->setWordWrap(true);
-    column->addWidget(text);
-    column->addSpacing(20);
-    GlobalDialogArgs args;
-    args.title = t.somethingWentWrong();
-    args.dialogType = GlobalDialogType::warning;
-    args.child = body;
-    auto *dialog = new GlobalDialog(std::move(args));
-    dialog->setObjectName(QStringLiteral("ProductInfoErrorDialog"));
-    QPointer<GlobalDialog> guard(dialog);
-    GlobalButtonArgs retry;
-    retry.label = t.tryAgain();
-    retry.autofocus = true;
-    retry.onPressed = [guard] {
-        if (guard)
-            if (Route *r = guard->route()) r->pop(true);
-    };
-    auto *button = new GlobalButtonPrimary(std::move(retry));
-    button->setObjectName(QStringLiteral("productInfoTryAgain"));
-    column->addWidget(button, 0, Qt::AlignLeft);
-    const QString name = QStringLiteral("ProductInfoErrorDialog");
-    auto shown = GlobalDialog::open<bool>(from, dialog, name);
-    const std::optional<bool> answer = co_await std::move(shown);
-    co_return answer.value_or(false);
+    return openTryAgainDialog(from, std::move(message), QStringLiteral("ProductInfoErrorDialog"),
+                              QStringLiteral("productInfoTryAgain"));
 }
 
 QCoro::Task<> ProductInfoDialog::open(QWidget *from, QString productUid, bool inSaleContext,
