@@ -8,6 +8,7 @@
 #include "core/price.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
 #include "core/time_source.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/dropdowns/delivery_provider_dropdown_widget.h"
 #include "core/ui/dropdowns/timeslot_dropdown_widget.h"
 #include "core/ui/dropdowns/warehouse_with_stock_details_dropdown.h"
@@ -120,25 +121,7 @@ void OrderDeliveryFormPart::refresh() {
     const QString key = keyOf(state);
     if (key_ == key) return;
     key_ = key;
-    int focusedStop = -1;
-    if (content_) {
-        const QList<QWidget *> stops = focusStops(content_);
-        for (int i = 0; i < stops.size(); ++i)
-            if (stops[i]->hasFocus()) focusedStop = i;
-        // Out of the tree at once, so nothing finds the old controls before they go; deleted
-        // later, since the change may come from one of them.
-        content_->hide();
-        layout_->removeWidget(content_);
-        content_->setParent(nullptr);
-        content_->deleteLater();
-    }
-    content_ = build(state);
-    layout_->addWidget(content_);
-    // Shown now rather than on the next turn of the event loop, so the focus can move into it.
-    content_->show();
-    if (focusedStop < 0) return;
-    const QList<QWidget *> stops = focusStops(content_);
-    if (!stops.isEmpty()) stops[std::min<int>(focusedStop, stops.size() - 1)]->setFocus(Qt::OtherFocusReason);
+    replaceRebuiltContent(layout_, content_, [&] { return build(state); });
 }
 
 // ---- address

@@ -8,6 +8,7 @@
 #include "core/shortcuts/global_callback_shortcuts.h"
 #include "core/theme/theme_widgets.h"
 #include "core/time_source.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/global_error_widget.h"
 #include "core/ui/global_list_tile_warehouse_widget.h"
@@ -145,27 +146,7 @@ void ChangeDeliverySection::refresh(const OrderItemChangeDeliveryState &state) {
     const QString key = keyOf(state);
     if (key_ && *key_ == key) return;
     key_ = key;
-    // The stop that had the focus, by its place among the content's stops.
-    int focusIndex = -1;
-    if (content_) {
-        const QList<QWidget *> stops = focusStops(content_);
-        for (qsizetype i = 0; i < stops.size(); ++i)
-            if (stops[i] == QApplication::focusWidget() || stops[i]->isAncestorOf(QApplication::focusWidget()))
-                focusIndex = int(i);
-        // The old content may be running the handler that changed the state.
-        content_->hide();
-        layout_->removeWidget(content_);
-        content_->deleteLater();
-    }
-    content_ = build(state);
-    if (content_) {
-        layout_->addWidget(content_);
-        content_->show();
-        if (focusIndex >= 0) {
-            const QList<QWidget *> stops = focusStops(content_);
-            if (!stops.isEmpty()) stops.value(focusIndex, stops.first())->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    replaceRebuiltContent(layout_, content_, [&] { return build(state); });
     afterBuild();
 }
 
