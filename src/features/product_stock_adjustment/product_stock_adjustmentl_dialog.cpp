@@ -15,6 +15,7 @@
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/dropdowns/future_store_dropdown_widget.h"
 #include "core/ui/dropdowns/future_warehouse_access_dropdown_widget.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_content_box_widget.h"
@@ -63,16 +64,6 @@ QString pointText(qint64 hundredths) {
     QString text = QString::number(double(hundredths) / 100.0, 'f', 2);
     while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
     return text;
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
 }
 
 QWidget *stockBox(const QString &title, qint64 hundredths) {
@@ -196,7 +187,7 @@ ProductStockAdjustmentlDialog::ProductStockAdjustmentlDialog(ProductStockAdjustm
 }
 
 void ProductStockAdjustmentlDialog::buildWarehouse() {
-    clearLayout(warehouseHost_->layout());
+    emptyLayout(warehouseHost_->layout());
     const ProductStockAdjustmentState &s = cubit_->state();
     FutureWarehouseAccessDropdownArgs a;
     a.storeUid = s.storeUid;
@@ -215,7 +206,7 @@ void ProductStockAdjustmentlDialog::buildWarehouse() {
 }
 
 void ProductStockAdjustmentlDialog::buildStockDetails() {
-    clearLayout(stockDetails_->layout());
+    emptyLayout(stockDetails_->layout());
     const AppLocalizations &t = AppLocalizations::current();
     const AsyncData<Stock> &stock = cubit_->state().productStock;
     auto *row = static_cast<QHBoxLayout *>(stockDetails_->layout());
@@ -240,7 +231,7 @@ void ProductStockAdjustmentlDialog::buildStockDetails() {
 void ProductStockAdjustmentlDialog::buildType() {
     const bool hadFocus = type_ && type_->hasFocus();
     if (type_) typeNode_->detach(type_);
-    clearLayout(typeHost_->layout());
+    emptyLayout(typeHost_->layout());
     const AppLocalizations &t = AppLocalizations::current();
     const bool allowed = maySetCostPrice(cubit_->user());
     GlobalDropDownArgs<StockAdjustmentType> a;
@@ -275,7 +266,7 @@ void ProductStockAdjustmentlDialog::buildType() {
 }
 
 void ProductStockAdjustmentlDialog::buildFields() {
-    clearLayout(fieldsHost_->layout());
+    emptyLayout(fieldsHost_->layout());
     fields_ = nullptr;
     const ProductStockAdjustmentState &s = cubit_->state();
     if (!s.adjustmentType) return;

@@ -7,6 +7,7 @@
 #include "core/service_type_icons.h"
 #include "core/sort_order_calculator.h"
 #include "core/theme/theme_widgets.h"
+#include "core/ui/empty_layout.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_text.h"
 #include "core/ui/global_chip_widget.h"
@@ -59,16 +60,6 @@ QLabel *iconLabel(char32_t icon, int size) {
     label->setFixedSize(size, size);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
 }
 
 // Runs the action with the screen, once, if it is still there.
@@ -412,7 +403,7 @@ void OrderOpenWidget::syncNotes(const SaleState &state) {
     const QStringList shown = QStringList{customerNote, additional.join(QChar(0x1F)), visible, internal};
     if (shown == notesShown_) return;
     notesShown_ = shown;
-    clearLayout(notesLayout_);
+    emptyLayout(notesLayout_);
     if (!customerNote.isEmpty())
         notesLayout_->addWidget(
             new GlobalEditableNoteWidget({.note = customerNote, .isInternal = true, .title = t.customerNote()}));
