@@ -1,12 +1,18 @@
 // The sale's change-delivery dialog by keys on the window over the stand-in: its title and folded
 // lines, the options when the lines disagree, one save for two quick Ctrl+Enter presses, the
-// not-saved report of a save that stopped at its third write and what closing answers then.
+// not-saved report of a save that stopped at its third write and what closing answers then; the
+// tiles with their notes, carrier lookup, date field and item carets; the warehouses without stock.
 #include "core/ui/global_button_body.h"
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_date_field_widget.h"
 #include "core/ui/global_list_tile_widget.h"
 #include "core/ui/global_loading_overlay_widget.h"
 #include "core/ui/global_segmented_radio_buttons_widget.h"
+#include "core/ui/list/global_list_item.h"
 #include "features/delivery/delivery_services.h"
 #include "features/orders/order_delivery/order_delivery_cubit.h"
+#include "features/orders/order_delivery_options_lookup/order_delivery_options_lookup_cubit.h"
+#include "features/orders/order_delivery_options_lookup/order_delivery_options_lookup_dialog.h"
 #include "features/orders/order_search_fixture.h"
 #include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
 #include "features/sale/change_delivery/change_delivery_tiles.h"
@@ -22,6 +28,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 
 namespace palvik::test {
 namespace {
@@ -70,11 +78,15 @@ protected:
         return items.last();
     }
     // An address delivery of the order that is not delivered yet.
-    QString addDelivery(const QString &uid) {
+    QString addDelivery(const QString &uid, const QString &methodUid = {}) {
         api::OrderDeliveryResponseSchema d;
         d.deliveryUid = uid;
         d.deliveryState = api::DeliveryStateENUM::notDelivered;
         api::OrderDeliveryShippingResponseSchema shipping;
+        if (!methodUid.isEmpty()) {
+            shipping.deliveryProviderUid = "P1";
+            shipping.deliveryProviderMethodUid = methodUid;
+        }
         shipping.deliveryAddress.address = "Storgata 1";
         shipping.deliveryAddress.postalCode = "0155";
         shipping.deliveryAddress.city = "Oslo";
@@ -82,22 +94,52 @@ protected:
         backend.tenant().deliveries[orderUid] << d;
         return uid;
     }
+    // The carrier "Carrier" whose method "Home" (M1) books through the carrier options lookup.
+    void addLookupCarrier() {
+        devbackend::DemoDeliveryProvider carrier;
+        carrier.record.name = "Carrier";
+        carrier.record.deliveryProviderUid = "P1";
+        devbackend::DemoDeliveryMethod home;
+        home.record.deliveryProviderMethodUid = "M1";
+        home.record.name = "Home";
+        home.record.allowMultipleWarehouses = true;
+        home.record.dynamicOptions = true;
+        carrier.methods << home;
+        backend.tenant().deliveryProviders << carrier;
+    }
+    // Scrolls the area around the widget so that it shows.
+    void reveal(QWidget *widget) {
+        for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                area->ensureWidgetVisible(widget);
+                break;
+            }
+        settle();
+    }
     static QStringList infoLines(QWidget *in) {
         QStringList out;
         for (auto *w : in->findChildren<ChangeDeliveryInfoLineWidget *>())
             if (w->isVisible()) out << w->text();
         return out;
     }
+    // The order and its deliveries as the client reads them.
+    Order readOrder() {
+        return runTask(scope->repositories().orderRepository().getOrder(orderUid, backend.script().storeUid,
+                                                                         backend.script().tenantUid));
+    }
+    QList<OrderDelivery> readDeliveries() {
+        return runTask(scope->repositories().orderRepository().listDeliveriesForAnOrder(
+                           orderUid, backend.script().storeUid, backend.script().tenantUid))
+            .items;
+    }
     OrderItemChangeDeliveryDialog *open() {
-        const Order order = runTask(scope->repositories().orderRepository().getOrder(
-            orderUid, backend.script().storeUid, backend.script().tenantUid));
+        const Order order = readOrder();
         OrderItemChangeDeliveryDialogArgs args;
         args.order = order;
-        args.orderItems = order.items;
+        for (const OrderItem &line : order.items)
+            if (only.isEmpty() || only.contains(line.orderItemUid)) args.orderItems << line;
         args.refused = refused;
-        for (const OrderDelivery &d : runTask(scope->repositories().orderRepository().listDeliveriesForAnOrder(
-                                                  orderUid, backend.script().storeUid, backend.script().tenantUid))
-                                          .items) {
+        for (const OrderDelivery &d : readDeliveries()) {
             if (!d.shipping.deliveryAddress.isEmpty()) args.deliveries << OrderDeliveryWithDetails{d, std::nullopt};
             if (d.storePickup) args.storePickupDeliveries << OrderDeliveryWithDetails{d, std::nullopt};
         }
@@ -149,6 +191,8 @@ protected:
     static constexpr const char *floor = "dev-warehouse-floor";
     RealTiles tiles;
     QString orderUid;
+    // The lines the dialog opens with; all of the order's when empty.
+    QStringList only;
     QList<std::pair<OrderItem, DeliveryNotAllowedReason>> refused;
     std::optional<QCoro::Task<std::optional<OrderItemChangeDeliveryResult>>> running;
 };
@@ -396,8 +440,221 @@ TEST_F(ChangeDeliveryDialogTest, ArrowDownFromTheOptionsLandsOnTheItemSourceAndA
     auto *purchase = shown(d, "purchaseSelectionBox");
     ASSERT_TRUE(purchase);
     EXPECT_EQ(purchase->findChild<QLabel *>("purchaseText")->text(), QString("Request to order"));
-    EXPECT_TRUE(shown(d, "changePurchase"));
+    auto *change = shown<GlobalButtonBody>(d, "changePurchase");
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->label(), QString("Change"));
     saveScreenshot(window.get(), "change_delivery_purchase_section");
+
+    // Another store's purchase order line: its number, the store and the unconfirmed date.
+    const DateTime expected = DateTime::fromMicrosecondsSinceEpoch(4102444800000000LL, true);
+    OrderItemPurchaseSelection line;
+    line.kind = OrderItemPurchaseSelectionKind::purchaseOrder;
+    line.purchaseOrderUid = "po-1";
+    line.purchaseOrderItemUid = "po-1-item";
+    line.purchaseOrderNumber = "PO-77";
+    line.sellerStoreUid = "store-bergen";
+    line.sellerStoreName = "Bergen";
+    line.expectedDeliveryDate = expected;
+    d->cubit().onPurchaseSelected(line, {});
+    settle();
+    auto *description = shown(d, "purchaseDescription");
+    ASSERT_TRUE(description);
+    QStringList rows;
+    for (auto *label : description->findChildren<QLabel *>()) rows << label->text();
+    EXPECT_EQ(rows, (QStringList{"Purchase order", "PO-77", "Store", "Bergen", "Unconfirmed",
+                                 DateTimeX::toUserFacedTime(expected, {.excludeTime = true, .includeDate = true})}));
+    saveScreenshot(window.get(), "change_delivery_purchase_order");
+}
+
+TEST_F(ChangeDeliveryDialogTest, ALineTakenOffACarrierDeliveryAsksToFindItAgainAndFindLooksUpTheLineThatStays) {
+    addLookupCarrier();
+    const QString carrier = addDelivery("delivery-carrier", "M1");
+    addLine("a", true).deliveryUid = carrier;
+    addLine("b", true).deliveryUid = carrier;
+    only = {"a"};
+    auto *d = open();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(selectedOptions(options(d)), QStringList{"Delivered to address"});
+    // Collected later: "Line a" leaves the carrier delivery, "Line b" stays on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == options(d).value(2); }, 2000));
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    ASSERT_EQ(selectedOptions(options(d)), QStringList{"Pickup later"});
+    auto *leaving = shown(d, "LeavingDeliveriesSectionWidget");
+    ASSERT_TRUE(leaving);
+    auto *tile = leaving->findChild<DeliveryTileWidget *>("deliveryTile:" + carrier);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(infoLines(tile), QStringList{"Line a is taken off. Find delivery again for the items that stay."});
+    auto *lookup = shown(tile, "tileLookup");
+    ASSERT_TRUE(lookup);
+    auto *find = shown<GlobalButtonBody>(lookup, "orderDeliveryFindDeliveryOptionButton");
+    ASSERT_TRUE(find);
+    ASSERT_FALSE(find->isButtonDisabled());
+    // Arrow Left in the lookup area does nothing.
+    reveal(find);
+    find->setFocus();
+    press(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), find);
+
+    // Find asks the carrier for the line that stays, from its warehouse.
+    devbackend::HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/orders/{o}/delivery-options");
+    press(Qt::Key_Return);
+    Route *route = waitForRoute(OrderDeliveryOptionsLookupDialog::routeName);
+    ASSERT_TRUE(route);
+    auto *lookupDialog = qobject_cast<OrderDeliveryOptionsLookupDialog *>(route->content());
+    ASSERT_TRUE(lookupDialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lookupDialog->statusText().isEmpty(); }, 5000));
+    EXPECT_EQ(lookupDialog->statusText(), QString("Fetching delivery options from Shop floor"));
+    QStringList looked;
+    for (const OrderItem &line : lookupDialog->cubit().state().orderItems) looked << line.orderItemUid;
+    EXPECT_EQ(looked, QStringList{"b"});
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lookupDialog->optionRows().isEmpty(); }, 5000));
+    settle();
+    reveal(lookupDialog->optionRows().first());
+    clickOn(lookupDialog->optionRows().first());
+    settle();
+    if (!lookupDialog->offerRows().isEmpty()) {
+        reveal(lookupDialog->offerRows().first());
+        clickOn(lookupDialog->offerRows().first());
+        settle();
+    }
+    ASSERT_TRUE(lookupDialog->cubit().state().selectionResult());
+    const QString chosen = lookupDialog->cubit().state().selectionResult()->freightProductUid;
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topRoute() && topRoute()->content() == d; }, 5000));
+    settle();
+    // The tile takes the choice and shows it in its lookup area.
+    tile = leaving->findChild<DeliveryTileWidget *>("deliveryTile:" + carrier);
+    ASSERT_TRUE(tile && tile->tileCubit());
+    EXPECT_EQ(tile->tileCubit()->state().formData.freightProductUid.value_or(QString()), chosen);
+    EXPECT_TRUE(shown(tile, "orderDeliveryOptionRow"));
+}
+
+TEST_F(ChangeDeliveryDialogTest, ArrowUpAndDownLeaveThePickupDateFieldForTheControlsAboveAndBelow) {
+    addLine("a");
+    auto *d = open();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == options(d).value(0); }, 2000));
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    ASSERT_EQ(selectedOptions(options(d)), QStringList{"Pickup later"});
+    auto *pickups = shown(d, "StorePickupSectionWidget");
+    ASSERT_TRUE(pickups);
+    auto *tile = pickups->findChild<StorePickupTileWidget *>("pickupTile:new-pickup");
+    ASSERT_TRUE(tile);
+    if (!tile->isSelected()) {
+        auto *row = tile->findChild<GlobalListTileWidget *>();
+        ASSERT_TRUE(row);
+        reveal(row);
+        clickOn(row);
+        settle();
+    }
+    // Chosen, the tile moves the focus into its date field.
+    GlobalDateFieldWidget *date = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            date = shown<GlobalDateFieldWidget>(pickups, "pickupDate");
+            return date && date->isAncestorOf(QApplication::focusWidget());
+        },
+        2000));
+    const auto top = [](QWidget *w) { return w->mapToGlobal(QPoint(0, 0)).y(); };
+    // Nothing to reach below while Confirm waits for a date: the focus stays in the field.
+    ASSERT_TRUE(d->submitButton()->isButtonDisabled());
+    QWidget *day = QApplication::focusWidget();
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), day);
+    // With a date, Confirm below is where Arrow Down goes.
+    tile = pickups->findChild<StorePickupTileWidget *>("pickupTile:new-pickup");
+    ASSERT_TRUE(tile && tile->isSelected() && tile->tileCubit());
+    tile->tileCubit()->onAgreedPickupDateChanged(DateTime::fromMicrosecondsSinceEpoch(4102444800000000LL, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d->submitButton()->isButtonDisabled(); }, 5000));
+    settle();
+    press(Qt::Key_Down);
+    QWidget *below = QApplication::focusWidget();
+    ASSERT_TRUE(below);
+    EXPECT_FALSE(date->isAncestorOf(below));
+    EXPECT_GT(top(below), top(date));
+    date->dayFocusNode()->setFocus();
+    settle();
+    press(Qt::Key_Up);
+    QWidget *above = QApplication::focusWidget();
+    ASSERT_TRUE(above);
+    EXPECT_FALSE(date->isAncestorOf(above));
+    EXPECT_LT(top(above), top(date));
+    saveScreenshot(window.get(), "change_delivery_new_pickup");
+}
+
+TEST_F(ChangeDeliveryDialogTest, AStockLineHandedOutNowWithoutStockAnywhereShowsTheNoStockBoxAboveTheRows) {
+    struct Case {
+        const char *name;
+        qint64 quantity;
+        bool box;
+    };
+    for (const Case &c : {Case{"a sold line", 100, true}, Case{"a return line", -100, false}}) {
+        SCOPED_TRACE(c.name);
+        backend.tenant().order(orderUid)->items.clear();
+        addLine("a").quantityOrdered = c.quantity;
+        for (qint64 &stock : backend.tenant().products[0].stock) stock = 0;
+        auto *d = open();
+        ASSERT_TRUE(d);
+        d->cubit().onDeliverOutOptionChanged(DeliverOutOption::deliverOutNow);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->cubit().state().warehouseStockDetails.isComplete(); }, 5000));
+        settle();
+        auto *section = shown(d, "warehouseSection");
+        ASSERT_TRUE(section);
+        QList<QWidget *> rows;
+        for (auto *row : section->findChildren<QWidget *>())
+            if (row->objectName().startsWith("warehouse:") && row->isVisible()) rows << row;
+        ASSERT_FALSE(rows.isEmpty());
+        auto *box = shown(section, "noWarehousesWithStock");
+        EXPECT_EQ(box != nullptr, c.box);
+        if (box) {
+            EXPECT_TRUE(box->findChild<QLabel *>("changeDeliveryInfoText")->text().startsWith("No warehouses with stock. Remove "));
+            for (QWidget *row : rows) EXPECT_LT(box->y(), row->y());
+            saveScreenshot(window.get(), "change_delivery_at_payment");
+        }
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(result());
+    }
+}
+
+TEST_F(ChangeDeliveryDialogTest, ACaretCountsTheLinesAfterTheChangeAndMarksThoseAddedAndTakenOff) {
+    // A delivery holding x, which leaves it, while y and z join it.
+    const QString delivery = addDelivery("delivery-1");
+    addLine("x", true).deliveryUid = delivery;
+    addLine("y", true);
+    addLine("z", true);
+    const Order order = readOrder();
+    OrderDeliveryTileArgs args;
+    for (const OrderDelivery &d : readDeliveries())
+        if (d.deliveryUid == delivery) args.existing = OrderDeliveryWithDetails{d, std::nullopt};
+    ASSERT_TRUE(args.existing);
+    args.sharedData.order = order;
+    args.move.leavingItems = {order.items[0]};
+    args.move.joiningItems = {order.items[1], order.items[2]};
+    OrderDeliveryCubit tile(scope->repositories().orderRepository(), scope->repositories().timeslotRepository(), args);
+    auto *caret = new ChangeDeliveryItemsCaretWidget(tile, host->page());
+    caret->show();
+    settle();
+    auto *button = qobject_cast<GlobalButtonBody *>(caret->toggleButton());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->label(), QString("2 items"));
+    button->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(caret->isExpanded());
+    QStringList rows;
+    for (const char *uid : {"y", "z", "x"}) {
+        auto *row = caret->findChild<QWidget *>(QStringLiteral("caretLine:") + uid);
+        ASSERT_TRUE(row) << uid;
+        auto *chip = row->findChild<ChangeDeliveryItemMarkChipWidget *>();
+        rows << QString(uid) + ": " + (chip ? chip->text() : QString());
+    }
+    EXPECT_EQ(rows, (QStringList{"y: Added", "z: Added", "x: Taken off"}));
+    // Listed in that order, top down.
+    EXPECT_LT(caret->findChild<QWidget *>("caretLine:z")->y(), caret->findChild<QWidget *>("caretLine:x")->y());
+    EXPECT_LT(caret->findChild<QWidget *>("caretLine:y")->y(), caret->findChild<QWidget *>("caretLine:z")->y());
+    delete caret;
 }
 
 } // namespace

@@ -1,10 +1,19 @@
 // The line and note actions: the change-delivery answer handed to the listeners line by line,
-// the purchase question for the remaining lines, and the order notes writing only what changed.
+// the dialog itself opened through the delivery area's services, the purchase question for the
+// remaining lines, and the order notes writing only what changed.
+#include "core/ui/global_button_primary.h"
+#include "core/ui/global_segmented_radio_buttons_widget.h"
 #include "features/delivery/delivery_services.h"
+#include "features/orders/order_services_impl.h"
+#include "features/sale/change_delivery/order_item_change_delivery_cubit.h"
+#include "features/sale/change_delivery/order_item_change_delivery_dialog.h"
 #include "features/purchase_orders/purchase_order_services.h"
 #include "features/sale/sale_actions_fixture.h"
 #include "features/sale/ui_functions/change_delivery.h"
 #include "features/sale/ui_functions/order_note_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
 
 using namespace palvik;
 using namespace palvik::test;
@@ -248,6 +257,89 @@ TEST_F(SaleLineActionsTest, ReservingOnAPurchaseOrderAsksAboutStockAndCustomerFi
     EXPECT_TRUE(args.defaultOnlyShowAvailable);
     ASSERT_TRUE(result->has_value());
     PurchaseOrderServices::install(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The sale's line action with the delivery and order areas' own services: the dialog itself opens.
+class SaleChangeDeliveryTest : public SaleActionsFixture {
+protected:
+    void SetUp() override {
+        SaleActionsFixture::SetUp();
+        DeliveryServices::install(&deliveryServices);
+        OrderServices::install(&orderServices);
+    }
+    void TearDown() override {
+        for (Route *r : host->routes()) r->dismiss();
+        settle();
+        DeliveryServices::install(nullptr);
+        SaleActionsFixture::TearDown();
+    }
+    // The change-delivery dialog opened by the action, once its shared data is loaded.
+    OrderItemChangeDeliveryDialog *openFor(const OrderItem &line) {
+        done = std::make_shared<bool>(false);
+        running.push_back(runAndFlag(onOpenChangeDeliveryDialog(page, line), done));
+        auto *dialog = waitForDialog<OrderItemChangeDeliveryDialog>(OrderItemChangeDeliveryDialog::routeName);
+        if (!dialog || !QTest::qWaitFor([&] { return dialog->cubit().state().sharedData.isComplete(); }, 5000))
+            return nullptr;
+        settle();
+        return dialog;
+    }
+    static QList<GlobalRadioButtonWidget *> options(QWidget *dialog) {
+        auto *row = dialog->findChild<GlobalSegmentedRadioButtonsBase *>("deliverOutOptions");
+        return row ? row->segments() : QList<GlobalRadioButtonWidget *>();
+    }
+
+    DeliveryServicesImpl deliveryServices;
+    OrderServicesImpl orderServices;
+};
+
+TEST_F(SaleChangeDeliveryTest, TheLineActionOpensTheDialogAndTheSaleTakesTheSavedOrder) {
+    api::OrderResponseSchema &o = addOrder("7701", 10000, api::OrderOrderStateENUM::open);
+    const QString orderUid = o.orderUid;
+    api::OrderItemResponseSchema l;
+    l.orderItemUid = "a";
+    l.name = "Line a";
+    l.productUid = backend.tenant().products[0].record.productUid;
+    l.productType = api::ProductTypeENUM::stock;
+    l.quantityOrdered = 100;
+    l.quantityReserved = 100;
+    l.warehouseUid = "dev-warehouse-floor";
+    l.reservationType = api::SalesReservationTypeENUM::warehouse;
+    o.items << l;
+    runTask(sale().onOpenOrder({orderUid, backend.script().storeUid, false, std::nullopt}));
+    settle();
+    ASSERT_TRUE(sale().state().order.data);
+    const OrderItem line = sale().state().order.data->items.value(0);
+    ASSERT_EQ(line.reservationType, SalesReservationTypeENUM::warehouse);
+
+    // Closed without a save: the sale does not read its order again.
+    auto *dialog = openFor(line);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel *>("dialogTitle")->text(), QString("Line a"));
+    backend.server().clearRequests();
+    keyTap(input(), Qt::Key_Escape);
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(requestsTo("GET", "/orders/" + orderUid).isEmpty());
+
+    // Handed out at payment and saved: the sale shows the order as the backend wrote it.
+    dialog = openFor(line);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == options(dialog).value(1); }, 2000));
+    keyTap(input(), Qt::Key_Left);
+    keyTap(input(), Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->submitButton()->isButtonDisabled(); }, 5000));
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(backend.appliedWrites("updateOrderItem"), 1);
+    EXPECT_EQ(backend.tenant().order(orderUid)->items.value(0).reservationType, api::SalesReservationTypeENUM::none);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return sale().state().order.data &&
+               sale().state().order.data->items.value(0).reservationType == SalesReservationTypeENUM::none;
+    }, 5000));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/focus/focus_node.h"
 #include "core/focus/focus_search.h"
 #include "core/service_type_icons.h"
+#include "core/shortcuts/global_callback_shortcuts.h"
 #include "core/theme/theme_widgets.h"
 #include "core/time_source.h"
 #include "core/ui/global_button_secondary.h"
@@ -25,6 +26,7 @@
 #include "features/sale/start_unawaited.h"
 #include "l10n/app_localizations.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -372,6 +374,8 @@ QWidget *DeliveryTileWidget::notes(const OrderDeliveryState &state) {
             if (self) startUnawaited(self->onFindDeliveryOption(), self);
         });
         lookup->setObjectName(QStringLiteral("tileLookup"));
+        // A button would hand the focus back on Arrow Left; here the key does nothing.
+        new GlobalCallbackShortcuts(lookup, {{KeyCombination(Qt::Key_Left), [] {}}});
         column->addWidget(lookup);
     } else {
         delete box;
@@ -449,6 +453,15 @@ QWidget *StorePickupTileWidget::buildContent(const OrderDeliveryState &state) {
         };
         auto *field = new GlobalDateFieldWidget(date);
         field->setObjectName(QStringLiteral("pickupDate"));
+        // Up and down leave the field for the dialog's controls above and below it; with none
+        // there the focus stays (the parts beside each other are reached by left and right).
+        const auto leave = [](FocusDirection direction) {
+            return [direction] {
+                if (QWidget *from = QApplication::focusWidget()) moveFocusInDirection(from, direction);
+            };
+        };
+        new GlobalCallbackShortcuts(field, {{KeyCombination(Qt::Key_Down), leave(FocusDirection::down)},
+                                            {KeyCombination(Qt::Key_Up), leave(FocusDirection::up)}});
         dateField_ = field;
         box->layout()->addWidget(body(state, new ChangeDeliveryTileRadioWidget(true), field));
         return box;
