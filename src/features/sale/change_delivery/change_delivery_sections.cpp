@@ -335,7 +335,7 @@ QWidget *PurchaseOrderSectionWidget::build(const OrderItemChangeDeliveryState &s
             };
             add(t.purchaseOrder(), s->purchaseOrderNumber);
             if (!s->externalId.isEmpty()) add(t.externalId(), s->externalId);
-            if (s->isInterStore()) add(t.store(), s->sellerStoreName);
+            if (s->isInterStore()) add(t.changeDeliveryPurchaseStoreLabel(), s->sellerStoreName);
             const std::optional<SalesReservationReceivement> &rec = s->receivement;
             if (rec && (rec->receivedAt || rec->expectedArrival) && rec->expectedDispatch)
                 add(t.orderItemReceivementExpectedDispatchLabel(), dateText(*rec->expectedDispatch));
@@ -380,7 +380,7 @@ QWidget *PurchaseOrderSectionWidget::build(const OrderItemChangeDeliveryState &s
     }
     row->addWidget(description, 1);
     GlobalButtonArgs change;
-    change.label = t.serviceIntakeChangeServiceType();
+    change.label = t.changeDeliveryChangePurchaseButtonLabel();
     QPointer<OrderItemChangeDeliveryCubit> cubit = cubit_;
     QPointer<PurchaseOrderSectionWidget> self(this);
     change.onPressed = [cubit, self] {

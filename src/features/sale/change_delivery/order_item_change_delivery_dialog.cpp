@@ -413,7 +413,7 @@ ChangeDeliveryNotSavedDialog::ChangeDeliveryNotSavedDialog(QList<ChangeDeliveryT
     column->setSpacing(8);
     for (qsizetype i = 0; i < results.size(); ++i) column->addWidget(resultRow(results[i], int(i)));
     GlobalButtonArgs close;
-    close.label = AppLocalizations::current().close();
+    close.label = AppLocalizations::current().changeDeliveryNotAllSavedCloseButtonLabel();
     close.expandWidth = true;
     close.autofocus = true;
     QPointer self(this);
