@@ -4,6 +4,8 @@
 
 #include "app/app_scope.h"
 #include "app/device_manager.h"
+#include "auth/auth_cubit.h"
+#include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/day_boundaries.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
