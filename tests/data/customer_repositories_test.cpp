@@ -231,9 +231,11 @@ TEST_F(CustomerRepositoriesTest, ContactWritesSendTheSevenFields) {
     EXPECT_EQ(last().body, R"({"firstname":"Ola","lastname":"Nord","email":"ola@example.com","mobile":"",)"
                            R"("address":"Gate 1","postalCode":"0150","city":"Oslo"})");
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::CustomerContactResponseSchema>()));
-    runTask(contacts().createCustomerContactAndAddItToACustomer({"Kari"}, "c1", "t1"));
+    const CustomerContactOnCustomerCreate named{"Kari"};
+    runTask(contacts().createCustomerContactAndAddItToACustomer(named, "c1", "t1"));
     EXPECT_EQ(last().requestLine(), "POST /v2/tenants/t1/customers/c1/contacts");
-    EXPECT_EQ(lastBody().size(), 7u);
+    // Members that are not given stay out of the body.
+    EXPECT_EQ(last().body, R"({"firstname":"Kari"})");
     server.enqueue(ScriptedAnswer::json(200, answerOf<api::CustomerContactsWithCustomersResponseSchema>()));
     runTask(contacts().updateCustomerContact({"Kari"}, "cc1", "t1"));
     EXPECT_EQ(last().requestLine(), "PUT /v2/tenants/t1/customer-contacts/cc1");

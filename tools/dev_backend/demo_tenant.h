@@ -236,6 +236,14 @@ public:
     QList<api::CountrySchema> countries;
     QList<api::CustomerResponseSchema> companyRegister;
     QHash<QString, QString> ledgerNumbers;
+    // Contact persons linked to no customer; those of customers live on the customers. The
+    // contact routes keep the copies of one contact on several customers alike.
+    QList<api::CustomerContactResponseSchema> unlinkedContacts;
+    // TWO invoice activations asked for, by "<customer uid>/<contact uid>": the reads of the
+    // contact left before it carries the extension.
+    QHash<QString, int> pendingTwoInvoiceActivations;
+    // The reads a new activation takes: the contact confirms meanwhile.
+    int twoInvoiceActivationReads = 2;
     QList<api::AvailableOrderPaymentMethodResponseSchema> paymentMethods;
     // The tenant asks the PIN again before a credit.
     bool requirePinCodeForCredit = false;

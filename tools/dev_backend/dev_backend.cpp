@@ -81,6 +81,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addOrderCreditRoutes(*this);
     addSettlementRoutes(*this);
     addCustomerRoutes(*this);
+    addCustomerContactRoutes(*this);
     addDeliveryRoutes(*this);
     addDeliveryTimeslotRoutes(*this);
     addGiftcardRoutes(*this);

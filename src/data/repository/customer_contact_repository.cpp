@@ -18,12 +18,14 @@
 namespace palvik {
 
 QCoro::Task<CustomerContactSearchListResponse>
-CustomerContactRepository::searchCustomerContacts(QString tenantUid, CustomerContactSearchOptions options) {
+CustomerContactRepository::searchCustomerContacts(QString tenantUid, CustomerContactSearchOptions options,
+                                                  RequestOptions requestOptions) {
     api::CustomerContactSearchRequestSchema body;
     body.query = options.query;
     body.email = options.email;
     return guardedModel<CustomerContactSearchListResponse>(api_.searchCustomerContacts(
-        tenantUid, body, options.pageNumber, options.pageSize, options.sortBy, toApi(options.sortDirection)));
+        tenantUid, body, options.pageNumber, options.pageSize, options.sortBy, toApi(options.sortDirection),
+        requestOptions));
 }
 
 QCoro::Task<CustomerContactListResponse> CustomerContactRepository::listCustomerContacts(QString customerUid,

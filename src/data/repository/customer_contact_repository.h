@@ -7,6 +7,7 @@
 #include "data/models/customer/customer_contact_with_customers.h"
 #include "data/models/customer/customer_extension_create.h"
 #include "data/models/enums/screens_enums.h"
+#include "http/abort_trigger.h"
 
 #include <QString>
 #include <optional>
@@ -31,7 +32,8 @@ public:
     explicit CustomerContactRepository(CoreApi &api) : api_(api) {}
 
     QCoro::Task<CustomerContactSearchListResponse>
-    searchCustomerContacts(QString tenantUid, CustomerContactSearchOptions options = {});
+    searchCustomerContacts(QString tenantUid, CustomerContactSearchOptions options = {},
+                           RequestOptions requestOptions = {});
     QCoro::Task<CustomerContactListResponse> listCustomerContacts(QString customerUid, QString tenantUid);
     QCoro::Task<CustomerContact> getCustomerContactOnCustomer(QString contactUid, QString customerUid,
                                                               QString tenantUid);

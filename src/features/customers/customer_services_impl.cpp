@@ -5,6 +5,9 @@
 #include "features/address/address_form_dialog.h"
 #include "features/address/select_customer_address_dialog.h"
 #include "features/customers/address/customer_address_form_dialog.h"
+#include "features/customers/contacts/customer_contact_search_dialog.h"
+#include "features/customers/contacts/select_customer_contact_dialog.h"
+#include "features/customers/contacts/two_invoice_extension_activation_dialog.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/customers/edit/customer_update_dialog.h"
@@ -22,6 +25,24 @@ QCoro::Task<std::optional<Customer>> CustomerServicesImpl::onOpenSelectCustomerD
 
 QCoro::Task<> CustomerServicesImpl::openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) {
     co_await palvik::openCustomerSearchDialog(from, std::move(args));
+}
+
+QCoro::Task<std::optional<CustomerContact>> CustomerServicesImpl::onSelectCompanyCustomerContact(QWidget *from,
+                                                                                          Customer customer) {
+    return palvik::onSelectCompanyCustomerContact(from, std::move(customer));
+}
+
+QCoro::Task<std::optional<CustomerContact>>
+CustomerServicesImpl::openSelectCustomerContactDialog(QWidget *from, QString cancelLabel, Customer customer,
+                                                      bool createNewSendTwoInvoiceExtensionActivationInitial) {
+    return SelectCustomerContactDialog::open(from, std::move(cancelLabel), std::move(customer),
+                                             createNewSendTwoInvoiceExtensionActivationInitial);
+}
+
+QCoro::Task<std::optional<CustomerContact>> CustomerServicesImpl::onAddTwoInvoiceToContact(QWidget *from,
+                                                                                    CustomerContact contact,
+                                                                                    Customer customer) {
+    return palvik::onAddTwoInvoiceToContact(from, std::move(contact), std::move(customer));
 }
 
 QCoro::Task<std::optional<Customer>> CustomerServicesImpl::openCustomerEditDialog(QWidget *from,
@@ -104,6 +125,10 @@ void registerCustomerViews() {
                                                                          : CustomerAddressTypeENUM::deliveryAddress;
                                 co_await CustomerAddressFormDialog::openCreate(
                                     from, args.value(QStringLiteral("customerUid")).toString(), std::nullopt, false, type);
+                            });
+    registry.registerDialog(QString::fromLatin1(CustomerContactSearchDialog::routeName),
+                            [](QWidget *from, QVariantMap) -> QCoro::Task<> {
+                                co_await CustomerContactSearchDialog::open(from, std::nullopt);
                             });
     registry.registerDialog(QString::fromLatin1(CustomerInfoDialog::routeName),
                             [](QWidget *from, QVariantMap args) -> QCoro::Task<> {

@@ -11,6 +11,12 @@ public:
     QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(QWidget *from,
                                                                    QList<CustomerTypeENUM> customerTypes = {}) override;
     QCoro::Task<> openCustomerSearchDialog(QWidget *from, CustomerSearchDialogArgs args) override;
+    QCoro::Task<std::optional<CustomerContact>> onSelectCompanyCustomerContact(QWidget *from, Customer customer) override;
+    QCoro::Task<std::optional<CustomerContact>>
+    openSelectCustomerContactDialog(QWidget *from, QString cancelLabel, Customer customer,
+                                    bool createNewSendTwoInvoiceExtensionActivationInitial = false) override;
+    QCoro::Task<std::optional<CustomerContact>> onAddTwoInvoiceToContact(QWidget *from, CustomerContact contact,
+                                                                        Customer customer) override;
 
     QCoro::Task<std::optional<Customer>> openCustomerEditDialog(QWidget *from, CustomerEditDialogOptions options) override;
     QCoro::Task<std::optional<CustomerInfoDialogResult>> openCustomerInfoDialog(QWidget *from, QString customerUid,
@@ -28,7 +34,7 @@ public:
 // Also "CustomerEditDialog" (args "prefill", "countryCode"), "AddressFormDialog" (args "title",
 // "readOnly"), "SelectCustomerAddressDialog" (arg "noAddressesText") and
 // "CustomerAddressFormDialog" (args "customerUid", "invoiceAddress"), and "CustomerInfoDialog"
-// (args "customerUid", "allowEdit").
+// (args "customerUid", "allowEdit"), and "CustomerContactSearchDialog".
 void registerCustomerViews();
 
 } // namespace palvik

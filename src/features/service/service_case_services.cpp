@@ -78,4 +78,10 @@ QCoro::Task<> ServiceCaseServices::onReturnToServiceOrder(QWidget *from, QString
 
 QList<QString> ServiceCaseServices::openServiceOrderUids() const { return {}; }
 
+QWidget *ServiceCaseServices::createCustomerCasesTable(QWidget *parent, QString, QString, std::function<void()>,
+                                                      FocusNode *, QString, std::function<void()>) {
+    return AppViewRegistry::instance().buildPage(QStringLiteral("ServiceOrderCaseCustomerCasesTableWidget"),
+                                                 AppLocalizations::current().serviceMenuServiceOrders(), parent);
+}
+
 } // namespace palvik

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace palvik {
 
+class FocusNode;
+
 // One service case that order lines are linked to.
 struct ServiceOrderSaleLineCase {
     QString serviceOrderUid;
@@ -88,6 +90,15 @@ public:
 
     // The service orders whose case dialogs are open now; none by default.
     virtual QList<QString> openServiceOrderUids() const;
+
+    // The customer's service cases in all stores, newest first, as the customer information
+    // dialog's tab shows them (the excluded case left out when not empty); parent takes it.
+    // onCaseChanged runs for every case changed from the table; the first row takes
+    // firstRowFocusNode; Left on a row of the first page runs onArrowLeft. A titled placeholder
+    // by default.
+    virtual QWidget *createCustomerCasesTable(QWidget *parent, QString customerUid, QString excludedServiceOrderUid,
+                                              std::function<void()> onCaseChanged, FocusNode *firstRowFocusNode,
+                                              QString emptyText, std::function<void()> onArrowLeft);
 
     // The installed services, else the defaults. The caller keeps ownership.
     static ServiceCaseServices *current();

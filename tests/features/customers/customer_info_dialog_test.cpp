@@ -34,11 +34,6 @@ protected:
         CustomerInfoFixture::TearDown();
     }
 
-    void allowDelete(bool allowed) {
-        auto tenantUser = std::make_shared<TenantUser>();
-        if (allowed) tenantUser->permissions.tenant << QStringLiteral("CUSTOMER_DELETE");
-        UserManager::instance().setUser(UserManager::instance().user().withTenantUser(tenantUser));
-    }
     static QCoro::Task<> into(QCoro::Task<Result> task, std::optional<Result> *out) { *out = co_await std::move(task); }
     void open(const QString &uid, bool allowEdit = true) {
         result.reset();

@@ -3,6 +3,7 @@
 // tenant, and the stand-in's requests as "METHOD path" lines.
 #pragma once
 
+#include "data/models/auth/tenant_user.h"
 #include "data/repository/repositories.h"
 #include "features/customers/customer_edit_fixture.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
@@ -22,6 +23,12 @@ protected:
         CustomerEditFixture::TearDown();
     }
 
+    // The signed-in seller with or without the right to delete customers.
+    void allowDelete(bool allowed) {
+        auto tenantUser = std::make_shared<TenantUser>();
+        if (allowed) tenantUser->permissions.tenant << QStringLiteral("CUSTOMER_DELETE");
+        UserManager::instance().setUser(UserManager::instance().user().withTenantUser(tenantUser));
+    }
     void addGroup(const QString &uid, const QString &name) {
         api::CustomerGroupResponseSchema g;
         g.customerGroupUid = uid;

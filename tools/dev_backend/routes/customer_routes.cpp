@@ -251,6 +251,7 @@ void addCustomerRoutes(DevBackend &backend) {
     backend.serve("getCustomerContactOnCustomer", [&tenant](const Call &call) {
         const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
         if (!c) return noCustomer();
+        advanceTwoInvoiceActivation(tenant, call.param("customerUid"), call.param("customerContactUid"));
         for (const api::CustomerContactResponseSchema &k : c->contacts)
             if (k.customerContactUid == call.param("customerContactUid")) return ok(k);
         return notFound(QStringLiteral("ErrCustomerContactNotFound"), QStringLiteral("No such contact"));

@@ -30,6 +30,11 @@ BackendAnswer moveReservationsToWarehouse(DevBackend &backend, DemoTenant &tenan
                                           const api::OrderItemsReservationUpdateSchema &body);
 void addSettlementRoutes(DevBackend &backend);
 void addCustomerRoutes(DevBackend &backend);
+// Contact persons: the search, stand-alone contacts and those made on a customer, changes,
+// deletion, links to customers and the TWO invoice activation of a customer's contact.
+void addCustomerContactRoutes(DevBackend &backend);
+// A read of a customer's contact: an activation asked for shows its extension after enough reads.
+void advanceTwoInvoiceActivation(DemoTenant &tenant, const QString &customerUid, const QString &contactUid);
 void addDeliveryRoutes(DevBackend &backend);
 // The delivery methods' time slots and the packing list of several deliveries.
 void addDeliveryTimeslotRoutes(DevBackend &backend);

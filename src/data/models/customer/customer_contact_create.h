@@ -1,12 +1,13 @@
 // The requests of the contact persons: a contact of its own (CustomerContactCreate), a contact
 // created directly on one customer (CustomerContactOnCustomerCreate) and a change of a
 // contact's data (CustomerContactUpdate). All three send the same seven members, each to its
-// own request schema.
+// own request schema; a member that is not given is left out of the body.
 #pragma once
 
 #include "data/models/model_value.h"
 
 #include <QString>
+#include <optional>
 
 namespace palvik {
 namespace api {
@@ -16,13 +17,13 @@ struct CustomerContactsCreateRequestSchema;
 } // namespace api
 
 template <typename Schema> struct CustomerContactRequest {
-    QString firstname;
-    QString lastname;
-    QString email;
-    QString mobile;
-    QString address;
-    QString postalCode;
-    QString city;
+    std::optional<QString> firstname;
+    std::optional<QString> lastname;
+    std::optional<QString> email;
+    std::optional<QString> mobile;
+    std::optional<QString> address;
+    std::optional<QString> postalCode;
+    std::optional<QString> city;
 
     Schema toTeskalCore() const;
 

@@ -4,6 +4,8 @@
 
 #include "app/app_scope.h"
 #include "app/device_manager.h"
+#include "auth/auth_cubit.h"
+#include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/day_boundaries.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
@@ -21,6 +23,8 @@
 #include "data/repository/repositories.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_shortcuts_cubit.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_children_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_contacts_tab_widget.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -273,7 +277,13 @@ QWidget *CustomerInfoDialog::buildBody() {
 
 QWidget *CustomerInfoDialog::buildPage(CustomerInfoTab tab) {
     // The tabs' own pages take the placeholder's place as they come.
-    frame_ = new GlobalFocusableTabWidget(false, placeholderPage(captionOf(tab)));
+    QWidget *page = nullptr;
+    const auto refocusTabBar = [this] { onRefocusTabBar(); };
+    if (tab == CustomerInfoTab::contacts)
+        page = new CustomerInfoContactsTabWidget(cubit_, shortcuts_, isTabFocused(), refocusTabBar);
+    if (tab == CustomerInfoTab::departments)
+        page = new CustomerInfoChildrenTabWidget(cubit_, shortcuts_, isTabFocused(), refocusTabBar);
+    frame_ = new GlobalFocusableTabWidget(false, page ? page : placeholderPage(captionOf(tab)));
     return frame_;
 }
 
