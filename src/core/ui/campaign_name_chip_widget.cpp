@@ -1,16 +1,15 @@
 // The campaign chip.
 #include "core/ui/campaign_name_chip_widget.h"
 
+#include "core/ui/campaign_icon_widget.h"
 #include "core/ui/global_elided_label.h"
-#include "core/ui/global_info_widget.h"
-#include "core/ui/rich_text_builder.h"
 
 #include <QHBoxLayout>
 
 namespace palvik {
 namespace {
 
-constexpr QRgb kText = 0xFF001B9F;
+constexpr QRgb kText = CampaignIconWidget::color;
 constexpr QRgb kBackground = 0xFFE5E9FC;
 
 QWidget *content(const QString &name, GlobalElidedLabel **label) {
@@ -18,7 +17,7 @@ QWidget *content(const QString &name, GlobalElidedLabel **label) {
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(iconLabel(0xEF49, 16, QColor(kText)), 0, Qt::AlignTop); // campaign
+    layout->addWidget(new CampaignIconWidget, 0, Qt::AlignTop);
     *label = new GlobalElidedLabel(name, 3);
     layout->addWidget(*label, 1);
     return row;
