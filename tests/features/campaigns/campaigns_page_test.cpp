@@ -313,4 +313,22 @@ TEST_F(CampaignsPageTest, CreationAndTheCampaignDialogEachReadTheListAgainOnceCl
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowNames().contains("Spring"); }, 5000));
 }
 
+TEST(CampaignNameChipWidgetTest, ALongNameIsCutAfterThreeLinesBehindTheCampaignIcon) {
+    QWidget box;
+    auto *layout = new QVBoxLayout(&box);
+    auto *chip = new CampaignNameChipWidget(QStringLiteral("A very long campaign name that goes on and on and on well "
+                                                           "past any width that three short lines could ever hold"));
+    layout->addWidget(chip);
+    layout->addStretch(1);
+    box.resize(160, 300);
+    box.show();
+    QCoreApplication::processEvents();
+    auto *icon = chip->findChild<CampaignIconWidget *>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->text(), QString(QChar(char16_t(CampaignIconWidget::symbol))));
+    const QString shown = chip->nameLabel()->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(shown.count(u'\n'), 2) << shown.toStdString();
+}
+
 } // namespace
