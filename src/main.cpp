@@ -67,6 +67,7 @@
 #include "pages/sale/touch/features/nav_bar/nav_bar_widget.h"
 #include "pages/sale/touch/features/sale/order_widget.h"
 #include "pages/deliveries/deliveries_page.h"
+#include "pages/campaigns/search/campaigns_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
 #include "http/platform_http_client.h"
@@ -267,6 +268,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.deliveryServices = std::make_unique<DeliveryServicesImpl>();
     DeliveryServices::install(parts.deliveryServices.get());
     DeliveriesPage::registerViews();
+    CampaignsPage::registerView();
     parts.typeAheadServices = std::make_unique<SaleTypeAheadSearchServices>();
     TypeAheadSearchServices::install(parts.typeAheadServices.get());
     OpenSaleDialog::registerView();

@@ -1,26 +1,24 @@
 // The campaign chip.
 #include "core/ui/campaign_name_chip_widget.h"
 
+#include "core/ui/campaign_icon_widget.h"
 #include "core/ui/global_elided_label.h"
-#include "core/ui/global_info_widget.h"
-#include "core/ui/rich_text_builder.h"
 
 #include <QHBoxLayout>
 
 namespace palvik {
 namespace {
 
-constexpr QRgb kText = 0xFF001B9F;
+constexpr QRgb kText = CampaignIconWidget::color;
 constexpr QRgb kBackground = 0xFFE5E9FC;
 
-QWidget *content(const QString &name, GlobalElidedLabel **label) {
+QWidget *content(const QString &name) {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(iconLabel(0xEF49, 16, QColor(kText)), 0, Qt::AlignTop); // campaign
-    *label = new GlobalElidedLabel(name, 3);
-    layout->addWidget(*label, 1);
+    layout->addWidget(new CampaignIconWidget, 0, Qt::AlignTop);
+    layout->addWidget(new GlobalElidedLabel(name, 3), 1);
     return row;
 }
 
@@ -29,10 +27,12 @@ QWidget *content(const QString &name, GlobalElidedLabel **label) {
 CampaignNameChipWidget::CampaignNameChipWidget(const QString &name, QWidget *parent)
     : GlobalChipWidget({.backgroundColor = QColor(kBackground),
                         .foregroundColor = QColor(kText),
-                        .child = content(name, &name_),
+                        .child = content(name),
                         .dense = true},
                        parent) {
     setObjectName(QStringLiteral("campaignNameChip"));
+    // Looked up once built: the label is made before this object's own members are initialised.
+    name_ = findChild<GlobalElidedLabel *>();
 }
 
 } // namespace palvik

@@ -197,4 +197,34 @@ TEST_F(CampaignDiscountAndRulesTest, AnActiveCampaignIsLockedWithTheStatusNote) 
     EXPECT_FALSE(result.has_value());
 }
 
+TEST_F(CampaignDiscountAndRulesTest, ATickedRuleTakesTheFocusTwentyMillisecondsLaterAndOnlyWhileTicked) {
+    ASSERT_TRUE(open(QStringLiteral("campaign-draft")));
+    // Focus is only seen in the active window, which the opening may leave on the offscreen platform.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    CampaignRuleInput *rule = dialog->maxUsageRule();
+    ASSERT_FALSE(rule->isEnabledRule());
+    QLineEdit *field = rule->input()->lineEdit();
+    tick(rule);
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_FALSE(field->hasFocus());
+    clock.advance(CampaignRuleInput::focusDelayMs - 1);
+    settle();
+    EXPECT_FALSE(field->hasFocus());
+    clock.advance(1);
+    settle();
+    EXPECT_TRUE(field->hasFocus());
+
+    // Unticked again within the delay: the focus stays on the box and the hidden field gets none.
+    tick(rule);
+    EXPECT_TRUE(rule->checkbox()->hasFocus());
+    tick(rule);
+    tick(rule);
+    clock.advance(CampaignRuleInput::focusDelayMs);
+    settle();
+    EXPECT_FALSE(rule->isEnabledRule());
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_TRUE(rule->checkbox()->hasFocus());
+}
+
 } // namespace

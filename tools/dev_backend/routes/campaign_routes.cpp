@@ -1,8 +1,8 @@
-// Campaigns in the demo tenant: a search over name and display name by type, discount type and
-// status; one campaign; creating one (a draft), changing the members a change carries, deleting
-// one, and adding to and removing from its selection, each answered with the whole campaign. The
-// seed holds a draft, an active and a closed campaign and a draft price-list campaign; the draft
-// includes and excludes products, brands and product groups.
+// Campaigns in the demo tenant: a search over name and display name by type, discount type,
+// status and validity period; one campaign; creating one (a draft), changing the members a
+// change carries, deleting one, and adding to and removing from its selection, each answered
+// with the whole campaign. The seed holds a draft, an active and a closed campaign and a draft
+// price-list campaign; the draft includes and excludes products, brands and product groups.
 #include "api/gen/campaign_create_request_schema.h"
 #include "api/gen/campaign_list_response.h"
 #include "api/gen/campaign_response_schema.h"
@@ -184,7 +184,8 @@ void addCampaignRoutes(DevBackend &backend) {
     auto campaigns = std::make_shared<Campaigns>();
     seedCampaigns(backend, *campaigns);
 
-    // Text over name and display name in any case; type, discount type and statuses when given.
+    // Text over name and display name in any case; type, discount type, statuses and period when
+    // given. The answer is the whole list, with its total; no paging is read.
     backend.serve<api::CampaignSearchRequestSchema>(
         "searchForCampaigns", [campaigns](const Call &, const api::CampaignSearchRequestSchema &search) {
             const QString query = search.query.value_or(QString()).trimmed();
@@ -196,6 +197,9 @@ void addCampaignRoutes(DevBackend &backend) {
                 if (search.type && *search.type != c.type) continue;
                 if (search.discountType && *search.discountType != c.discountType) continue;
                 if (search.statuses && !search.statuses->isEmpty() && !search.statuses->contains(c.status)) continue;
+                // A period keeps the campaigns valid at some time inside it.
+                if (search.validFrom && c.validTo.isBefore(*search.validFrom)) continue;
+                if (search.validTo && c.validFrom.isAfter(*search.validTo)) continue;
                 answer.items << c;
             }
             answer.paging = pagingOf(answer.items.size(), 1, std::max<qint64>(answer.items.size(), 1));

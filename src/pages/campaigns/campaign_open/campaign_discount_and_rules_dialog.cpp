@@ -11,6 +11,7 @@
 #include "core/price.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
 #include "core/text_theme.h"
+#include "core/time_source.h"
 #include "core/ui/dropdowns/future_customer_group_dropdown_widget.h"
 #include "core/ui/global_amount_text_field_widget.h"
 #include "core/ui/global_button_primary.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -141,7 +143,11 @@ void CampaignRuleInput::toggle() {
         input_->setText(args_.initialText);
         reportText(args_.initialText);
         input_->setVisible(true);
-        requestFocusDelayed(input_->lineEdit(), focusDelayMs);
+        // Not when the rule was switched off again meanwhile: a hidden field would take the keys.
+        QPointer<CampaignRuleInput> self(this);
+        TimeSource::current().schedule(focusDelayMs, [self] {
+            if (self && self->enabled_ && self->input_->isVisible()) self->input_->lineEdit()->setFocus(Qt::OtherFocusReason);
+        });
     } else {
         if (type_ == CampaignRuleInputType::text && args_.onTextChanged) args_.onTextChanged(std::nullopt);
         input_->setText(QString());

@@ -14,6 +14,7 @@
 #include "core/ui/table/global_table_cell_widget.h"
 #include "l10n/app_localizations.h"
 #include "pages/campaigns/campaign_open/campaign_open_cubit.h"
+#include "pages/campaigns/search/campaign_columns.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ namespace palvik {
 
 namespace {
 
-const ListColumnConfig typeColumn = columnWidth(140);
+const ListColumnConfig typeColumn = CampaignColumns::type;
 const ListColumnConfig skuColumn = columnFlex(2);
 const ListColumnConfig nameColumn = columnFlex(3);
 const ListColumnConfig inclusionColumn = columnFlex(2);

@@ -9,6 +9,7 @@
 #include "core/keys/key_router.h"
 #include "core/price.h"
 #include "core/theme/theme_widgets.h"
+#include "core/ui/campaign_icon_widget.h"
 #include "core/ui/global_chip_widget.h"
 #include "core/ui/global_elided_label.h"
 #include "core/ui/global_image_widget.h"
@@ -87,7 +88,6 @@ constexpr char32_t iconService = 0xE869;    // build
 constexpr char32_t iconFreight = 0xE558;    // local shipping
 constexpr char32_t iconLink = 0xE157;       // link
 constexpr char32_t iconNote = 0xE26C;       // notes
-constexpr char32_t iconCampaign = 0xEF49;   // campaign
 constexpr char32_t iconNotAllowed = 0xE033; // not interested
 
 QLabel *icon(char32_t symbol, const QColor &color, double size = 16) {
@@ -371,7 +371,7 @@ QWidget *OrderTableRowWidget::discountCell() {
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     if (item.totalDiscountAmount != 0 && line_.discount && line_.discount->isCampaign()) {
-        QLabel *campaign = icon(iconCampaign, currentColorTheme().primary);
+        auto *campaign = new CampaignIconWidget;
         campaign->setObjectName(QStringLiteral("campaignDiscount"));
         row->addWidget(campaign);
     }
