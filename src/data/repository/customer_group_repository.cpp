@@ -15,9 +15,9 @@ namespace palvik {
 QCoro::Task<CustomerGroupListResponse>
 CustomerGroupRepository::listCustomerGroups(QString tenantUid, std::optional<qint64> pageNumber,
                                             std::optional<qint64> pageSize, std::optional<QString> sortBy,
-                                            std::optional<SortDirectionENUM> sortDirection) {
+                                            std::optional<SortDirectionENUM> sortDirection, RequestOptions options) {
     return guardedModel<CustomerGroupListResponse>(
-        api_.listCustomerGroups(tenantUid, pageNumber, pageSize, sortBy, toApi(sortDirection)));
+        api_.listCustomerGroups(tenantUid, pageNumber, pageSize, sortBy, toApi(sortDirection), std::move(options)));
 }
 
 QCoro::Task<CustomerGroup> CustomerGroupRepository::getCustomerGroup(QString customerGroupUid,
@@ -44,10 +44,10 @@ QCoro::Task<> CustomerGroupRepository::deleteCustomerGroup(QString customerGroup
 QCoro::Task<CustomerListResponse>
 CustomerGroupRepository::listCustomerGroupCustomers(QString customerGroupUid, qint64 pageSize,
                                                     QString tenantUid, std::optional<qint64> pageNumber,
-                                                    std::optional<QString> sortBy) {
+                                                    std::optional<QString> sortBy, RequestOptions options) {
     // The facade leaves an empty sort key out.
     return guardedModel<CustomerListResponse>(api_.listCustomerGroupCustomers(
-        tenantUid, customerGroupUid, pageNumber, pageSize, sortBy.value_or(QString())));
+        tenantUid, customerGroupUid, pageNumber, pageSize, sortBy.value_or(QString()), std::move(options)));
 }
 
 QCoro::Task<> CustomerGroupRepository::updateCustomerGroupCustomers(CustomerGroupCustomersUpdate update,

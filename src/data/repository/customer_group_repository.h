@@ -4,6 +4,7 @@
 #include "data/models/customer/customer.h"
 #include "data/models/customer_group/customer_group.h"
 #include "data/models/enums/screens_enums.h"
+#include "http/abort_trigger.h"
 
 #include <QString>
 #include <optional>
@@ -22,7 +23,8 @@ public:
     listCustomerGroups(QString tenantUid, std::optional<qint64> pageNumber = std::nullopt,
                        std::optional<qint64> pageSize = std::nullopt,
                        std::optional<QString> sortBy = std::nullopt,
-                       std::optional<SortDirectionENUM> sortDirection = std::nullopt);
+                       std::optional<SortDirectionENUM> sortDirection = std::nullopt,
+                       RequestOptions options = {});
     QCoro::Task<CustomerGroup> getCustomerGroup(QString customerGroupUid, QString tenantUid);
     QCoro::Task<CustomerGroup> createCustomerGroup(CustomerGroupCreate create, QString tenantUid);
     // The group uid comes first here.
@@ -33,7 +35,7 @@ public:
     QCoro::Task<CustomerListResponse>
     listCustomerGroupCustomers(QString customerGroupUid, qint64 pageSize, QString tenantUid,
                                std::optional<qint64> pageNumber = std::nullopt,
-                               std::optional<QString> sortBy = std::nullopt);
+                               std::optional<QString> sortBy = std::nullopt, RequestOptions options = {});
     QCoro::Task<> updateCustomerGroupCustomers(CustomerGroupCustomersUpdate update, QString customerGroupUid,
                                                QString tenantUid);
 

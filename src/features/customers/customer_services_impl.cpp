@@ -12,6 +12,7 @@
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/customers/edit/customer_update_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
+#include "pages/customers/customer_groups_page.h"
 #include "pages/customers/customers_page.h"
 
 namespace palvik {
@@ -83,6 +84,7 @@ CustomerServicesImpl::openSelectCustomerAddressDialog(QWidget *from, QList<Custo
 
 void registerCustomerViews() {
     CustomersPage::registerView();
+    CustomerGroupsPage::registerView();
     AppViewRegistry::instance().registerDialog(
         QStringLiteral("CustomerSearchDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
             CustomerSearchDialogArgs dialog;

@@ -10,6 +10,7 @@
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/global_list_item_body_column_widget.h"
 #include "core/ui/list/infinite_pagination_list_view.h"
+#include "core/ui/list/name_and_date_created_columns.h"
 #include "data/repository/repositories.h"
 #include "l10n/app_localizations.h"
 
@@ -23,14 +24,7 @@ namespace {
 using PricelistRowData = InfinitePaginationItemBuilderData<Pricelist>;
 
 QList<InfinitePaginationSearchColumn<Pricelist>> pricelistColumns() {
-    const AppLocalizations &t = AppLocalizations::current();
-    return {
-        {t.name(), columnFlex(1), [](QWidget *, const PricelistRowData &d) { return new GlobalElidedLabel(d.item.name, 1); }},
-        {t.dateCreated(), columnFlex(1),
-         [](QWidget *, const PricelistRowData &d) {
-             return new GlobalElidedLabel(DateTimeX::toUserFacedTime(d.item.createdAt.toLocal(), {.includeDate = true}), 1);
-         }},
-    };
+    return nameAndDateCreatedColumns<Pricelist>(&Pricelist::name, &Pricelist::createdAt);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // groups, countries, the company register and the store's ledger numbers.
 #include "api/gen/accounting_configs_customer_schema.h"
 #include "api/gen/accounting_configs_full_customer_response_schema.h"
+#include "api/gen/customer_group_create_request.h"
 #include "api/gen/customer_group_customers_update_request.h"
+#include "api/gen/customer_group_update_request.h"
 #include "api/gen/company_registry_lookup_schema.h"
 #include "api/gen/consent_list_response.h"
 #include "api/gen/country_list_response.h"
@@ -150,6 +152,64 @@ void seedCustomerFormData(DemoTenant &tenant) {
     company.email = QStringLiteral("post@fjordtre.no");
     company.externalId = QStringLiteral("brreg-912345678");
     tenant.companyRegister << company;
+}
+
+// A group made, renamed and deleted, and its members page by page in the register's order; a
+// deleted group leaves the customers' group lists.
+void addCustomerGroupRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    const auto groupOf = [&tenant](const QString &uid) -> api::CustomerGroupResponseSchema * {
+        for (api::CustomerGroupResponseSchema &g : tenant.customerGroups)
+            if (g.customerGroupUid == uid) return &g;
+        return nullptr;
+    };
+    const auto noGroup = [] { return notFound(QStringLiteral("ErrCustomerGroupNotFound"), QStringLiteral("No such customer group")); };
+
+    backend.serve<api::CustomerGroupCreateRequest>(
+        "createCustomerGroup", [&backend, &tenant](const Call &, const api::CustomerGroupCreateRequest &body) {
+            const QString name = body.name.value_or(QString());
+            if (name.trimmed().isEmpty()) return badRequest(QStringLiteral("A customer group needs a name"));
+            api::CustomerGroupResponseSchema g;
+            g.customerGroupUid = tenant.newUid(QStringLiteral("customer-group"));
+            g.name = name;
+            g.createdAt = backend.clock().now().toUtc();
+            g.lastModifiedAt = g.createdAt;
+            tenant.customerGroups << g;
+            return ok(g, 201);
+        });
+
+    backend.serve<api::CustomerGroupUpdateRequest>(
+        "updateCustomerGroup",
+        [&backend, groupOf, noGroup](const Call &call, const api::CustomerGroupUpdateRequest &body) {
+            api::CustomerGroupResponseSchema *g = groupOf(call.param("customerGroupUid"));
+            if (!g) return noGroup();
+            const QString name = body.name.value_or(QString());
+            if (name.trimmed().isEmpty()) return badRequest(QStringLiteral("A customer group needs a name"));
+            g->name = name;
+            g->lastModifiedAt = backend.clock().now().toUtc();
+            return ok(*g);
+        });
+
+    backend.serve("deleteCustomerGroup", [&tenant, groupOf, noGroup](const Call &call) {
+        const QString uid = call.param("customerGroupUid");
+        if (!groupOf(uid)) return noGroup();
+        tenant.customerGroups.removeIf([&](const api::CustomerGroupResponseSchema &g) { return g.customerGroupUid == uid; });
+        for (api::CustomerResponseSchema &c : tenant.customers) c.customerGroupUids.removeAll(uid);
+        return BackendAnswer::json(200, QByteArrayLiteral("{}"));
+    });
+
+    backend.serve("listCustomerGroupCustomers", [&tenant, groupOf, noGroup](const Call &call) {
+        const QString uid = call.param("customerGroupUid");
+        if (!groupOf(uid)) return noGroup();
+        const PageRequest page = pageOf(call, 30);
+        QList<api::CustomerResponseSchema> members;
+        for (const api::CustomerResponseSchema &c : tenant.customers)
+            if (c.customerGroupUids.contains(uid)) members << c;
+        api::CustomerListResponse answer;
+        answer.items = members.mid(page.offset(), page.size);
+        answer.paging = pagingOf(members.size(), page.number, page.size);
+        return ok(answer);
+    });
 }
 
 } // namespace
@@ -357,13 +417,14 @@ void addCustomerRoutes(DevBackend &backend) {
         return ok(answer);
     });
 
-    // By name, one page of all.
-    backend.serve("listCustomerGroups", [&tenant](const Call &) {
+    // By name (descending when DESC is asked), one page of the size asked, 100 unless told.
+    backend.serve("listCustomerGroups", [&tenant](const Call &call) {
+        const PageRequest page = pageOf(call, 100);
+        QList<api::CustomerGroupResponseSchema> groups = tenant.customerGroups;
+        sortByDisplayName(groups, call, [](const api::CustomerGroupResponseSchema &g) { return g.name; });
         api::CustomerGroupListResponse answer;
-        answer.items = tenant.customerGroups;
-        std::stable_sort(answer.items.begin(), answer.items.end(),
-                         [](const auto &a, const auto &b) { return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0; });
-        answer.paging = pagingOf(answer.items.size());
+        answer.items = groups.mid(page.offset(), page.size);
+        answer.paging = pagingOf(groups.size(), page.number, page.size);
         return ok(answer);
     });
 
@@ -471,6 +532,8 @@ void addCustomerRoutes(DevBackend &backend) {
         tenant.customers.removeIf([&](const api::CustomerResponseSchema &c) { return c.customerUid == uid; });
         return BackendAnswer::json(200, QByteArrayLiteral("{}"));
     });
+
+    addCustomerGroupRoutes(backend);
 
     backend.serve("deleteCustomerAddress", [&tenant](const Call &call) {
         api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));

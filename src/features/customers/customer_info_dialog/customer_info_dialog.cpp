@@ -23,8 +23,10 @@
 #include "data/repository/repositories.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_shortcuts_cubit.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_addresses_tab_widget.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_children_tab_widget.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_contacts_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_customer_groups_tab_widget.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -276,14 +278,24 @@ QWidget *CustomerInfoDialog::buildBody() {
 }
 
 QWidget *CustomerInfoDialog::buildPage(CustomerInfoTab tab) {
-    // The tabs' own pages take the placeholder's place as they come.
+    QPointer<CustomerInfoDialog> self(this);
+    const auto refocus = [self] {
+        if (self) self->onRefocusTabBar();
+    };
+    const bool focused = isTabFocused();
     QWidget *page = nullptr;
-    const auto refocusTabBar = [this] { onRefocusTabBar(); };
-    if (tab == CustomerInfoTab::contacts)
-        page = new CustomerInfoContactsTabWidget(cubit_, shortcuts_, isTabFocused(), refocusTabBar);
-    if (tab == CustomerInfoTab::departments)
-        page = new CustomerInfoChildrenTabWidget(cubit_, shortcuts_, isTabFocused(), refocusTabBar);
-    frame_ = new GlobalFocusableTabWidget(false, page ? page : placeholderPage(captionOf(tab)));
+    switch (tab) {
+    case CustomerInfoTab::addresses: page = new CustomerInfoAddressesTabWidget(*cubit_, *shortcuts_, focused, refocus); break;
+    case CustomerInfoTab::customerGroups:
+        page = new CustomerInfoCustomerGroupsTabWidget(*cubit_, *shortcuts_, focused, refocus);
+        break;
+    case CustomerInfoTab::contacts: page = new CustomerInfoContactsTabWidget(cubit_, shortcuts_, focused, refocus); break;
+    case CustomerInfoTab::departments: page = new CustomerInfoChildrenTabWidget(cubit_, shortcuts_, focused, refocus); break;
+    default: break;
+    }
+    // The tabs' own pages take the placeholder's place as they come.
+    if (!page) page = placeholderPage(captionOf(tab));
+    frame_ = new GlobalFocusableTabWidget(false, page);
     return frame_;
 }
 
