@@ -7,10 +7,8 @@
 #include "core/focus/focus_node.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_button_primary.h"
-#include "core/ui/global_content_box_widget.h"
 #include "core/ui/global_data_empty_widget.h"
 #include "core/ui/global_elided_label.h"
-#include "core/ui/global_inter_store_connection_info_widget.h"
 #include "core/ui/global_keyboard_handler_widget.h"
 #include "core/ui/global_scroll_shadow_widget.h"
 #include "core/ui/list/global_list_item.h"
@@ -20,6 +18,7 @@
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_shortcuts_cubit.h"
 #include "features/customers/customer_info_dialog/sections/customer_info_tab_header.h"
+#include "features/customers/customer_info_dialog/sections/customer_represented_store_note.h"
 #include "features/sale/start_unawaited.h"
 #include "l10n/app_localizations.h"
 
@@ -78,27 +77,6 @@ QWidget *contactListItemBody(const CustomerContact &contact) {
         lines->addWidget(second);
     }
     return body;
-}
-
-// The note of a customer whose contacts come from the store it represents.
-QWidget *representedStoreNote(const QString &text) {
-    auto *inner = new QWidget;
-    auto *row = new QHBoxLayout(inner);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(new GlobalInterStoreIconWidget, 0, Qt::AlignTop);
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    GlobalContentBoxArgs box;
-    box.child = inner;
-    auto *note = new QWidget;
-    note->setObjectName(QStringLiteral("customerRepresentedStoreNote"));
-    auto *column = new QVBoxLayout(note);
-    column->setContentsMargins(0, 0, 0, 20);
-    column->addWidget(new GlobalContentBoxWidget(std::move(box)));
-    return note;
 }
 
 } // namespace
@@ -181,7 +159,7 @@ void CustomerInfoContactsTabWidget::rebuild() {
     header.onArrowLeft = onRefocusTabBar_;
     if (!contacts.isEmpty() && !readOnly) header.arrowDownFocusNode = firstEdit_;
     column->addWidget(new CustomerInfoTabHeader(std::move(header)));
-    if (readOnly) column->addWidget(representedStoreNote(t.customerRepresentedStoreReadOnlyInfo(customer.representedStore->name)));
+    if (readOnly) column->addWidget(new CustomerRepresentedStoreNote(t.customerRepresentedStoreReadOnlyInfo(customer.representedStore->name)));
 
     if (contacts.isEmpty()) {
         GlobalDataEmptyArgs empty;
