@@ -23,6 +23,9 @@
 #include "data/repository/repositories.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_shortcuts_cubit.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_details_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_messages_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_orders_tab_widget.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -274,8 +277,36 @@ QWidget *CustomerInfoDialog::buildBody() {
 }
 
 QWidget *CustomerInfoDialog::buildPage(CustomerInfoTab tab) {
+    QPointer<CustomerInfoDialog> self(this);
+    const auto refocus = [self] {
+        if (self) self->onRefocusTabBar();
+    };
+    const bool focused = isTabFocused();
+    QWidget *page = nullptr;
+    switch (tab) {
+    case CustomerInfoTab::general: {
+        CustomerInfoDetailsTabArgs details;
+        details.isTabFocused = focused;
+        details.allowEdit = allowEdit_;
+        details.onEditCustomer = [self] {
+            if (self && self->allowEdit_) self->onEditCustomer();
+        };
+        details.onDeleteCustomer = [self] {
+            if (self) self->onDeleteCustomer();
+        };
+        details.onRefocusTabBar = refocus;
+        page = new CustomerInfoDetailsTabWidget(*cubit_, std::move(details));
+        break;
+    }
+    case CustomerInfoTab::orders: page = new CustomerInfoOrdersTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::serviceOrders: page = new CustomerInfoServiceOrdersTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::messages: page = new CustomerInfoMessagesTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::loyalty: page = new CustomerInfoLoyaltyTabWidget(*cubit_, focused); break;
+    default: break;
+    }
     // The tabs' own pages take the placeholder's place as they come.
-    frame_ = new GlobalFocusableTabWidget(false, placeholderPage(captionOf(tab)));
+    if (!page) page = placeholderPage(captionOf(tab));
+    frame_ = new GlobalFocusableTabWidget(false, page);
     return frame_;
 }
 
