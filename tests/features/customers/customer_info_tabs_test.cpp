@@ -19,7 +19,10 @@
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "core/ui/global_text_field_widget.h"
 #include "features/customers/form/customer_form_widget.h"
+#include "core/ui/list/infinite_pagination_list_view_base.h"
+#include "features/notifications/notification_search/notification_search_view.h"
 #include "features/notifications/notification_services.h"
+#include "features/notifications/notification_services_impl.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/printer/global_print_action_button.h"
 #include "features/service/service_case_services.h"
@@ -515,6 +518,21 @@ TEST_F(CustomerInfoTabsTest, TheMessagesTabListsTheCustomersNotificationsWithThe
     notifications.arrowLeft();
     settle();
     EXPECT_TRUE(tabBarHasFocus());
+}
+
+TEST_F(CustomerInfoTabsTest, TheMessagesListHasTheCustomerFixedAndNoFilterButton) {
+    NotificationServicesImpl real;
+    NotificationServices::install(&real);
+    addCustomer("C", "Ola", "Nordmann", "", "");
+    ASSERT_TRUE(open("C"));
+    selectTab(CustomerInfoTab::messages);
+    auto *view = page<NotificationSearchView>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->listView()->filterButton());
+    EXPECT_EQ(view->cubit()->state().filter, NotificationSearchFilter::individualCustomer(dialog->cubit().state().customer.value()));
+    key(Qt::Key_Escape);
+    settle();
+    NotificationServices::install(&notifications);
 }
 
 TEST_F(CustomerInfoTabsTest, TheLoyaltyBalanceIsReadOnceAndAgainOnRefresh) {

@@ -30,16 +30,8 @@ CustomerInfoMessagesTabWidget::CustomerInfoMessagesTabWidget(CustomerInfoCubit &
     setObjectName(QStringLiteral("CustomerInfoMessagesTabWidget"));
     QPointer<CustomerInfoMessagesTabWidget> self(this);
     auto *inner = new QWidget;
-    auto *innerColumn = new QVBoxLayout(inner);
-    innerColumn->setContentsMargins(0, 0, 0, 0);
-    if (cubit.state().customer.data) {
-        std::function<void()> onArrowLeft = [self] {
-            if (self) self->refocusTabBar();
-        };
-        list_ = NotificationServices::current()->createCustomerNotificationSearchView(
-            inner, *cubit.state().customer.data, searchFocus_, onArrowLeft);
-        if (list_) innerColumn->addWidget(list_);
-    }
+    listColumn_ = new QVBoxLayout(inner);
+    listColumn_->setContentsMargins(0, 0, 0, 0);
     // Arrow Left outside the search field goes back to the tab bar.
     GlobalKeyboardHandlerConfig keys;
     keys.onArrowLeftPressedDown = [self] {
@@ -49,13 +41,31 @@ CustomerInfoMessagesTabWidget::CustomerInfoMessagesTabWidget(CustomerInfoCubit &
     };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new GlobalKeyboardHandlerWidget(inner, std::move(keys)));
+    content_ = new GlobalKeyboardHandlerWidget(inner, std::move(keys));
+    column->addWidget(content_);
 }
+
+// The list holds the search node, which goes with this page: the list goes first.
+CustomerInfoMessagesTabWidget::~CustomerInfoMessagesTabWidget() { delete content_; }
 
 void CustomerInfoMessagesTabWidget::onTabFocused() { searchFocus_->requestFocus(); }
 
+void CustomerInfoMessagesTabWidget::buildList() {
+    if (list_ || !cubit().state().customer.data) return;
+    QPointer<CustomerInfoMessagesTabWidget> self(this);
+    std::function<void()> onArrowLeft = [self] {
+        if (self) self->refocusTabBar();
+    };
+    QWidget *holder = listColumn_->parentWidget();
+    list_ = NotificationServices::current()->createCustomerNotificationSearchView(
+        holder, *cubit().state().customer.data, searchFocus_, onArrowLeft);
+    if (list_) listColumn_->addWidget(list_);
+}
+
 void CustomerInfoMessagesTabWidget::showEvent(QShowEvent *event) {
     CustomerInfoTabPage::showEvent(event);
+    // The list finds its repositories through the window, so it is made once the page is in it.
+    buildList();
     if (!focusOnShow_) return;
     focusOnShow_ = false;
     searchFocus_->requestFocus();

@@ -16,8 +16,10 @@ class CustomerInfoMessagesTabWidget : public CustomerInfoTabPage {
 public:
     CustomerInfoMessagesTabWidget(CustomerInfoCubit &cubit, bool isTabFocused,
                                   std::function<void()> onRefocusTabBar, QWidget *parent = nullptr);
+    ~CustomerInfoMessagesTabWidget() override;
 
     FocusNode *searchFocusNode() const { return searchFocus_; }
+    // Null until the page is first shown.
     QWidget *list() const { return list_; }
 
 protected:
@@ -25,7 +27,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildList();
+
     FocusNode *searchFocus_;
+    class QVBoxLayout *listColumn_ = nullptr;
+    QWidget *content_ = nullptr;
     QWidget *list_ = nullptr;
     bool focusOnShow_;
 };

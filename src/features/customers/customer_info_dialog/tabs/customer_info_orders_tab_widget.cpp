@@ -123,8 +123,12 @@ CustomerInfoServiceOrdersTabWidget::CustomerInfoServiceOrdersTabWidget(CustomerI
     };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new GlobalKeyboardHandlerWidget(area, std::move(keys)));
+    content_ = new GlobalKeyboardHandlerWidget(area, std::move(keys));
+    column->addWidget(content_);
 }
+
+// The table holds the first row's node, which goes with this page: the table goes first.
+CustomerInfoServiceOrdersTabWidget::~CustomerInfoServiceOrdersTabWidget() { delete content_; }
 
 bool CustomerInfoServiceOrdersTabWidget::firstRowShown() const {
     QWidget *row = firstRow_->widget();

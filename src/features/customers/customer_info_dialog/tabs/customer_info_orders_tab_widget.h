@@ -45,6 +45,8 @@ public:
     CustomerInfoServiceOrdersTabWidget(CustomerInfoCubit &cubit, bool isTabFocused,
                                        std::function<void()> onRefocusTabBar, QWidget *parent = nullptr);
 
+    ~CustomerInfoServiceOrdersTabWidget() override;
+
     FocusNode *firstRowFocusNode() const { return firstRow_; }
     QWidget *table() const { return table_; }
 
@@ -59,6 +61,7 @@ private:
 
     FocusNode *firstRow_;
     QWidget *table_ = nullptr;
+    QWidget *content_ = nullptr;
     bool focusOnShow_;
     bool isFocused_ = false;
 };
