@@ -39,6 +39,15 @@ CustomerInfoDivider::CustomerInfoDivider(QWidget *parent) : QWidget(parent) {
     column->addWidget(new GlobalHDividerWidget);
 }
 
+CustomerInfoFullWidthColumn::CustomerInfoFullWidthColumn(QWidget *parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QSize CustomerInfoFullWidthColumn::sizeHint() const {
+    // Wider than any dialog: an aligned layout then gives it all it has.
+    return {4096, QWidget::sizeHint().height()};
+}
+
 GlobalFlexKeyValueWidget *customerInfoKeyValue(const QString &label, const QString &value, bool copyable,
                                                const TextStyle &style) {
     GlobalFlexKeyValueArgs args;

@@ -37,6 +37,15 @@ public:
     explicit CustomerInfoDivider(QWidget *parent = nullptr);
 };
 
+// A column that asks for the whole width it is given, also inside a layout that aligns its items
+// to the left (the kit's form section).
+class CustomerInfoFullWidthColumn : public QWidget {
+    Q_OBJECT
+public:
+    explicit CustomerInfoFullWidthColumn(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+};
+
 class GlobalFlexKeyValueWidget;
 
 // The label in bold on two parts of the width, the value on three; a blank value reads

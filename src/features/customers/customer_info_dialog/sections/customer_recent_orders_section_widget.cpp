@@ -88,8 +88,7 @@ CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(
     setObjectName(QStringLiteral("customerRecentOrdersSection"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *body = new QWidget;
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new CustomerInfoFullWidthColumn;
     holder_ = new QVBoxLayout(body);
     holder_->setContentsMargins(0, 0, 0, 0);
     GlobalFormSectionArgs section;

@@ -13,6 +13,7 @@
 #include "core/ui/global_section_widget.h"
 #include "core/ui/rich_text_builder.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "features/customers/customer_info_dialog/sections/customer_info_section_container.h"
 #include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
@@ -82,8 +83,7 @@ CustomerExtensionsListWidget::CustomerExtensionsListWidget(CustomerInfoCubit &cu
                                                            OnAddExtension onAddExtension, QWidget *parent)
     : QWidget(parent), cubit_(&cubit), onAddExtension_(std::move(onAddExtension)) {
     setObjectName(QStringLiteral("customerExtensionsList"));
-    auto *body = new QWidget;
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new CustomerInfoFullWidthColumn;
     rowsLayout_ = new QVBoxLayout(body);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     GlobalFormSectionArgs section;

@@ -8,6 +8,7 @@
 #include "core/ui/global_section_widget.h"
 #include "core/ui/rich_text_builder.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "features/customers/customer_info_dialog/sections/customer_info_section_container.h"
 #include "features/notifications/notification_services.h"
 #include "l10n/app_localizations.h"
 
@@ -87,8 +88,7 @@ CustomerInfoLoyaltyTabWidget::CustomerInfoLoyaltyTabWidget(CustomerInfoCubit &cu
         if (holder) holder->onRefreshCustomerLoyaltyPoints();
     });
 
-    auto *row = new QWidget;
-    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new CustomerInfoFullWidthColumn;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     QLabel *label = plainLabel(t.loyaltyPointsBalance(), style.withWeight(700));
