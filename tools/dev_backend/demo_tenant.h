@@ -363,6 +363,9 @@ public:
     };
     QList<LabelPrint> labelPrints;
 
+    // Loyalty balances in hundredths by customer uid; a member without one has 100,00.
+    QHash<QString, qint64> loyaltyBalances;
+
     // The store reconciles cash per store: its tills are closed without counting and listed together.
     bool enableStoreCashReconciliation = false;
     // The cash reports of the store's other tills by till uid; one without is closed and empty.

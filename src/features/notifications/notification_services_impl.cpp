@@ -66,7 +66,7 @@ QWidget *NotificationServicesImpl::createCustomerNotificationSearchView(QWidget 
                                                                         std::function<void()> onArrowLeft) {
     NotificationSearchViewArgs view;
     view.filter = NotificationSearchFilter::individualCustomer(customer);
-    view.onFilterPressed = &NotificationSearchView::defaultFilterPressed;
+    // The customer is fixed: no filter button.
     view.margin = QMargins(20, 20, 20, 20);
     view.searchFocusNode = searchFocusNode;
     view.onSearchArrowLeft = std::move(onArrowLeft);

@@ -8,6 +8,7 @@
 #include "core/ui/tab/global_tab_view_widget.h"
 #include "data/models/auth/tenant_user.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_orders_tab_widget.h"
 #include "features/customers/customer_info_fixture.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/customers/form/customer_form_widget.h"
@@ -94,7 +95,8 @@ TEST_F(CustomerInfoDialogTest, AFailedGroupShowsTheWarningAndTryAgainLoadsWithTh
                                            "GET " + tenantPath("/customer-groups/G1"),
                                            "GET " + tenantPath("/customer-groups/G2"),
                                            "GET " + tenantPath("/customer-groups/G3"),
-                                           "GET " + tenantPath("/customers/P")}));
+                                           "GET " + tenantPath("/customers/P"),
+                                           "POST " + tenantPath("/orders/search")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->parentLine()->isVisible(); }, 5000));
     EXPECT_EQ(dialog->parentLine()->text(), "A part of Fjord Holding AS");
     EXPECT_EQ(dialog->nameLabel()->text(), "Fjord Bergen");
@@ -147,7 +149,8 @@ TEST_F(CustomerInfoDialogTest, TheTabsFollowTheCustomerAndTheTenantsExtensions) 
     addContact(c, "K2", "Per", 2);
     open("C");
     ASSERT_TRUE(shown());
-    EXPECT_EQ(requestLines().size(), 1);
+    // The configuration with the customer, then the General tab's recent orders.
+    EXPECT_EQ(requestLines().size(), 2);
     // The demo tenant has the service extension.
     EXPECT_EQ(tabLabels(), (QStringList{"General", "Orders", "Service orders", "Messages", "Addresses", "Contacts",
                                         "Departments", "Customer groups"}));
@@ -168,7 +171,7 @@ TEST_F(CustomerInfoDialogTest, TheTabsFollowTheCustomerAndTheTenantsExtensions) 
     EXPECT_EQ(dialog->currentTab(), CustomerInfoTab::general);
     key(Qt::Key_Down);
     EXPECT_EQ(dialog->currentTab(), CustomerInfoTab::orders);
-    EXPECT_EQ(dialog->tabView()->currentPage()->findChild<QLabel *>("customerInfoPageTitle")->text(), "Orders");
+    EXPECT_TRUE(dialog->tabView()->currentPage()->findChild<CustomerInfoOrdersTabWidget *>());
     key(Qt::Key_Right);
     EXPECT_TRUE(dialog->isTabFocused());
     EXPECT_TRUE(dialog->pageFrame()->hasFocusFlag());

@@ -1,9 +1,15 @@
-// The customer information sections on their own: the list tabs' header and its key hand-offs.
+// The customer information sections on their own: the list tabs' header and its key hand-offs,
+// the frame, and the credit rows.
 #include "core/focus/focus_node.h"
 #include "core/keys/key_router.h"
+#include "core/ui/global_key_value_widget.h"
+#include "core/ui/rich_text_builder.h"
+#include "features/customers/customer_info_dialog/sections/customer_ehf_section.h"
 #include "features/customers/customer_info_dialog/sections/customer_info_section_container.h"
 #include "features/customers/customer_info_dialog/sections/customer_info_tab_header.h"
+#include "l10n/localization_scope.h"
 #include "support/key_input.h"
+#include "support/printers.h"
 #include "support/show_window.h"
 
 #include <QLabel>
@@ -83,5 +89,42 @@ TEST(CustomerInfoSectionContainerTest, KeepsItsChildInsideTheBorderAndPadding) {
     EXPECT_EQ(child->geometry().topLeft(), QPoint(16, 16));
     EXPECT_EQ(box->width() - child->geometry().right() - 1, 16);
 }
+
+struct CreditCase {
+    qint64 limit, balance, terms;
+    QStringList rows; // object names shown, in order
+    QStringList values;
+};
+
+class CustomerCreditSectionTest : public ::testing::TestWithParam<CreditCase> {};
+
+// Each value shows only when set, with a line between two shown rows.
+TEST_P(CustomerCreditSectionTest, ShowsTheSetValuesWithALineBetweenTwo) {
+    const CreditCase c = GetParam();
+    LocalizationScope english{Locale(QStringLiteral("en"))};
+    Customer customer;
+    customer.customerType = CustomerTypeENUM::b2b;
+    customer.credit.limit = c.limit;
+    customer.credit.balance = c.balance;
+    customer.paymentTerms = c.terms;
+    EXPECT_EQ(CustomerCreditSection::hasContent(customer), !c.rows.isEmpty());
+    CustomerCreditSection section(customer, currentTextTheme().bodyMedium);
+    QStringList rows, values;
+    for (auto *row : section.findChildren<GlobalFlexKeyValueWidget *>()) {
+        rows << row->objectName();
+        values << labelPlainText(row->valueLabel());
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(section.findChildren<CustomerInfoDivider *>().size(), std::max<qsizetype>(0, c.rows.size() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CustomerCreditSectionTest,
+    ::testing::Values(CreditCase{0, 150000, 30, {"customerCreditBalanceRow", "customerPaymentTermsRow"}, {"1 500,00", "30"}},
+                      CreditCase{0, 0, 0, {}, {}},
+                      CreditCase{0, -2550, 0, {"customerCreditBalanceRow"}, {"-25,50"}},
+                      CreditCase{500000, 0, 0, {"customerCreditLimitRow"}, {"5 000,00"}},
+                      CreditCase{0, 0, 1, {"customerPaymentTermsRow"}, {"1"}}));
 
 } // namespace

@@ -26,10 +26,13 @@
 #include "api/gen/customer_list_response.h"
 #include "api/gen/customer_loyalty_point_response_schema.h"
 #include "api/gen/customer_search_schema.h"
+#include "api/gen/customer_extension_request_schema.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
+#include "dev_backend/request_body.h"
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
 
@@ -317,7 +320,7 @@ void addCustomerRoutes(DevBackend &backend) {
         return notFound(QStringLiteral("ErrCustomerContactNotFound"), QStringLiteral("No such contact"));
     });
 
-    // Every loyalty member of the demo tenant has a balance of 100,00.
+    // A loyalty member's balance; 100,00 unless the tenant holds another.
     backend.serve("getCustomerLoyaltyPoints", [&tenant](const Call &call) {
         const api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
         if (!c) return noCustomer();
@@ -325,7 +328,7 @@ void addCustomerRoutes(DevBackend &backend) {
             return notFound(QStringLiteral("ErrLoyaltyMemberNotFound"), QStringLiteral("The customer is no loyalty member"));
         api::CustomerLoyaltyPointResponseSchema points;
         points.customerUid = c->customerUid;
-        points.balance = 10000;
+        points.balance = tenant.loyaltyBalances.value(c->customerUid, 10000);
         points.currency = QStringLiteral("NOK");
         return ok(points);
     });
@@ -542,6 +545,44 @@ void addCustomerRoutes(DevBackend &backend) {
             [&](const api::CustomerAddressResponseSchema &a) { return a.customerAddressUid == call.param("addressUid"); });
         if (!removed) return notFound(QStringLiteral("ErrCustomerAddressNotFound"), QStringLiteral("No such customer address"));
         return BackendAnswer::json(200, QByteArrayLiteral("{}"));
+    });
+
+    // The two-invoice extension switched on for a customer in the device's store; the customer
+    // needs an e-mail and an organisation number. Switching it on twice keeps one.
+    backend.serve<api::CustomerExtensionRequestSchema>(
+        "createCustomerExtension", [&backend, &tenant](const Call &call, const api::CustomerExtensionRequestSchema &body) {
+            api::CustomerResponseSchema *c = tenant.customer(call.param("customerUid"));
+            if (!c) return noCustomer();
+            if (body.storeUid.value_or(QString()) != tenant.storeUid)
+                return badRequest(QStringLiteral("storeUid is not the device's store"));
+            if (c->email.isEmpty() || c->vatNumber.isEmpty())
+                return badRequest(QStringLiteral("The customer needs an e-mail and an organization number"));
+            const bool has = std::any_of(c->extensions.begin(), c->extensions.end(), [](const auto &e) {
+                return e.extensionCode == api::CustomerExtensionCodeENUM::twoInvoice;
+            });
+            if (!has) {
+                api::CustomerExtensionResponseSchema extension;
+                extension.extensionCode = api::CustomerExtensionCodeENUM::twoInvoice;
+                extension.organizationUid = tenant.organizationUid;
+                c->extensions << extension;
+                c->lastModifiedAt = backend.clock().nowUtc();
+            }
+            return ok(*c);
+        });
+
+    // The membership card printed on one of the device's printers.
+    backend.userRoute("POST", QStringLiteral("/tenants/{tenantUid}/customers/{customerUid}/print"), [&tenant](const Call &call) {
+        if (!tenant.customer(call.param("customerUid"))) return noCustomer();
+        QString printerUid;
+        try {
+            const nlohmann::ordered_json body = parseBody(call.request.body);
+            if (body.contains("printerUid") && body["printerUid"].is_string())
+                printerUid = QString::fromStdString(body["printerUid"].get<std::string>());
+        } catch (const std::exception &e) {
+            return badRequest(QString::fromUtf8(e.what()));
+        }
+        if (!tenant.hasDevicePrinter(printerUid)) return badRequest(QStringLiteral("printerUid is not a printer of the device"));
+        return BackendAnswer{204, {}};
     });
 }
 

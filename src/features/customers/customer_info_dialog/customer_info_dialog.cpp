@@ -27,6 +27,9 @@
 #include "features/customers/customer_info_dialog/tabs/customer_info_children_tab_widget.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_contacts_tab_widget.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_customer_groups_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_details_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_messages_tab_widget.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_orders_tab_widget.h"
 #include "features/customers/edit/customer_edit_dialog.h"
 #include "features/sale/sale_cubit.h"
 #include "l10n/app_localizations.h"
@@ -291,6 +294,24 @@ QWidget *CustomerInfoDialog::buildPage(CustomerInfoTab tab) {
         break;
     case CustomerInfoTab::contacts: page = new CustomerInfoContactsTabWidget(cubit_, shortcuts_, focused, refocus); break;
     case CustomerInfoTab::departments: page = new CustomerInfoChildrenTabWidget(cubit_, shortcuts_, focused, refocus); break;
+    case CustomerInfoTab::general: {
+        CustomerInfoDetailsTabArgs details;
+        details.isTabFocused = focused;
+        details.allowEdit = allowEdit_;
+        details.onEditCustomer = [self] {
+            if (self && self->allowEdit_) self->onEditCustomer();
+        };
+        details.onDeleteCustomer = [self] {
+            if (self) self->onDeleteCustomer();
+        };
+        details.onRefocusTabBar = refocus;
+        page = new CustomerInfoDetailsTabWidget(*cubit_, std::move(details));
+        break;
+    }
+    case CustomerInfoTab::orders: page = new CustomerInfoOrdersTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::serviceOrders: page = new CustomerInfoServiceOrdersTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::messages: page = new CustomerInfoMessagesTabWidget(*cubit_, focused, refocus); break;
+    case CustomerInfoTab::loyalty: page = new CustomerInfoLoyaltyTabWidget(*cubit_, focused); break;
     default: break;
     }
     // The tabs' own pages take the placeholder's place as they come.

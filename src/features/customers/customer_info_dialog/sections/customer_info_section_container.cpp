@@ -3,6 +3,7 @@
 
 #include "core/color_theme.h"
 #include "core/ui/global_divider_widget.h"
+#include "core/ui/global_key_value_widget.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -36,6 +37,28 @@ CustomerInfoDivider::CustomerInfoDivider(QWidget *parent) : QWidget(parent) {
     column->setContentsMargins(0, gap, 0, gap);
     column->setSpacing(0);
     column->addWidget(new GlobalHDividerWidget);
+}
+
+CustomerInfoFullWidthColumn::CustomerInfoFullWidthColumn(QWidget *parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QSize CustomerInfoFullWidthColumn::sizeHint() const {
+    // Wider than any dialog: an aligned layout then gives it all it has.
+    return {4096, QWidget::sizeHint().height()};
+}
+
+GlobalFlexKeyValueWidget *customerInfoKeyValue(const QString &label, const QString &value, bool copyable,
+                                               const TextStyle &style) {
+    GlobalFlexKeyValueArgs args;
+    args.label = label;
+    args.value = value;
+    args.labelFlex = 2;
+    args.valueFlex = 3;
+    args.emphasizeLabel = true;
+    args.copyable = copyable;
+    args.style = style;
+    return new GlobalFlexKeyValueWidget(std::move(args));
 }
 
 } // namespace palvik

@@ -13,7 +13,8 @@
 
 namespace palvik {
 
-CustomerInfoTabHeader::CustomerInfoTabHeader(CustomerInfoTabHeaderArgs args, QWidget *parent) : QWidget(parent) {
+CustomerInfoTabHeader::CustomerInfoTabHeader(CustomerInfoTabHeaderArgs args, QWidget *parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("customerInfoTabHeader"));
     const TextTheme &text = currentTextTheme();
     const ColorTheme &colors = currentColorTheme();
