@@ -25,6 +25,7 @@
 #include "features/purchase_orders/receivement/notify/purchase_order_receivement_notify_customers_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_cubit.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_table.h"
+#include "features/purchase_orders/reservations/purchase_order_reservations_dialog.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
@@ -306,6 +307,13 @@ void registerPurchaseOrderReceivementViews() {
             co_await PurchaseOrderReceivementDialog::open(
                 from, receivementUid.isEmpty() ? std::nullopt : std::optional<QString>(receivementUid), mode,
                 std::move(purchaseOrder));
+        });
+    AppViewRegistry::instance().registerDialog(
+        QString::fromLatin1(PurchaseOrderReservationsDialog::routeName), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+            PurchaseOrder purchaseOrder;
+            purchaseOrder.purchaseOrderUid = args.value(QStringLiteral("purchaseOrderUid")).toString();
+            purchaseOrder.storeUid = args.value(QStringLiteral("storeUid")).toString();
+            co_await PurchaseOrderReservationsDialog::open(from, std::move(purchaseOrder));
         });
 }
 
