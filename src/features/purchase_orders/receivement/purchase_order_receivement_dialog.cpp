@@ -248,22 +248,9 @@ PurchaseOrderReceivementDialog::open(QWidget *from, std::optional<QString> exist
     };
     args.topBuilder = [session, cubit](QWidget *) -> QWidget * {
         const State &s = cubit->state();
-        const int finished = s.finishedItemsCount();
         GlobalItemsActionDialogFocusManager *focus = session->dialog ? session->dialog->focusManager() : nullptr;
-        QPointer<GlobalItemsActionDialogFocusManager> f(focus);
-        GlobalItemsActionDialogHideFinished hide;
-        hide.label = AppLocalizations::current().hideReceivedItemsCount(finished);
-        hide.isVisible = finished >= 1;
-        hide.value = s.hideFinishedItems;
-        hide.count = finished;
-        hide.onToggle = [cubit, f] {
-            if (f) f->onNoneFocused();
-            cubit->onToggleHideAllFinishedItems();
-        };
-        hide.focusNode = focus ? focus->hideFinishedFocusNode() : nullptr;
-        hide.onFocused = [f] {
-            if (f) f->onNoneFocused();
-        };
+        const GlobalItemsActionDialogHideFinished hide = globalItemsActionDialogHideFinished(
+            AppLocalizations::current().hideReceivedItemsCount(s.finishedItemsCount()), cubit, focus);
         GlobalItemsActionDialogPurchaseOrderArgs top;
         if (s.mode == Mode::receive && s.existingReceivement.data)
             top.reference = s.existingReceivement.data->supplierOrderReference;

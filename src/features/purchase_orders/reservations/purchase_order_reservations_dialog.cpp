@@ -54,8 +54,6 @@ constexpr char32_t interStoreIcon = 0xE8D1;
 
 QString pieces(qint64 hundredths) { return intFromApiDecimalValueToString(hundredths); }
 
-QWidget *cell(const ListColumnConfig &config, QWidget *child) { return GlobalListItemBodyColumnWidget::of(config, child); }
-
 QWidget *headerText(const QString &text) { return plainLabel(text, currentTextTheme().bodySmall.withWeight(600)); }
 
 bool isInside(const QWidget *area, const QWidget *w) { return area && w && (w == area || area->isAncestorOf(w)); }
@@ -514,22 +512,9 @@ PurchaseOrderReservationsDialog::open(QWidget *from, PurchaseOrder purchaseOrder
     };
     args.topBuilder = [session, cubit](QWidget *) -> QWidget * {
         const State &s = cubit->state();
-        const int handled = s.finishedItemsCount();
         GlobalItemsActionDialogFocusManager *focus = session->dialog ? session->dialog->focusManager() : nullptr;
-        QPointer<GlobalItemsActionDialogFocusManager> f(focus);
-        GlobalItemsActionDialogHideFinished hide;
-        hide.label = AppLocalizations::current().hideHandledReservationsCount(handled);
-        hide.isVisible = handled >= 1;
-        hide.value = s.hideFinishedItems;
-        hide.count = handled;
-        hide.onToggle = [cubit, f] {
-            if (f) f->onNoneFocused();
-            cubit->onToggleHideAllFinishedItems();
-        };
-        hide.focusNode = focus ? focus->hideFinishedFocusNode() : nullptr;
-        hide.onFocused = [f] {
-            if (f) f->onNoneFocused();
-        };
+        const GlobalItemsActionDialogHideFinished hide = globalItemsActionDialogHideFinished(
+            AppLocalizations::current().hideHandledReservationsCount(s.finishedItemsCount()), cubit, focus);
         const PurchaseOrder po = s.purchaseOrder.data.value_or(PurchaseOrder{});
         GlobalItemsActionDialogPurchaseOrderArgs top;
         if (po.hasUnhandledReservations())
