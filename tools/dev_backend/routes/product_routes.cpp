@@ -445,6 +445,20 @@ void addProductRoutes(DevBackend &backend) {
         return ok(answer);
     });
 
+    // One warehouse of the named store.
+    backend.serve("getWarehouse", [&tenant](const Call &call) {
+        for (const DemoWarehouse &w : tenant.warehouses) {
+            if (w.uid != call.param("warehouseUid") || warehouseStoreUid(tenant, w) != call.param("storeUid")) continue;
+            api::WarehouseResponseSchema warehouse;
+            warehouse.warehouseUid = w.uid;
+            warehouse.name = w.name;
+            warehouse.createdAt = DemoTenant::recordTime();
+            warehouse.lastModifiedAt = DemoTenant::recordTime();
+            return ok(warehouse);
+        }
+        return notFound(QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("No such warehouse"));
+    });
+
     backend.serve("listProductGroups", [&tenant](const Call &call) {
         const PageRequest page = pageOf(call, 500);
         api::ProductGroupListResponse answer;

@@ -609,17 +609,30 @@ void addPurchasingRoutes(DevBackend &backend) {
         });
     backend.serve("listReceivements", [&tenant](const Call &call) {
         const std::optional<QString> purchaseOrderUid = call.query("receivementPurchaseOrderUid");
+        const std::optional<QString> productUid = call.query("receivementProductUid");
         const QStringList statuses = call.query("status").value_or(QString()).split(u',', Qt::SkipEmptyParts);
         const PageRequest page = pageOf(call);
         QList<api::ReceivementResponseSchema> matching;
         for (const api::ReceivementResponseSchema &r : tenant.receivements) {
             if (r.store.storeUid != call.param("storeUid")) continue;
             if (purchaseOrderUid && r.purchaseOrderUid != *purchaseOrderUid) continue;
+            if (productUid && std::none_of(r.items.cbegin(), r.items.cend(), [&](const auto &item) {
+                    return item.product.productUid == *productUid;
+                }))
+                continue;
             const api::Json status = api::receivementStatusENUMToJson(r.status);
             if (!statuses.isEmpty() && !(status.is_string() &&
                                          statuses.contains(QString::fromStdString(status.get<std::string>()))))
                 continue;
             matching << r;
+        }
+        // Only the creation time sorts; the order stored otherwise.
+        if (call.query("sortBy") == QStringLiteral("createdAt")) {
+            const bool descending = call.query("sortDirection") == QStringLiteral("DESC");
+            std::stable_sort(matching.begin(), matching.end(), [descending](const auto &a, const auto &b) {
+                return descending ? b.createdAt.microsecondsSinceEpoch() < a.createdAt.microsecondsSinceEpoch()
+                                  : a.createdAt.microsecondsSinceEpoch() < b.createdAt.microsecondsSinceEpoch();
+            });
         }
         api::ReceivementListResponse answer;
         answer.items = matching.mid(page.offset(), page.size);
@@ -770,7 +783,16 @@ void addPurchasingRoutes(DevBackend &backend) {
         "updateSalesOrderReservations",
         [&backend, &tenant](const Call &, const api::OrderItemsReservationUpdateSchema &body) {
             using Type = api::OrderItemsReservationUpdateSchemaReservationType;
-            if (body.reservationType == Type::warehouse) return moveReservationsToWarehouse(backend, tenant, body);
+            if (body.reservationType == Type::warehouse) {
+                BackendAnswer answer = moveReservationsToWarehouse(backend, tenant, body);
+                // The purchase order's lines show the moved reservations as handled from then on.
+                if (answer.status == 204)
+                    for (const api::OrderItemUpdateReservationSchema &pair : body.orders)
+                        for (const ReservationPlace &place :
+                             placesOf(tenant, pair.orderUid.value_or(QString()), pair.orderItemUid.value_or(QString())))
+                            (*place.list)[place.index].reservationType = api::SalesReservationTypeENUM::warehouse;
+                return answer;
+            }
             const QString target = body.uid.value_or(QString());
             QList<api::OrderItemReservationSchema> *onto = nullptr;
             QString purchaseOrderUid;

@@ -97,6 +97,27 @@ GlobalItemsActionDialogTopWidget::saleOrder(const QString &customerName, const Q
                                                  .hideFinished = args.hideFinished});
 }
 
+GlobalItemsActionDialogHideFinished globalItemsActionDialogHideFinished(const QString &label,
+                                                                        GlobalItemsActionDialogCubitCore *cubit,
+                                                                        GlobalItemsActionDialogFocusManager *focus) {
+    const int finished = cubit->finishedItemsCount();
+    QPointer<GlobalItemsActionDialogFocusManager> f(focus);
+    GlobalItemsActionDialogHideFinished hide;
+    hide.label = label;
+    hide.isVisible = finished >= 1;
+    hide.value = cubit->hideFinishedItems();
+    hide.count = finished;
+    hide.onToggle = [cubit, f] {
+        if (f) f->onNoneFocused();
+        cubit->onToggleHideAllFinishedItems();
+    };
+    hide.focusNode = focus ? focus->hideFinishedFocusNode() : nullptr;
+    hide.onFocused = [f] {
+        if (f) f->onNoneFocused();
+    };
+    return hide;
+}
+
 GlobalItemsActionDialogTopWidget *GlobalItemsActionDialogTopWidget::purchaseOrder(
     std::optional<GlobalItemsActionDialogHideFinished> hideFinished, const QString &purchaseNumber,
     const QString &supplierName, GlobalItemsActionDialogPurchaseOrderArgs args) {

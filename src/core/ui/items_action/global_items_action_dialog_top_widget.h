@@ -28,6 +28,13 @@ struct GlobalItemsActionDialogHideFinished {
     std::function<void()> onFocused;
 };
 
+// The box over the holder's finished lines: shown from one on, toggling them through the holder;
+// the focus manager (when given) is told that no line has the focus when the box takes it or
+// is toggled.
+GlobalItemsActionDialogHideFinished globalItemsActionDialogHideFinished(const QString &label,
+                                                                        GlobalItemsActionDialogCubitCore *cubit,
+                                                                        GlobalItemsActionDialogFocusManager *focus);
+
 struct GlobalItemsActionDialogSaleOrderArgs {
     std::optional<GlobalItemsActionDialogHideFinished> hideFinished;
     std::optional<QString> internalNote;

@@ -25,6 +25,7 @@
 #include "features/purchase_orders/receivement/notify/purchase_order_receivement_notify_customers_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_cubit.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_table.h"
+#include "features/purchase_orders/reservations/purchase_order_reservations_dialog.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
@@ -247,22 +248,9 @@ PurchaseOrderReceivementDialog::open(QWidget *from, std::optional<QString> exist
     };
     args.topBuilder = [session, cubit](QWidget *) -> QWidget * {
         const State &s = cubit->state();
-        const int finished = s.finishedItemsCount();
         GlobalItemsActionDialogFocusManager *focus = session->dialog ? session->dialog->focusManager() : nullptr;
-        QPointer<GlobalItemsActionDialogFocusManager> f(focus);
-        GlobalItemsActionDialogHideFinished hide;
-        hide.label = AppLocalizations::current().hideReceivedItemsCount(finished);
-        hide.isVisible = finished >= 1;
-        hide.value = s.hideFinishedItems;
-        hide.count = finished;
-        hide.onToggle = [cubit, f] {
-            if (f) f->onNoneFocused();
-            cubit->onToggleHideAllFinishedItems();
-        };
-        hide.focusNode = focus ? focus->hideFinishedFocusNode() : nullptr;
-        hide.onFocused = [f] {
-            if (f) f->onNoneFocused();
-        };
+        const GlobalItemsActionDialogHideFinished hide = globalItemsActionDialogHideFinished(
+            AppLocalizations::current().hideReceivedItemsCount(s.finishedItemsCount()), cubit, focus);
         GlobalItemsActionDialogPurchaseOrderArgs top;
         if (s.mode == Mode::receive && s.existingReceivement.data)
             top.reference = s.existingReceivement.data->supplierOrderReference;
@@ -306,6 +294,13 @@ void registerPurchaseOrderReceivementViews() {
             co_await PurchaseOrderReceivementDialog::open(
                 from, receivementUid.isEmpty() ? std::nullopt : std::optional<QString>(receivementUid), mode,
                 std::move(purchaseOrder));
+        });
+    AppViewRegistry::instance().registerDialog(
+        QString::fromLatin1(PurchaseOrderReservationsDialog::routeName), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
+            PurchaseOrder purchaseOrder;
+            purchaseOrder.purchaseOrderUid = args.value(QStringLiteral("purchaseOrderUid")).toString();
+            purchaseOrder.storeUid = args.value(QStringLiteral("storeUid")).toString();
+            co_await PurchaseOrderReservationsDialog::open(from, std::move(purchaseOrder));
         });
 }
 

@@ -45,7 +45,8 @@ public:
 };
 
 // Registers the dialog by its route name for the purchase order screens: "purchaseOrderUid",
-// "storeUid", "mode" ("receive" or "confirm") and, for an existing one, "receivementUid".
+// "storeUid", "mode" ("receive" or "confirm") and, for an existing one, "receivementUid"; and the
+// reservations dialog by its route name ("purchaseOrderUid", "storeUid"; no action preselected).
 void registerPurchaseOrderReceivementViews();
 
 } // namespace palvik
