@@ -363,8 +363,12 @@ TEST_F(AppMainMenuTest, SpaceOnTheSaleEntrySwitchesTheTouchModeUnlessTheDeviceFi
     keyTap(win(), Qt::Key_Down);
     ASSERT_EQ(focusedRowTitle(), "Sale");
     keyTap(win(), Qt::Key_Space);
-    QTest::qWait(20);
+    // Enter on the same row comes after Space: once it has opened the page and closed the menu,
+    // whatever Space started has run.
+    keyTap(win(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, 2000));
     EXPECT_EQ(manager->currentOnboardingData().touchMode, fixedMode);
+    EXPECT_EQ(pages.state().activePage->pageValue, AppPageENUM::sale);
 }
 
 TEST_F(AppMainMenuTest, AChangeOfLanguageRereadsTheTitlesAfterAFrame) {

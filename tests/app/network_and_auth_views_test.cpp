@@ -12,6 +12,7 @@
 #include "core/ui/root_route_host.h"
 #include "core/ui/route_host.h"
 #include "http/certificate_warm_up.h"
+#include "http/platform_http_client.h"
 #include "support/fake_time_source.h"
 #include "support/screenshot.h"
 #include "support/show_window.h"
@@ -137,9 +138,12 @@ TEST(HttpReachabilityChecker, AnyAnswerIsReachableAndAChangeIsReportedWhileActiv
     QList<bool> reported;
     QObject::connect(&checker, &ReachabilityChecker::statusChanged, [&](bool c) { reported << c; });
     checker.setActive(true);
+    // The check ends in the same turn as its answer's head is handed over: once that head is
+    // counted, a change would have been reported.
+    const qint64 heads = PlatformHttpClient::shared()->headsDelivered();
     clock.advance(1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests().size() == 2; }));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlatformHttpClient::shared()->headsDelivered() > heads; }));
+    EXPECT_EQ(server->requests().size(), 2);
     EXPECT_TRUE(reported.isEmpty()) << "no change, nothing reported";
     server.reset();
     clock.advance(1000);

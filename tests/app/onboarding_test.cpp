@@ -123,9 +123,15 @@ TEST_F(OnboardingTest, AShortOrEmptyCodeIsNotSentAndShowsItsError) {
     typeText(input(), "ABCD123");
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(view()->deviceCodeField()->shownError(), QString("Device code must be 8 characters"));
-    QTest::qWait(20);
-    EXPECT_TRUE(server.requests().isEmpty());
     saveScreenshot(window.get(), "onboarding_link_form");
+
+    // A valid code afterwards: its link is the first request the server sees.
+    server.enqueue(ScriptedAnswer::json(400, R"({"code":"ErrLink","message":"Unknown device code"})"));
+    view()->deviceCodeField()->setText("");
+    fill("ABCD1234");
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->cubit().state().linkDeviceState.isError(); }, 5000));
+    EXPECT_EQ(requestLines(), QStringList({"POST /v2/device/ABCD1234/link"}));
 }
 
 TEST_F(OnboardingTest, TheLinkStoresTheEnvironmentThenPostsThenReadsTheDeviceWithItsNewToken) {

@@ -148,7 +148,9 @@ TEST_F(SettingsTest, FiveTapsPerOpeningSwitchTheLabFeaturesWithABannerEachTime) 
     closeSettings();
     openSettings();
     tap(1);
-    QTest::qWait(20);
+    // A write through the same storage after the tap: once it is done, a toggle that tap started
+    // has saved and set the state.
+    runTask(manager->saveLabFeaturesEnabled(false));
     EXPECT_FALSE(labOn()) << "the count starts again with each opening";
 
     tap(4);

@@ -80,9 +80,10 @@ protected:
     void type(const QString &text) {
         for (const QChar c : text) tap(Qt::Key(c.toUpper().unicode()), {}, QString(c));
     }
-    // Lets the stand-in's answers and the fakes' tasks run without moving the fake clock.
-    void drain() {
-        QTest::qWait(100);
+    // Lets the stand-in's answers and the fakes' tasks run, without moving the fake clock, until
+    // the dialogs the fakes saw reach the given count: a later dialog proves the steps before it ran.
+    void waitForDialogs(const QStringList &dialogs, qsizetype count) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.size() >= count; }, 5000));
         settle();
     }
 
@@ -102,17 +103,16 @@ TEST_F(TypeAheadTest, ThePauseSearchStartsAtThreeCharactersAndTakesTheLatestText
     saveScreenshot(field, QStringLiteral("type_ahead_product_field"));
     type(QStringLiteral("ab"));
     clock.advance(1000);
-    drain();
     EXPECT_TRUE(services.productDialogs.isEmpty());
     type(QStringLiteral("c"));
     clock.advance(299);
-    drain();
     EXPECT_TRUE(services.productDialogs.isEmpty());
     type(QStringLiteral("d"));
     clock.advance(299);
     EXPECT_TRUE(services.productDialogs.isEmpty());
     clock.advance(1);
-    drain();
+    // The one dialog is the latest text's: a search started by "ab" or "abc" would be before it.
+    waitForDialogs(services.productDialogs, 1);
     EXPECT_EQ(services.productDialogs, QStringList{QStringLiteral("Products:abcd")});
     // The pause search checks the card first, and the field is emptied when the dialog closes.
     EXPECT_EQ(services.scans, QStringList{QStringLiteral("abcd")});
@@ -125,7 +125,7 @@ TEST_F(TypeAheadTest, AShorterTextDoesNotCancelTheWait) {
     type(QStringLiteral("abc"));
     tap(Qt::Key_Backspace);
     clock.advance(300);
-    drain();
+    waitForDialogs(services.productDialogs, 1);
     EXPECT_EQ(services.productDialogs, QStringList{QStringLiteral("Products:abc")});
 }
 
@@ -133,9 +133,7 @@ TEST_F(TypeAheadTest, EnterCancelsTheWaitAndSendsOnlyTheExactMatch) {
     auto *field = showProductField();
     type(QStringLiteral("  abc"));
     tap(Qt::Key_Return);
-    drain();
-    clock.advance(1000);
-    drain();
+    waitForDialogs(services.productDialogs, 1);
     ASSERT_EQ(backend.server.requests().size(), 1);
     const RecordedRequest &r = backend.server.requests().first();
     EXPECT_TRUE(r.path.contains(QStringLiteral("tenant-9")));
@@ -149,6 +147,15 @@ TEST_F(TypeAheadTest, EnterCancelsTheWaitAndSendsOnlyTheExactMatch) {
     EXPECT_EQ(services.productDialogs, QStringList{QStringLiteral("Products:  abc")});
     EXPECT_EQ(services.scans.size(), 2);
     EXPECT_TRUE(field->field()->text().isEmpty());
+
+    // The wait Enter cancelled stays cancelled: a later pause search goes the way it would have
+    // gone, and once its dialog is there, it is the only one after Enter's.
+    clock.advance(1000);
+    type(QStringLiteral("xyz"));
+    clock.advance(300);
+    waitForDialogs(services.productDialogs, 2);
+    EXPECT_EQ(services.productDialogs, (QStringList{QStringLiteral("Products:  abc"), QStringLiteral("Products:xyz")}));
+    EXPECT_EQ(backend.server.requests().size(), 1);
 }
 
 TEST_F(TypeAheadTest, AFailingExactMatchShowsTheErrorAndKeepsTheText) {
@@ -185,20 +192,24 @@ TEST_F(TypeAheadTest, ACustomerCardEmptiesTheFieldWithNoRequest) {
     auto *field = showProductField();
     type(QStringLiteral("CUST#7"));
     tap(Qt::Key_Return);
-    drain();
     EXPECT_TRUE(field->field()->text().isEmpty());
-    EXPECT_TRUE(backend.server.requests().isEmpty());
-    EXPECT_TRUE(services.productDialogs.isEmpty());
+    // A later Enter with a product text: its search and dialog are the only ones.
+    type(QStringLiteral("abc"));
+    tap(Qt::Key_Return);
+    waitForDialogs(services.productDialogs, 1);
+    EXPECT_EQ(services.productDialogs, QStringList{QStringLiteral("Products:abc")});
+    ASSERT_EQ(backend.server.requests().size(), 1);
+    EXPECT_TRUE(backend.server.requests().first().body.contains(R"("query":"abc")"));
 }
 
 TEST_F(TypeAheadTest, EnterInTheEmptyProductFieldOpensTheSearchOnlyWhenAsked) {
     showProductField(false);
     tap(Qt::Key_Return);
-    drain();
     EXPECT_TRUE(services.productDialogs.isEmpty());
+    // The field that opens it is the later proof: its dialog is the only one.
     showProductField(true);
     tap(Qt::Key_Return);
-    drain();
+    waitForDialogs(services.productDialogs, 1);
     EXPECT_EQ(services.productDialogs, QStringList{QStringLiteral("Products:")});
 }
 
@@ -213,7 +224,7 @@ TEST_F(TypeAheadTest, TheCustomerFieldSearchesExactlyThenOpensItsDialog) {
     EXPECT_EQ(empty, 1);
     type(QStringLiteral("ann"));
     tap(Qt::Key_Return);
-    drain();
+    waitForDialogs(services.customerDialogs, 1);
     ASSERT_EQ(backend.server.requests().size(), 1);
     EXPECT_TRUE(backend.server.requests().first().body.contains(R"("exactMatch":true)"));
     EXPECT_TRUE(backend.server.requests().first().body.contains(R"("query":"ann")"));
