@@ -39,6 +39,7 @@
 #include "api/gen/reason_response_schema.h"
 #include "api/gen/receipt_response_schema.h"
 #include "api/gen/receivement_response_schema.h"
+#include "api/gen/rma_order_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
 #include "api/gen/supplier_product_response_schema.h"
 #include "api/gen/supplier_response_schema.h"
@@ -277,6 +278,8 @@ public:
     QList<api::SupplierProductResponseSchema> supplierProducts;
     QList<api::PurchaseOrderResponseSchema> purchaseOrders;
     QList<api::ReceivementResponseSchema> receivements;
+    // The store's RMA orders, seeded by the RMA routes.
+    QList<api::RMAOrderResponseSchema> rmaOrders;
     // What the turnover reports add up, seeded by the report routes; their orders join `orders`
     // when a report first lists them.
     QList<DemoSale> sales;

@@ -95,6 +95,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addCarrierRoutes(*this);
     addStockHistoryRoutes(*this);
     addLabelPrintRoutes(*this);
+    addRmaRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 

@@ -66,6 +66,9 @@ void addOrderHandlingRoutes(DevBackend &backend);
 // The stock movements of the warehouses and of one product there, the internal orders they name,
 // and the serial numbers' histories; seeds a day of movements of every kind.
 void addStockHistoryRoutes(DevBackend &backend);
+// RMA orders with their lines, status steps, completion with its stock report and PDF; adds the
+// tenant's RMA reasons and seeds an order of each status.
+void addRmaRoutes(DevBackend &backend);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
