@@ -118,23 +118,6 @@ QWidget *headerOf(const Customer &customer) {
     return header;
 }
 
-// The placeholder of a tab whose page is not there yet: its caption as the title.
-QWidget *placeholderPage(const QString &caption) {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("customerInfoPlaceholderPage"));
-    page->setFocusPolicy(Qt::StrongFocus);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 20, 20, 20);
-    QLabel *title = textLabel(caption, "customerInfoPageTitle");
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    column->addWidget(title);
-    column->addStretch(1);
-    return page;
-}
-
 } // namespace
 
 QList<CustomerInfoTab> CustomerInfoDialog::visibleTabs(const Customer &customer, bool serviceExtension,
@@ -312,10 +295,7 @@ QWidget *CustomerInfoDialog::buildPage(CustomerInfoTab tab) {
     case CustomerInfoTab::serviceOrders: page = new CustomerInfoServiceOrdersTabWidget(*cubit_, focused, refocus); break;
     case CustomerInfoTab::messages: page = new CustomerInfoMessagesTabWidget(*cubit_, focused, refocus); break;
     case CustomerInfoTab::loyalty: page = new CustomerInfoLoyaltyTabWidget(*cubit_, focused); break;
-    default: break;
     }
-    // The tabs' own pages take the placeholder's place as they come.
-    if (!page) page = placeholderPage(captionOf(tab));
     frame_ = new GlobalFocusableTabWidget(false, page);
     return frame_;
 }
