@@ -4,6 +4,7 @@
 // frame; it must stay at or under 0.5.
 #include "data/models/product/product.h"
 #include "features/pricelists/pricelist_open_state.h"
+#include "l10n/localization_scope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,8 @@ QList<Product> searchPage() {
 }
 
 void AddedChipsOfOnePage(benchmark::State &state) {
+    // The chip's label is a catalogue text.
+    const LocalizationScope english{Locale(QStringLiteral("en"))};
     const PricelistOpenState s = loadedList(9999);
     const QList<Product> page = searchPage();
     for (auto _ : state) {
