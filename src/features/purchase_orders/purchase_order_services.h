@@ -52,9 +52,12 @@ struct PurchaseOrderSearchDialogArgs {
     std::function<bool(const PurchaseOrder &)> isPurchaseOrderSelectable;
 };
 
-// The purchase order dialog's answer.
+// The purchase order dialog's answer: every way of closing asks the caller's list to be read
+// again; the purchase order is the one held when a status action closed the dialog.
 struct PurchaseOrderDialogResult {
-    bool changed = false;
+    bool refresh = true;
+    std::optional<PurchaseOrder> purchaseOrder;
+    bool operator==(const PurchaseOrderDialogResult &) const = default;
 };
 
 

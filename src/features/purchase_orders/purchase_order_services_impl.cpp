@@ -8,6 +8,7 @@
 #include "data/repository/repositories.h"
 #include "features/purchase_orders/items_for_product/purchase_order_items_for_product_view.h"
 #include "features/purchase_orders/mixins/add_purchase_order_items_with_reservations.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchase_orders/search/purchase_order_search_filter_dialog.h"
 #include "features/purchase_orders/search/purchase_order_search_view.h"
 #include "l10n/app_localizations.h"
@@ -78,7 +79,13 @@ QCoro::Task<std::optional<bool>> PurchaseOrderServicesImpl::reserveOrderItemOnPu
     co_return true;
 }
 
+QCoro::Task<std::optional<PurchaseOrderDialogResult>>
+PurchaseOrderServicesImpl::onOpenPurchaseOrderEditDialog(QWidget *from, QString purchaseOrderUid, QString storeUid) {
+    co_return co_await palvik::onOpenPurchaseOrderEditDialog(from, std::move(purchaseOrderUid), std::move(storeUid));
+}
+
 void registerPurchaseOrderViews() {
+    registerPurchaseOrderDialogView();
     AppViewRegistry::instance().registerDialog(
         QStringLiteral("PurchaseOrderSearchDialog"), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
             const QString preset = args.value(QStringLiteral("preset")).toString();

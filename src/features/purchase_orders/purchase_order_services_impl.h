@@ -28,12 +28,15 @@ public:
     QCoro::Task<std::optional<bool>> reserveOrderItemOnPurchaseOrderItem(QString orderItemUid, QString salesOrderUid,
                                                                          QString purchaseOrderItemUid,
                                                                          QString tenantUid) override;
+    // The purchase order dialog.
+    QCoro::Task<std::optional<PurchaseOrderDialogResult>>
+    onOpenPurchaseOrderEditDialog(QWidget *from, QString purchaseOrderUid, QString storeUid) override;
 
 private:
     QPointer<AppScope> scope_;
 };
 
-// "PurchaseOrderSearchDialog" (args "title", "preset": "purchase", "rma" or "receivement") and
+// "PurchaseOrderDialog" (see registerPurchaseOrderDialogView), "PurchaseOrderSearchDialog" (args "title", "preset": "purchase", "rma" or "receivement") and
 // "PurchaseOrderItemsForProductDialog" (args "productUid", "name", "storeUid"); once at start.
 void registerPurchaseOrderViews();
 

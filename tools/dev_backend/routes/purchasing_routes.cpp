@@ -72,8 +72,8 @@ api::SupplierResponseSchema *supplierOf(DemoTenant &tenant, const QString &uid) 
 }
 
 // Line amounts after the order's discount, the freight spread over the lines by their value (the
-// rest on the last line), and the local amounts equal to them (the demo orders are in the store's
-// currency).
+// rest on the last line), and the local amounts (equal to them unless the order has a currency of
+// its own).
 void recompute(api::PurchaseOrderResponseSchema &po) {
     std::stable_sort(po.items.begin(), po.items.end(),
                      [](const auto &a, const auto &b) { return a.sortOrder < b.sortOrder; });
@@ -95,11 +95,16 @@ void recompute(api::PurchaseOrderResponseSchema &po) {
         const qint64 pieces = line.quantityOrdered ? line.quantityOrdered : 100;
         line.freightAmount = share * 100 / pieces;
         line.unitCost = line.totalLinePrice * 100 / pieces;
-        line.localCurrency.unitPrice = line.unitPrice;
-        line.localCurrency.discountAmount = line.discountAmount;
-        line.localCurrency.freightAmount = line.freightAmount;
-        line.localCurrency.unitCost = line.unitCost;
-        line.localCurrency.totalLinePrice = line.totalLinePrice;
+        // An order in another currency: the local amounts at its rate (hundredths of local units per unit).
+        const auto local = [&po](qint64 amount) {
+            return po.currency.code.isEmpty() || po.currency.exchangeRate <= 0 ? amount
+                                                                               : amount * po.currency.exchangeRate / 100;
+        };
+        line.localCurrency.unitPrice = local(line.unitPrice);
+        line.localCurrency.discountAmount = local(line.discountAmount);
+        line.localCurrency.freightAmount = local(line.freightAmount);
+        line.localCurrency.unitCost = local(line.unitCost);
+        line.localCurrency.totalLinePrice = local(line.totalLinePrice);
     }
 }
 
@@ -412,7 +417,33 @@ void seedPurchasing(DemoTenant &tenant) {
     recompute(po1005);
     tenant.purchaseOrders << po1005;
 
-    for (api::ReceivementResponseSchema *r : {&received, &confirmed}) {
+    // Finished: received in full (one receivement), closed and cancelled by the supplier; one whose
+    // status the client does not know; and one in Swedish kronor.
+    api::ReceivementResponseSchema receivedAll = received;
+    receivedAll.receivementUid = QStringLiteral("dev-receivement-3");
+    api::PurchaseOrderResponseSchema po1006 = order(1006, PoStatus::received, QStringLiteral("dev-supplier-1"));
+    api::PurchaseOrderItemResponseSchema &all = po1006.items[line(po1006, 2, 300, QStringLiteral("dev-po-1006-item-1"))];
+    all.quantityReceived = 300;
+    receivedAll.purchaseOrderUid = po1006.purchaseOrderUid;
+    receivedAll.purchaseOrder = {po1006.purchaseOrderUid, po1006.purchaseNumber, {}};
+    all.receivementItems << receivementItem(receivedAll, all, 300);
+    line(po1006, 3, 100, QStringLiteral("dev-po-1006-item-2"));
+    recompute(po1006);
+    tenant.purchaseOrders << po1006;
+    for (const auto &[number, status] : {std::pair{1007, PoStatus::closed}, std::pair{1008, PoStatus::cancelledBySupplier},
+                                         std::pair{1009, PoStatus::swaggerGeneratedUnknown}}) {
+        api::PurchaseOrderResponseSchema po = order(number, status, QStringLiteral("dev-supplier-1"));
+        line(po, 1, 100, QStringLiteral("dev-po-%1-item-1").arg(number));
+        recompute(po);
+        tenant.purchaseOrders << po;
+    }
+    api::PurchaseOrderResponseSchema po1010 = order(1010, PoStatus::new_, QStringLiteral("dev-supplier-2"));
+    po1010.currency = {QStringLiteral("SEK"), 1085};
+    line(po1010, 0, 200, QStringLiteral("dev-po-1010-item-1"));
+    recompute(po1010);
+    tenant.purchaseOrders << po1010;
+
+    for (api::ReceivementResponseSchema *r : {&received, &confirmed, &receivedAll}) {
         r->supplier = {QStringLiteral("dev-supplier-1"), QStringLiteral("Supplier AS")};
         r->store = {tenant.storeUid, tenant.storeName};
         r->expectedArrival = noDate();

@@ -68,7 +68,7 @@ QCoro::Task<bool> openChangeDelivery(QWidget *from, ItemFlowSelection selection)
             const std::optional<PurchaseOrderDialogResult> edited =
                 co_await PurchaseOrderServices::get().onOpenPurchaseOrderEditDialog(
                     screen, result->purchaseOrder->purchaseOrderUid, result->purchaseOrder->storeUid);
-            if (edited && edited->changed && sale) co_await sale->onRefreshOrder();
+            if (edited && edited->refresh && sale) co_await sale->onRefreshOrder();
         } catch (...) {
             failure = std::current_exception();
         }

@@ -15,17 +15,6 @@ namespace {
 
 using Status = PurchaseOrderStatusENUM;
 
-// The device's currency; empty while no device information is held.
-QString deviceCurrencyCode() {
-    DeviceContext *device = DeviceContext::current();
-    if (!device) return {};
-    try {
-        return device->currencyCode();
-    } catch (...) {
-        return {};
-    }
-}
-
 bool deviceHasProductLabelPrinter() {
     try {
         return DeviceManager::instance().deviceInfo().hasProductLabelPrinter();
@@ -158,6 +147,16 @@ std::optional<QString> PurchaseOrderOpenState::actionError() const {
           &downloadOrderAsPdfState.error, &printOrderAsPdfState.error, &refreshPurchaseOrderState.error})
         if (*error) return **error;
     return std::nullopt;
+}
+
+QString PurchaseOrderOpenState::deviceCurrencyCode() {
+    DeviceContext *device = DeviceContext::current();
+    if (!device) return {};
+    try {
+        return device->currencyCode();
+    } catch (...) {
+        return {};
+    }
 }
 
 QString PurchaseOrderOpenState::currencyCode() const {

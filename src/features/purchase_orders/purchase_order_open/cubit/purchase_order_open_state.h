@@ -80,6 +80,8 @@ struct PurchaseOrderOpenState {
 
     // Currency and amounts.
     QString currencyCode() const;
+    // The device's currency; empty while no device information is held.
+    static QString deviceCurrencyCode();
     bool isCurrencyDefault() const;
     qint64 currencyExchangeRate() const;
     qint64 supplierDisountRate() const;
