@@ -84,7 +84,7 @@ TEST_F(PurchaseOrderSearchCubitTest, RmaSearchesTheOrganisationInItsThreeStatuse
     EXPECT_EQ(body["query"], "");
     EXPECT_FALSE(body.contains("storeUids"));
     EXPECT_FALSE(body.contains("supplierUid"));
-    EXPECT_EQ(numbers(c.state().result.allItems), QStringList({"1003", "1004"}));
+    EXPECT_EQ(numbers(c.state().result.allItems), QStringList({"1003", "1004", "1006", "1007"}));
     // The fixed statuses count nothing on the filter button.
     EXPECT_EQ(c.state().filter.activeCount(), 0);
 }
