@@ -439,8 +439,7 @@ void seedPurchasing(DemoTenant &tenant) {
     }
     api::PurchaseOrderResponseSchema po1010 = order(1010, PoStatus::new_, QStringLiteral("dev-supplier-2"));
     po1010.currency = {QStringLiteral("SEK"), 1085};
-    // A product of its own, so the open orders of products 0 and 1 stay as they were.
-    line(po1010, 5, 200, QStringLiteral("dev-po-1010-item-1"));
+    line(po1010, 6, 200, QStringLiteral("dev-po-1010-item-1"));
     recompute(po1010);
     tenant.purchaseOrders << po1010;
 

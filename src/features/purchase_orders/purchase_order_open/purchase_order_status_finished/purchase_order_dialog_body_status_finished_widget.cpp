@@ -38,6 +38,7 @@ QLabel *cellText(const QString &text, Qt::Alignment alignment, std::optional<QCo
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setContentsMargins(8, 0, 8, 0);
     if (color) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, *color);
