@@ -124,8 +124,8 @@ void seedInternalPurchaseDemo(DemoTenant &tenant) {
     for (const DemoWarehouse &w : tenant.warehouses)
         if (warehouseStoreUid(tenant, w) == sending && w.uid != fromDefault && fromSecond.isEmpty()) fromSecond = w.uid;
     const QString toDefault = defaultWarehouseOf(tenant, receiving);
-    // The fourth product needs a serial number for each item received.
-    tenant.products[3].record.serialNoRequired = api::SerialNoRequiredENUM::onReceive;
+    // The coffee grinder (or the fourth product) takes a serial number for each item received.
+    const int serialProduct = tenant.products.size() > 24 ? 24 : 3;
 
     const DateTime at = DemoTenant::recordTime();
     const QString by = QStringLiteral("Demo User");
@@ -145,8 +145,12 @@ void seedInternalPurchaseDemo(DemoTenant &tenant) {
         return o;
     };
     const auto line = [&](const Order &o, int product, qint64 ordered) {
-        return lineFor(tenant.products[product], QStringLiteral("%1-%2").arg(o.internalPurchaseOrderUid).arg(product),
-                       ordered, by, at);
+        // The serial-numbered line is always "<order>-3".
+        const bool serial = product == 3;
+        Line l = lineFor(tenant.products[serial ? serialProduct : product],
+                         QStringLiteral("%1-%2").arg(o.internalPurchaseOrderUid).arg(product), ordered, by, at);
+        if (serial) l.product.serialNoRequired = api::SerialNoRequiredENUM::onReceive;
+        return l;
     };
     const auto sent = [](Line l, const QString &warehouse, qint64 quantity) {
         l.shipFromWarehouseUid = warehouse;

@@ -73,7 +73,7 @@ void addRmaRoutes(DevBackend &backend);
 // status steps, deletion and the PDF. The running program also gets the demo orders.
 void addInternalPurchaseRoutes(DevBackend &backend);
 // The demo's internal purchase orders, one in every status, from the device's store to the first
-// other store, which gets a default and a second warehouse; the fourth product takes serial
+// other store, which gets a default and a second warehouse; the line "<order>-3" takes serial
 // numbers on receiving. Once only.
 void seedInternalPurchaseDemo(DemoTenant &tenant);
 // The device's till's current cash report: the one the client last opened or closed, else the
