@@ -166,6 +166,32 @@ TEST_F(InternalPurchaseOrderHolderTest, AReceiveRunAfterAFailureTakesOnlyTheLine
     EXPECT_EQ(backend.tenant().products[2].stock.value(bMain), 100);
 }
 
+TEST_F(InternalPurchaseOrderHolderTest, ALostAnswerIsReadBackBeforeAnythingIsSentAgain) {
+    // A status step whose answer is lost: the order read again shows it was made.
+    openHolder(ipo("new"));
+    backend.dropAnswerAfterApply("PUT", "/tenants/{t}/organizations/{o}/internal-purchase-orders/{i}");
+    run(cubit->onSetStatusToReadyForConfirmation());
+    EXPECT_EQ(calls(), QStringList({"PUT /internal-purchase-orders/dev-ipo-new", "GET /internal-purchase-orders/dev-ipo-new"}));
+    EXPECT_TRUE(s().updateStatusState.isComplete());
+    EXPECT_EQ(order().status, Status::readyForConfirmation);
+    EXPECT_EQ(backend.appliedWrites("updateInternalPurchaseOrderDetails"), 1);
+
+    // A receive whose answer is lost counts as received once the read shows it: the next run
+    // does not take it in again.
+    openHolder(ipo("arrived"));
+    backend.dropAnswerAfterApply(
+        "PUT", "/tenants/{t}/organizations/{o}/internal-purchase-orders/dev-ipo-arrived/items/dev-ipo-arrived-1/receive");
+    run(cubit->onSetStatusToReceived(bMain));
+    EXPECT_TRUE(s().updateStatusState.isError());
+    EXPECT_TRUE(cubit->receivedItemUids().contains("dev-ipo-arrived-1"));
+    backend.server().clearRequests();
+    run(cubit->onSetStatusToReceived(bMain));
+    EXPECT_EQ(calls(), QStringList({"PUT /internal-purchase-orders/dev-ipo-arrived/items/dev-ipo-arrived-0/receive",
+                                    "PUT /internal-purchase-orders/dev-ipo-arrived"}));
+    EXPECT_EQ(backend.appliedWrites("updateInternalPurchaseOrderItemDetailsWithReceiveQuantity"), 3);
+    EXPECT_EQ(order().status, Status::complete);
+}
+
 TEST_F(InternalPurchaseOrderHolderTest, StatusStepsSendOnlyTheirMembers) {
     struct Case {
         const char *key;
