@@ -296,10 +296,7 @@ InternalPurchaseOrderOpenSelectReceiveWarehouseDialog::InternalPurchaseOrderOpen
     const AppLocalizations &t = AppLocalizations::current();
     QVBoxLayout *column = columnOf(body());
     QPointer<InternalPurchaseOrderOpenSelectReceiveWarehouseDialog> self(this);
-    auto *label = new QLabel(t.selectWarehouse() + QStringLiteral(" *"));
-    label->setTextFormat(Qt::PlainText);
-    column->addWidget(label);
-    column->addSpacing(4);
+    // The drop-down shows its own required label.
     AppScope *scope = AppScope::of(from);
     if (scope) {
         Repositories &r = scope->repositories();
