@@ -96,6 +96,7 @@ DevBackend::DevBackend(DevBackendScript script, TimeSource *clock)
     addStockHistoryRoutes(*this);
     addLabelPrintRoutes(*this);
     addRmaRoutes(*this);
+    addInternalPurchaseRoutes(*this);
     serveTheRestAsNotImplemented();
 }
 
