@@ -103,6 +103,8 @@ void RMAOrderAddProductFormDialog::showLook() {
         content_ = buildForm();
         break;
     }
+    // The loading and error looks keep room for the error view with its retry.
+    if (look != Look::form) content_->setMinimumHeight(260);
     body()->layout()->addWidget(content_);
 }
 

@@ -346,15 +346,15 @@ void RMAOrderItemTableRowWidget::editNote() {
 void RMAOrderItemTableRowWidget::onFocusWithin(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    update();
+    // The theme's primary colour at 20 % over the row's surface.
+    const ColorTheme &colors = currentColorTheme();
+    const QColor surface = colors.surface, primary = colors.primary;
+    row_->setBackgroundColor(focused ? std::optional<QColor>(QColor::fromRgbF(
+                                           surface.redF() * 0.8f + primary.redF() * 0.2f,
+                                           surface.greenF() * 0.8f + primary.greenF() * 0.2f,
+                                           surface.blueF() * 0.8f + primary.blueF() * 0.2f))
+                                     : std::nullopt);
     if (args_.onFocusChange) args_.onFocusChange(focused);
-}
-
-void RMAOrderItemTableRowWidget::paintEvent(QPaintEvent *) {
-    if (!focused_) return;
-    QColor tint = currentColorTheme().primary;
-    tint.setAlphaF(0.2);
-    QPainter(this).fillRect(rect(), tint);
 }
 
 } // namespace palvik

@@ -73,9 +73,6 @@ public:
     // Opens the note dialog when the line may be edited.
     void editNote();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     // Read from the holder's state at every action and build.
     bool mayEdit() const;

@@ -220,9 +220,12 @@ void RMAOrderItemsTableWidget::onScopeFocus(QWidget *now) {
     }
     if (!hintBar_) {
         const AppLocalizations &t = AppLocalizations::current();
-        hintBar_ = TableShortcutHintBar::insert(
-            this, {GlobalShortcutHintTextWidget::destructive(t.removeProduct()),
-                   GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_P, true), t.changeCostprice())});
+        QList<GlobalShortcutHintTextWidget *> hints{
+            GlobalShortcutHintTextWidget::destructive(t.removeProduct()),
+            GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_P, true), t.changeCostprice())};
+        // Each as wide as its text, so that they stand 16 apart.
+        for (GlobalShortcutHintTextWidget *hint : hints) hint->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        hintBar_ = TableShortcutHintBar::insert(this, std::move(hints));
     }
     syncHintBar();
 }
