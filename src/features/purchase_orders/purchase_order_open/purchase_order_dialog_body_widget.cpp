@@ -303,7 +303,15 @@ void GeneralPurchaseOrderActionsWidget::attachNoteNode() {
 QCoro::Task<> GeneralPurchaseOrderActionsWidget::openReservations() {
     if (!cubit_->state().purchaseOrder.data) co_return;
     PurchaseOrder po = *cubit_->state().purchaseOrder.data;
-    co_await PurchaseOrderReservationsDialog::open(this, std::move(po));
+    const QString uid = po.purchaseOrderUid;
+    QPointer<GeneralPurchaseOrderActionsWidget> self(this);
+    std::optional<PurchaseOrder> read = co_await PurchaseOrderReservationsDialog::open(this, std::move(po));
+    // The reservations dialog reads the order as its actions change it; the dialog takes that
+    // reading, unless this row went with its body or the dialog now holds another order.
+    if (!self || !read || !self->cubit_->state().purchaseOrder.data ||
+        self->cubit_->state().purchaseOrder.data->purchaseOrderUid != uid)
+        co_return;
+    co_await self->cubit_->onRefreshPurchaseOrder(std::move(read));
 }
 
 QCoro::Task<> GeneralPurchaseOrderActionsWidget::openFreightCost() {
