@@ -131,9 +131,13 @@ void BM_TableBuiltAnew(benchmark::State &state) {
     window.resize(1400, 900);
     for (auto _ : state) {
         auto *table = new PurchaseOrderActiveItemsTableWidget(cubit, {}, &window);
+        // What building posts (the rows' queued shows) is part of it.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(table);
         state.PauseTiming();
         delete table;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -143,6 +147,7 @@ void BM_TableAfterOneLineChanged(benchmark::State &state) {
     QWidget window;
     window.resize(1400, 900);
     auto *table = new PurchaseOrderActiveItemsTableWidget(cubit, {}, &window);
+    QCoreApplication::processEvents();
     const QList<PurchaseOrderItem> before = cubit.state().items();
     QList<PurchaseOrderItem> after = before;
     after[kLines / 2].quantityOrdered += 100;
@@ -150,6 +155,8 @@ void BM_TableAfterOneLineChanged(benchmark::State &state) {
     for (auto _ : state) {
         flip = !flip;
         table->setLines(flip ? after : before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     delete table;
 }
