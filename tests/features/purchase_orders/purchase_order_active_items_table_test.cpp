@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <nlohmann/json.hpp>
 
@@ -455,6 +456,20 @@ TEST_F(ActiveItemsTableTest, ArrowsLeaveAtTheEndsColumnsFollowStatusAndDetailsAn
     EXPECT_EQ(row("B")->buildCount(), builtB + 1);
     EXPECT_TRUE(table->rowFocusNode("B")->hasFocus());
     EXPECT_EQ(table->rowFocusNodeCount(), 3);
+}
+
+TEST_F(ActiveItemsTableTest, ArrowDownScrollsTheFocusedRowToTheMiddleOfTheList) {
+    for (int i = 0; i < 40; ++i) addPoLine(QString("L%1").arg(i, 2, 10, QChar('0')), QString("Line %1").arg(i), 100).sortOrder = 100 * (i + 1);
+    show();
+    QScrollBar *bar = table->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    focusRow("L00");
+    for (int i = 0; i < 20; ++i) tap(Qt::Key_Down);
+    ASSERT_TRUE(table->rowFocusNode("L20")->hasFocus());
+    QWidget *focused = row("L20");
+    const int middle = focused->mapTo(table->scrollArea()->viewport(), focused->rect().center()).y();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_NEAR(middle, table->scrollArea()->viewport()->height() / 2, focused->height());
 }
 
 TEST_F(ActiveItemsTableTest, StatusesAfterNewShowTheReceivedQuantityAndHistory) {
