@@ -298,8 +298,7 @@ QString DateTime::toIso8601() const { return QString::fromStdString(toIso8601Utf
 
 QString DateTime::toDateString() const {
     const Fields f = fields();
-    // Four digits also for the early years the backend uses for "no date" ("0001-01-01").
-    return QStringLiteral("%1").arg(f.year, 4, 10, QLatin1Char('0')) + u'-' + twoDigits(f.month) + u'-' + twoDigits(f.day);
+    return QString::number(f.year) + u'-' + twoDigits(f.month) + u'-' + twoDigits(f.day);
 }
 
 } // namespace palvik

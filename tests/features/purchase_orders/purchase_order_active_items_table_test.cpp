@@ -140,11 +140,7 @@ protected:
 
     // Lines A, B and C with sort orders 100, 200 and 300; A at 200,00.
     void addABC(qint64 receivedA = 0) {
-        // What the backend sends for a line without a date.
-        const DateTime none = DateTime::fromMicrosecondsSinceEpoch(
-            QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() * 1000, true);
         auto &a = addPoLine("A", "Anchor", 500, receivedA);
-        a.expectedDeliveryDate = none;
         a.sortOrder = 100;
         a.unitPrice = 20000;
         a.supplierSku = "SUP-A";
@@ -152,12 +148,10 @@ protected:
         b.sortOrder = 200;
         b.unitPrice = 5000;
         b.supplierSku = "SUP-B";
-        b.expectedDeliveryDate = none;
         auto &c = addPoLine("C", "Chain", 100);
         c.sortOrder = 300;
         c.unitPrice = 1000;
         c.supplierSku = "SUP-C";
-        c.expectedDeliveryDate = none;
     }
     void show() {
         TeskalUser user;
@@ -701,9 +695,23 @@ TEST_F(ActiveItemsTableTest, TheDateDialogSendsTodayForAnUndatedLineNothingWhenE
         settle();
         return topRoute()->findChild<ChangeExpectedDeliveryDateDialog *>();
     };
+    // Without a date the dialog starts on now: submitted untouched, that is the answer.
+    {
+        auto run = ChangeExpectedDeliveryDateDialog::open(host->page(), std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return topIs("ChangeExpectedDeliveryDateDialog"); }, 3000));
+        settle();
+        EXPECT_TRUE(GlobalDateFieldWidget::isDateStringEmpty(topRoute()->findChild<ChangeExpectedDeliveryDateDialog *>()->dateField()->valueText()));
+        saveScreenshot(window.get(), "purchase_order_expected_delivery_date_dialog");
+        tap(Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.isReady(); }, 3000));
+        const auto result = runTask(std::move(run));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->date, std::optional(clock.now()));
+        EXPECT_FALSE(result->setForAll);
+    }
+    // From the row: the chosen date goes out as the line's only change.
     auto *dialog = openFor("A");
     ASSERT_TRUE(dialog);
-    saveScreenshot(window.get(), "purchase_order_expected_delivery_date_dialog");
     tap(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !writes().isEmpty(); }, 3000));
     ASSERT_TRUE(idle());
@@ -711,8 +719,6 @@ TEST_F(ActiveItemsTableTest, TheDateDialogSendsTodayForAnUndatedLineNothingWhenE
     const Json sent = lastBody("PUT");
     ASSERT_TRUE(sent.contains("expectedDeliveryDate"));
     EXPECT_EQ(sent.size(), 1u);
-    const QString today = QDateTime::fromMSecsSinceEpoch(clock.nowMicrosecondsSinceEpoch() / 1000).toString("yyyy-MM-dd");
-    EXPECT_EQ(QString::fromStdString(sent["expectedDeliveryDate"].get<std::string>()).left(10), today);
     // The focus comes back 50 ms after the dialog went.
     clock.advance(PurchaseOrderActiveItemsTableWidget::focusReturnDelayMs);
     settle();
