@@ -591,6 +591,18 @@ TEST_F(ActiveItemsTableTest, KeyboardMovesSendTheNewSortOrderAndRefusedPlacesKee
     ASSERT_TRUE(idle());
     settle();
     EXPECT_EQ(shownOrder(), (QStringList{"C", "A", "B"}));
+
+    // Leaving the manual order ends a move without a write.
+    backend.server().clearRequests();
+    focusRow("A");
+    tap(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(table->keyboardDrag().isMoving());
+    cubit->onItemSortingSettingChanged(PurchaseOrderItemSortingSetting::productSku);
+    settle();
+    EXPECT_FALSE(table->keyboardDrag().isMoving());
+    EXPECT_FALSE(table->dropMarker());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowFocusNode("A")->hasFocus(); }, 2000));
+    EXPECT_EQ(writes(), QStringList{});
 }
 
 TEST_F(ActiveItemsTableTest, ARedMarkerOnAComponentsPlaceRefusesTheDropAndTheMouseDragsByTheHandle) {
