@@ -174,64 +174,107 @@ Price PurchaseOrderOpenState::totalCost() const { return toPrice(order().totalCo
 
 Price PurchaseOrderOpenState::totalCostInDefaultCurrency() const { return toPrice(order().totalCostInLocalCurrency()); }
 
-QList<PurchaseOrderItem> PurchaseOrderOpenState::sortedItems(QList<PurchaseOrderItem> lines) const {
+namespace {
+
+// The positions of lines in the setting's order; each key is worked out once per line (a big
+// order sorts by name without lowering two names per comparison).
+std::vector<int> poLineSortedPositions(const QList<PurchaseOrderItem> &lines, PurchaseOrderItemSortingSetting setting) {
     using S = PurchaseOrderItemSortingSetting;
-    const auto by = [&lines](auto less) { std::stable_sort(lines.begin(), lines.end(), less); };
-    switch (itemSortingSetting) {
+    std::vector<int> order(size_t(lines.size()));
+    for (int i = 0; i < int(order.size()); ++i) order[size_t(i)] = i;
+    const auto byText = [&](auto keyOf) {
+        std::vector<QString> keys;
+        keys.reserve(order.size());
+        for (const PurchaseOrderItem &line : lines) keys.push_back(keyOf(line).toLower());
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    };
+    switch (setting) {
     case S::manual:
         break;
     case S::dateAdded:
-        by([](const PurchaseOrderItem &a, const PurchaseOrderItem &b) { return a.createdAt.isBefore(b.createdAt); });
+        std::stable_sort(order.begin(), order.end(),
+                         [&lines](int a, int b) { return lines[a].createdAt.isBefore(lines[b].createdAt); });
         break;
     case S::productName:
-        by([](const PurchaseOrderItem &a, const PurchaseOrderItem &b) {
-            return a.productName.toLower() < b.productName.toLower();
-        });
+        byText([](const PurchaseOrderItem &l) { return l.productName; });
         break;
     case S::productSku:
-        by([](const PurchaseOrderItem &a, const PurchaseOrderItem &b) {
-            return a.productSku.toLower() < b.productSku.toLower();
-        });
+        byText([](const PurchaseOrderItem &l) { return l.productSku; });
         break;
     case S::quantityOrdered:
-        by([](const PurchaseOrderItem &a, const PurchaseOrderItem &b) { return a.quantityOrdered > b.quantityOrdered; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&lines](int a, int b) { return lines[a].quantityOrdered > lines[b].quantityOrdered; });
         break;
     }
-    return lines;
+    return order;
 }
 
-QList<PurchaseOrderItem> PurchaseOrderOpenState::groupPackageItems(const QList<PurchaseOrderItem> &sorted) {
-    if (sorted.isEmpty()) return {};
-    QSet<QString> uids;
-    for (const PurchaseOrderItem &line : sorted) uids.insert(line.purchaseOrderItemUid);
-    QSet<QString> components;
-    QHash<QString, QList<PurchaseOrderItem>> byParent;
-    for (const PurchaseOrderItem &line : sorted) {
-        const std::optional<QString> parent = line.packageParentPurchaseOrderItemUid();
-        if (!parent || !uids.contains(*parent)) continue;
-        components.insert(line.purchaseOrderItemUid);
-        byParent[*parent] << line;
+// The positions of sorted lines with components right under their package line, each line once.
+std::vector<int> poLineGroupedPositions(const QList<PurchaseOrderItem> &lines, const std::vector<int> &sorted) {
+    bool anyComponent = false;
+    for (const PurchaseOrderItem &line : lines) anyComponent = anyComponent || line.hasPackageParentLink();
+    // One id per uid: the first position holding it.
+    QHash<QString, int> idOf;
+    idOf.reserve(lines.size());
+    std::vector<int> id(size_t(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int first = idOf.value(lines[i].purchaseOrderItemUid, -1);
+        if (first < 0) idOf.insert(lines[i].purchaseOrderItemUid, i);
+        id[size_t(i)] = first < 0 ? i : first;
     }
-    QList<PurchaseOrderItem> out;
-    QSet<QString> seen;
-    for (const PurchaseOrderItem &line : sorted) {
-        if (components.contains(line.purchaseOrderItemUid)) continue;
-        if (seen.contains(line.purchaseOrderItemUid)) continue;
-        out << line;
-        seen.insert(line.purchaseOrderItemUid);
-        QList<PurchaseOrderItem> children = byParent.value(line.purchaseOrderItemUid);
-        std::stable_sort(children.begin(), children.end(),
-                         [](const PurchaseOrderItem &a, const PurchaseOrderItem &b) { return a.sortOrder < b.sortOrder; });
-        for (const PurchaseOrderItem &child : children) {
-            if (seen.contains(child.purchaseOrderItemUid)) continue;
-            out << child;
-            seen.insert(child.purchaseOrderItemUid);
+    std::vector<int> parentOf(size_t(lines.size()), -1);
+    std::vector<std::vector<int>> children(anyComponent ? size_t(lines.size()) : 0);
+    if (anyComponent)
+        for (int at : sorted) {
+            const std::optional<QString> parent = lines[at].packageParentPurchaseOrderItemUid();
+            if (!parent) continue;
+            const auto found = idOf.constFind(*parent);
+            if (found == idOf.cend()) continue;
+            parentOf[size_t(at)] = *found;
+            children[size_t(*found)].push_back(at);
+        }
+    std::vector<int> out;
+    out.reserve(sorted.size());
+    std::vector<bool> seen(size_t(lines.size()), false);
+    for (int at : sorted) {
+        if (parentOf[size_t(at)] >= 0 || seen[size_t(id[size_t(at)])]) continue;
+        out.push_back(at);
+        seen[size_t(id[size_t(at)])] = true;
+        if (!anyComponent) continue;
+        std::vector<int> kids = children[size_t(id[size_t(at)])];
+        std::stable_sort(kids.begin(), kids.end(), [&lines](int a, int b) { return lines[a].sortOrder < lines[b].sortOrder; });
+        for (int child : kids) {
+            if (seen[size_t(id[size_t(child)])]) continue;
+            out.push_back(child);
+            seen[size_t(id[size_t(child)])] = true;
         }
     }
     return out;
 }
 
-QList<PurchaseOrderItem> PurchaseOrderOpenState::items() const { return groupPackageItems(sortedItems(order().items)); }
+QList<PurchaseOrderItem> poLinesAt(const QList<PurchaseOrderItem> &lines, const std::vector<int> &positions) {
+    QList<PurchaseOrderItem> out;
+    out.reserve(qsizetype(positions.size()));
+    for (int at : positions) out << lines[at];
+    return out;
+}
+
+} // namespace
+
+QList<PurchaseOrderItem> PurchaseOrderOpenState::sortedItems(QList<PurchaseOrderItem> lines) const {
+    return poLinesAt(lines, poLineSortedPositions(lines, itemSortingSetting));
+}
+
+QList<PurchaseOrderItem> PurchaseOrderOpenState::groupPackageItems(const QList<PurchaseOrderItem> &sorted) {
+    std::vector<int> positions(size_t(sorted.size()));
+    for (int i = 0; i < int(positions.size()); ++i) positions[size_t(i)] = i;
+    return poLinesAt(sorted, poLineGroupedPositions(sorted, positions));
+}
+
+QList<PurchaseOrderItem> PurchaseOrderOpenState::items() const {
+    const QList<PurchaseOrderItem> &lines = order().items;
+    return poLinesAt(lines, poLineGroupedPositions(lines, poLineSortedPositions(lines, itemSortingSetting)));
+}
 
 bool PurchaseOrderOpenState::canDeleteItem(const PurchaseOrderItem &line) const {
     return order().status != Status::closed && !line.hasReceivements();
