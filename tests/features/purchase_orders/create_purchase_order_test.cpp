@@ -242,7 +242,7 @@ TEST_F(CreatePurchaseOrderTest, WithoutASupplierNothingIsSentAndTheTextShowsOnce
     saveScreenshot(window.get(), QStringLiteral("CreatePurchaseOrderWithoutSupplier"));
 }
 
-TEST_F(CreatePurchaseOrderTest, DISABLED_RequestLinesAreSentAndAFailedMoveIsRepeatedWithoutASecondOrder) {
+TEST_F(CreatePurchaseOrderTest, RequestLinesAreSentAndAFailedMoveIsRepeatedWithoutASecondOrder) {
     const PurchaseRequestProduct product = requestedProduct({PurchaseRequestSupplier{sekSupplier, "Alpha Svenska AB"}});
     openCreation({.purchaseRequestProducts = QList<PurchaseRequestProduct>{product}});
     ASSERT_TRUE(state().selectedSupplier.has_value());
@@ -260,11 +260,11 @@ TEST_F(CreatePurchaseOrderTest, DISABLED_RequestLinesAreSentAndAFailedMoveIsRepe
 
     // Only the move again, one request per matched line.
     submit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished || state().purchaseOrderCreateState.isComplete(); }, 5000));
+    // The dialog closes with the order once the move went through.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
     EXPECT_EQ(backend.appliedWrites("createPurchaseOrder"), 1);
     EXPECT_EQ(requestsTo("POST", "/purchase-orders").size(), 1);
     EXPECT_EQ(requestsTo("POST", "/orders/reservations").size(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->purchaseOrderUid, backend.tenant().purchaseOrders.last().purchaseOrderUid);
 }
