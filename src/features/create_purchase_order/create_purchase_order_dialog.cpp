@@ -186,7 +186,12 @@ void CreatePurchaseOrderDialog::showBody(const CreatePurchaseOrderState &s) {
 }
 
 void CreatePurchaseOrderDialog::relayout() {
-    // The frame is placed for what it shows: a new body or a grown form places it anew.
+    // The frame is placed for what it shows: a new body or a grown form places it anew. The
+    // form's scroll area is as high as the fields, up to the form's limit.
+    if (form_)
+        if (auto *bounded = form_->findChild<GlobalBoundedHeightWidget *>())
+            if (auto *scroll = bounded->findChild<GlobalFittingScrollArea *>(); scroll && scroll->widget())
+                bounded->setMinimumHeight(qMin(scroll->widget()->sizeHint().height() + 2, maxFormHeight));
     if (content_) content_->updateGeometry();
     if (Route *r = route()) r->relayout();
 }
