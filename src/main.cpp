@@ -67,6 +67,8 @@
 #include "pages/sale/touch/features/nav_bar/nav_bar_widget.h"
 #include "pages/sale/touch/features/sale/order_widget.h"
 #include "pages/deliveries/deliveries_page.h"
+#include "pages/purchase_and_receivement/purchase_orders_page.h"
+#include "features/suppliers/suppliers_view.h"
 #include "pages/campaigns/search/campaigns_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
@@ -250,6 +252,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.purchaseOrderServices = std::make_unique<PurchaseOrderServicesImpl>(*parts.scope);
     PurchaseOrderServices::install(parts.purchaseOrderServices.get());
     registerPurchaseOrderViews();
+    registerPurchaseAndReceivementPages();
+    SuppliersPage::registerView();
     registerPurchaseOrderReceivementViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());

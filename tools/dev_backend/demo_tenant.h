@@ -40,6 +40,7 @@
 #include "api/gen/receipt_response_schema.h"
 #include "api/gen/receivement_response_schema.h"
 #include "api/gen/rma_order_response_schema.h"
+#include "api/gen/store_address_response_schema.h"
 #include "api/gen/store_product_response_schema.h"
 #include "api/gen/supplier_product_response_schema.h"
 #include "api/gen/supplier_response_schema.h"
@@ -213,6 +214,8 @@ public:
 
     // The tenant's other stores, by uid, with their names: store paths may name them.
     QHash<QString, QString> otherStores;
+    // The delivery and purchase invoice addresses of the stores, by store uid.
+    QHash<QString, QList<api::StoreAddressResponseSchema>> storeAddresses;
     // The organisation of the device's store, and of those other stores that belong to another.
     QString organizationUid = QStringLiteral("dev-organization-1");
     QHash<QString, QString> otherStoreOrganizations;

@@ -1,4 +1,4 @@
-// The currency drop-down.
+// The currency drop-downs.
 #include "features/currencies/future_currency_dropdown_widget.h"
 
 #include "core/ui/dropdowns/dropdown_selectors.h"
@@ -11,18 +11,40 @@
 
 namespace palvik {
 
-FutureCurrencyDropdownWidget::FutureCurrencyDropdownWidget(CurrencyRepository &currencies,
-                                                           FutureCurrencyDropdownArgs args, QWidget *parent)
-    : QWidget(parent) {
+namespace {
+
+// What both currency drop-downs show: codes, the empty entry first.
+template <typename Args>
+void fillCurrencyArgs(Args &a, const std::optional<QString> &selectedCurrencyCode,
+                      const std::optional<QString> &emptyValueText,
+                      std::function<void(const std::optional<CurrencyDetails> &)> onChanged) {
     const AppLocalizations &t = AppLocalizations::current();
-    GlobalFutureDropDownArgs<CurrencyDetails> a;
     a.itemLabel = [](const CurrencyDetails &c) { return c.currencyCode; };
-    a.initialValueSelector = selectWhere(&CurrencyDetails::currencyCode, args.selectedCurrencyCode);
+    a.initialValueSelector = selectWhere(&CurrencyDetails::currencyCode, selectedCurrencyCode);
     a.label = t.currency();
     a.searchHintText = t.paymentDialogSearchForCurrency();
     a.isRequired = false;
-    a.emptyText = args.emptyValueText.value_or(t.blankEmptyDropdownValueText());
-    a.onChanged = std::move(args.onChanged);
+    a.emptyText = emptyValueText.value_or(t.blankEmptyDropdownValueText());
+    a.onChanged = std::move(onChanged);
+}
+
+} // namespace
+
+GlobalDropDownArgs<CurrencyDetails> CurrencyDropdownWidget::dropDownArgs(CurrencyDropdownArgs args) {
+    GlobalDropDownArgs<CurrencyDetails> a;
+    a.items = args.items;
+    fillCurrencyArgs(a, args.selectedCurrencyCode, args.emptyValueText, std::move(args.onChanged));
+    return a;
+}
+
+CurrencyDropdownWidget::CurrencyDropdownWidget(CurrencyDropdownArgs args, QWidget *parent)
+    : GlobalDropDownButtonWidget<CurrencyDetails>(dropDownArgs(std::move(args)), parent) {}
+
+FutureCurrencyDropdownWidget::FutureCurrencyDropdownWidget(CurrencyRepository &currencies,
+                                                           FutureCurrencyDropdownArgs args, QWidget *parent)
+    : QWidget(parent) {
+    GlobalFutureDropDownArgs<CurrencyDetails> a;
+    fillCurrencyArgs(a, args.selectedCurrencyCode, args.emptyValueText, std::move(args.onChanged));
     future_ = new GlobalFutureDropDownButtonWidget<CurrencyDetails, CurrencyListResponse>(
         currencies.listCurrencies(UserManager::instance().user().tenantUid), std::move(a), this);
     auto *column = new QVBoxLayout(this);

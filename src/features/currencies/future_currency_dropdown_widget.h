@@ -1,6 +1,7 @@
 // FutureCurrencyDropdownWidget: one of the signed-in user's tenant's currencies, read once when the
 // control is made, shown by code, with an empty entry first (its text given, else the kit's
-// blank text); a code the tenant lacks shows nothing chosen.
+// blank text); a code the tenant lacks shows nothing chosen. CurrencyDropdownWidget: the same
+// choice over a list the caller already holds.
 #pragma once
 
 #include "core/ui/global_drop_down_button_widget.h"
@@ -20,6 +21,22 @@ struct FutureCurrencyDropdownArgs {
     std::optional<QString> helperText;
     // None for the empty entry.
     std::function<void(const std::optional<CurrencyDetails> &)> onChanged;
+};
+
+struct CurrencyDropdownArgs {
+    QList<CurrencyDetails> items;
+    std::optional<QString> selectedCurrencyCode;
+    std::optional<QString> emptyValueText;
+    // None for the empty entry.
+    std::function<void(const std::optional<CurrencyDetails> &)> onChanged;
+};
+
+class CurrencyDropdownWidget : public GlobalDropDownButtonWidget<CurrencyDetails> {
+public:
+    explicit CurrencyDropdownWidget(CurrencyDropdownArgs args, QWidget *parent = nullptr);
+
+private:
+    static GlobalDropDownArgs<CurrencyDetails> dropDownArgs(CurrencyDropdownArgs args);
 };
 
 class FutureCurrencyDropdownWidget : public QWidget {

@@ -6,6 +6,7 @@
 #include "app/app_view_registry.h"
 #include "core/app_exception.h"
 #include "data/repository/repositories.h"
+#include "features/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchase_orders/items_for_product/purchase_order_items_for_product_view.h"
 #include "features/purchase_orders/mixins/add_purchase_order_items_with_reservations.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
@@ -59,6 +60,10 @@ PurchaseOrderServicesImpl::openPurchaseOrderSearchDialog(QWidget *from, Purchase
     options.onFilterPressed = filterButton(validPurchaseValues<PurchaseOrderStatusENUM>());
     const QString title = args.hintText.isEmpty() ? AppLocalizations::current().purchases() : args.hintText;
     co_return co_await palvik::openPurchaseOrderSearchDialog(from, title, presetFilter(args.preset), std::move(options));
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> PurchaseOrderServicesImpl::openCreatePurchaseOrderDialog(QWidget *from) {
+    co_return co_await CreatePurchaseOrderDialog::open(from);
 }
 
 QCoro::Task<std::optional<PurchaseOrder>> PurchaseOrderServicesImpl::addPurchaseOrderItemWithReservation(

@@ -21,6 +21,8 @@ public:
     // The preset's list with its filter button.
     QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *from,
                                                                             PurchaseOrderSearchDialogArgs args) override;
+    // The creation dialog; the created order, which the caller carries on with.
+    QCoro::Task<std::optional<PurchaseOrder>> openCreatePurchaseOrderDialog(QWidget *from) override;
     QCoro::Task<std::optional<PurchaseOrder>>
     addPurchaseOrderItemWithReservation(PurchaseOrderItemWithReservation reservation,
                                         std::function<void(const PurchaseOrder &, const QString &)> onAdded,

@@ -176,7 +176,7 @@ TEST_F(PaymentInputCubitTest, ForeignCashReadsTheCurrenciesInOrderAndReportsAFai
     QStringList names;
     for (const CurrencyWithName &c : *holder.state().currenciesWithName.data)
         names << c.name + ":" + QString::number(c.currency.exchangeRate);
-    EXPECT_EQ(names, (QStringList{"EUR:1150", "SEK:98"}));
+    EXPECT_EQ(names, (QStringList{"EUR:1150", "SEK:1085"}));
     EXPECT_FALSE(holder.state().showPaymentMethodParametersInput());
 
     backend.failNext("GET", "/tenants/{t}/currencies", 500, "ErrInternal", "Currencies are down");

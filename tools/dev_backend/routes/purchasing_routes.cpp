@@ -8,6 +8,7 @@
 #include "api/gen/inter_store_purchase_list_response.h"
 #include "api/gen/inter_store_purchase_search_schema.h"
 #include "api/gen/order_items_reservation_update_schema.h"
+#include "api/gen/purchase_order_create_schema.h"
 #include "api/gen/purchase_order_email_notification_request_schema.h"
 #include "api/gen/purchase_order_item_create_schema.h"
 #include "api/gen/purchase_order_item_update_schema.h"
@@ -21,10 +22,13 @@
 #include "api/gen/receivement_item_create_request_schema.h"
 #include "api/gen/receivement_item_update_request_schema.h"
 #include "api/gen/receivement_list_response.h"
+#include "api/gen/store_address_list_response.h"
 #include "api/gen/receivement_update_request_schema.h"
+#include "api/gen/supplier_create_request_schema.h"
 #include "api/gen/supplier_list_response.h"
 #include "api/gen/supplier_product_list_response.h"
 #include "api/gen/supplier_product_update_request_schema.h"
+#include "api/gen/supplier_update_request_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/gen/body_readers.h"
@@ -313,6 +317,14 @@ void seedPurchasing(DemoTenant &tenant) {
     supplier.countryCode = QStringLiteral("SE");
     supplier.freightPercentage = 0;
     tenant.suppliers << supplier;
+    // More than one page of the register, sorting after the two above.
+    supplier.countryCode = QStringLiteral("NO");
+    supplier.currency.clear();
+    for (int n = 3; n <= 120; ++n) {
+        supplier.supplierUid = QStringLiteral("dev-supplier-%1").arg(n);
+        supplier.name = QStringLiteral("Supply House %1").arg(n, 3, 10, QLatin1Char('0'));
+        tenant.suppliers << supplier;
+    }
 
     for (int i = 0; i < 3; ++i) {
         api::SupplierProductResponseSchema entry;
@@ -475,12 +487,14 @@ void seedPurchasing(DemoTenant &tenant) {
 
 void addPurchaseSearchAndRequestRoutes(DevBackend &backend);
 void addInterStorePurchaseRoutes(DevBackend &backend);
+void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend);
 
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedPurchasing(tenant);
     addPurchaseSearchAndRequestRoutes(backend);
     addInterStorePurchaseRoutes(backend);
+    addPurchaseOrderCreationAndSupplierRoutes(backend);
     const auto by = [&backend] { return backend.script().userDisplayName; };
 
     // The suppliers whose name holds the text (letter case ignored), by name when asked, a page at a time.
@@ -1110,6 +1124,159 @@ void addInterStorePurchaseRoutes(DevBackend &backend) {
                 }
             }
             return ok(answer);
+        });
+}
+
+// New purchase orders and the supplier register: the suppliers' create, change and delete,
+// and purchase orders made with their lines (or, for a proposal, without).
+void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    const auto by = [&backend] { return backend.script().userDisplayName; };
+    // The device's store takes goods at two doors, the second its default, and is invoiced at
+    // its head office; the other stores have no addresses of their own.
+    if (tenant.storeAddresses.isEmpty()) {
+        const auto address = [&](const QString &uid, const QString &company, const QString &street,
+                                 const QString &postalCode, api::StoreAddressTypeENUM type, bool isDefault) {
+            api::StoreAddressResponseSchema a;
+            a.storeAddressUid = uid;
+            a.companyName = company;
+            a.address = street;
+            a.postalCode = postalCode;
+            a.city = QStringLiteral("Oslo");
+            a.countryCode = QStringLiteral("NO");
+            a.vatNumber = QStringLiteral("999888777");
+            a.email = QStringLiteral("goods@store.example");
+            a.type = type;
+            a.default_ = isDefault;
+            a.createdAt = DemoTenant::recordTime();
+            a.lastModifiedAt = a.createdAt;
+            return a;
+        };
+        using Type = api::StoreAddressTypeENUM;
+        tenant.storeAddresses[tenant.storeUid] = {
+            address(QStringLiteral("dev-store-address-1"), QStringLiteral("Demo Store Yard"), QStringLiteral("Lagerveien 1"),
+                    QStringLiteral("0580"), Type::deliveryAddress, false),
+            address(QStringLiteral("dev-store-address-2"), QStringLiteral("Demo Store Goods In"),
+                    QStringLiteral("Storgata 10"), QStringLiteral("0155"), Type::deliveryAddress, true),
+            address(QStringLiteral("dev-store-address-3"), QStringLiteral("Demo Store Head Office"),
+                    QStringLiteral("Kontorveien 5"), QStringLiteral("0150"), Type::purchaseInvoiceAddress, true)};
+    }
+    backend.serve("listStoreAddresses", [&tenant](const Call &call) {
+        const QString storeUid = call.param("storeUid");
+        if (storeUid != tenant.storeUid && !tenant.otherStores.contains(storeUid))
+            return notFound(QStringLiteral("ErrStoreNotFound"), QStringLiteral("No such store"));
+        api::StoreAddressListResponse list;
+        list.items = tenant.storeAddresses.value(storeUid);
+        list.paging = pagingOf(list.items.size());
+        return ok(list);
+    });
+    // Name and country are what the register needs of a supplier.
+    const auto refused = [](const QString &name, const QString &countryCode) -> std::optional<BackendAnswer> {
+        if (name.trimmed().isEmpty()) return badRequest(QStringLiteral("A supplier needs a name"));
+        if (countryCode.isEmpty()) return badRequest(QStringLiteral("A supplier needs a country"));
+        return std::nullopt;
+    };
+    backend.serve<api::SupplierCreateRequestSchema>(
+        "createSupplier", [&tenant, &backend, refused](const Call &, const api::SupplierCreateRequestSchema &body) {
+            if (auto refusal = refused(body.name, body.countryCode)) return *refusal;
+            api::SupplierResponseSchema s;
+            s.supplierUid = tenant.newUid(QStringLiteral("supplier"));
+            s.name = body.name;
+            s.countryCode = body.countryCode;
+            s.address = body.address.value_or(QString());
+            s.city = body.city.value_or(QString());
+            s.email = body.email.value_or(QString());
+            s.externalId = body.externalId.value_or(QString());
+            s.phone = body.phone.value_or(QString());
+            s.postalCode = body.postalCode.value_or(QString());
+            s.vatNumber = body.vatNumber.value_or(QString());
+            s.fixedDiscountRate = body.fixedDiscountRate.value_or(0);
+            s.currency = body.currency.value_or(QString());
+            s.freightPercentage = body.freightPercentage.value_or(0);
+            s.active = true;
+            s.createdAt = backend.clock().nowUtc();
+            s.lastModifiedAt = s.createdAt;
+            tenant.suppliers << s;
+            return ok(s, 201);
+        });
+    backend.serve<api::SupplierUpdateRequestSchema>(
+        "updateSupplier", [&tenant, &backend, refused](const Call &call, const api::SupplierUpdateRequestSchema &body) {
+            api::SupplierResponseSchema *s = supplierOf(tenant, call.param("supplierUid"));
+            if (!s) return noSupplier();
+            if (auto refusal = refused(body.name, body.countryCode)) return *refusal;
+            // An absent member keeps its value; an empty text clears it.
+            s->name = body.name;
+            s->countryCode = body.countryCode;
+            if (body.address) s->address = *body.address;
+            if (body.city) s->city = *body.city;
+            if (body.email) s->email = *body.email;
+            if (body.externalId) s->externalId = *body.externalId;
+            if (body.phone) s->phone = *body.phone;
+            if (body.postalCode) s->postalCode = *body.postalCode;
+            if (body.vatNumber) s->vatNumber = *body.vatNumber;
+            if (body.fixedDiscountRate) s->fixedDiscountRate = *body.fixedDiscountRate;
+            if (body.currency) s->currency = *body.currency;
+            if (body.freightPercentage) s->freightPercentage = *body.freightPercentage;
+            s->lastModifiedAt = backend.clock().nowUtc();
+            return ok(*s);
+        });
+    backend.serve("deleteSupplier", [&tenant](const Call &call) {
+        const QString uid = call.param("supplierUid");
+        if (!supplierOf(tenant, uid)) return noSupplier();
+        tenant.suppliers.removeIf([&](const api::SupplierResponseSchema &s) { return s.supplierUid == uid; });
+        return BackendAnswer{204, {}};
+    });
+    backend.serve<api::PurchaseOrderCreateSchema>(
+        "createPurchaseOrder", [&tenant, &backend, by](const Call &call, const api::PurchaseOrderCreateSchema &body) {
+            const QString storeUid = call.param("storeUid");
+            if (storeUid != tenant.storeUid && !tenant.otherStores.contains(storeUid))
+                return notFound(QStringLiteral("ErrStoreNotFound"), QStringLiteral("No such store"));
+            const api::SupplierResponseSchema *supplier = supplierOf(tenant, body.supplierUid);
+            if (!supplier) return noSupplier();
+            const DateTime now = backend.clock().nowUtc();
+            qint64 number = 1000;
+            for (const api::PurchaseOrderResponseSchema &po : tenant.purchaseOrders)
+                number = std::max(number, po.purchaseNumber.toLongLong());
+            api::PurchaseOrderResponseSchema po;
+            po.purchaseOrderUid = tenant.newUid(QStringLiteral("po"));
+            po.purchaseNumber = QString::number(number + 1);
+            po.status = PoStatus::new_;
+            po.storeUid = storeUid;
+            po.storeName = storeUid == tenant.storeUid ? tenant.storeName : tenant.otherStores.value(storeUid);
+            po.supplierUid = supplier->supplierUid;
+            po.supplierName = supplier->name;
+            po.deliveryName = body.deliveryName;
+            po.deliveryAddress = body.deliveryAddress;
+            po.deliveryCity = body.deliveryCity;
+            po.deliveryPostalCode = body.deliveryPostalCode;
+            po.currency.code = body.currency.value_or(QString());
+            po.currency.exchangeRate = body.exchangeRate.value_or(0);
+            if (body.invoiceAddress) {
+                const api::PurchaseOrderInvoiceAddressCreateSchema &a = *body.invoiceAddress;
+                po.invoiceAddress = {a.companyName.value_or(QString()), a.address.value_or(QString()),
+                                     a.postalCode.value_or(QString()), a.city.value_or(QString()),
+                                     a.countryCode.value_or(QString()), a.vatNumber.value_or(QString()),
+                                     a.email.value_or(QString())};
+            }
+            po.createdAt = now;
+            po.createdBy = by();
+            if (body.items)
+                for (const api::PurchaseOrderItemCreateSchema &item : *body.items) {
+                    const DemoProduct *product = tenant.product(item.productUid);
+                    if (!product) return notFound(QStringLiteral("ErrProductNotFound"), QStringLiteral("No such product"));
+                    api::PurchaseOrderItemResponseSchema line =
+                        newLine(tenant, *product, item.quantityOrdered, nextSortOrder(po), now);
+                    if (item.unitPrice) line.unitPrice = *item.unitPrice;
+                    line.supplierSku = item.supplierSku.value_or(QString());
+                    line.note = item.note.value_or(QString());
+                    if (item.expectedDeliveryDate) line.expectedDeliveryDate = *item.expectedDeliveryDate;
+                    po.items << line;
+                }
+            recompute(po);
+            po.lastModifiedAt = now;
+            po.lastModifiedBy = by();
+            tenant.purchaseOrders << po;
+            return ok(po, 201);
         });
 }
 
