@@ -35,6 +35,7 @@
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
+#include "features/rma_orders/rma_order_open/rma_order_open_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
 #include "features/report/turnover/turnover_report_dialog.h"
 #include "features/report/warehouse_history/warehouse_history_dialog.h"
@@ -255,6 +256,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPurchaseAndReceivementPages();
     SuppliersPage::registerView();
     registerPurchaseOrderReceivementViews();
+    registerRmaOrderViews();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

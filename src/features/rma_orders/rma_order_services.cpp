@@ -15,8 +15,10 @@ RmaOrderServices *installed = nullptr;
 QCoro::Task<> RmaOrderServices::openRmaOrderDialog(QWidget *from, QString rmaOrderUid) {
     QVariantMap args;
     args.insert(QStringLiteral("rmaOrderUid"), rmaOrderUid);
-    co_await AppViewRegistry::instance().openDialog(from, QStringLiteral("RmaOrderOpenDialog"),
-                                                    AppLocalizations::current().rmaOrder(), std::move(args));
+    // Named: a temporary bound to the call's reference parameters would not outlive its suspension.
+    const QString name = QStringLiteral("RmaOrderOpenDialog");
+    const QString title = AppLocalizations::current().rmaOrder();
+    co_await AppViewRegistry::instance().openDialog(from, name, title, std::move(args));
 }
 
 RmaOrderServices *RmaOrderServices::current() { return installed; }
