@@ -34,6 +34,7 @@
 #include "features/delivery/delivery_services.h"
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
+#include "features/internal_purchase_orders/features/internal_purchase_order_open/internal_purchase_order_open_dialog.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/rma_orders/rma_order_open/rma_order_open_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
@@ -101,6 +102,7 @@ struct Application::Parts {
     std::unique_ptr<OrderServicesImpl> orderServices;
     std::unique_ptr<ProductServicesImpl> productServices;
     std::unique_ptr<PurchaseOrderServicesImpl> purchaseOrderServices;
+    std::unique_ptr<InternalPurchaseOrderServicesImpl> internalPurchaseOrderServices;
     std::unique_ptr<TillServicesImpl> tillServices;
     std::unique_ptr<CustomerServicesImpl> customerServices;
     std::unique_ptr<NotificationServicesImpl> notificationServices;
@@ -127,6 +129,9 @@ Application::~Application() {
     parts->orderServices.reset();
     parts->productServices.reset();
     parts->purchaseOrderServices.reset();
+    if (InternalPurchaseOrderServices::current() == parts->internalPurchaseOrderServices.get())
+        InternalPurchaseOrderServices::install(nullptr);
+    parts->internalPurchaseOrderServices.reset();
     if (TillServices::current() == parts->tillServices.get()) TillServices::install(nullptr);
     parts->tillServices.reset();
     if (CustomerServices::current() == parts->customerServices.get()) CustomerServices::install(nullptr);
@@ -257,6 +262,8 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     SuppliersPage::registerView();
     registerPurchaseOrderReceivementViews();
     registerRmaOrderViews();
+    parts.internalPurchaseOrderServices = std::make_unique<InternalPurchaseOrderServicesImpl>();
+    InternalPurchaseOrderServices::install(parts.internalPurchaseOrderServices.get());
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

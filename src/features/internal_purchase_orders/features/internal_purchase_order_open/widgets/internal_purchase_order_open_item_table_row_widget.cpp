@@ -60,6 +60,15 @@ std::optional<QString> wholeQuantityError(const QString &text, bool allowZero, s
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QString> internalPurchaseWholeQuantityError(const QString &text, bool allowZero,
+                                                          std::optional<qint64> max) {
+    return wholeQuantityError(text, allowZero, max);
+}
+
+namespace {
+
 QWidget *textCell(const QString &text, Qt::Alignment alignment, const QString &name = {}) {
     auto *label = new GlobalCellTextWidget(text, std::nullopt, 1);
     label->setAlignment(alignment);

@@ -91,6 +91,10 @@ private:
 // Whole pieces of a typed quantity; none for an empty text, a text that is no number, or one
 // with a part of a piece.
 std::optional<qint64> wholePiecesOf(const QString &text);
+// The error of a typed quantity of whole pieces (ensureQuantity, then a part of a piece is
+// "Invalid number."); none when valid.
+std::optional<QString> internalPurchaseWholeQuantityError(const QString &text, bool allowZero,
+                                                          std::optional<qint64> max);
 // Hundredths as the table writes them: whole pieces, a decimal comma only with a fraction.
 QString internalPurchaseQuantityText(qint64 hundredths);
 

@@ -60,7 +60,11 @@ InternalPurchaseOrderOpenItemsTableWidget::InternalPurchaseOrderOpenItemsTableWi
     connect(qApp, &QApplication::focusChanged, this, [this] { onApplicationFocusChanged(); });
 }
 
-InternalPurchaseOrderOpenItemsTableWidget::~InternalPurchaseOrderOpenItemsTableWidget() { delete hintBar_.data(); }
+InternalPurchaseOrderOpenItemsTableWidget::~InternalPurchaseOrderOpenItemsTableWidget() {
+    // Deleting the rows moves the focus, and the focus handler would walk the rows already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete hintBar_.data();
+}
 
 InternalPurchaseOrderOpenItemTableRowWidget *InternalPurchaseOrderOpenItemsTableWidget::rowOf(const QString &itemUid) const {
     for (InternalPurchaseOrderOpenItemTableRowWidget *row : rows_)
