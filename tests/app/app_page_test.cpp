@@ -10,6 +10,7 @@
 #include "core/banners/banner_widget.h"
 #include "core/focus/focus_search.h"
 #include "core/ui/dialog/global_dialog.h"
+#include "support/event_loop.h"
 #include "support/recording_crash_reporter.h"
 #include "support/run_task.h"
 #include "support/screenshot.h"
@@ -146,7 +147,7 @@ TEST_F(AppPageTest, PageNotAvailableDialogIgnoresAClickOutsideAndClosesWithEscap
         if (key == Qt::Key_Escape) saveScreenshot(window.get(), "page_not_available_dialog");
 
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(20);
+        runQueuedEvents();
         EXPECT_FALSE(closed);
         QTest::keyClick(QApplication::focusWindow(), key);
         EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000)) << int(key);
@@ -163,7 +164,7 @@ TEST_F(AppPageTest, EmptyRootNavigatorIsReportedOnceUnlessAPushFollowsInTheSameF
     Route *replaced = host->replace(first, new QLabel("two"), {.name = "Replacement"});
     EXPECT_EQ(observer.count(), 1);
     replaced->pop(std::any());
-    QTest::qWait(20);
+    runQueuedEvents();
     ASSERT_EQ(reporter.reports().size(), before + 1);
     EXPECT_EQ(reporter.reports().last().message,
               "Root Navigator became empty after \"Replacement\" was removed — black screen");
@@ -171,7 +172,7 @@ TEST_F(AppPageTest, EmptyRootNavigatorIsReportedOnceUnlessAPushFollowsInTheSameF
     Route *again = host->push(new QLabel("three"), {.name = "Again"});
     host->remove(again);
     host->push(new QLabel("four"), {.name = "Next"});
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(reporter.reports().size(), before + 1);
 }
 
@@ -182,7 +183,7 @@ TEST_F(AppPageTest, EscapeOnAMenuPageOpensTheMainMenuButNotWithControlHeld) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
 
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape, Qt::ControlModifier);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(host->topRoute(), nullptr);
 
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape);

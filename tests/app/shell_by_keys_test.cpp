@@ -39,6 +39,7 @@
 #include "l10n/localization_scope.h"
 #include "main.h"
 #include "support/backend_fakes.h"
+#include "support/event_loop.h"
 #include "support/key_input.h"
 #include "support/recording_crash_reporter.h"
 #include "support/screenshot.h"
@@ -187,7 +188,7 @@ TEST_F(ShellByKeysTest, TheAppBarButtonStandsInTheBarAndTheDevtoolsNameTheTenant
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->menuButton()->button() && bar->menuButton()->button()->isVisible(); },
                                 5000));
     QWidget *button = bar->menuButton()->button();
-    QTest::qWait(0);
+    runQueuedEvents();
     const QRect inBar(button->mapTo(bar, QPoint(0, 0)), button->size());
     // 6 above and below inside the 50-high bar, so its middle is the bar's and nothing is cut.
     EXPECT_EQ(inBar.top(), AppMainMenuDropdownOverlayWidget::verticalPadding);
@@ -249,7 +250,7 @@ TEST_F(ShellByKeysTest, TheLanguageDropDownShowsWholeLettersAndAListInsideTheWin
         SCOPED_TRACE(size.height());
         window()->resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return navigator()->size() == window()->centralWidget()->size(); }, 2000));
-        QTest::qWait(0);
+        runQueuedEvents();
         drop->setFocus();
         keyTap(input(), Qt::Key_Return);
         clock.advance(GlobalDropDownButtonCore::focusDelayMs);

@@ -5,6 +5,7 @@
 #include "core/focus/focus_node.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
+#include "core/ui/box_layouts.h"
 #include "core/ui/global_button_primary.h"
 #include "core/ui/global_button_secondary.h"
 #include "core/ui/global_chip_widget.h"
@@ -36,20 +37,6 @@ namespace {
 constexpr char32_t lorryIcon = 0xE558;
 constexpr char32_t boxIcon = 0xE1A1;
 
-QVBoxLayout *column(QWidget *of, int spacing = 0) {
-    auto *layout = new QVBoxLayout(of);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout *row(QWidget *of, int spacing = 0) {
-    auto *layout = new QHBoxLayout(of);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // A slot shows one widget at a time; a new one replaces the old.
 void put(QWidget *slot, QWidget *content) {
     QLayout *layout = slot->layout();
@@ -77,7 +64,7 @@ class HoldToShowArea final : public QWidget {
 public:
     HoldToShowArea(PurchaseOrderOpenCubit *cubit, QWidget *parent) : QWidget(parent), cubit_(cubit) {
         setObjectName(QStringLiteral("purchaseOrderDetailsHint"));
-        row(this);
+        zeroMarginRow(this);
     }
 
 protected:
@@ -141,7 +128,7 @@ void PurchaseOrderItemsScrollController::animateTo(int offset) {
 PurchaseOrderDialogHeaderWidget::PurchaseOrderDialogHeaderWidget(PurchaseOrderOpenCubit *cubit, QWidget *parent)
     : QWidget(parent), cubit_(cubit) {
     setObjectName(QStringLiteral("purchaseOrderDialogHeader"));
-    auto *layout = row(this, 12);
+    auto *layout = zeroMarginRow(this, 12);
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("purchaseOrderHeaderText"));
     layout->addWidget(text_);
@@ -194,11 +181,11 @@ GeneralPurchaseOrderActionsWidget::GeneralPurchaseOrderActionsWidget(PurchaseOrd
                                                                      QWidget *parent)
     : QWidget(parent), cubit_(cubit), args_(std::move(args)) {
     setObjectName(QStringLiteral("generalPurchaseOrderActions"));
-    auto *layout = row(this, 12);
+    auto *layout = zeroMarginRow(this, 12);
     const auto slot = [&](const char *name) {
         auto *w = new QWidget(this);
         w->setObjectName(QString::fromLatin1(name));
-        row(w);
+        zeroMarginRow(w);
         w->hide();
         layout->addWidget(w);
         return w;
@@ -328,17 +315,17 @@ PurchaseOrderDialogBodyWidget::PurchaseOrderDialogBodyWidget(PurchaseOrderOpenCu
     : QWidget(parent), cubit_(cubit), focus_(focus), args_(std::move(args)),
       scroll_(new PurchaseOrderItemsScrollController(this)), primaryActionFocusNode_(new FocusNode(this)) {
     auto *content = new QWidget;
-    auto *layout = column(content, 16);
+    auto *layout = zeroMarginColumn(content, 16);
 
     infoSlot_ = new QWidget(content);
     infoSlot_->setObjectName(QStringLiteral("purchaseOrderInfoSlot"));
-    column(infoSlot_);
+    zeroMarginColumn(infoSlot_);
     infoSlot_->hide();
     layout->addWidget(infoSlot_);
 
     // The action row: the body's own buttons, then the general ones filling the rest.
     auto *buttons = new QWidget;
-    auto *buttonsLayout = row(buttons, 12);
+    auto *buttonsLayout = zeroMarginRow(buttons, 12);
     if (args_.actionsBuilder)
         for (QWidget *w : args_.actionsBuilder(this, mainActionFocusNode())) buttonsLayout->addWidget(w);
     general_ = new GeneralPurchaseOrderActionsWidget(
@@ -364,23 +351,23 @@ PurchaseOrderDialogBodyWidget::PurchaseOrderDialogBodyWidget(PurchaseOrderOpenCu
 
     hintBox_ = new HoldToShowArea(cubit_, content);
     auto *hintRow = new QWidget(content);
-    auto *hintLayout = row(hintRow);
+    auto *hintLayout = zeroMarginRow(hintRow);
     hintLayout->addStretch(1);
     hintLayout->addWidget(hintBox_);
     layout->addWidget(hintRow);
 
     interStoreSlot_ = new QWidget(content);
-    row(interStoreSlot_);
+    zeroMarginRow(interStoreSlot_);
     interStoreSlot_->hide();
     layout->addWidget(interStoreSlot_);
 
     itemsScope_ = new QWidget(content);
     itemsScope_->setObjectName(QStringLiteral("purchaseOrderItemsScope"));
-    column(itemsScope_);
+    zeroMarginColumn(itemsScope_);
     layout->addWidget(itemsScope_, 1);
 
     listener_ = new PurchaseOrderOpenCubitListener(cubit_, scroll_, content, this);
-    column(this)->addWidget(listener_);
+    zeroMarginColumn(this)->addWidget(listener_);
 
     new GlobalCallbackShortcuts(this, {detailsShortcut().bind([this] { cubit_->onToggleShowDetailedAmounts(); }),
                                        ShortcutsHelper::defined().submit.bind([this] { onSubmitted(); }),

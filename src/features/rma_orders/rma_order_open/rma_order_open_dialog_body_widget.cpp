@@ -5,6 +5,7 @@
 #include "core/focus/focus_node.h"
 #include "core/service_type_icons.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
+#include "core/ui/box_layouts.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/dialog/global_textarea_dialog.h"
 #include "core/ui/global_button_options.h"
@@ -40,20 +41,6 @@ namespace {
 constexpr char32_t rmaEmailIcon = 0xE0BE;
 constexpr char32_t rmaDownloadIcon = 0xE2C4;
 
-QVBoxLayout *rmaColumn(QWidget *of, int spacing = 0) {
-    auto *layout = new QVBoxLayout(of);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout *rmaRow(QWidget *of, int spacing = 0) {
-    auto *layout = new QHBoxLayout(of);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // Empties a slot; a new content replaces the old.
 void rmaClearSlot(QWidget *slot) {
     QLayout *layout = slot->layout();
@@ -88,7 +75,7 @@ QCoro::Task<std::optional<QString>> rmaAskText(QWidget *from, QString title, QSt
 RMAOrderDialogHeaderWidget::RMAOrderDialogHeaderWidget(RMAOrderOpenCubit *cubit, QWidget *parent)
     : QWidget(parent), cubit_(cubit) {
     setObjectName(QStringLiteral("rmaOrderDialogHeader"));
-    auto *layout = rmaRow(this);
+    auto *layout = zeroMarginRow(this);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("rmaOrderHeaderTitle"));
     title_->setTextFormat(Qt::RichText);
@@ -151,7 +138,7 @@ GeneralRMAOrderActionsWidget::GeneralRMAOrderActionsWidget(RMAOrderOpenCubit *cu
     const AppLocalizations &t = AppLocalizations::current();
     const RMAOrderOpenState &s = cubit_->state();
     const RMAOrder &order = s.rmaOrder();
-    auto *layout = rmaRow(this);
+    auto *layout = zeroMarginRow(this);
     QPointer<GeneralRMAOrderActionsWidget> self(this);
     QWidget *first = nullptr;
     if (order.note.isEmpty()) {
@@ -253,11 +240,11 @@ RMAOrderOpenDialogBodyWidget::RMAOrderOpenDialogBodyWidget(RMAOrderOpenCubit *cu
     : QWidget(parent), cubit_(cubit), onClose_(std::move(onClose)), onContinue_(std::move(onContinue)),
       mainAction_(new FocusNode(this)) {
     setObjectName(QStringLiteral("rmaOrderOpenDialogBody"));
-    auto *layout = rmaColumn(this);
+    auto *layout = zeroMarginColumn(this);
     const auto slot = [&](const char *name) {
         auto *w = new QWidget(this);
         w->setObjectName(QString::fromLatin1(name));
-        rmaColumn(w);
+        zeroMarginColumn(w);
         layout->addWidget(w);
         return w;
     };
@@ -301,7 +288,7 @@ void RMAOrderOpenDialogBodyWidget::refresh() {
             palette.setColor(QPalette::Window, QColor(0xFFF8DDD7u));
             palette.setColor(QPalette::WindowText, QColor(0xFFC20A0Au));
             box->setPalette(palette);
-            auto *boxLayout = rmaColumn(box);
+            auto *boxLayout = zeroMarginColumn(box);
             boxLayout->setContentsMargins(0, 20, 0, 20);
             QLabel *text = rmaLabel(AppLocalizations::current().rmaOrderDeclinedBySupplierStatusLabel(), box);
             text->setAlignment(Qt::AlignCenter);
@@ -337,7 +324,7 @@ void RMAOrderOpenDialogBodyWidget::rebuildActions() {
     mainAction_->attach(nullptr);
     const RMAOrderOpenState &s = cubit_->state();
     auto *buttons = new QWidget;
-    auto *row = rmaRow(buttons);
+    auto *row = zeroMarginRow(buttons);
     if (s.canEditProducts()) {
         auto *add = new RMAOrderAddProductButton(*cubit_, mainAction_, buttons);
         addProduct_ = add;
