@@ -242,7 +242,8 @@ DemoTenant DemoTenant::fromSeedText(const QByteArray &text, const QString &file,
         r.unitLabel = QStringLiteral("pcs");
         r.calculationFactor = 100;
         r.numberOfPieces = 1;
-        r.tradeUnit = 1;
+        // No trade unit unless a seed gives one (hundredths of a piece).
+        r.tradeUnit = 0;
         r.createdAt = at;
         r.lastModifiedAt = at;
         r.allowSaleDate = at;

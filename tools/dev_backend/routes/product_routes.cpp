@@ -309,6 +309,9 @@ void addProductRoutes(DevBackend &backend) {
                     stock.storeName = warehouseStoreName(tenant, w);
                     stock.quantityStock = p.stock.value(w.uid);
                     line.totalQuantityStock += stock.quantityStock;
+                    // Reserved stock is held under "reserved/<warehouse uid>" beside the stock itself.
+                    stock.quantityReserved = p.stock.value(QStringLiteral("reserved/") + w.uid);
+                    line.totalQuantityReserved += stock.quantityReserved;
                     line.warehouseStockDetails << stock;
                 }
                 page.items << line;

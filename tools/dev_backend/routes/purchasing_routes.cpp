@@ -485,6 +485,86 @@ void seedPurchasing(DemoTenant &tenant) {
 
 } // namespace
 
+// Demo data of the add product form and the paste: a supplier that represents the other store
+// (with that store's purchase order 2001 offering a kitchen scale and the scale's stock there), a
+// product with commission against another supplier, a product sold in trade units of 12, and an
+// active purchase order to the represented store's supplier.
+void seedAddProductDemo(DemoTenant &tenant) {
+    if (tenant.otherStores.isEmpty() || tenant.products.size() < 29 || supplierOf(tenant, QStringLiteral("dev-supplier-outlet")))
+        return;
+    const DateTime at = DemoTenant::recordTime();
+    const QStringList others = tenant.otherStores.keys();
+    const QString outlet = *std::min_element(others.cbegin(), others.cend());
+    const QString outletName = tenant.otherStores.value(outlet);
+
+    api::SupplierResponseSchema supplier = tenant.suppliers.first();
+    supplier.supplierUid = QStringLiteral("dev-supplier-outlet");
+    supplier.name = outletName;
+    supplier.email.clear();
+    supplier.freightPercentage = 0;
+    supplier.representedStoreUid = outlet;
+    tenant.suppliers << supplier;
+
+    // Mugs come in boxes of 12.
+    tenant.products[17].record.tradeUnit = 1200;
+    // The tea strainer is on commission from the second supplier only.
+    DemoProduct &strainer = tenant.products[22];
+    strainer.record.commission = 1500;
+    api::SupplierProductResponseSchema entry;
+    entry.supplierProductUid = QStringLiteral("dev-supplier-product-commission");
+    entry.supplierUid = QStringLiteral("dev-supplier-2");
+    entry.productUid = strainer.record.productUid;
+    entry.purchasePrice = strainer.record.purchasePrice;
+    entry.supplierSku = QStringLiteral("NP-7");
+    entry.createdAt = at;
+    entry.lastModifiedAt = at;
+    tenant.supplierProducts << entry;
+
+    // The outlet's warehouses (the internal purchase demo uses the same ones when it finds them).
+    bool hasWarehouse = false;
+    for (const DemoWarehouse &w : tenant.warehouses) hasWarehouse = hasWarehouse || warehouseStoreUid(tenant, w) == outlet;
+    if (!hasWarehouse)
+        tenant.warehouses << DemoWarehouse{QStringLiteral("dev-warehouse-outlet-main"), QStringLiteral("Outlet main"), outlet}
+                          << DemoWarehouse{QStringLiteral("dev-warehouse-outlet-back"), QStringLiteral("Outlet back"), outlet};
+    QString outletWarehouse;
+    for (const DemoWarehouse &w : tenant.warehouses)
+        if (warehouseStoreUid(tenant, w) == outlet && outletWarehouse.isEmpty()) outletWarehouse = w.uid;
+    DemoProduct &scale = tenant.products[28];
+    scale.stock.insert(outletWarehouse, 1000);
+    // 2 of them reserved (the stock search reads "reserved/<warehouse uid>").
+    scale.stock.insert(QStringLiteral("reserved/") + outletWarehouse, 200);
+
+    api::PurchaseOrderResponseSchema sold;
+    sold.purchaseOrderUid = QStringLiteral("dev-po-2001");
+    sold.purchaseNumber = QStringLiteral("2001");
+    sold.status = PoStatus::sentToSupplier;
+    sold.storeUid = outlet;
+    sold.storeName = outletName;
+    sold.supplierUid = supplier.supplierUid;
+    sold.supplierName = supplier.name;
+    sold.deliveryName = outletName;
+    sold.createdAt = at;
+    sold.createdBy = tenant.userName;
+    sold.lastModifiedAt = at;
+    sold.lastModifiedBy = tenant.userName;
+    api::PurchaseOrderItemResponseSchema line = newLine(tenant, scale, 500, nextSortOrder(sold), at);
+    line.purchaseOrderItemUid = QStringLiteral("dev-po-2001-item-1");
+    sold.items << line;
+    recompute(sold);
+    tenant.purchaseOrders << sold;
+
+    api::PurchaseOrderResponseSchema buying = sold;
+    buying.purchaseOrderUid = QStringLiteral("dev-po-1011");
+    buying.purchaseNumber = QStringLiteral("1011");
+    buying.status = PoStatus::new_;
+    buying.storeUid = tenant.storeUid;
+    buying.storeName = tenant.storeName;
+    buying.deliveryName = tenant.storeName;
+    buying.items.clear();
+    recompute(buying);
+    tenant.purchaseOrders << buying;
+}
+
 void addPurchaseSearchAndRequestRoutes(DevBackend &backend);
 void addInterStorePurchaseRoutes(DevBackend &backend);
 void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend);
@@ -492,6 +572,7 @@ void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend);
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedPurchasing(tenant);
+    if (backend.script().seedOrders) seedAddProductDemo(tenant);
     addPurchaseSearchAndRequestRoutes(backend);
     addInterStorePurchaseRoutes(backend);
     addPurchaseOrderCreationAndSupplierRoutes(backend);

@@ -76,6 +76,10 @@ void addInternalPurchaseRoutes(DevBackend &backend);
 // other store, which gets a default and a second warehouse; the line "<order>-3" takes serial
 // numbers on receiving. Once only.
 void seedInternalPurchaseDemo(DemoTenant &tenant);
+// The add product form's and the paste's demo: a supplier representing the other store with that
+// store's purchase order and stock, a commission product and one sold in trade units; the
+// program's seed has it, tests add it.
+void seedAddProductDemo(DemoTenant &tenant);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
