@@ -22,6 +22,7 @@
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_body_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_info_row_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_focus_manager.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/purchase_order_active_items_table_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_status_finished/purchase_order_dialog_body_status_finished_widget.h"
 #include "pages/purchase_and_receivement/purchase_order_address_selection_widget.h"
 #include "pages/purchase_and_receivement/purchase_order_delivery_info.h"
@@ -209,8 +210,8 @@ TEST_F(PurchaseOrderDialogTest, ActionRowLabelsFreightAndReservationsAndOpensThe
     ASSERT_TRUE(actions()->primaryButton());
     EXPECT_EQ(actions()->primaryButton()->label(), "Continue");
     EXPECT_EQ(actions()->primaryButton()->shortcutHint(), ShortcutsHelper::defined().submit.label());
-    EXPECT_TRUE(dialog->findChild<QLabel *>("purchaseOrderActiveItemsPlaceholder"));
-    saveScreenshot(window.get(), "purchase_order_dialog_active_placeholder");
+    EXPECT_TRUE(dialog->findChild<PurchaseOrderActiveItemsTableWidget *>());
+    saveScreenshot(window.get(), "purchase_order_dialog_active");
 
     actions()->reservationsButton()->setFocus();
     keyTap(input(), Qt::Key_Return);

@@ -98,8 +98,8 @@ TEST_F(RMAOrderAddProductTest, TheSearchShowsTheOrdersWholeUnitsOfEachProductAnd
     EXPECT_TRUE(searches.first().path.contains("/stores/" + demo(rmaNew).storeUid));
 
     GlobalListItem *first = productRow(product(0).productUid);
-    auto *count = first->findChild<QLabel *>(QStringLiteral("rmaOrderOnOrderCount"));
-    auto *onOrder = first->findChild<QLabel *>(QStringLiteral("rmaOrderOnOrderText"));
+    auto *count = first->findChild<QLabel *>(QStringLiteral("onOrderCount"));
+    auto *onOrder = first->findChild<QLabel *>(QStringLiteral("onOrderText"));
     ASSERT_TRUE(count && onOrder);
     EXPECT_EQ(count->text(), "2x");
     EXPECT_EQ(onOrder->text(), "on order");

@@ -483,6 +483,42 @@ void seedPurchasing(DemoTenant &tenant) {
     }
 }
 
+// Two products that adding to a purchase order turns away: one the stores may not buy in
+// ("Purchase not allowed" in the search) and a configurable product without variants.
+void seedPurchaseRefusedProducts(DemoTenant &tenant) {
+    if (tenant.products.isEmpty()) return;
+    const auto made = [&](const QString &sku, const QString &name) {
+        DemoProduct p = tenant.products.first();
+        api::StoreProductResponseSchema &r = p.record;
+        r.sku = sku;
+        r.productUid = QStringLiteral("dev-product-") + sku.toLower();
+        r.name = name;
+        r.gtins.clear();
+        r.links.clear();
+        r.storeProductDetails.warehouseStockDetails.clear();
+        r.storeProductDetails.quantityStock = 0;
+        p.stock.clear();
+        p.addonUids.clear();
+        p.pictures.clear();
+        return p;
+    };
+    const auto known = [&](const QString &sku) {
+        return std::any_of(tenant.products.cbegin(), tenant.products.cend(),
+                           [&](const DemoProduct &p) { return p.record.sku == sku; });
+    };
+    if (!known(QStringLiteral("PUR-001"))) {
+        DemoProduct notBought = made(QStringLiteral("PUR-001"), QStringLiteral("Siphon brewer (discontinued)"));
+        notBought.record.allowPurchase = false;
+        tenant.products << notBought;
+    }
+    if (!known(QStringLiteral("PUR-002"))) {
+        DemoProduct configurable = made(QStringLiteral("PUR-002"), QStringLiteral("Siphon filter set"));
+        configurable.record.productType = api::ProductTypeENUM::configurable;
+        configurable.record.variantProductUids.clear();
+        tenant.products << configurable;
+    }
+}
+
 } // namespace
 
 // Demo data of the add product form and the paste: a supplier that represents the other store
@@ -572,6 +608,7 @@ void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend);
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedPurchasing(tenant);
+    seedPurchaseRefusedProducts(tenant);
     if (backend.script().seedOrders) seedAddProductDemo(tenant);
     addPurchaseSearchAndRequestRoutes(backend);
     addInterStorePurchaseRoutes(backend);

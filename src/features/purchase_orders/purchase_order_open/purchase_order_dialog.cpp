@@ -11,17 +11,15 @@
 #include "core/user_manager.h"
 #include "data/repository/repositories.h"
 #include "features/purchase_orders/purchase_order_open/cubit/purchase_order_open_cubit.h"
-#include "features/purchase_orders/purchase_order_open/purchase_order_active_continue_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_body_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_focus_manager.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/purchase_order_dialog_body_status_active_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_status_finished/purchase_order_dialog_body_status_finished_widget.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QVBoxLayout>
 #include <any>
-#include <memory>
 
 namespace palvik {
 
@@ -60,36 +58,6 @@ QWidget *loadingView() {
     indicator->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(indicator, 0, Qt::AlignCenter);
     return box;
-}
-
-QCoro::Task<> continueActive(QPointer<QWidget> from, PurchaseOrderOpenCubit *cubit) {
-    if (!from || !cubit->state().purchaseOrder.data) co_return;
-    const QList<PurchaseOrderActiveActionENUM> actions = cubit->state().continueActions();
-    const int confirmed = cubit->state().confirmedReceivementsCount();
-    // The steps themselves belong to the active body.
-    co_await PurchaseOrderActiveContinueDialog::open(from, actions, confirmed);
-}
-
-// The body of an active purchase order until its own view is there: the common frame with the
-// primary action, and a titled placeholder for the lines.
-QWidget *activeBody(PurchaseOrderOpenCubit *cubit, PurchaseOrderFocusManager *focus, std::function<void()> onClose) {
-    PurchaseOrderDialogBodyArgs args;
-    args.onClose = std::move(onClose);
-    args.itemsBuilder = [](QWidget *, quint64, const QList<PurchaseOrderItem> &, PurchaseOrderItemsScrollController *,
-                           FocusNode *, FocusNode *) -> QWidget * {
-        auto *label = new QLabel(AppLocalizations::current().purchaseOrder());
-        label->setObjectName(QStringLiteral("purchaseOrderActiveItemsPlaceholder"));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    };
-    // The continue dialog opens from the body, which exists only after its arguments.
-    auto from = std::make_shared<QPointer<QWidget>>();
-    args.onPrimaryActionPressed = [from, cubit] { continueActive(*from, cubit); };
-    auto *body = new PurchaseOrderDialogBodyWidget(cubit, focus, std::move(args));
-    body->setObjectName(QStringLiteral("purchaseOrderActiveBody"));
-    *from = body;
-    return body;
 }
 
 } // namespace
@@ -152,8 +120,7 @@ void PurchaseOrderDialog::rebuild() {
     } else if (!key.status) {
         showView(View::loading, loadingView());
     } else if (isActive(*key.status)) {
-        auto *body = activeBody(cubit_, focus_, close);
-        showView(View::active, body);
+        showView(View::active, new PurchaseOrderDialogBodyStatusActiveWidget(cubit_, focus_, close));
     } else if (isFinished(*key.status)) {
         showView(View::finished, new PurchaseOrderDialogBodyStatusFinishedWidget(cubit_, focus_, close));
     } else {

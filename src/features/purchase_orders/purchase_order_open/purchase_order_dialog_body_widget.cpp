@@ -19,6 +19,7 @@
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_info_row_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_focus_manager.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_open_cubit_listener.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/delivery_confirmation_button.h"
 #include "features/purchase_orders/reservations/purchase_order_reservations_dialog.h"
 #include "l10n/app_localizations.h"
 #include "pages/purchase_and_receivement/purchase_order_status_chip.h"
@@ -197,6 +198,8 @@ GeneralPurchaseOrderActionsWidget::GeneralPurchaseOrderActionsWidget(PurchaseOrd
     moreSlot_ = slot("moreButtonSlot");
     layout->addStretch(1);
     primarySlot_ = slot("primaryActionSlot");
+    put(confirmationSlot_, new DeliveryConfirmationButton(cubit_));
+    confirmationSlot_->hide();
     cubit_->listen(this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
     refresh();
 }
@@ -226,11 +229,12 @@ void GeneralPurchaseOrderActionsWidget::refresh() {
         changed = true;
     }
 
-    // The delivery confirmation button goes here; its slot follows the rule already.
-    const bool confirmation = s.canShowConfirmReceivement();
+    // The delivery confirmation button keeps its own face; the slot shows while it is offered.
+    const bool confirmation = s.canShowConfirmReceivement() && DeliveryConfirmationButton::isShownFor(s);
     if (shown_.confirmation != confirmation) {
         shown_.confirmation = confirmation;
-        confirmationSlot_->setVisible(confirmation && confirmationSlot_->layout()->count() > 0);
+        confirmationSlot_->setVisible(confirmation);
+        changed = true;
     }
 
     const std::optional<qint64> reservations = po.hasReservations() ? std::optional<qint64>(po.reservationsCount())
@@ -430,6 +434,8 @@ void PurchaseOrderDialogBodyWidget::rebuildItems() {
     if (itemsView_ && items == shownItems_) return;
     shownItems_ = items;
     QWidget *view = args_.itemsBuilder(this, listKey_, shownItems_, scroll_, mainActionFocusNode(), primaryActionFocusNode_);
+    // A builder that keeps its view (it follows the lines itself) answers the one shown.
+    if (view == itemsView_) return;
     itemsView_ = view;
     put(itemsScope_, view);
     itemsScope_->show();

@@ -8,8 +8,7 @@
 #include "core/shortcuts/global_shortcut_hint_text_widget.h"
 #include "core/ui/dialog/global_confirm_dialog.h"
 #include "core/ui/global_button_options.h"
-#include "core/ui/global_chip_widget.h"
-#include "core/ui/global_touch_switch_widget.h"
+#include "core/ui/global_on_order_chip_widget.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/global_list_item_body_product.h"
 #include "features/products/product_services.h"
@@ -17,6 +16,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_filter_dialog.h"
 #include "features/products/search/store_product_search_view.h"
+#include "features/products/search/store_product_supplier_switch.h"
 #include "features/rma_orders/rma_order_open/add_product/rma_order_add_product_form_dialog.h"
 #include "features/rma_orders/rma_order_open/cubit/rma_order_open_cubit.h"
 #include "features/sale/start_unawaited.h"
@@ -35,99 +35,22 @@ namespace rma_add_product {
 
 constexpr char32_t addIcon = 0xE145;
 
-using SearchCubit = StoreProductInfinitePaginationSearchCubit;
-
-// "Only from <supplier>": on while the search's supplier is the order's.
-class SupplierSwitch final : public QWidget {
-public:
-    SupplierSwitch(SearchCubit *search, QString supplierUid, QString supplierName)
-        : search_(search), supplierUid_(std::move(supplierUid)), supplierName_(std::move(supplierName)) {
-        setObjectName(QStringLiteral("rmaOrderOnlyFromSupplierSwitch"));
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 8);
-        build();
-        if (search) search->listen(this, [this](const auto &, const auto &) { build(); });
-    }
-    bool value() const {
-        return search_ && search_->state().filter.supplierUid.get() == std::optional<QString>(supplierUid_);
-    }
-
-private:
-    // A new switch for every change: it shows the value it was made with.
-    void build() {
-        const bool on = value();
-        if (switch_ && shown_ == on) return;
-        shown_ = on;
-        if (switch_) switch_->deleteLater();
-        auto *label = new QLabel(AppLocalizations::current().productFilterOnlyFromSupplierSwitchLabel(supplierName_));
-        label->setTextFormat(Qt::PlainText);
-        QPointer<SearchCubit> search = search_;
-        const QString uid = supplierUid_;
-        switch_ = new GlobalTouchSwitchWidget({.onChanged =
-                                                   [search, uid](bool enabled) {
-                                                       if (search)
-                                                           search->onSupplierFilterChanged(
-                                                               enabled ? std::optional<QString>(uid) : std::nullopt);
-                                                   },
-                                               .value = on,
-                                               .leftAligned = true,
-                                               .label = label});
-        layout()->addWidget(switch_);
-    }
-
-    QPointer<SearchCubit> search_;
-    QString supplierUid_;
-    QString supplierName_;
-    QPointer<GlobalTouchSwitchWidget> switch_;
-    bool shown_ = false;
-};
-
-// "<n>x on order": the order's requested units of the product, whole units; hidden at 0.
-class OnOrderChip final : public QWidget {
-public:
-    OnOrderChip(QPointer<RMAOrderOpenCubit> cubit, QString productUid)
-        : cubit_(cubit), productUid_(std::move(productUid)) {
-        setObjectName(QStringLiteral("rmaOrderOnOrderChip"));
-        auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *content = new QWidget;
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-        count_ = new QLabel;
-        count_->setObjectName(QStringLiteral("rmaOrderOnOrderCount"));
-        count_->setTextFormat(Qt::PlainText);
-        QFont bold = count_->font();
-        bold.setBold(true);
-        count_->setFont(bold);
-        auto *text = new QLabel(AppLocalizations::current().onOrder().toLower());
-        text->setObjectName(QStringLiteral("rmaOrderOnOrderText"));
-        text->setTextFormat(Qt::PlainText);
-        row->addWidget(count_);
-        row->addWidget(text);
-        const ColorTheme &colors = currentColorTheme();
-        layout->addWidget(new GlobalChipWidget(
-            {.backgroundColor = colors.backgroundHighlight, .foregroundColor = colors.mainText, .child = content, .dense = true}));
-        refresh();
-        if (cubit) cubit->listen(this, [this](const RMAOrderOpenState &, const RMAOrderOpenState &) { refresh(); });
-    }
-    QString countText() const { return count_->text(); }
-
-private:
-    void refresh() {
-        const qint64 units = cubit_ && cubit_->state().data.data
-                                 ? cubit_->state().rmaOrder().getQuantityRequestedOfItem(productUid_) / 100
-                                 : 0;
-        count_->setText(QString::number(units) + u'x');
-        // Never shown on its own before it is placed in its row.
-        if (units == 0) hide();
-        else if (parentWidget()) show();
-    }
-
-    QPointer<RMAOrderOpenCubit> cubit_;
-    QString productUid_;
-    QLabel *count_ = nullptr;
-};
+// "<n>x on order": the order's requested units of the product, following the order.
+QWidget *onOrderChip(QPointer<RMAOrderOpenCubit> cubit, const QString &productUid) {
+    const ColorTheme &colors = currentColorTheme();
+    auto *chip = new GlobalOnOrderChipWidget(
+        [cubit, productUid] {
+            return cubit && cubit->state().data.data ? cubit->state().rmaOrder().getQuantityRequestedOfItem(productUid) / 100
+                                                     : qint64(0);
+        },
+        colors.backgroundHighlight, colors.mainText);
+    chip->setObjectName(QStringLiteral("rmaOrderOnOrderChip"));
+    QPointer<GlobalOnOrderChipWidget> guard(chip);
+    if (cubit) cubit->listen(chip, [guard](const RMAOrderOpenState &, const RMAOrderOpenState &) {
+        if (guard) guard->refresh();
+    });
+    return chip;
+}
 
 QWidget *productRow(QWidget *context, QPointer<RMAOrderOpenCubit> cubit, const StoreProduct &product,
                     const QList<QString> &variantPropertyUids) {
@@ -139,7 +62,7 @@ QWidget *productRow(QWidget *context, QPointer<RMAOrderOpenCubit> cubit, const S
     line->addWidget(new GlobalListItemBodyProduct(
                         product, {StoreProductSearchView::visibleProperties(product, variantPropertyUids), false}),
                     1);
-    line->addWidget(new OnOrderChip(cubit, product.productUid), 0, Qt::AlignVCenter);
+    line->addWidget(onOrderChip(cubit, product.productUid), 0, Qt::AlignVCenter);
     GlobalListItemArgs row;
     row.child = body;
     // A tap does nothing: the actions add or show.
@@ -228,7 +151,9 @@ QCoro::Task<> RMAOrderAddProductButton::openSearch(QWidget *from, QPointer<RMAOr
         const QString supplierUid = data.rmaOrder.supplierUid;
         const QString supplierName = data.supplier.name.isEmpty() ? data.rmaOrder.supplierName : data.supplier.name;
         options.listHeaderBuilder = [supplierUid, supplierName](QWidget *, StoreProductInfinitePaginationSearchCubit *search) {
-            return static_cast<QWidget *>(new rma_add_product::SupplierSwitch(search, supplierUid, supplierName));
+            auto *supplierSwitch = new StoreProductSupplierSwitch(search, supplierUid, supplierName);
+            supplierSwitch->setObjectName(QStringLiteral("rmaOrderOnlyFromSupplierSwitch"));
+            return static_cast<QWidget *>(supplierSwitch);
         };
     }
     // The rows add; the dialog itself ends with none.
