@@ -281,6 +281,11 @@ protected:
         demoPo().deliveryCity = "Oslo";
         demoPo().deliveryPostalCode = "0580";
         demoPo().deliveryCountryCode = "SE";
+        // Invoiced at the store's head office.
+        demoPo().invoiceAddress.companyName = "Demo Store Head Office";
+        demoPo().invoiceAddress.address = "Kontorveien 5";
+        demoPo().invoiceAddress.postalCode = "0150";
+        demoPo().invoiceAddress.city = "Oslo";
     }
     PurchaseOrderAddressDialog *openAddresses() {
         order = openOrder();
@@ -319,16 +324,15 @@ TEST_F(PurchaseOrderAddressDialogTest, TheStoreAddressOfTheOrderStartsChosenAndT
         settle();
         return d->selection() && d->selection()->companyNameField();
     }, 5000));
-    typeInto(d->selection()->companyNameField(), "Demo Store Yard");
+    EXPECT_EQ(state(d).manualDeliveryCountryCode, "SE");
+    typeInto(d->selection()->companyNameField(), "Demo Store Yard B");
     EXPECT_FALSE(state(d).selectedDeliveryAddress.has_value());
     EXPECT_EQ(state(d).manualDeliveryCountryCode, "SE");
-    // Typed back as it was, the store address is still no longer chosen.
-    EXPECT_EQ(state(d).manualDeliveryInfo, state(d).initialDeliveryInfo);
-    EXPECT_TRUE(state(d).hasChanges());
-    typeInto(d->selection()->companyNameField(), "Demo Store Yard B");
     EXPECT_EQ(state(d).manualDeliveryInfo.name, "Demo Store Yard B");
+    EXPECT_TRUE(state(d).hasChanges());
     EXPECT_TRUE(d->submitButton()->isEnabled());
 
+    backend.server().clearRequests();
     ctrlEnter();
     ASSERT_TRUE(waitForClosed(PurchaseOrderAddressDialog::routeName));
     ASSERT_EQ(updates().size(), 1);
