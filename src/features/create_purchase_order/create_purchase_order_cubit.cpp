@@ -4,6 +4,7 @@
 #include "api/device_context.h"
 #include "api/paged_reader.h"
 #include "core/api_number_helpers.h"
+#include "core/write_outcome.h"
 #include "data/models/warehouse/warehouse.h"
 #include "data/repository/currency_repository.h"
 #include "data/repository/order_repository.h"
@@ -267,48 +268,127 @@ PurchaseOrderCreate CreatePurchaseOrderCubit::request(const CreatePurchaseOrderS
     return create;
 }
 
+QCoro::Task<QList<PurchaseOrder>> CreatePurchaseOrderCubit::newOrdersOfSupplier(QString supplierUid, QString storeUid,
+                                                                              QString tenantUid) {
+    PurchaseOrderTenantSearch search;
+    search.supplierUid = supplierUid;
+    search.storeUids = QList<QString>{storeUid};
+    search.orderStatuses = QList<PurchaseOrderStatusENUM>{PurchaseOrderStatusENUM::new_};
+    const std::optional<QString> sortBy = QStringLiteral("createdAt");
+    const PurchaseOrderListResponse answer = co_await repositories_.purchases.searchForPurchaseOrders(
+        search, tenantUid, std::nullopt, readBackPageSize, sortBy, SortDirectionENUM::desc);
+    co_return answer.items;
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> CreatePurchaseOrderCubit::findWritten(SentCreate sent, QString tenantUid) {
+    const QList<PurchaseOrder> orders = co_await newOrdersOfSupplier(sent.create.supplierUid, sent.storeUid, tenantUid);
+    const PurchaseOrderCreate &c = sent.create;
+    for (const PurchaseOrder &po : orders) {
+        if (sent.seenBefore.contains(po.purchaseOrderUid)) continue;
+        if (po.supplierUid == c.supplierUid && po.storeUid == sent.storeUid && po.deliveryName == c.deliveryName &&
+            po.deliveryAddress == c.deliveryAddress && po.deliveryCity == c.deliveryCity &&
+            po.deliveryPostalCode == c.deliveryPostalCode)
+            co_return po;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> CreatePurchaseOrderCubit::sendCreate(SentCreate sent, QString tenantUid) {
+    QPointer self(this);
+    std::exception_ptr failure;
+    try {
+        const PurchaseOrderCreate create = sent.create;
+        const QString storeUid = sent.storeUid;
+        co_return co_await repositories_.purchases.createPurchaseOrder(create, storeUid, tenantUid);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || isClosed()) co_return std::nullopt;
+    if (!isWriteOutcomeUnknown(failure)) std::rethrow_exception(failure);
+    // The answer was lost: the supplier's new orders tell whether the order was made.
+    bool read = false;
+    std::optional<PurchaseOrder> found;
+    try {
+        found = co_await findWritten(sent, tenantUid);
+        read = true;
+    } catch (...) {
+    }
+    if (!self || isClosed()) co_return std::nullopt;
+    if (found) co_return found;
+    if (!read) lostCreate_ = std::move(sent);
+    std::rethrow_exception(failure);
+}
+
 QCoro::Task<> CreatePurchaseOrderCubit::onSubmitted() {
     if (state().purchaseOrderCreateState.isInProgress()) co_return;
     QPointer self(this);
+    const auto alive = [&] { return self && !isClosed(); };
     {
         CreatePurchaseOrderState s = state();
         s.purchaseOrderCreateState = AsyncState<PurchaseOrder>::inProgress();
         emit(std::move(s));
     }
-    const CreatePurchaseOrderState at = state();
-    if (!at.createdPurchaseOrder && !at.selectedSupplier) {
-        // The create request cannot be made without a supplier: nothing is sent.
+    const auto fail = [this](const QString &text) {
         CreatePurchaseOrderState s = state();
-        s.purchaseOrderCreateState =
-            AsyncState<PurchaseOrder>::failed(AppLocalizations::current().createPurchaseOrderSupplierRequired());
+        s.purchaseOrderCreateState = AsyncState<PurchaseOrder>::failed(text);
         emit(std::move(s));
+    };
+    const CreatePurchaseOrderState at = state();
+    if (!at.createdPurchaseOrder && !lostCreate_ && !at.selectedSupplier) {
+        // The create request cannot be made without a supplier: nothing is sent.
+        fail(AppLocalizations::current().createPurchaseOrderSupplierRequired());
         co_return;
     }
     std::optional<PurchaseOrder> created = at.createdPurchaseOrder;
+    // Kept at once: whatever fails after this, the order exists and is never made twice.
+    const auto keep = [&](const PurchaseOrder &order) {
+        created = order;
+        lostCreate_.reset();
+        CreatePurchaseOrderState s = state();
+        s.createdPurchaseOrder = order;
+        emit(std::move(s));
+    };
     std::exception_ptr failure;
     try {
         const QString tenantUid = requireDeviceContext().tenantUid();
+        if (!created && lostCreate_) {
+            // A create whose answer was lost may have been made: look before sending another.
+            const SentCreate lost = *lostCreate_;
+            const std::optional<PurchaseOrder> found = co_await findWritten(lost, tenantUid);
+            if (!alive()) co_return;
+            if (found)
+                keep(*found);
+            else
+                lostCreate_.reset();
+        }
         if (!created) {
-            const PurchaseOrderCreate create = request(at);
-            const QString storeUid = at.selectedStore ? at.selectedStore->storeUid : requireDeviceContext().storeUid();
-            const PurchaseOrder order = co_await repositories_.purchases.createPurchaseOrder(create, storeUid, tenantUid);
-            if (!self || isClosed()) co_return;
-            created = order;
-            // Kept at once: whatever fails after this, the order exists and is never made twice.
-            CreatePurchaseOrderState s = state();
-            s.createdPurchaseOrder = order;
-            emit(std::move(s));
+            const CreatePurchaseOrderState now = state();
+            if (!now.selectedSupplier) {
+                fail(AppLocalizations::current().createPurchaseOrderSupplierRequired());
+                co_return;
+            }
+            SentCreate next{request(now),
+                            now.selectedStore ? now.selectedStore->storeUid : requireDeviceContext().storeUid(), {}};
+            // What is there before the create, so that a read back tells ours from an older
+            // order with the same details.
+            const QList<PurchaseOrder> before =
+                co_await newOrdersOfSupplier(next.create.supplierUid, next.storeUid, tenantUid);
+            if (!alive()) co_return;
+            for (const PurchaseOrder &po : before) next.seenBefore.insert(po.purchaseOrderUid);
+            const std::optional<PurchaseOrder> order = co_await sendCreate(std::move(next), tenantUid);
+            if (!alive() || !order) co_return;
+            keep(*order);
         }
         if (inputs_.purchaseRequestProducts && !inputs_.purchaseRequestProducts->isEmpty()) {
             const QList<PurchaseRequestProduct> products = *inputs_.purchaseRequestProducts;
             const PurchaseOrder order = *created;
             co_await repositories_.orders.updateReservationsToPurchaseOrder(order, products, tenantUid);
-            if (!self || isClosed()) co_return;
+            if (!alive()) co_return;
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || isClosed()) co_return;
+    if (!alive()) co_return;
     CreatePurchaseOrderState s = state();
     s.purchaseOrderCreateState = failure ? AsyncState<PurchaseOrder>::failed(exceptionMessage(failure))
                                          : AsyncState<PurchaseOrder>::complete(*created);

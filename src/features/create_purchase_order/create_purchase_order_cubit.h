@@ -33,6 +33,8 @@ public:
     // Pages of suppliers read at most (of supplierPageSize each).
     static constexpr int maxSupplierPages = 100;
     static constexpr qint64 supplierPageSize = 100;
+    // The supplier's newest new orders read to find a create whose answer was lost.
+    static constexpr qint64 readBackPageSize = 100;
 
     // Starts onInit; the device's currency is read now.
     CreatePurchaseOrderCubit(CreatePurchaseOrderInputs inputs, CreatePurchaseOrderRepositories repositories,
@@ -63,6 +65,20 @@ public:
                         const QString &deviceCurrencyCode);
 
 private:
+    // A create as sent: its request, its store and the supplier's new orders there before it.
+    struct SentCreate {
+        PurchaseOrderCreate create;
+        QString storeUid;
+        QSet<QString> seenBefore;
+    };
+    QCoro::Task<QList<PurchaseOrder>> newOrdersOfSupplier(QString supplierUid, QString storeUid, QString tenantUid);
+    // The order the create made, read back after its answer was lost: a new order of the
+    // supplier that was not there before and carries what was sent.
+    QCoro::Task<std::optional<PurchaseOrder>> findWritten(SentCreate sent, QString tenantUid);
+    // Sends the create; a lost answer is read back at once (and, when that read fails too,
+    // kept in lostCreate_). Throws what the create failed with; none when the holder went.
+    QCoro::Task<std::optional<PurchaseOrder>> sendCreate(SentCreate sent, QString tenantUid);
+
     QSet<QString> wantedSupplierUids() const;
     QList<PurchaseOrderItemCreate> orderLines() const;
     PurchaseOrderCreate request(const CreatePurchaseOrderState &s) const;
@@ -73,6 +89,9 @@ private:
     // Only the newest start and the newest store change may apply their answers.
     int initRun_ = 0;
     int storeRun_ = 0;
+    // The create whose answer was lost and that no read back has found yet: looked for before
+    // another is sent, so that the order is not made twice.
+    std::optional<SentCreate> lostCreate_;
 };
 
 } // namespace palvik

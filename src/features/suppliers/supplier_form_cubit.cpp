@@ -1,6 +1,8 @@
 // The supplier panel's form and writes.
 #include "features/suppliers/supplier_form_cubit.h"
 
+#include "api/paged_reader.h"
+#include "core/write_outcome.h"
 #include "data/repository/supplier_repository.h"
 #include "l10n/app_localizations.h"
 #include "l10n/exception_message.h"
@@ -8,6 +10,22 @@
 #include <QPointer>
 
 namespace palvik {
+
+namespace {
+
+// Whether the stored supplier holds what the create sent; an absent member was not sent.
+bool carries(const Supplier &s, const SupplierCreate &c) {
+    const auto same = [](const QString &stored, const std::optional<QString> &sent) {
+        return !sent || stored == *sent;
+    };
+    return s.name == c.name && s.countryCode == c.countryCode && same(s.address, c.address) &&
+           same(s.city, c.city) && same(s.email, c.email) && same(s.externalId, c.externalId) &&
+           same(s.phone, c.phone) && same(s.postalCode, c.postalCode) && same(s.vatNumber, c.vatNumber) &&
+           same(s.currency, c.currency) && (!c.fixedDiscountRate || s.fixedDiscountRate == *c.fixedDiscountRate) &&
+           (!c.freightPercentage || s.freightPercentage == *c.freightPercentage);
+}
+
+} // namespace
 
 SupplierFormCubit::SupplierFormCubit(SupplierFormData formData, QString tenantUid, SupplierRepository &repository,
                                      QObject *parent)
@@ -42,6 +60,32 @@ void SupplierFormCubit::onFreightPercentageChanged(qint64 value) {
     emit(std::move(s));
 }
 
+QCoro::Task<QList<Supplier>> SupplierFormCubit::suppliersNamed(QString name) {
+    SupplierRepository &repository = repository_;
+    const QString tenantUid = tenantUid_;
+    // The backend matches a part of the name; only the exact name is kept.
+    auto page = [&repository, tenantUid, name](qint64 pageNumber) -> QCoro::Task<FetchedPage<Supplier>> {
+        const std::optional<QString> sortBy = QStringLiteral("name");
+        const std::optional<QString> query = name;
+        const SupplierListResponse answer =
+            co_await repository.listSuppliers(tenantUid, pageNumber, readBackPageSize, sortBy, query);
+        co_return FetchedPage<Supplier>{answer.items, answer.paging.totalCount};
+    };
+    const QList<Supplier> found =
+        co_await readAllPages<Supplier>(page, maxReadBackPages, QStringLiteral("suppliers named alike"));
+    QList<Supplier> named;
+    for (const Supplier &s : found)
+        if (s.name == name) named << s;
+    co_return named;
+}
+
+QCoro::Task<std::optional<Supplier>> SupplierFormCubit::findWritten(SentCreate sent) {
+    const QList<Supplier> named = co_await suppliersNamed(sent.create.name);
+    for (const Supplier &s : named)
+        if (!sent.seenBefore.contains(s.supplierUid) && carries(s, sent.create)) co_return s;
+    co_return std::nullopt;
+}
+
 QCoro::Task<> SupplierFormCubit::onFormSubmitted() {
     if (state().newSupplier.isInProgress() || state().updatedSupplier.isInProgress()) co_return;
     QPointer self(this);
@@ -62,11 +106,28 @@ QCoro::Task<> SupplierFormCubit::onFormSubmitted() {
     }
     std::optional<Supplier> answer;
     std::exception_ptr failure;
+    std::optional<SentCreate> sent;
     try {
         const QString tenantUid = tenantUid_;
         if (create) {
-            const SupplierCreate request = form.toSupplierCreate();
-            answer = co_await repository_.createSupplier(request, tenantUid);
+            if (lostCreate_) {
+                // A create whose answer was lost may have been made: look before sending another.
+                const SentCreate lost = *lostCreate_;
+                answer = co_await findWritten(lost);
+                if (!self || isClosed()) co_return;
+                lostCreate_.reset();
+            }
+            if (!answer) {
+                SentCreate next{form.toSupplierCreate(), {}};
+                // Those of the name that are there before the create, so that a read back tells
+                // ours from an older supplier with the same details.
+                const QList<Supplier> before = co_await suppliersNamed(next.create.name);
+                if (!self || isClosed()) co_return;
+                for (const Supplier &s : before) next.seenBefore.insert(s.supplierUid);
+                sent = next;
+                const SupplierCreate request = next.create;
+                answer = co_await repository_.createSupplier(request, tenantUid);
+            }
         } else {
             const QString uid = *form.supplierUid;
             const SupplierUpdate request = form.toSupplierUpdate();
@@ -76,6 +137,17 @@ QCoro::Task<> SupplierFormCubit::onFormSubmitted() {
         failure = std::current_exception();
     }
     if (!self || isClosed()) co_return;
+    if (!answer && sent && failure && isWriteOutcomeUnknown(failure)) {
+        // The answer was lost: the suppliers of the name tell whether the create was made.
+        bool read = false;
+        try {
+            answer = co_await findWritten(*sent);
+            read = true;
+        } catch (...) {
+        }
+        if (!self || isClosed()) co_return;
+        if (!answer && !read) lostCreate_ = sent;
+    }
     SupplierFormState s = state().next();
     s.*status = answer ? AsyncData<Supplier>::complete(*answer) : AsyncData<Supplier>::failed(exceptionMessage(failure));
     emit(std::move(s));

@@ -6,6 +6,7 @@
 #include "core/cubit.h"
 #include "features/suppliers/supplier_form_data.h"
 
+#include <QSet>
 #include <qcoro/qcorotask.h>
 
 namespace palvik {
@@ -46,11 +47,27 @@ public:
     // Only for an existing supplier; there is no confirmation step.
     QCoro::Task<> onSupplierDeleted();
 
+    // Pages of suppliers of one name read at most when looking for a create's result.
+    static constexpr int maxReadBackPages = 20;
+    static constexpr qint64 readBackPageSize = 100;
+
 private:
+    // A create as sent, with the suppliers of its name that were there before it.
+    struct SentCreate {
+        SupplierCreate create;
+        QSet<QString> seenBefore;
+    };
+    QCoro::Task<QList<Supplier>> suppliersNamed(QString name);
+    // The supplier the create made, read back after its answer was lost: one of that name that
+    // was not there before and carries what was sent.
+    QCoro::Task<std::optional<Supplier>> findWritten(SentCreate sent);
     void change(std::optional<QString> SupplierFormData::*field, const QString &text);
 
     QString tenantUid_;
     SupplierRepository &repository_;
+    // The create whose answer was lost and that no read back has found yet: looked for before
+    // another is sent, so that the supplier is not made twice.
+    std::optional<SentCreate> lostCreate_;
 };
 
 } // namespace palvik

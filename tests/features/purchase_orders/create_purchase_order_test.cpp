@@ -282,6 +282,73 @@ TEST_F(CreatePurchaseOrderTest, EscapeAfterAFailedMoveClosesWithTheCreatedOrder)
     EXPECT_EQ(created->purchaseOrderUid, backend.tenant().purchaseOrders.last().purchaseOrderUid);
 }
 
+// A lost create answer is read back, at once or before the next submit sends anything, and
+// the order found is ours, not an older new order of the supplier with the same details.
+TEST_F(CreatePurchaseOrderTest, ALostCreateAnswerIsReadBackAndNeverSentTwice) {
+    api::PurchaseOrderResponseSchema older = backend.tenant().purchaseOrders.first();
+    older.purchaseOrderUid = "po-older-same-details";
+    older.purchaseNumber = "990";
+    older.status = api::PurchaseOrderStatusENUM::new_;
+    older.storeUid = backend.script().storeUid;
+    older.supplierUid = sekSupplier;
+    older.deliveryName = "Demo Store Goods In";
+    older.deliveryAddress = "Storgata 10";
+    older.deliveryCity = "Oslo";
+    older.deliveryPostalCode = "0155";
+    older.createdAt = devbackend::DemoTenant::recordTime();
+    backend.tenant().purchaseOrders << older;
+    const QString createPath = "/tenants/{t}/stores/{s}/purchase-orders";
+    const QString searchPath = "/tenants/{t}/purchase-orders/search";
+    const CreatePurchaseOrderInputs inputs{
+        .purchaseRequestSuppliers = QList<PurchaseRequestSupplier>{{sekSupplier, "Alpha Svenska AB"}}};
+
+    struct Case {
+        const char *name;
+        bool readBackFails;
+    };
+    QStringList ours;
+    for (const Case c : {Case{"read back at once", false}, Case{"read back before the retry", true}}) {
+        SCOPED_TRACE(c.name);
+        finished = false;
+        created.reset();
+        openCreation(inputs);
+        ASSERT_TRUE(state().selectedSupplier.has_value());
+        backend.server().clearRequests();
+        const int appliedBefore = backend.appliedWrites("createPurchaseOrder");
+        backend.dropAnswerAfterApply("POST", createPath);
+        if (c.readBackFails)
+            // Once the order is made, the search that would find it fails once.
+            backend.server().override("POST", createPath, [this, searchPath](const devbackend::BackendRequest &r,
+                                                                             const devbackend::PathParams &) {
+                backend.failNext("POST", searchPath, 503, "ErrUnavailable", "Search is down");
+                return backend.server().answerFor(r);
+            });
+        dialog()->exchangeRateField()->lineEdit()->setFocus();
+        submit();
+        if (c.readBackFails) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return state().purchaseOrderCreateState.isError(); }, 5000));
+            EXPECT_FALSE(state().createdPurchaseOrder.has_value());
+            submit();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000)) << requestLines().join(u'\n').toStdString();
+        EXPECT_EQ(backend.appliedWrites("createPurchaseOrder"), appliedBefore + 1);
+        EXPECT_EQ(requestsTo("POST", "/stores/" + backend.script().storeUid + "/purchase-orders").size(), 1);
+        const QString newest = backend.tenant().purchaseOrders.last().purchaseOrderUid;
+        ASSERT_TRUE(created.has_value());
+        EXPECT_EQ(created->purchaseOrderUid, newest);
+        ours << newest;
+        // The supplier's new orders were read before the create went out.
+        const QStringList lines = requestLines(false).filter("POST");
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.mid(0, 2), (QStringList{"POST /tenants/T/purchase-orders/search",
+                                                "POST /tenants/T/stores/S/purchase-orders"}));
+        const Json search = bodyOf(requestsTo("POST", "/purchase-orders/search").first());
+        EXPECT_EQ(search["supplierUid"], sekSupplier);
+        EXPECT_EQ(search["orderStatuses"], Json::parse(R"(["NEW"])"));
+    }
+    EXPECT_NE(ours.first(), ours.last());
+}
+
 TEST_F(CreatePurchaseOrderTest, AStoreWithoutAddressesGivesItsOwnDetails) {
     backend.tenant().storeAddresses.clear();
     openCreation();
@@ -321,6 +388,44 @@ TEST_F(CreatePurchaseOrderTest, AStoreChangeTakesTheNewStoresDetailsAndAFailedRe
     EXPECT_FALSE(state().selectedInvoiceAddress.has_value());
     EXPECT_FALSE(state().hasAutoOrderProposal());
     EXPECT_EQ(state().deliveryInfo, PurchaseOrderDeliveryInfo::fromStore(outlet));
+}
+
+TEST_F(CreatePurchaseOrderTest, TheStorePickerHasTheFirstFocusAndAStoreChosenByKeysMovesItOn) {
+    backend.tenant().otherStores.insert("dev-store-2", "Demo Outlet");
+    openCreation();
+    FutureStoreDropdownWidget *stores = dialog()->storeDropDown();
+    ASSERT_NE(stores, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stores->dropDown() != nullptr; }, 5000));
+    EXPECT_TRUE(stores->isAncestorOf(QApplication::focusWidget()));
+
+    // Enter opens the menu; the row is reached with the arrow keys (or the search, with many).
+    keyTap(input(), Qt::Key_Return);
+    settle();
+    const auto focusedRowText = [] {
+        QWidget *focus = QApplication::focusWidget();
+        auto *label = focus ? focus->findChild<QLabel *>(QStringLiteral("dropdownRowText")) : nullptr;
+        return label ? label->text() : QString();
+    };
+    if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        typeText(input(), "Demo Outlet");
+        settle();
+    } else {
+        for (int i = 0; i < 10 && focusedRowText() != "Demo Outlet"; ++i) {
+            keyTap(input(), Qt::Key_Down);
+            settle();
+        }
+        ASSERT_EQ(focusedRowText(), "Demo Outlet");
+    }
+    backend.server().clearRequests();
+    keyTap(input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().selectedStore && state().selectedStore->storeUid == "dev-store-2"; },
+                                5000));
+    settle();
+    EXPECT_EQ(requestLines(false), QStringList{"GET /tenants/T/stores/dev-store-2/addresses"});
+    EXPECT_FALSE(state().selectedStoreAddress.has_value());
+    EXPECT_EQ(state().deliveryInfo.name, "Demo Outlet");
+    EXPECT_TRUE(dialog()->supplierDropDown()->isAncestorOf(QApplication::focusWidget()) ||
+                dialog()->supplierDropDown() == QApplication::focusWidget());
 }
 
 TEST_F(CreatePurchaseOrderTest, EditingTheDeliveryNameAwayFromTheAddressClearsTheSelection) {

@@ -49,6 +49,13 @@ protected:
             if (r.method == method && r.path.contains(part)) out << r;
         return out;
     }
+    // The page's reads of the list (the panel's look-ups by name left out).
+    int listReads() const {
+        int n = 0;
+        for (const auto &r : requestsTo("GET", "/suppliers"))
+            if (!r.query.contains("supplierName")) ++n;
+        return n;
+    }
     CreateOrUpdateSupplierModal *panel() const {
         Route *r = topRoute();
         return r ? r->content()->findChild<CreateOrUpdateSupplierModal *>() : nullptr;
@@ -152,7 +159,7 @@ TEST_F(SuppliersPageTest, ANewSupplierSendsOnlyWhatWasFilledIn) {
     EXPECT_EQ(keys, (QStringList{"countryCode", "name", "postalCode"}));
     EXPECT_EQ(body["countryCode"], "NO");
     EXPECT_EQ(bannerText(), "Supplier Fjord Tools was created");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("GET", "/suppliers").size() >= 2; }, 5000)) << "read again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listReads() >= 2; }, 5000)) << "read again";
 }
 
 TEST_F(SuppliersPageTest, AChangeSendsTextsAsTheyAreAndTheExternalIdBack) {
@@ -248,6 +255,69 @@ TEST_F(SuppliersPageTest, AFailedChangeKeepsThePanelAndShowsItsBannerOnce) {
     submit();
     ASSERT_TRUE(waitForPanelGone());
     EXPECT_EQ(bodyOf(requestsTo("PUT", "/suppliers/dev-supplier-1").last())["address"], "Kaia 2");
+}
+
+// A lost create answer is read back by name, at once or before the next submit sends
+// anything; the supplier found is the new one, not an older one with the same details.
+TEST_F(SuppliersPageTest, ALostCreateAnswerIsReadBackAndNeverSentTwice) {
+    api::SupplierResponseSchema older = backend.tenant().suppliers.first();
+    older.supplierUid = "supplier-older-fjord";
+    older.name = "Fjord Tools";
+    older.countryCode = "NO";
+    older.postalCode = "5003";
+    older.address.clear();
+    older.city.clear();
+    older.externalId.clear();
+    backend.tenant().suppliers << older;
+    const QString createPath = "/tenants/{t}/suppliers";
+    showPage();
+    struct Case {
+        const char *name;
+        bool readBackFails;
+    };
+    QStringList ours;
+    for (const Case c : {Case{"read back at once", false}, Case{"read back before the retry", true}}) {
+        SCOPED_TRACE(c.name);
+        keyTap(input(), Qt::Key_N, Qt::ControlModifier);
+        CreateOrUpdateSupplierModal *p = waitForPanel();
+        ASSERT_NE(p, nullptr);
+        std::optional<Supplier> answered;
+        QObject::connect(p->cubit(), &CubitBase::changed, p, [&answered, cubit = p->cubit()] {
+            if (cubit->state().newSupplier.isComplete()) answered = cubit->state().newSupplier.value();
+        });
+        typeInto(p->fields()->nameField(), "Fjord Tools");
+        typeInto(p->fields()->postalCodeField(), "5003");
+        ASSERT_TRUE(chooseCountry("Norway"));
+        backend.server().clearRequests();
+        const int appliedBefore = backend.appliedWrites("createSupplier");
+        backend.dropAnswerAfterApply("POST", createPath);
+        if (c.readBackFails)
+            // Once the supplier is made, the look-up that would find it fails once.
+            backend.server().override("POST", createPath, [this, createPath](const devbackend::BackendRequest &r,
+                                                                             const devbackend::PathParams &) {
+                backend.failNext("GET", createPath, 503, "ErrUnavailable", "Suppliers are down");
+                return backend.server().answerFor(r);
+            });
+        submit();
+        if (c.readBackFails) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->cubit()->state().newSupplier.isError(); }, 5000));
+            submit();
+        }
+        ASSERT_TRUE(waitForPanelGone());
+        EXPECT_EQ(backend.appliedWrites("createSupplier"), appliedBefore + 1);
+        EXPECT_EQ(requestsTo("POST", "/suppliers").size(), 1);
+        EXPECT_EQ(bannerText(), "Supplier Fjord Tools was created");
+        const QString newest = backend.tenant().suppliers.last().supplierUid;
+        ASSERT_TRUE(answered.has_value());
+        EXPECT_EQ(answered->supplierUid, newest);
+        ours << newest;
+        // The look-up by name went out before the create.
+        ASSERT_FALSE(backend.requests().isEmpty());
+        const devbackend::BackendRequest &first = backend.requests().first();
+        EXPECT_EQ(first.method, "GET");
+        EXPECT_EQ(queryOf(first, "supplierName"), "Fjord Tools");
+    }
+    EXPECT_NE(ours.first(), ours.last());
 }
 
 TEST(SupplierFormDataTest, TheTwoRequestRules) {

@@ -16,6 +16,7 @@
 #include "core/ui/rich_text_builder.h"
 #include "core/ui/route_host.h"
 #include "features/purchase_orders/purchase_order_open/cubit/purchase_order_open_cubit.h"
+#include "features/purchase_orders/purchase_order_open/features/freight/freight_cost_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_info_row_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_focus_manager.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_open_cubit_listener.h"
@@ -306,9 +307,7 @@ QCoro::Task<> GeneralPurchaseOrderActionsWidget::openReservations() {
 }
 
 QCoro::Task<> GeneralPurchaseOrderActionsWidget::openFreightCost() {
-    // The freight cost dialog registers itself under this name.
-    co_await AppViewRegistry::instance().openDialog(this, QStringLiteral("FreightCostDialog"),
-                                                    AppLocalizations::current().freightCost());
+    co_await FreightCostDialog::open(this, cubit_);
 }
 
 // --- body
