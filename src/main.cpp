@@ -35,6 +35,7 @@
 #include "features/orders/order_services_impl.h"
 #include "features/products/product_services_impl.h"
 #include "features/internal_purchase_orders/features/internal_purchase_order_open/internal_purchase_order_open_dialog.h"
+#include "features/internal_purchase_orders/internal_purchase_orders_page.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/rma_orders/rma_order_open/rma_order_open_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
@@ -264,6 +265,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerRmaOrderViews();
     parts.internalPurchaseOrderServices = std::make_unique<InternalPurchaseOrderServicesImpl>();
     InternalPurchaseOrderServices::install(parts.internalPurchaseOrderServices.get());
+    InternalPurchaseOrdersPage::registerView();
     parts.tillServices = std::make_unique<TillServicesImpl>();
     TillServices::install(parts.tillServices.get());
     registerTillViews();

@@ -1,20 +1,26 @@
 // Internal purchase orders in the demo tenant: orders from the device's store to the tenant's
 // first other store (each with a default and a second warehouse) in every status, with the
-// status steps each allows; their lines, what each line sends from a warehouse of the sending
-// store and receives into one of the receiving store, the status steps, deletion and the PDF.
+// status steps each allows; the organisation's list of them and new, empty ones; their lines,
+// what each line sends from a warehouse of the sending store and receives into one of the
+// receiving store, the status steps, deletion and the PDF.
 // The order itself is read through the route the stock history serves over the same list.
 #include "api/gen/base64_encoded_file_content_schema.h"
+#include "api/gen/internal_purchase_order_create_schema.h"
 #include "api/gen/internal_purchase_order_item_create_schema.h"
 #include "api/gen/internal_purchase_order_item_receive_schema.h"
 #include "api/gen/internal_purchase_order_item_send_schema.h"
 #include "api/gen/internal_purchase_order_item_update_schema.h"
+#include "api/gen/internal_purchase_order_list_response.h"
 #include "api/gen/internal_purchase_order_response_schema.h"
+#include "api/gen/internal_purchase_order_status_enum.h"
 #include "api/gen/internal_purchase_order_update_schema.h"
 #include "core/time_source.h"
 #include "dev_backend/demo_tenant.h"
 #include "dev_backend/routes/route_support.h"
 #include "dev_backend/routes/routes.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 
 namespace palvik::devbackend {
@@ -103,6 +109,83 @@ QByteArray orderPdf(const DemoTenant &tenant, const Order &order) {
     return onePagePdf(title, lines);
 }
 
+bool isKnownStore(const DemoTenant &tenant, const QString &uid) {
+    return !uid.isEmpty() && (uid == tenant.storeUid || tenant.otherStores.contains(uid));
+}
+
+// A date of the list's query: the local wall-clock time it names, sent marked as UTC.
+std::optional<qint64> wallClockMsecs(const std::optional<QString> &text) {
+    if (!text || text->isEmpty()) return std::nullopt;
+    QString local = *text;
+    if (local.endsWith(u'Z')) local.chop(1);
+    QDateTime at = QDateTime::fromString(local, Qt::ISODateWithMs);
+    if (!at.isValid()) return std::nullopt;
+    at.setTimeZone(QTimeZone::systemTimeZone());
+    return at.toMSecsSinceEpoch();
+}
+
+// The organisation's orders newest first, narrowed by the query's statuses, stores and creation
+// dates, a page at a time; and a new, empty order between two stores of the tenant.
+void addInternalPurchaseListRoutes(DevBackend &backend, DemoTenant &tenant) {
+    backend.serve("listInternalPurchaseOrders", [&tenant](const Call &call) {
+        const QStringList statuses =
+            call.query("internalPurchasingOrderStatuses").value_or(QString()).split(u',', Qt::SkipEmptyParts);
+        const std::optional<QString> receiving = call.query("receivingStoreUid");
+        const std::optional<QString> sending = call.query("sendingStoreUid");
+        const std::optional<qint64> from = wallClockMsecs(call.query("internalPurchasingOrderFromDate"));
+        const std::optional<qint64> to = wallClockMsecs(call.query("internalPurchasingOrderToDate"));
+        QList<Order> matching;
+        for (const Order &o : std::as_const(tenant.internalPurchaseOrders)) {
+            const api::Json status = api::internalPurchaseOrderStatusENUMToJson(o.status);
+            if (!statuses.isEmpty() &&
+                !(status.is_string() && statuses.contains(QString::fromStdString(status.get<std::string>()))))
+                continue;
+            if (receiving && !receiving->isEmpty() && o.receivingStoreUid != *receiving) continue;
+            if (sending && !sending->isEmpty() && o.sendingStoreUid != *sending) continue;
+            const qint64 created = o.createdAt.microsecondsSinceEpoch() / 1000;
+            if ((from && created < *from) || (to && created > *to)) continue;
+            matching << o;
+        }
+        // Newest first; the later of two equal times first too, as the backend's own order.
+        std::stable_sort(matching.begin(), matching.end(), [](const Order &a, const Order &b) {
+            return a.createdAt.microsecondsSinceEpoch() > b.createdAt.microsecondsSinceEpoch();
+        });
+        if (call.query("sortDirection") == QStringLiteral("ASC")) std::reverse(matching.begin(), matching.end());
+        const PageRequest page = pageOf(call, 30);
+        api::InternalPurchaseOrderListResponse answer;
+        answer.items = matching.mid(page.offset(), page.size);
+        answer.paging = pagingOf(matching.size(), page.number, page.size);
+        return ok(answer);
+    });
+    backend.serve<api::InternalPurchaseOrderCreateSchema>(
+        "createInternalPurchaseOrder",
+        [&tenant, &backend](const Call &, const api::InternalPurchaseOrderCreateSchema &body) {
+            if (!isKnownStore(tenant, body.sendingStoreUid) || !isKnownStore(tenant, body.receivingStoreUid))
+                return notFound(QStringLiteral("ErrStoreNotFound"), QStringLiteral("No such store"));
+            if (body.sendingStoreUid == body.receivingStoreUid)
+                return badRequest(QStringLiteral("The sending and the receiving store must differ"));
+            qint64 number = 5000;
+            for (const Order &o : std::as_const(tenant.internalPurchaseOrders))
+                number = std::max(number, o.internalPurchaseOrderNumber.toLongLong());
+            const DateTime at = backend.clock().nowUtc();
+            const QString by = backend.script().userDisplayName;
+            Order o;
+            o.internalPurchaseOrderUid = tenant.newUid(QStringLiteral("ipo"));
+            o.internalPurchaseOrderNumber = QString::number(number + 1);
+            o.sendingStoreUid = body.sendingStoreUid;
+            o.receivingStoreUid = body.receivingStoreUid;
+            o.creatingStoreUid = body.creatingStoreUid;
+            o.status = IpoStatus::new_;
+            o.allowedStatuses = allowedAfter(o.status);
+            o.createdAt = at;
+            o.lastModifiedAt = at;
+            o.createdBy = by;
+            o.lastModifiedBy = by;
+            tenant.internalPurchaseOrders << o;
+            return ok(o);
+        });
+}
+
 } // namespace
 
 void seedInternalPurchaseDemo(DemoTenant &tenant) {
@@ -186,11 +269,35 @@ void seedInternalPurchaseDemo(DemoTenant &tenant) {
     tenant.internalPurchaseOrders << fresh << ready << preparing << transit << arrived << complete << cancelled;
 }
 
+void seedInternalPurchaseStores(DemoTenant &tenant) {
+    if (tenant.otherStores.contains(QStringLiteral("dev-store-shop-001"))) return;
+    for (int i = 1; i <= 120; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        tenant.otherStores.insert(QStringLiteral("dev-store-shop-") + number, QStringLiteral("Shop ") + number);
+    }
+}
+
 void addInternalPurchaseRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     // The second store's warehouses would show in every warehouse list of the tests; only the
     // running program gets them unasked.
-    if (backend.script().seedOrders) seedInternalPurchaseDemo(tenant);
+    if (backend.script().seedOrders) {
+        seedInternalPurchaseDemo(tenant);
+        seedInternalPurchaseStores(tenant);
+        // One order to a store past the first page of stores.
+        if (!tenant.internalPurchaseOrders.isEmpty() &&
+            std::none_of(tenant.internalPurchaseOrders.cbegin(), tenant.internalPurchaseOrders.cend(),
+                         [](const Order &o) { return o.internalPurchaseOrderUid == "dev-ipo-shop"; })) {
+            Order shop = tenant.internalPurchaseOrders.first();
+            shop.internalPurchaseOrderUid = QStringLiteral("dev-ipo-shop");
+            shop.internalPurchaseOrderNumber = QStringLiteral("5008");
+            shop.receivingStoreUid = QStringLiteral("dev-store-shop-120");
+            shop.creatingStoreUid = shop.receivingStoreUid;
+            shop.items.clear();
+            shop.note.clear();
+            tenant.internalPurchaseOrders << shop;
+        }
+    }
 
     const auto by = [&backend] { return backend.script().userDisplayName; };
     const auto touch = [&backend, by](Order &order) {
@@ -317,6 +424,8 @@ void addInternalPurchaseRoutes(DevBackend &backend) {
             touch(*order);
             return ok(*line);
         });
+    addInternalPurchaseListRoutes(backend, tenant);
+
     backend.serve("downloadInternalPurchaseOrderReceipt", [&tenant](const Call &call) {
         Order *order = orderOf(tenant, call);
         if (!order) return noOrder();

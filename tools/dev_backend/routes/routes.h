@@ -69,8 +69,9 @@ void addStockHistoryRoutes(DevBackend &backend);
 // RMA orders with their lines, status steps, completion with its stock report and PDF; adds the
 // tenant's RMA reasons and seeds an order of each status.
 void addRmaRoutes(DevBackend &backend);
-// Internal purchase orders between two stores of the organisation: lines, sending, receiving,
-// status steps, deletion and the PDF. The running program also gets the demo orders.
+// Internal purchase orders between two stores of the organisation: the list, new orders, lines,
+// sending, receiving, status steps, deletion and the PDF. The running program also gets the
+// demo orders and the further demo stores.
 void addInternalPurchaseRoutes(DevBackend &backend);
 // The demo's internal purchase orders, one in every status, from the device's store to the first
 // other store, which gets a default and a second warehouse; the line "<order>-3" takes serial
@@ -80,6 +81,9 @@ void seedInternalPurchaseDemo(DemoTenant &tenant);
 // store's purchase order and stock, a commission product and one sold in trade units; the
 // program's seed has it, tests add it.
 void seedAddProductDemo(DemoTenant &tenant);
+// 120 further stores of the device's organisation ("Shop 001" to "Shop 120", uids
+// "dev-store-shop-001" ...), so that the store lists run past their first page. Once only.
+void seedInternalPurchaseStores(DemoTenant &tenant);
 // The device's till's current cash report: the one the client last opened or closed, else the
 // seeded one.
 api::TillCashReportResponseSchema deviceCashReport(DevBackend &backend);
