@@ -20,8 +20,18 @@
 #include "features/rma_orders/rma_order_open/rma_order_open_dialog_body_widget.h"
 #include "features/rma_orders/rma_order_screens_fixture.h"
 #include "support/screenshot.h"
+#include "support/chosen_files.h"
+#include "core/ui/global_file_picker_widget.h"
+#include "features/notifications/create_email/create_email_notification_form.h"
+#include "features/rma_orders/rma_order_open/rma_status_updated_options/rma_status_updated_options_dialog.h"
+#include "features/rma_orders/rma_order_open/send_to_email/send_rma_to_email_cubit.h"
+#include "features/rma_orders/rma_order_open/send_to_email/send_rma_to_email_dialog.h"
+#include "core/ui/list/global_list_item.h"
+#include "core/ui/global_button_body.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace palvik;
@@ -251,7 +261,7 @@ TEST_F(RMAOrderDialogTest, InfoRowShowsMissingAddressAndTheSupplierLinesAndRefer
     EXPECT_EQ(info->ourReferenceLabel()->toolTip(), QString(20, QLatin1Char('a')) + "\n" + QString(6, QLatin1Char('a')));
     EXPECT_EQ(info->supplierReferenceLabel()->toolTip(), QStringLiteral("SUP-RMA-77"));
     const qsizetype toLines = info->toLines().size();
-    EXPECT_EQ(toLines, backend.tenant().suppliers.first().email.isEmpty() ? 3 : 4);
+    EXPECT_EQ(toLines, 4);
 }
 
 TEST(RMAOrderInfoRowLines, SplitsAtBlanksAndCutsLongWords) {
@@ -386,6 +396,143 @@ TEST_F(RMAOrderDialogTest, EscapeConfirmedShowsTheSavedBannerAndCloses) {
     EXPECT_TRUE(waitClosed());
     EXPECT_EQ(bannerText(), QStringLiteral("RMA-order 1234 saved"));
     EXPECT_EQ(rmaWrites(), 0);
+}
+
+
+// --- the e-mail to the supplier
+
+class RMAOrderEmailTest : public RMAOrderDialogTest {
+protected:
+    // The e-mail dialog opened from the RMA dialog's action row.
+    SendRMAToEmailDialog *openEmail(const QString &uid) {
+        if (!openDialog(uid)) return nullptr;
+        actions()->sendToEmailButton()->setFocus();
+        tap(Qt::Key_Return);
+        if (!waitForRoute(SendRMAToEmailDialog::routeName)) return nullptr;
+        return topRoute()->content()->findChild<SendRMAToEmailDialog *>();
+    }
+    void replaceText(QWidget *input, const QString &text) {
+        input->setFocus();
+        settle();
+        tap(Qt::Key_A, Qt::ControlModifier);
+        tap(Qt::Key_Backspace);
+        type(text);
+    }
+    // The file picked from a folder, once the form has it.
+    bool pickFile(SendRMAToEmailDialog *email) {
+        email->form()->filePicker()->openItem()->setFocus();
+        tap(Qt::Key_Return);
+        return QTest::qWaitFor([&] { return email->cubit()->state().formData.attachments.size() == 1; }, 5000);
+    }
+    QList<devbackend::BackendRequest> emails() const { return requestsTo("POST", "/email"); }
+
+    QTemporaryDir dir;
+    ChosenFilesDialog chooser;
+};
+
+TEST_F(RMAOrderEmailTest, TheTypedAddressGetsTheMailWithTheBareFileNameAndWithoutThePdfWhenUnticked) {
+    chooser.paths = {writeFolderFile(dir, "returns/2024", "photo of damage.pdf", "%PDF-1.4 damage")};
+    SendRMAToEmailDialog *email = openEmail(rmaSent);
+    ASSERT_TRUE(email);
+    CreateEmailNotificationForm *form = email->form();
+    // The supplier's address, the reason as the subject (not the number).
+    EXPECT_EQ(form->recipientField()->text(), backend.tenant().suppliers.first().email);
+    EXPECT_EQ(form->subjectField()->text(), QStringLiteral("Defective product"));
+    EXPECT_EQ(QApplication::focusWidget(), form->recipientField()->focusNode());
+    EXPECT_EQ(email->includePdfBox()->value(), std::optional<bool>(true));
+
+    // An empty, then a malformed recipient is refused without a call.
+    const QList<std::pair<QString, QString>> refused{{QString(), QStringLiteral("The field is required.")},
+                                                     {QStringLiteral("a@"), QStringLiteral("Invalid E-mail address.")}};
+    for (const auto &[text, error] : refused) {
+        replaceText(form->recipientField()->lineEdit(), text);
+        ctrlEnter();
+        EXPECT_EQ(form->recipientField()->shownError(), std::optional<QString>(error));
+    }
+    EXPECT_TRUE(emails().isEmpty());
+
+    replaceText(form->recipientField()->lineEdit(), QStringLiteral("a@b.no"));
+    email->includePdfBox()->row()->setFocus();
+    tap(Qt::Key_Space);
+    EXPECT_EQ(email->includePdfBox()->value(), std::optional<bool>(false));
+    ASSERT_TRUE(pickFile(email));
+    saveScreenshot(window.get(), "rma_email_dialog_with_attachment");
+    ctrlEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emails().size() == 1; }, 5000));
+    const nlohmann::json sent = bodyOf(emails().first());
+    EXPECT_TRUE(emails().first().path.endsWith(QStringLiteral("/rma-orders/") + rmaSent + "/email"));
+    EXPECT_EQ(sent["recepients"], nlohmann::json::parse(R"(["a@b.no"])"));
+    EXPECT_FALSE(sent.contains("recipients"));
+    EXPECT_EQ(sent["subject"], "Defective product");
+    EXPECT_EQ(sent["includePDF"], false);
+    ASSERT_EQ(sent["attachments"].size(), 1u);
+    EXPECT_EQ(sent["attachments"][0]["filename"], "photo of damage.pdf");
+    EXPECT_EQ(sent["attachments"][0]["contentType"], "application/pdf");
+    EXPECT_EQ(sent["attachments"][0]["content"], QByteArray("%PDF-1.4 damage").toBase64().toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { settle(); return bannerText() == QStringLiteral("RMA-order 1234 sent to a@b.no"); }, 5000));
+    ASSERT_TRUE(waitForRoute(RmaOrderOpenDialog::routeName));
+    EXPECT_FALSE(*closed);
+}
+
+TEST_F(RMAOrderEmailTest, AFailedSendKeepsTheInputAndRemovingTheLastFileSendsNone) {
+    chooser.paths = {writeFolderFile(dir, "returns", "list.pdf", "%PDF-1.4 list")};
+    SendRMAToEmailDialog *email = openEmail(rmaSent);
+    ASSERT_TRUE(email);
+    CreateEmailNotificationForm *form = email->form();
+    ASSERT_TRUE(pickFile(email));
+    form->contentField()->focusNode()->setFocus();
+    type(QStringLiteral("Please credit"));
+    backend.failNext("POST", "/tenants/{t}/rma-orders/{r}/email", 500, "ErrInternal", "Mail is down");
+    ctrlEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return bannerText() == QStringLiteral("Mail is down"); }, 5000));
+    ASSERT_TRUE(waitForRoute(SendRMAToEmailDialog::routeName));
+    EXPECT_EQ(form->contentField()->text(), QStringLiteral("Please credit"));
+    EXPECT_EQ(form->filePicker()->files().size(), 1);
+    EXPECT_EQ(email->cubit()->state().formData.attachments.size(), 1);
+
+    ASSERT_EQ(form->filePicker()->removeButtons().size(), 1);
+    clickOn(form->filePicker()->removeButtons().first());
+    settle();
+    ctrlEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emails().size() == 2; }, 5000));
+    const nlohmann::json sent = bodyOf(emails().last());
+    EXPECT_EQ(sent["attachments"], nlohmann::json::array());
+    EXPECT_EQ(sent["body"], "Please credit");
+    EXPECT_EQ(sent["includePDF"], true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { settle(); return bannerText().startsWith(QStringLiteral("RMA-order 1234 sent to ")); }, 5000));
+}
+
+// The waiting-for-approval options write to the supplier on Ctrl+E; a supplier without an address
+// leaves the recipient empty, and sending waits for one.
+TEST_F(RMAOrderEmailTest, CtrlEInTheApprovalOptionsAndASupplierWithoutAnAddress) {
+    RMAOrderOpenCubit &waiting = openOrder(QStringLiteral("dev-rma-2"));
+    keep(openRMAStatusUpdatedToWaitingForApprovalDialog(host->page(), &waiting));
+    ASSERT_TRUE(waitForRoute("RMAStatusUpdatedToWaitingForApprovalDialog"));
+    auto *button = window->findChild<GlobalButtonBody *>(QStringLiteral("rmaOptionsEmail"));
+    ASSERT_TRUE(button);
+    QStringList texts;
+    for (QLabel *l : button->findChildren<QLabel *>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Send email to supplier"))) << texts.join('|').toStdString();
+    tap(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(waitForRoute(SendRMAToEmailDialog::routeName));
+    auto *email = topRoute()->content()->findChild<SendRMAToEmailDialog *>();
+    ASSERT_TRUE(email);
+    EXPECT_EQ(email->form()->recipientField()->text(), QStringLiteral("orders@supplier.example"));
+    tap(Qt::Key_Escape);
+    ASSERT_TRUE(waitForRoute("RMAStatusUpdatedToWaitingForApprovalDialog"));
+    tap(Qt::Key_Escape);
+    settle();
+
+    email = openEmail(QStringLiteral("dev-rma-4"));
+    ASSERT_TRUE(email);
+    // The supplier block has no e-mail line.
+    auto *info = qobject_cast<RMAOrderDialogInfoRowWidget *>(body()->infoRow());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->toLines().size(), 3);
+    EXPECT_EQ(email->form()->recipientField()->text(), QString());
+    ctrlEnter();
+    EXPECT_EQ(email->form()->recipientField()->shownError(), std::optional<QString>("The field is required."));
+    EXPECT_TRUE(emails().isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // RMA orders in the demo tenant: orders of the store to the demo suppliers in each status, their
 // general data and status, their lines (line prices recomputed on every write), the completion
-// with its stock report as a PDF, the order's PDF, deletion, and the tenant's RMA reasons.
+// with its stock report as a PDF, the order's PDF, deletion, the e-mail to the supplier, and the
+// tenant's RMA reasons.
 #include "api/gen/base64_encoded_file_content_schema.h"
+#include "api/gen/email_notification_request_schema.h"
 #include "api/gen/reason_response_schema.h"
 #include "api/gen/rma_order_item_create_request_schema.h"
 #include "api/gen/rma_order_item_update_request_schema.h"
@@ -124,6 +126,13 @@ void seedRmaOrders(DemoTenant &tenant) {
     tenant.rmaOrders << sent;
     api::RMAOrderResponseSchema declined =
         order(QStringLiteral("dev-rma-4"), QStringLiteral("1235"), RmaStatus::declinedBySupplier);
+    // To the supplier without an e-mail address, when there is one.
+    for (const api::SupplierResponseSchema &s : tenant.suppliers)
+        if (s.email.isEmpty()) {
+            declined.supplierUid = s.supplierUid;
+            declined.supplierName = s.name;
+            break;
+        }
     declined.items << line(QStringLiteral("dev-rma-4-a"), 2, 100, 4990);
     tenant.rmaOrders << declined;
     api::RMAOrderResponseSchema complete =
@@ -137,6 +146,21 @@ QByteArray rmaPdf(const QString &title, const api::RMAOrderResponseSchema &order
     for (const api::RMAOrderItemResponseSchema &l : order.items)
         lines << QStringLiteral("%1  %2").arg(l.sku, l.name);
     return onePagePdf(title, lines);
+}
+
+// The e-mail of an order to its supplier: each recipient must be an address; the mail itself
+// goes nowhere.
+void addRmaEmailRoute(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    backend.serve<api::EmailNotificationRequestSchema>(
+        "sendRMAOrderToSupplierByEmail", [&tenant](const Call &call, const api::EmailNotificationRequestSchema &body) {
+            if (!rmaOrderOf(tenant, call)) return noRmaOrder();
+            const QList<QString> recipients = body.recepients.value_or(QList<QString>());
+            if (recipients.isEmpty()) return badRequest(QStringLiteral("No recipient"));
+            for (const QString &to : recipients)
+                if (!to.contains(u'@')) return badRequest(QStringLiteral("Not an e-mail address: ") + to);
+            return BackendAnswer{204, {}};
+        });
 }
 
 } // namespace
@@ -263,6 +287,7 @@ void addRmaRoutes(DevBackend &backend) {
         file.filename = QStringLiteral("rma-order-%1.pdf").arg(order->rmaNumber);
         return ok(file);
     });
+    addRmaEmailRoute(backend);
 }
 
 } // namespace palvik::devbackend

@@ -13,6 +13,7 @@ api::EmailNotificationRequestSchema EmailNotificationRequest::toTeskalCore() con
     schema.recepients = recipients;
     schema.subject = subject;
     schema.body = body;
+    schema.includePDF = includePDF;
     QList<api::Base64EncodedFileContentSchema> files;
     files.reserve(attachments.size());
     for (const Base64EncodedFile &file : attachments)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace palvik {
 namespace api {
@@ -18,6 +19,8 @@ struct EmailNotificationRequest {
     QString subject;
     QString body;
     QList<Base64EncodedFile> attachments;
+    // Whether the backend attaches the document's own PDF; left out when not set.
+    std::optional<bool> includePDF;
 
     api::EmailNotificationRequestSchema toTeskalCore() const;
 

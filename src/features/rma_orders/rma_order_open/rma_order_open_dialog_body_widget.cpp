@@ -25,6 +25,7 @@
 #include "features/rma_orders/rma_order_open/info_row/rma_order_progress_stepper_widget.h"
 #include "features/rma_orders/rma_order_open/items_table/rma_order_items_table_widget.h"
 #include "features/rma_orders/rma_order_open/rma_status_updated_options/rma_order_change_reason_dialog.h"
+#include "features/rma_orders/rma_order_open/send_to_email/send_rma_to_email_dialog.h"
 #include "l10n/app_localizations.h"
 
 #include <QApplication>
@@ -155,6 +156,11 @@ GeneralRMAOrderActionsWidget::GeneralRMAOrderActionsWidget(RMAOrderOpenCubit *cu
     editReason_->setObjectName(QStringLiteral("rmaOrderEditReasonButton"));
     layout->addWidget(editReason_);
     if (!first) first = editReason_;
+    sendToEmail_ = new GlobalButtonSecondary({.label = t.sendToEmail(),
+                                              .onPressed = [self] { if (self) self->openEmail(); },
+                                              .icon = rmaEmailIcon});
+    sendToEmail_->setObjectName(QStringLiteral("rmaOrderSendToEmailButton"));
+    layout->addWidget(sendToEmail_);
     print_ = new GlobalButtonSecondary({.label = t.print(),
                                         .onPressed = [self] { if (self && self->cubit_) self->cubit_->onPrintRMAOrder(); },
                                         .icon = Icons::print});
@@ -196,6 +202,10 @@ QCoro::Task<> GeneralRMAOrderActionsWidget::editNote() {
 
 QCoro::Task<> GeneralRMAOrderActionsWidget::openReason() {
     if (cubit_) co_await RMAOrderChangeReasonDialog::open(this, cubit_);
+}
+
+QCoro::Task<> GeneralRMAOrderActionsWidget::openEmail() {
+    if (cubit_ && cubit_->state().data.data) co_await SendRMAToEmailDialog::openForSupplier(this, cubit_->state().data.value());
 }
 
 QCoro::Task<> GeneralRMAOrderActionsWidget::editReference(bool ours) {

@@ -64,6 +64,7 @@ public:
 private:
     QCoro::Task<> editNote();
     QCoro::Task<> openReason();
+    QCoro::Task<> openEmail();
     QCoro::Task<> editReference(bool ours);
     QCoro::Task<> deleteOrder();
 

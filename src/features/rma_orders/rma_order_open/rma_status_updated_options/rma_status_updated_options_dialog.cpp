@@ -14,6 +14,8 @@
 #include "core/ui/route_host.h"
 #include "data/models/enums/products_enum_operations.h"
 #include "features/rma_orders/rma_order_open/cubit/rma_order_open_cubit.h"
+#include "features/rma_orders/rma_order_open/send_to_email/send_rma_to_email_dialog.h"
+#include "features/sale/start_unawaited.h"
 #include "l10n/app_localizations.h"
 
 #include <QHBoxLayout>
@@ -27,6 +29,7 @@ namespace palvik {
 namespace {
 
 constexpr char32_t rmaOptionsDownloadIcon = 0xE2C4;
+constexpr char32_t rmaOptionsEmailIcon = 0xE0BE;
 
 // The head line: a green check and "Status was updated to <status>".
 QWidget *rmaStatusLine(RMAOrderStatusResponseENUM status) {
@@ -100,8 +103,17 @@ QCoro::Task<> waitingForApproval(QWidget *from, QPointer<RMAOrderOpenCubit> cubi
         if (cubit) cubit->onPrintRMAOrder();
     };
     const auto close = [dialog] { rmaPop(dialog); };
+    const auto email = [dialog, cubit] {
+        if (dialog && cubit && cubit->state().data.data)
+            startUnawaited(SendRMAToEmailDialog::openForSupplier(dialog, cubit->state().data.value()), dialog);
+    };
+    const ShortcutConfig emailKey = ShortcutsHelper::custom(Qt::Key_E, true);
     const ShortcutConfig downloadKey = ShortcutsHelper::custom(Qt::Key_D, true);
     const ShortcutConfig printKey = ShortcutsHelper::custom(Qt::Key_P, true);
+    auto *emailButton = GlobalButtonSecondary::withShortcutHint(
+        t.rmaOrderStatusUpdatedSendEmailToSupplierButtonLabel(), email, emailKey,
+        {.icon = rmaOptionsEmailIcon, .leftAligned = true, .expandWidth = true});
+    emailButton->setObjectName(QStringLiteral("rmaOptionsEmail"));
     auto *downloadButton = GlobalButtonSecondary::withShortcutHint(
         t.downloadPdf(), download, downloadKey,
         {.icon = rmaOptionsDownloadIcon, .leftAligned = true, .expandWidth = true});
@@ -113,6 +125,7 @@ QCoro::Task<> waitingForApproval(QWidget *from, QPointer<RMAOrderOpenCubit> cubi
     auto *buttonColumn = new QVBoxLayout(buttons);
     buttonColumn->setContentsMargins(20, 12, 20, 12);
     buttonColumn->setSpacing(8);
+    buttonColumn->addWidget(emailButton);
     buttonColumn->addWidget(downloadButton);
     buttonColumn->addWidget(printButton);
     frame.column->addWidget(buttons);
@@ -120,7 +133,7 @@ QCoro::Task<> waitingForApproval(QWidget *from, QPointer<RMAOrderOpenCubit> cubi
     auto *submit = GlobalButtonPrimary::submit(close, {.autofocus = true, .expandWidth = true}, t.saveAndClose());
     submit->setObjectName(QStringLiteral("rmaOptionsSaveAndClose"));
     frame.column->addWidget(rmaPadded(submit));
-    new GlobalCallbackShortcuts(frame.dialog, {downloadKey.bind(download), printKey.bind(print),
+    new GlobalCallbackShortcuts(frame.dialog, {emailKey.bind(email), downloadKey.bind(download), printKey.bind(print),
                                                ShortcutsHelper::defined().submit.bind(close),
                                                ShortcutsHelper::defined().submitNumpad.bind(close)});
     co_await GlobalDialog::open<bool>(from, frame.dialog, QStringLiteral("RMAStatusUpdatedToWaitingForApprovalDialog"));
