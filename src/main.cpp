@@ -72,6 +72,7 @@
 #include "pages/deliveries/deliveries_page.h"
 #include "pages/purchase_and_receivement/purchase_orders_page.h"
 #include "features/suppliers/suppliers_view.h"
+#include "features/return_to_supplier/rma_orders_page.h"
 #include "pages/campaigns/search/campaigns_page.h"
 #include "payex_connector/pay_ex_connector_factory.h"
 #include "pages/sale/keyboard/features/open_sale/open_sale_dialog.h"
@@ -261,6 +262,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPurchaseOrderViews();
     registerPurchaseAndReceivementPages();
     SuppliersPage::registerView();
+    RMAOrdersPage::registerView();
     registerPurchaseOrderReceivementViews();
     registerRmaOrderViews();
     parts.internalPurchaseOrderServices = std::make_unique<InternalPurchaseOrderServicesImpl>();

@@ -165,9 +165,12 @@ void addRmaEmailRoute(DevBackend &backend) {
 
 } // namespace
 
+void addRmaOrderListAndCreateRoutes(DevBackend &backend);
+
 void addRmaRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
     seedRmaOrders(tenant);
+    addRmaOrderListAndCreateRoutes(backend);
     // Beside the return reasons of the credit routes, which seed theirs only into an empty list.
     const bool hasRmaReasons = std::any_of(tenant.reasons.cbegin(), tenant.reasons.cend(),
                                            [](const api::ReasonResponseSchema &r) { return r.type == api::ReasonTypeENUM::rma; });

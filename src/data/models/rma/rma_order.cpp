@@ -87,6 +87,7 @@ api::RMAOrderCreateRequestSchema RMAOrderCreate::toTeskalCore() const {
     schema.ourReference = ourReference;
     schema.reason = reason;
     schema.reference = reference;
+    schema.rmaOrderUid = rmaOrderUid;
     return schema;
 }
 

@@ -106,6 +106,8 @@ struct RMAOrderCreate {
     std::optional<QString> ourReference;
     std::optional<QString> reason;
     std::optional<QString> reference;
+    // A uid chosen by the caller for the new order, so that a repeated create finds it.
+    std::optional<QString> rmaOrderUid;
 
     api::RMAOrderCreateRequestSchema toTeskalCore() const;
 
