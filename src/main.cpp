@@ -36,6 +36,9 @@
 #include "features/products/product_services_impl.h"
 #include "features/internal_purchase_orders/features/internal_purchase_order_open/internal_purchase_order_open_dialog.h"
 #include "features/internal_purchase_orders/internal_purchase_orders_page.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/add_product_form/add_product_form_dialog.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/magic_paste/magic_paste_dialog.h"
+#include "features/purchase_orders/purchase_order_open/purchase_order_status_active/purchase_order_dialog_body_status_active_widget.h"
 #include "features/purchase_orders/purchase_order_services_impl.h"
 #include "features/rma_orders/rma_order_open/rma_order_open_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
@@ -260,6 +263,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     parts.purchaseOrderServices = std::make_unique<PurchaseOrderServicesImpl>(*parts.scope);
     PurchaseOrderServices::install(parts.purchaseOrderServices.get());
     registerPurchaseOrderViews();
+    setPurchaseOrderActiveBodyOpeners({&AddProductFormDialog::open, &MagicPasteDialog::open});
     registerPurchaseAndReceivementPages();
     SuppliersPage::registerView();
     RMAOrdersPage::registerView();

@@ -8,6 +8,7 @@
 #include "core/ui/global_elided_label.h"
 #include "core/ui/list/global_list_item.h"
 #include "core/ui/list/infinite_pagination_list_view.h"
+#include "data/models/auth/tenant_user.h"
 #include "dev_backend/routes/routes.h"
 #include "features/internal_purchase_orders/features/internal_purchase_order_create/create_internal_purchase_order_dialog.h"
 #include "features/internal_purchase_orders/features/internal_purchase_order_create/internal_purchase_order_create_cubit.h"
@@ -128,6 +129,12 @@ protected:
 };
 
 TEST_F(InternalPurchaseOrdersPageTest, TheFirstSearchAsksForTheOpenStatusesAndTheFilterPanelNarrowsAndResets) {
+    // A tenant admin may use every store of the organisation, so the pickers offer them all.
+    TeskalUser admin = UserManager::instance().user();
+    auto tenantUser = std::make_shared<TenantUser>();
+    tenantUser->role = TenantRoleENUM::admin;
+    admin.tenantUser = tenantUser;
+    UserManager::instance().setUser(admin);
     showPage();
     ASSERT_EQ(listRequests().size(), 1);
     EXPECT_EQ(listRequests().first().query,

@@ -452,8 +452,8 @@ TEST_F(RMAOrderEmailTest, TheTypedAddressGetsTheMailWithTheBareFileNameAndWithou
     EXPECT_TRUE(emails().isEmpty());
 
     replaceText(form->recipientField()->lineEdit(), QStringLiteral("a@b.no"));
-    email->includePdfBox()->row()->setFocus();
-    tap(Qt::Key_Space);
+    clickOn(email->includePdfBox());
+    settle();
     EXPECT_EQ(email->includePdfBox()->value(), std::optional<bool>(false));
     ASSERT_TRUE(pickFile(email));
     saveScreenshot(window.get(), "rma_email_dialog_with_attachment");
@@ -510,9 +510,7 @@ TEST_F(RMAOrderEmailTest, CtrlEInTheApprovalOptionsAndASupplierWithoutAnAddress)
     ASSERT_TRUE(waitForRoute("RMAStatusUpdatedToWaitingForApprovalDialog"));
     auto *button = window->findChild<GlobalButtonBody *>(QStringLiteral("rmaOptionsEmail"));
     ASSERT_TRUE(button);
-    QStringList texts;
-    for (QLabel *l : button->findChildren<QLabel *>()) texts << l->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Send email to supplier"))) << texts.join('|').toStdString();
+    EXPECT_EQ(button->label(), QStringLiteral("Send email to supplier"));
     tap(Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(waitForRoute(SendRMAToEmailDialog::routeName));
     auto *email = topRoute()->content()->findChild<SendRMAToEmailDialog *>();

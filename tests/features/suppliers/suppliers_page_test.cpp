@@ -315,7 +315,8 @@ TEST_F(SuppliersPageTest, ALostCreateAnswerIsReadBackAndNeverSentTwice) {
         ASSERT_FALSE(backend.requests().isEmpty());
         const devbackend::BackendRequest &first = backend.requests().first();
         EXPECT_EQ(first.method, "GET");
-        EXPECT_EQ(queryOf(first, "supplierName"), "Fjord Tools");
+        // Blanks go out as "+" in a query.
+        EXPECT_EQ(queryOf(first, "supplierName"), "Fjord+Tools");
     }
     EXPECT_NE(ours.first(), ours.last());
 }
