@@ -352,16 +352,15 @@ TEST_F(PurchaseOrderAddressDialogTest, TheStoreAddressOfTheOrderStartsChosenAndT
     for (const auto &r : backend.requests()) EXPECT_NE(r.method, "GET") << r.path.toStdString();
 }
 
-// Not yet passing: the delivery address row is not found in the menu. To be looked into.
-TEST_F(PurchaseOrderAddressDialogTest, DISABLED_WithoutInvoiceAddressesSevenEmptyTextsGoOut) {
+TEST_F(PurchaseOrderAddressDialogTest, WithoutInvoiceAddressesSevenEmptyTextsGoOut) {
     QList<api::StoreAddressResponseSchema> &addresses = backend.tenant().storeAddresses[backend.script().storeUid];
     addresses.removeIf([](const auto &a) { return a.type == api::StoreAddressTypeENUM::purchaseInvoiceAddress; });
     PurchaseOrderAddressDialog *d = openAddresses();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->selection()->invoiceDropdown(), nullptr);
-    // Another store address chosen.
+    // Another store address chosen: its row reads name, street, postal code and city.
     ASSERT_TRUE(chooseDropDownRow(static_cast<GlobalDropDownButtonCore *>(d->selection()->deliveryDropdown()),
-                                  "Demo Store Goods In"));
+                                  "Demo Store Goods In, Storgata 10, 0155, Oslo"));
     settle();
     ASSERT_TRUE(state(d).selectedDeliveryAddress.has_value());
     EXPECT_EQ(state(d).selectedDeliveryAddress->storeAddressUid, "dev-store-address-2");
