@@ -177,6 +177,24 @@ TEST_F(GlobalDropDownTest, TheEmptyChoiceComesFirstAndGivesNone) {
     EXPECT_EQ(drop->face()->text(), QStringLiteral("Blank"));
 }
 
+TEST_F(GlobalDropDownTest, AChoiceWhoseHandlerMovesTheFocusOnLeavesItThereElseTheControlHasIt) {
+    for (const bool handOn : {true, false}) {
+        auto *next = new QLineEdit;
+        auto a = textArgs(names(3));
+        a.onChanged = [&, next](const std::optional<QString> &) {
+            if (handOn) next->setFocus(Qt::OtherFocusReason);
+        };
+        auto *drop = new Drop(std::move(a));
+        show({drop, next});
+        open(drop);
+        tap(Qt::Key_Down);
+        tap(Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(drop->isMenuOpen());
+        EXPECT_EQ(QApplication::focusWidget(), handOn ? static_cast<QWidget *>(next) : drop) << handOn;
+    }
+}
+
 TEST_F(GlobalDropDownTest, EscapeInAMenuInsideADialogClosesOnlyTheMenu) {
     auto *drop = new Drop(textArgs(names(6)));
     Route *dialogRoute = GlobalDialog::push(root.pageField, new GlobalDialog({.title = QStringLiteral("Dialog"), .child = drop}));

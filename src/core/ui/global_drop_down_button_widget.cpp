@@ -469,7 +469,10 @@ void GlobalDropDownButtonCore::onMenuClosed() {
     menu_ = nullptr;
     search_ = nullptr;
     rows_.clear();
-    setFocus(Qt::OtherFocusReason);
+    QWidget *focus = QApplication::focusWidget();
+    const bool handedOn = focusHandedOn_ && focus && focus != this && !isAncestorOf(focus);
+    focusHandedOn_ = false;
+    if (!handedOn) setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
@@ -509,7 +512,14 @@ void GlobalDropDownButtonCore::choose(std::optional<int> index) {
     closeMenu();
     showTrailing();
     refresh();
-    if (args_.onChanged) args_.onChanged(index);
+    if (!args_.onChanged) return;
+    QPointer<GlobalDropDownButtonCore> self(this);
+    QPointer<QWidget> before = QApplication::focusWidget();
+    args_.onChanged(index);
+    if (!self) return;
+    QWidget *after = QApplication::focusWidget();
+    if (after && after != before.data() && after != this && !isAncestorOf(after) && !(menu_ && menu_->isAncestorOf(after)))
+        focusHandedOn_ = true;
 }
 
 bool GlobalDropDownButtonCore::validate() {

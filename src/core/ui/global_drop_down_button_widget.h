@@ -197,6 +197,8 @@ private:
     // Menu rows: index into labels, none for the empty choice.
     QList<QPair<QPointer<QWidget>, std::optional<int>>> rows_;
     QPointer<QWidget> focusRow_;
+    // The choice's handler moved the focus on (to the next field): the closing menu leaves it.
+    bool focusHandedOn_ = false;
     bool shownOnce_ = false;
     bool pressed_ = false;
 };

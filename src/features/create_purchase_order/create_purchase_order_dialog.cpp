@@ -212,7 +212,13 @@ void CreatePurchaseOrderDialog::buildForm(const CreatePurchaseOrderState &s) {
     store.onChanged = [this, c](const std::optional<Store> &chosen) {
         if (!c || !chosen) return;
         c->onStoreChanged(*chosen);
-        moveOn(store_ ? store_->dropDown() : nullptr);
+        // The store picker is built after its stores are read, so it stands last in the focus
+        // chain: the supplier picker below it is named, not found by the chain.
+        const QList<QWidget *> next = supplierSlot_ ? focusStops(supplierSlot_) : QList<QWidget *>();
+        if (!next.isEmpty())
+            next.first()->setFocus(Qt::TabFocusReason);
+        else
+            moveOn(store_ ? store_->dropDown() : nullptr);
     };
     store_ = new FutureStoreDropdownWidget(repositories_.storeRepository(), std::move(store));
     store_->setObjectName(QStringLiteral("createPurchaseOrderStore"));

@@ -391,13 +391,14 @@ TEST_F(CreatePurchaseOrderTest, AStoreChangeTakesTheNewStoresDetailsAndAFailedRe
     EXPECT_EQ(state().deliveryInfo, PurchaseOrderDeliveryInfo::fromStore(outlet));
 }
 
-// Not yet passing: the first focus is not on the store picker. To be looked into.
-TEST_F(CreatePurchaseOrderTest, DISABLED_TheStorePickerHasTheFirstFocusAndAStoreChosenByKeysMovesItOn) {
+// The store picker, built late, has the first focus; a store chosen by keys goes on to the supplier.
+TEST_F(CreatePurchaseOrderTest, TheStorePickerHasTheFirstFocusAndAStoreChosenByKeysMovesItOn) {
     backend.tenant().otherStores.insert("dev-store-2", "Demo Outlet");
     openCreation();
     FutureStoreDropdownWidget *stores = dialog()->storeDropDown();
     ASSERT_NE(stores, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stores->dropDown() != nullptr; }, 5000));
+    settle(); // the picker takes the focus once it is shown
     EXPECT_TRUE(stores->isAncestorOf(QApplication::focusWidget()));
 
     // Enter opens the menu; the row is reached with the arrow keys (or the search, with many).
