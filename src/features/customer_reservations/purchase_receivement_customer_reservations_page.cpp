@@ -65,6 +65,39 @@ QList<PurchaseRequestProduct> selectedProducts(const ProductCubit &cubit) {
     return out;
 }
 
+// A new purchase order offering the suppliers of every line, one after another; without lines.
+QCoro::Task<std::optional<PurchaseOrder>> createPurchaseOrderForLines(QWidget *context,
+                                                                      QList<PurchaseRequestOrderLine> lines) {
+    CreatePurchaseOrderInputs inputs;
+    inputs.purchaseOrderItems = QList<PurchaseOrderItemCreate>{};
+    QList<PurchaseRequestSupplier> suppliers;
+    for (const PurchaseRequestOrderLine &line : lines)
+        suppliers << line.item.suppliers;
+    inputs.purchaseRequestSuppliers = std::move(suppliers);
+    co_return co_await CreatePurchaseOrderDialog::open(context, std::move(inputs));
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> searchPurchaseOrderForLines(QWidget *context,
+                                                                      QList<PurchaseRequestOrderLine>) {
+    co_return co_await searchPurchaseOrderForReservations(context);
+}
+
+using PurchaseOrderForLines = QCoro::Task<std::optional<PurchaseOrder>> (*)(QWidget *,
+                                                                            QList<PurchaseRequestOrderLine>);
+
+// The selected lines, in list order, onto the purchase order that target gives; nothing without
+// a selected line or a purchase order.
+QCoro::Task<> addSelectedOrderLines(QWidget *context, OrderCubit *cubit, PurchaseOrderForLines target) {
+    if (!cubit) co_return;
+    QList<PurchaseRequestOrderLine> lines = cubit->selectedItemsInListOrder();
+    if (lines.isEmpty()) co_return;
+    QPointer<QWidget> page(context);
+    QPointer<OrderCubit> list(cubit);
+    const std::optional<PurchaseOrder> purchaseOrder = co_await target(context, lines);
+    if (!page || !purchaseOrder) co_return;
+    co_await addToPurchaseOrder<OrderCubit>(page, list, *purchaseOrder, std::move(lines), std::nullopt);
+}
+
 template <typename C> using ListAction = QCoro::Task<> (*)(QWidget *, C *);
 
 // The two buttons above a list while rows are selected, and Ctrl+Enter for the creation.
@@ -126,37 +159,15 @@ QCoro::Task<> onAddSelectedProductsToExistingPurchaseOrder(QWidget *context,
 QCoro::Task<>
 onCreatePurchaseOrderFromSelectedOrderLines(QWidget *context,
                                             PurchaseRequestsByOrderInfinitePaginationCubit *cubit) {
-    if (!cubit) co_return;
-    QList<PurchaseRequestOrderLine> lines = cubit->selectedItemsInListOrder();
-    if (lines.isEmpty()) co_return;
-    QPointer<QWidget> page(context);
-    QPointer<PurchaseRequestsByOrderInfinitePaginationCubit> list(cubit);
-    CreatePurchaseOrderInputs inputs;
-    inputs.purchaseOrderItems = QList<PurchaseOrderItemCreate>{};
-    QList<PurchaseRequestSupplier> suppliers;
-    for (const PurchaseRequestOrderLine &line : lines)
-        suppliers << line.item.suppliers;
-    inputs.purchaseRequestSuppliers = std::move(suppliers);
-    const std::optional<PurchaseOrder> created =
-        co_await CreatePurchaseOrderDialog::open(context, std::move(inputs));
-    if (!page || !created) co_return;
-    co_await customer_reservations::addToPurchaseOrder<PurchaseRequestsByOrderInfinitePaginationCubit>(
-        page, list, *created, std::move(lines), std::nullopt);
+    co_await customer_reservations::addSelectedOrderLines(
+        context, cubit, &customer_reservations::createPurchaseOrderForLines);
 }
 
 QCoro::Task<>
 onAddSelectedOrderLinesToExistingPurchaseOrder(QWidget *context,
                                                PurchaseRequestsByOrderInfinitePaginationCubit *cubit) {
-    if (!cubit) co_return;
-    QList<PurchaseRequestOrderLine> lines = cubit->selectedItemsInListOrder();
-    if (lines.isEmpty()) co_return;
-    QPointer<QWidget> page(context);
-    QPointer<PurchaseRequestsByOrderInfinitePaginationCubit> list(cubit);
-    const std::optional<PurchaseOrder> chosen =
-        co_await customer_reservations::searchPurchaseOrderForReservations(context);
-    if (!page || !chosen) co_return;
-    co_await customer_reservations::addToPurchaseOrder<PurchaseRequestsByOrderInfinitePaginationCubit>(
-        page, list, *chosen, std::move(lines), std::nullopt);
+    co_await customer_reservations::addSelectedOrderLines(
+        context, cubit, &customer_reservations::searchPurchaseOrderForLines);
 }
 
 PurchaseReceivementCustomerReservationsPage::PurchaseReceivementCustomerReservationsPage(QWidget *parent)

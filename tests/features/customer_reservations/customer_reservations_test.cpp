@@ -402,6 +402,31 @@ TEST_F(CustomerReservationsTest, TheByOrderActionsDoNothingWithoutASelectedLine)
 }
 
 TEST_F(CustomerReservationsTest,
+       ANewPurchaseOrderForSelectedLinesOffersTheirSuppliersAndTakesTheLinesReserved) {
+    const api::OrderResponseSchema a = waitingOrder("7701", {{1, 200, 1}});
+    PurchaseRequestOrderLine line = orderLineOf(a, 0);
+    line.item.suppliers = {PurchaseRequestSupplier{sekSupplier, "Alpha Svenska AB"}};
+    PurchaseRequestsByOrderInfinitePaginationCubit list(purchases());
+    list.onItemSelectionToggled(line);
+    keep(onCreatePurchaseOrderFromSelectedOrderLines(host->page(), &list));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->form(); }, 5000));
+    settle();
+    ASSERT_EQ(state().availableSuppliers.size(), 1);
+    EXPECT_EQ(state().availableSuppliers.first().supplierUid, sekSupplier);
+    submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.opened.isEmpty(); }, 5000));
+    const PurchaseOrder created = read(services.opened.first());
+    ASSERT_EQ(created.items.size(), 1);
+    EXPECT_EQ(created.items.first().productUid, productUid(1));
+    EXPECT_EQ(created.items.first().quantityOrdered, 200);
+    EXPECT_TRUE(isReservedOnPurchaseOrder(created, line.item.orderItemUid));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.state().status == PaginatedSearchStatus::success; }, 5000));
+    settle();
+    EXPECT_FALSE(list.state().hasSelectedItems());
+    list.close();
+}
+
+TEST_F(CustomerReservationsTest,
        AddingSelectedOrderLinesOffersOnlyPurchaseOrdersFreeForReservationAndTellsFailedLines) {
     waitingOrder("7601", {{1, 100, 1}, {2, 100, 2}});
     auto *page = new PurchaseReceivementCustomerReservationsPage(window.get());
