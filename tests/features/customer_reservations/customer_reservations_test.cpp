@@ -65,6 +65,7 @@ public:
     std::optional<PurchaseOrderSearchDialogArgs> searched;
     std::optional<PurchaseOrder> chosen;
     QStringList opened;
+    std::optional<PurchaseOrderDialogResult> editAnswer = PurchaseOrderDialogResult{};
 
     QCoro::Task<std::optional<PurchaseOrder>>
     openPurchaseOrderSearchDialog(QWidget *, PurchaseOrderSearchDialogArgs args) override {
@@ -77,7 +78,8 @@ public:
     QCoro::Task<std::optional<PurchaseOrderDialogResult>>
     onOpenPurchaseOrderEditDialog(QWidget *, QString purchaseOrderUid, QString) override {
         opened << purchaseOrderUid;
-        co_return PurchaseOrderDialogResult{};
+        std::optional<PurchaseOrderDialogResult> answer = editAnswer;
+        co_return answer;
     }
 };
 
@@ -388,6 +390,66 @@ TEST_F(CustomerReservationsTest, ARetryAfterALostAnswerAddsNoProductLineTwice) {
     EXPECT_EQ(backend.appliedWrites("addPurchaseOrderItem"), 2);
     EXPECT_TRUE(requestsTo("PUT", "").isEmpty());
     EXPECT_EQ(status().data->purchaseOrder, after);
+}
+
+TEST_F(CustomerReservationsTest, TheByProductActionsReadTheListAgainOnlyAfterAPurchaseOrderCameBack) {
+    waitingOrder("7801", {{1, 100, 1}});
+    PurchaseRequestsInfinitePaginationCubit list(purchases());
+    const auto listReads = [&] { return int(requestsTo("POST", "/purchase-orders/requests").size()); };
+    const auto loaded = [&] {
+        const bool done = QTest::qWaitFor(
+            [&] {
+                return list.state().status == PaginatedSearchStatus::success &&
+                       !list.state().result.allItems.isEmpty();
+            },
+            5000);
+        settle();
+        return done;
+    };
+    list.onFetchFirstPage();
+    ASSERT_TRUE(loaded());
+
+    // The creation: its purchase order dialog closed by a status action hands a purchase order back.
+    struct Case {
+        bool dialogGavePurchaseOrder;
+    } cases[] = {{false}, {true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialogGavePurchaseOrder);
+        if (!list.state().hasSelectedItems()) list.onItemSelectionToggled(list.state().result.allItems[0]);
+        PurchaseOrderDialogResult answer;
+        if (c.dialogGavePurchaseOrder) answer.purchaseOrder = read("dev-po-1001");
+        services.editAnswer = answer;
+        services.opened.clear();
+        const int before = listReads();
+        keep(onCreatePurchaseOrderFromSelectedProducts(host->page(), &list));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->form(); }, 5000));
+        settle();
+        submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !services.opened.isEmpty(); }, 5000));
+        for (int i = 0; i < 10; ++i)
+            settle();
+        EXPECT_EQ(listReads() > before, c.dialogGavePurchaseOrder);
+        EXPECT_EQ(list.state().hasSelectedItems(), !c.dialogGavePurchaseOrder);
+    }
+    // The creations reserved the request; a new one waits.
+    waitingOrder("7803", {{1, 100, 1}});
+    list.onRefreshResults();
+    ASSERT_TRUE(loaded());
+
+    // An existing purchase order: the product goes on it, the purchase order is shown, the list is read
+    // again.
+    list.onItemSelectionToggled(list.state().result.allItems[0]);
+    services.chosen = read(emptyPurchaseOrder("7802"));
+    services.opened.clear();
+    const int before = listReads();
+    keep(onAddSelectedProductsToExistingPurchaseOrder(host->page(), &list));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.opened.isEmpty() && listReads() > before; }, 5000));
+    EXPECT_EQ(services.opened, QStringList({"dev-po-7802"}));
+    EXPECT_EQ(linesOf(read("dev-po-7802"), productUid(1)), (QList<std::pair<qint64, QString>>{{100, ""}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.state().status == PaginatedSearchStatus::success; }, 5000));
+    settle();
+    EXPECT_FALSE(list.state().hasSelectedItems());
+    list.close();
 }
 
 TEST_F(CustomerReservationsTest, TheByOrderActionsDoNothingWithoutASelectedLine) {
