@@ -29,6 +29,7 @@
 #include "core/ui/route_host.h"
 #include "core/user_manager.h"
 #include "data/models/client_model_seams.h"
+#include "features/customer_reservations/purchase_receivement_customer_reservations_page.h"
 #include "features/customers/customer_services_impl.h"
 #include "features/notifications/notification_services_impl.h"
 #include "features/delivery/delivery_services.h"
@@ -265,6 +266,7 @@ QCoro::Task<> startServices(Application &application, const StartupOptions &opti
     registerPurchaseOrderViews();
     setPurchaseOrderActiveBodyOpeners({&AddProductFormDialog::open, &MagicPasteDialog::open});
     registerPurchaseAndReceivementPages();
+    PurchaseReceivementCustomerReservationsPage::registerView();
     SuppliersPage::registerView();
     RMAOrdersPage::registerView();
     registerPurchaseOrderReceivementViews();

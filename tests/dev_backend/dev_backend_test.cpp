@@ -420,8 +420,10 @@ TEST(DemoTenantSeed, ItsOrdersAreCreditedInAnotherStoreAndTheLinksPointBothWays)
     script.seedOrders = true;
     DevBackend backend(script);
     DemoTenant &t = backend.tenant();
-    ASSERT_EQ(t.orders.size(), 6);
+    // The seed's six, then the three whose lines wait to be bought in.
+    ASSERT_EQ(t.orders.size(), 9);
     EXPECT_EQ(t.orders.first().storeUid, t.storeUid);
+    EXPECT_EQ(t.orders.last().orderUid, "dev-order-request-3");
     // The invoice order's receipt carries its invoice settlement of 1 500,00.
     const api::OrderResponseSchema *invoiced = t.order("dev-order-invoice-1");
     ASSERT_TRUE(invoiced);

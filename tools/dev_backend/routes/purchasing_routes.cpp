@@ -610,6 +610,7 @@ void addPurchasingRoutes(DevBackend &backend) {
     seedPurchasing(tenant);
     seedPurchaseRefusedProducts(tenant);
     if (backend.script().seedOrders) seedAddProductDemo(tenant);
+    if (backend.script().seedOrders) seedPurchaseRequestDemo(tenant);
     addPurchaseSearchAndRequestRoutes(backend);
     addInterStorePurchaseRoutes(backend);
     addPurchaseOrderCreationAndSupplierRoutes(backend);

@@ -81,6 +81,9 @@ void seedInternalPurchaseDemo(DemoTenant &tenant);
 // store's purchase order and stock, a commission product and one sold in trade units; the
 // program's seed has it, tests add it.
 void seedAddProductDemo(DemoTenant &tenant);
+// The purchase requests' demo: parked and confirmed customer orders of the demo store whose lines
+// of the first products wait to be bought in, a few with a customer's note. Once only.
+void seedPurchaseRequestDemo(DemoTenant &tenant);
 // 120 further stores of the device's organisation ("Shop 001" to "Shop 120", uids
 // "dev-store-shop-001" ...), so that the store lists run past their first page. Once only.
 void seedInternalPurchaseStores(DemoTenant &tenant);

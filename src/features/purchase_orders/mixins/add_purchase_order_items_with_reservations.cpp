@@ -24,10 +24,20 @@ AppException missingNewLine() {
 } // namespace
 
 std::optional<PurchaseOrderItem> newPurchaseOrderItem(const PurchaseOrder &purchaseOrder,
-                                                      const QList<QString> &knownLineUids) {
-    for (const PurchaseOrderItem &line : purchaseOrder.items)
-        if (!knownLineUids.contains(line.purchaseOrderItemUid)) return line;
-    return std::nullopt;
+                                                      const QList<QString> &knownLineUids,
+                                                      const PurchaseOrderItemCreate *wanted) {
+    std::optional<PurchaseOrderItem> first, sameProduct;
+    for (const PurchaseOrderItem &line : purchaseOrder.items) {
+        if (knownLineUids.contains(line.purchaseOrderItemUid)) continue;
+        if (!wanted) return line;
+        if (line.productUid == wanted->productUid) {
+            if (line.quantityOrdered == wanted->quantityOrdered && line.note == wanted->note.value_or(QString()))
+                return line;
+            if (!sameProduct) sameProduct = line;
+        }
+        if (!first) first = line;
+    }
+    return sameProduct ? sameProduct : first;
 }
 
 QCoro::Task<PurchaseOrder>
@@ -38,7 +48,7 @@ addPurchaseOrderItemWithReservation(PurchaseOrderItemWithReservation item,
     const QList<QString> known = lineUidsOf(purchaseOrder);
     const PurchaseOrder answered = co_await purchaseRepository.addPurchaseOrderItem(
         item.purchaseOrderItem, purchaseOrder.purchaseOrderUid, purchaseOrder.storeUid, tenantUid);
-    const std::optional<PurchaseOrderItem> added = newPurchaseOrderItem(answered, known);
+    const std::optional<PurchaseOrderItem> added = newPurchaseOrderItem(answered, known, &item.purchaseOrderItem);
     if (!added) throw missingNewLine();
     if (onAdded) onAdded(answered, added->purchaseOrderItemUid);
     co_await reserveOrderItemOnPurchaseOrderItem(item.salesOrderItemUid, orderRepository, item.salesOrderUid,
@@ -74,7 +84,7 @@ addPurchaseOrderItemsWithReservations(QList<PurchaseOrderItemWithReservation> it
             continue;
         }
         current = std::move(*answered);
-        const std::optional<PurchaseOrderItem> added = newPurchaseOrderItem(current, known);
+        const std::optional<PurchaseOrderItem> added = newPurchaseOrderItem(current, known, &item.purchaseOrderItem);
         if (!added) {
             ++result.failedCount;
             continue;

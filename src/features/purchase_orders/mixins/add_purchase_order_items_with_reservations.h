@@ -17,9 +17,12 @@ namespace palvik {
 class OrderRepository;
 class PurchaseRepository;
 
-// The first line whose uid is not among the known ones.
+// The first line whose uid is not among the known ones. Given the line that was asked for, a new
+// line of its product, quantity and note comes first, then one of its product: a line whose
+// answer was lost before is new too, and must not take another product's reservation.
 std::optional<PurchaseOrderItem> newPurchaseOrderItem(const PurchaseOrder &purchaseOrder,
-                                                      const QList<QString> &knownLineUids);
+                                                      const QList<QString> &knownLineUids,
+                                                      const PurchaseOrderItemCreate *wanted = nullptr);
 
 // Adds the line, calls onAdded(answered purchase order, new line uid) at once, then reserves the
 // customer line on it; the answered purchase order. Throws the backend's error, or a state
