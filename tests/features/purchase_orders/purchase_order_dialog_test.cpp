@@ -17,6 +17,7 @@
 #include "core/ui/table/global_table_row_widget.h"
 #include "data/models/auth/tenant_user.h"
 #include "features/purchase_orders/purchase_order_open/cubit/purchase_order_open_cubit.h"
+#include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_note_button.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_active_continue_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_body_widget.h"
@@ -294,7 +295,8 @@ TEST_F(PurchaseOrderDialogTest, ArrowDownLeavesTheActionRowOnlyForLinesAndTheDet
     keyTap(input(), Qt::Key_Up);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), dialog->focusManager()->mainActionWidget());
-    EXPECT_EQ(QApplication::focusWidget(), actions()->reservationsButton());
+    // The finished body's main action is the note button, the first of the row.
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<PurchaseOrderNoteButton *>());
 
     // Ctrl+D toggles the details.
     auto hintText = [&] { return body()->detailsHint()->description(); };
