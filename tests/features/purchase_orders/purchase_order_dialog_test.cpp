@@ -50,7 +50,7 @@ class PurchaseOrderDialogTest : public ReceivementScreensFixture {
 protected:
     void SetUp() override {
         ReceivementScreensFixture::SetUp();
-        signIn(TenantRoleENUM::access);
+        signInWithRole(TenantRoleENUM::access);
     }
     void TearDown() override {
         for (Route *r : host->routes()) r->dismiss();
@@ -60,16 +60,6 @@ protected:
         ReceivementScreensFixture::TearDown();
     }
 
-    void signIn(TenantRoleENUM role) {
-        auto tenantUser = std::make_shared<TenantUser>();
-        tenantUser->role = role;
-        TeskalUser user;
-        user.userName = QStringLiteral("seller");
-        user.tenantUid = backend.script().tenantUid;
-        user.storeUid = backend.script().storeUid;
-        user.tenantUser = tenantUser;
-        UserManager::instance().setUser(user);
-    }
     // Opens the dialog; waits for the view when one is given.
     PurchaseOrderDialog *open(const QString &uid, std::optional<View> view = std::nullopt) {
         backend.server().clearRequests();
@@ -390,7 +380,7 @@ TEST_F(PurchaseOrderDialogTest, DeletingTheLastLineFocusesTheMainActionAndAddedL
 }
 
 TEST_F(PurchaseOrderDialogTest, PurchasePriceQuestionStrikesTheOldPriceAndWritesOnlyOnConfirm) {
-    signIn(TenantRoleENUM::admin);
+    signInWithRole(TenantRoleENUM::admin);
     setStatus(ApiStatus::sentToSupplier);
     api::PurchaseOrderItemResponseSchema &line = addPoLine("A", "Kettle", 500);
     line.productUid = backend.tenant().products[0].record.productUid;

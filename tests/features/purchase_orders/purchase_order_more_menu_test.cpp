@@ -15,6 +15,7 @@
 #include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_more_button.h"
 #include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_note_button.h"
 #include "features/purchase_orders/purchase_order_open/features/send_to_email/purchase_order_send_to_email_dialog.h"
+#include "features/purchase_orders/purchase_order_open/features/send_to_email/send_receivement_to_email_cubit.h"
 #include "features/purchase_orders/purchase_order_open/features/send_to_email/send_receivement_to_email_dialog.h"
 #include "features/purchase_orders/purchase_order_open/features/send_to_email/send_to_email_cubit.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
@@ -452,6 +453,17 @@ TEST_F(SendReceivementToEmailTest, AnEmptyRecipientIsRefusedAndAFailedSendKeepsW
     EXPECT_EQ(form->contentField()->text(), QStringLiteral("Received with thanks"));
     EXPECT_EQ(mails().size(), 1);
     EXPECT_EQ(backend.appliedWrites("sendEmailOfReceivement"), 0);
+
+    // A mail sent whose answer was lost cannot be looked up: it is an error, never sent again by
+    // itself; the dialog stays for the user to decide.
+    backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/receivements/{r}/email");
+    ctrlEnter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return email->cubit()->state().sendEmailState.isError(); }, 5000));
+    settle();
+    EXPECT_EQ(backend.appliedWrites("sendEmailOfReceivement"), 1);
+    EXPECT_EQ(mails().size(), 2);
+    EXPECT_EQ(topRoute()->name(), SendReceivementToEmailDialog::routeName);
+    EXPECT_EQ(form->recipientField()->text(), QStringLiteral("goods@supplier.example"));
 }
 
 } // namespace
