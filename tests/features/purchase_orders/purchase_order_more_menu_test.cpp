@@ -39,7 +39,8 @@ protected:
         signInWithRole(TenantRoleENUM::access);
     }
     void TearDown() override {
-        for (Route *r : host->routes()) r->dismiss();
+        for (Route *r : host->routes())
+            r->dismiss();
         settle();
         ReceivementScreensFixture::TearDown();
     }
@@ -49,13 +50,16 @@ protected:
         keep(ignore(PurchaseOrderDialog::open(host->page(), poUid, backend.script().storeUid)));
         if (!waitForRoute(PurchaseOrderDialog::routeName)) return nullptr;
         orderDialog = qobject_cast<PurchaseOrderDialog *>(topRoute()->content());
-        if (!orderDialog || !QTest::qWaitFor([&] { return orderDialog->view() != PurchaseOrderDialog::View::loading; }, 5000))
+        if (!orderDialog ||
+            !QTest::qWaitFor([&] { return orderDialog->view() != PurchaseOrderDialog::View::loading; }, 5000))
             return nullptr;
         settle();
         backend.server().clearRequests();
         return orderDialog->findChild<PurchaseOrderMoreButton *>();
     }
-    static QCoro::Task<> ignore(QCoro::Task<std::optional<PurchaseOrderDialogResult>> run) { co_await std::move(run); }
+    static QCoro::Task<> ignore(QCoro::Task<std::optional<PurchaseOrderDialogResult>> run) {
+        co_await std::move(run);
+    }
     PurchaseOrderOpenCubit &cubit() const { return *orderDialog->cubit(); }
     PurchaseOrderMoreButton *more() const { return orderDialog->findChild<PurchaseOrderMoreButton *>(); }
     static QStringList labelsOf(const QList<GlobalButtonOptionsItem> &items, bool disabledOnly = false) {
@@ -76,7 +80,8 @@ protected:
     }
     void setLabelPrinter() {
         DeviceInfo info = manager->deviceInfo();
-        info.printers = {BasicPrinter{"L", "Label printer", PrinterTypeENUM::label, {AvailablePrintActionENUM::product}}};
+        info.printers = {
+            BasicPrinter{"L", "Label printer", PrinterTypeENUM::label, {AvailablePrintActionENUM::product}}};
         runTask(manager->setDeviceInfo(info));
     }
     // A line with one received receivement item.
@@ -109,9 +114,16 @@ protected:
             if (r.method == method && r.path.endsWith(pathEnd)) out << r;
         return out;
     }
-    QList<devbackend::BackendRequest> updates() const { return sent("PUT", QStringLiteral("/purchase-orders/") + poUid); }
+    QList<devbackend::BackendRequest> updates() const {
+        return sent("PUT", QStringLiteral("/purchase-orders/") + poUid);
+    }
     bool waitForBanner(const QString &text) {
-        return QTest::qWaitFor([&] { settle(); return bannerText() == text; }, 5000);
+        return QTest::qWaitFor(
+            [&] {
+                settle();
+                return bannerText() == text;
+            },
+            5000);
     }
 
     QPointer<PurchaseOrderDialog> orderDialog;
@@ -120,11 +132,11 @@ protected:
 // --- the menu's entries
 
 TEST_F(PurchaseOrderMoreMenuTest, TheEntriesFollowTheStatusAndTheLabelPrinter) {
-    const QString discount = "Discount", email = "Send to email", print = "Print PDF", download = "Download PDF",
-                  history = "Message history", addresses = "Addresses", reserve = "Reservations allowed date",
-                  labels = "Print labels", rma = "Create RMA", complete = "Complete", archive = "Archive",
-                  onTheWay = "Set to On the way", partially = "Set to Partially received",
-                  remove = "Delete purchase order";
+    const QString discount = "Discount", email = "Send to email", print = "Print PDF",
+                  download = "Download PDF", history = "Message history", addresses = "Addresses",
+                  reserve = "Reservations allowed date", labels = "Print labels", rma = "Create RMA",
+                  complete = "Complete", archive = "Archive", onTheWay = "Set to On the way",
+                  partially = "Set to Partially received", remove = "Delete purchase order";
     struct Case {
         ApiStatus status;
         bool received; // a line with a receivement item
@@ -133,27 +145,54 @@ TEST_F(PurchaseOrderMoreMenuTest, TheEntriesFollowTheStatusAndTheLabelPrinter) {
         QStringList disabled;
     };
     const QList<Case> cases{
-        {ApiStatus::new_, false, true, {discount, email, print, download, history, addresses, reserve, archive, remove}, {}},
-        {ApiStatus::sentToSupplier, false, true,
-         {discount, email, print, download, history, addresses, reserve, archive, onTheWay, remove}, {}},
-        {ApiStatus::inTransit, false, true, {discount, email, print, download, history, addresses, reserve, remove}, {}},
-        {ApiStatus::partiallyReceived, true, false,
-         {discount, email, print, download, history, addresses, reserve, rma, complete, remove}, {remove}},
-        {ApiStatus::partiallyReceived, true, true,
-         {discount, email, print, download, history, addresses, reserve, labels, rma, complete, remove}, {remove}},
-        {ApiStatus::partiallyReceived, false, false,
-         {discount, email, print, download, history, addresses, reserve, rma, complete, remove}, {}},
-        {ApiStatus::received, true, true, {email, print, download, history, addresses, labels, rma, partially, remove},
+        {ApiStatus::new_,
+         false,
+         true,
+         {discount, email, print, download, history, addresses, reserve, archive, remove},
+         {}},
+        {ApiStatus::sentToSupplier,
+         false,
+         true,
+         {discount, email, print, download, history, addresses, reserve, archive, onTheWay, remove},
+         {}},
+        {ApiStatus::inTransit,
+         false,
+         true,
+         {discount, email, print, download, history, addresses, reserve, remove},
+         {}},
+        {ApiStatus::partiallyReceived,
+         true,
+         false,
+         {discount, email, print, download, history, addresses, reserve, rma, complete, remove},
+         {remove}},
+        {ApiStatus::partiallyReceived,
+         true,
+         true,
+         {discount, email, print, download, history, addresses, reserve, labels, rma, complete, remove},
+         {remove}},
+        {ApiStatus::partiallyReceived,
+         false,
+         false,
+         {discount, email, print, download, history, addresses, reserve, rma, complete, remove},
+         {}},
+        {ApiStatus::received,
+         true,
+         true,
+         {email, print, download, history, addresses, labels, rma, partially, remove},
          {remove}},
         {ApiStatus::closed, false, true, {email, print, download, history, addresses, remove}, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.status) << " received " << c.received << " printer " << c.printer);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.status) << " received " << c.received << " printer " << c.printer);
         demoPo().status = c.status;
         demoPo().items.clear();
-        if (c.received) receivedLine("A", 500, 200);
-        else addPoLine("A", "Product A", 500);
-        if (c.printer) setLabelPrinter();
+        if (c.received)
+            receivedLine("A", 500, 200);
+        else
+            addPoLine("A", "Product A", 500);
+        if (c.printer)
+            setLabelPrinter();
         else {
             DeviceInfo info = manager->deviceInfo();
             info.printers.clear();
@@ -164,7 +203,8 @@ TEST_F(PurchaseOrderMoreMenuTest, TheEntriesFollowTheStatusAndTheLabelPrinter) {
         EXPECT_EQ(labelsOf(button->items()), c.shown);
         EXPECT_EQ(labelsOf(button->items(), true), c.disabled);
         EXPECT_TRUE(button->items().last().destructive);
-        for (Route *r : host->routes()) r->dismiss();
+        for (Route *r : host->routes())
+            r->dismiss();
         settle();
     }
 }
@@ -203,9 +243,8 @@ TEST_F(PurchaseOrderMoreMenuTest, TheNoteIsWrittenOnlyWhenChangedAndClearingItSe
         QString typed;
         std::optional<QString> written;
     };
-    const QList<Step> steps{{"Call before delivery", std::nullopt},
-                            {"   Call before delivery  ", std::nullopt},
-                            {"", QString()}};
+    const QList<Step> steps{
+        {"Call before delivery", std::nullopt}, {"   Call before delivery  ", std::nullopt}, {"", QString()}};
     int writes = 0;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.typed.toStdString());
@@ -222,7 +261,12 @@ TEST_F(PurchaseOrderMoreMenuTest, TheNoteIsWrittenOnlyWhenChangedAndClearingItSe
         keyTap(input(), Qt::Key_Backspace);
         if (!step.typed.isEmpty()) typeText(input(), step.typed);
         ctrlEnter();
-        ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return topRoute()->name() == PurchaseOrderDialog::routeName; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle();
+                return topRoute()->name() == PurchaseOrderDialog::routeName;
+            },
+            5000));
         if (step.written) {
             ++writes;
             ASSERT_TRUE(QTest::qWaitFor([&] { return updates().size() == writes; }, 5000));
@@ -230,7 +274,12 @@ TEST_F(PurchaseOrderMoreMenuTest, TheNoteIsWrittenOnlyWhenChangedAndClearingItSe
         }
         EXPECT_EQ(updates().size(), writes);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return note->label() == QStringLiteral("Add note"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            settle();
+            return note->label() == QStringLiteral("Add note");
+        },
+        5000));
     EXPECT_EQ(demoPo().note, QString());
 }
 
@@ -250,8 +299,8 @@ TEST_F(PurchaseOrderMoreMenuTest, CompleteArchiveAndDeleteRunOnlyOnAnExplicitYes
          "You cannot modify the purchase order after it has been completed", "PUT", "RECEIVED"},
         {ApiStatus::sentToSupplier, "Archive", "Archive purchase order 3001",
          "You cannot modify the purchase order after it has been archived", "PUT", "CLOSED"},
-        {ApiStatus::new_, "Delete purchase order", "Are you sure you want to delete purchase order 3001", QString(),
-         "DELETE", std::nullopt},
+        {ApiStatus::new_, "Delete purchase order", "Are you sure you want to delete purchase order 3001",
+         QString(), "DELETE", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
@@ -271,21 +320,34 @@ TEST_F(PurchaseOrderMoreMenuTest, CompleteArchiveAndDeleteRunOnlyOnAnExplicitYes
             EXPECT_EQ(labelPlainText(text), c.question);
             auto *warning = confirm->findChild<QLabel *>("purchaseOrderConfirmWarning");
             EXPECT_EQ(warning ? warning->text() : QString(), c.warning);
-            if (byEscape) tap(Qt::Key_Escape);
-            else clickOn(confirm->cancelButton());
-            ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return topRoute()->name() == PurchaseOrderDialog::routeName; }, 5000));
+            if (byEscape)
+                tap(Qt::Key_Escape);
+            else
+                clickOn(confirm->cancelButton());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    settle();
+                    return topRoute()->name() == PurchaseOrderDialog::routeName;
+                },
+                5000));
             EXPECT_TRUE(writes().isEmpty());
         }
         ASSERT_TRUE(press(c.entry));
         ASSERT_TRUE(waitForRoute("GlobalConfirmDialog"));
         clickOn(qobject_cast<GlobalConfirmDialog *>(topRoute()->content())->confirmButton());
-        ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return writes().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle();
+                return writes().size() == 1;
+            },
+            5000));
         if (c.newStatus) {
             EXPECT_EQ(bodyOf(writes().first())["status"], *c.newStatus);
         }
         settle();
         EXPECT_EQ(writes().size(), 1);
-        for (Route *r : host->routes()) r->dismiss();
+        for (Route *r : host->routes())
+            r->dismiss();
         settle();
     }
 }
@@ -315,7 +377,12 @@ TEST_F(PurchaseOrderMoreMenuTest, CancellingTheProductChoiceOfCreateRmaOpensNoth
     ASSERT_TRUE(press("Create RMA"));
     ASSERT_TRUE(waitForRoute("SelectProductsDialog"));
     tap(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return topRoute()->name() == PurchaseOrderDialog::routeName; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            settle();
+            return topRoute()->name() == PurchaseOrderDialog::routeName;
+        },
+        5000));
     settle();
     EXPECT_EQ(topRoute()->name(), PurchaseOrderDialog::routeName);
     EXPECT_TRUE(sent("POST", "/rma-orders").isEmpty());
@@ -344,7 +411,8 @@ TEST_F(PurchaseOrderMoreMenuTest, TheOrderEmailRefusesAnEmptyAddressAndSendsExac
 
     // A refusal keeps the dialog and the address; the next send is the user's.
     typeInto(dialog->emailField(), "buyer@supplier.example");
-    backend.failNext("POST", "/tenants/{t}/stores/{s}/purchase-orders/{p}/receipt", 500, "ErrInternal", "Mail is down");
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/purchase-orders/{p}/receipt", 500, "ErrInternal",
+                     "Mail is down");
     ctrlEnter();
     ASSERT_TRUE(waitForBanner("Mail is down"));
     ASSERT_TRUE(waitForRoute(PurchaseOrderSendToEmailDialog::routeName));
@@ -369,9 +437,11 @@ TEST_F(PurchaseOrderMoreMenuTest, TheOrderEmailStartsWithTheSuppliersAddressAndC
     auto *dialog = topRoute()->content()->findChild<PurchaseOrderSendToEmailDialog *>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->emailField()->text(), address);
-    devbackend::HeldAnswer held = backend.holdNext("POST", "/tenants/{t}/stores/{s}/purchase-orders/{p}/receipt");
+    devbackend::HeldAnswer held =
+        backend.holdNext("POST", "/tenants/{t}/stores/{s}/purchase-orders/{p}/receipt");
     ctrlEnter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->cubit()->state().sendEmailState.isInProgress(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialog->cubit()->state().sendEmailState.isInProgress(); }, 5000));
     tap(Qt::Key_Escape);
     settle();
     EXPECT_EQ(topRoute()->name(), PurchaseOrderSendToEmailDialog::routeName);
@@ -393,9 +463,10 @@ protected:
         registerPurchaseOrderReceivementViews();
     }
     SendReceivementToEmailDialog *openEmail(const QString &recipient) {
-        QVariantMap args{{"receivementUid", "RC-1"}, {"storeUid", backend.script().storeUid}, {"email", recipient}};
-        keep(AppViewRegistry::instance().openDialog(host->page(), SendReceivementToEmailDialog::routeName, "Create email",
-                                                    args));
+        QVariantMap args{
+            {"receivementUid", "RC-1"}, {"storeUid", backend.script().storeUid}, {"email", recipient}};
+        keep(AppViewRegistry::instance().openDialog(host->page(), SendReceivementToEmailDialog::routeName,
+                                                    "Create email", args));
         if (!waitForRoute(SendReceivementToEmailDialog::routeName)) return nullptr;
         return topRoute()->content()->findChild<SendReceivementToEmailDialog *>();
     }
@@ -429,7 +500,12 @@ TEST_F(SendReceivementToEmailTest, ThePdfChoiceTheTypedRecipientAndTheBanner) {
         EXPECT_EQ(body["includePDF"], !untick);
         EXPECT_EQ(body["attachments"], Json::array());
         EXPECT_TRUE(waitForBanner("Email was sent to goods@supplier.example"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { settle(); return !topRoute() || topRoute()->name() != SendReceivementToEmailDialog::routeName; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle();
+                return !topRoute() || topRoute()->name() != SendReceivementToEmailDialog::routeName;
+            },
+            5000));
     }
 }
 
@@ -445,7 +521,8 @@ TEST_F(SendReceivementToEmailTest, AnEmptyRecipientIsRefusedAndAFailedSendKeepsW
     form->contentField()->focusNode()->setFocus();
     typeText(input(), "Received with thanks");
     settle();
-    backend.failNext("POST", "/tenants/{t}/stores/{s}/receivements/{r}/email", 500, "ErrInternal", "Mail is down");
+    backend.failNext("POST", "/tenants/{t}/stores/{s}/receivements/{r}/email", 500, "ErrInternal",
+                     "Mail is down");
     ctrlEnter();
     ASSERT_TRUE(waitForBanner("Mail is down"));
     ASSERT_TRUE(waitForRoute(SendReceivementToEmailDialog::routeName));
@@ -458,7 +535,12 @@ TEST_F(SendReceivementToEmailTest, AnEmptyRecipientIsRefusedAndAFailedSendKeepsW
     // itself; the dialog stays for the user to decide.
     backend.dropAnswerAfterApply("POST", "/tenants/{t}/stores/{s}/receivements/{r}/email");
     ctrlEnter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return email->cubit()->state().sendEmailState.isError(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            settle();
+            return email->cubit()->state().sendEmailState.isError();
+        },
+        5000));
     settle();
     EXPECT_EQ(backend.appliedWrites("sendEmailOfReceivement"), 1);
     EXPECT_EQ(mails().size(), 2);

@@ -20,8 +20,8 @@
 
 namespace palvik {
 
-SendDocumentEmailDialog::SendDocumentEmailDialog(SendDocumentEmailCubit *cubit, SendDocumentEmailDialogArgs args,
-                                                 QWidget *parent)
+SendDocumentEmailDialog::SendDocumentEmailDialog(SendDocumentEmailCubit *cubit,
+                                                 SendDocumentEmailDialogArgs args, QWidget *parent)
     : QWidget(parent), documentCubit_(cubit), args_(std::move(args)) {
     documentCubit_->setParent(this);
     const AppLocalizations &t = AppLocalizations::current();
@@ -30,9 +30,10 @@ SendDocumentEmailDialog::SendDocumentEmailDialog(SendDocumentEmailCubit *cubit, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
 
-    form_ = new CreateEmailNotificationForm(documentCubit_->state().formData, [self](const EmailCreateFormData &data) {
-        if (self) self->documentCubit_->onFormDataChanged(data);
-    });
+    form_ = new CreateEmailNotificationForm(documentCubit_->state().formData,
+                                            [self](const EmailCreateFormData &data) {
+                                                if (self) self->documentCubit_->onFormDataChanged(data);
+                                            });
     column->addWidget(form_);
 
     GlobalCheckboxListTileArgs box;
@@ -56,14 +57,16 @@ SendDocumentEmailDialog::SendDocumentEmailDialog(SendDocumentEmailCubit *cubit, 
     column->addWidget(send_, 0, Qt::AlignLeft);
 
     KeyRouter &router = KeyRouter::instance();
-    for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
+    for (const ShortcutConfig &binding :
+         {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         router.bindAction(this, binding.activator(), [self] {
             if (self) self->submit();
         });
 
-    documentCubit_->listen(this, [self](const SendDocumentEmailState &previous, const SendDocumentEmailState &now) {
-        if (self) self->follow(previous, now);
-    });
+    documentCubit_->listen(this,
+                           [self](const SendDocumentEmailState &previous, const SendDocumentEmailState &now) {
+                               if (self) self->follow(previous, now);
+                           });
 }
 
 void SendDocumentEmailDialog::submit() {
@@ -76,23 +79,26 @@ void followEmailSend(QWidget *dialog, const AsyncState<> &was, const AsyncState<
                      const std::function<QString()> &sentBanner) {
     if (was == is) return;
     if (GlobalLoadingOverlayWidget *overlay = GlobalLoadingOverlayWidget::of(dialog)) {
-        if (is.isInProgress()) overlay->show();
-        else if (was.isInProgress()) overlay->hide();
+        if (is.isInProgress())
+            overlay->show();
+        else if (was.isInProgress())
+            overlay->hide();
     }
     if (is.isComplete()) {
         GlobalBanner::showSuccessBanner(sentBanner ? sentBanner() : QString());
         if (Route *r = Route::of(dialog); r && r->isPending()) r->pop(true);
     } else if (is.isError()) {
         const QString text = is.error.value_or(QString());
-        GlobalBanner::showErrorBanner(text.isEmpty() ? AppLocalizations::current().somethingWentWrong() : text);
+        GlobalBanner::showErrorBanner(text.isEmpty() ? AppLocalizations::current().somethingWentWrong()
+                                                     : text);
     }
 }
 
-void SendDocumentEmailDialog::follow(const SendDocumentEmailState &previous, const SendDocumentEmailState &now) {
+void SendDocumentEmailDialog::follow(const SendDocumentEmailState &previous,
+                                     const SendDocumentEmailState &now) {
     if (includePdf_->value() != now.includePDF) includePdf_->setValue(now.includePDF);
-    followEmailSend(this, previous.sendEmailState, now.sendEmailState, [&] {
-        return args_.sentBanner ? args_.sentBanner(now) : QString();
-    });
+    followEmailSend(this, previous.sendEmailState, now.sendEmailState,
+                    [&] { return args_.sentBanner ? args_.sentBanner(now) : QString(); });
 }
 
 } // namespace palvik

@@ -35,7 +35,8 @@ class SendDocumentEmailDialog : public QWidget {
     Q_OBJECT
 public:
     // Takes the holder.
-    SendDocumentEmailDialog(SendDocumentEmailCubit *cubit, SendDocumentEmailDialogArgs args, QWidget *parent = nullptr);
+    SendDocumentEmailDialog(SendDocumentEmailCubit *cubit, SendDocumentEmailDialogArgs args,
+                            QWidget *parent = nullptr);
 
     CreateEmailNotificationForm *form() const { return form_; }
     GlobalCheckboxListTileWidget *includePdfBox() const { return includePdf_; }

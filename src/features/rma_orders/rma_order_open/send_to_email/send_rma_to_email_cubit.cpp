@@ -6,14 +6,14 @@
 
 namespace palvik {
 
-SendRMAToEmailCubit::SendRMAToEmailCubit(RMAOrder order, RMAOrderRepository &repository, QString recipientEmail,
-                                         QObject *parent)
-    : SendDocumentEmailCubit(EmailCreateFormData{std::move(recipientEmail), order.reason, {}, {}},
-                             [&repository, uid = order.rmaOrderUid](EmailNotificationRequest request, QString tenantUid) {
-                                 return repository.sendRMAOrderToSupplierByEmail(std::move(request), uid,
-                                                                                 std::move(tenantUid));
-                             },
-                             parent),
+SendRMAToEmailCubit::SendRMAToEmailCubit(RMAOrder order, RMAOrderRepository &repository,
+                                         QString recipientEmail, QObject *parent)
+    : SendDocumentEmailCubit(
+          EmailCreateFormData{std::move(recipientEmail), order.reason, {}, {}},
+          [&repository, uid = order.rmaOrderUid](EmailNotificationRequest request, QString tenantUid) {
+              return repository.sendRMAOrderToSupplierByEmail(std::move(request), uid, std::move(tenantUid));
+          },
+          parent),
       order_(std::move(order)) {}
 
 } // namespace palvik

@@ -17,7 +17,8 @@ SendDocumentEmailDialogArgs rmaEmailArgs(const RMAOrder &order) {
     SendDocumentEmailDialogArgs args;
     args.includePdfLabel = AppLocalizations::current().rmaOrderSendEmailToSupplierIncludePDFCheckboxLabel();
     args.sentBanner = [number = order.rmaNumber](const SendDocumentEmailState &s) {
-        return AppLocalizations::current().rmaOrderEmailSentSuccessBannerText(number, s.formData.recipientEmail);
+        return AppLocalizations::current().rmaOrderEmailSentSuccessBannerText(number,
+                                                                              s.formData.recipientEmail);
     };
     args.namePrefix = QStringLiteral("rmaEmail");
     return args;
@@ -38,7 +39,8 @@ QCoro::Task<> SendRMAToEmailDialog::open(QWidget *from, RMAOrder order, QString 
     GlobalDialogArgs frame;
     frame.title = AppLocalizations::current().createEmail();
     frame.child = new SendRMAToEmailDialog(cubit);
-    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)), QString::fromLatin1(routeName));
+    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)),
+                                      QString::fromLatin1(routeName));
 }
 
 } // namespace palvik

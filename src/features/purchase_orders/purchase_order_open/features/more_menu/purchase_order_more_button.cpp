@@ -69,7 +69,8 @@ QWidget *statusStepBody(const QString &verb, const QString &purchaseNumber, cons
 PurchaseOrderMoreButton::PurchaseOrderMoreButton(PurchaseOrderOpenCubit *cubit, QWidget *parent)
     : GlobalButtonOptions({.direction = PopoverDirection::right}, parent), cubit_(cubit) {
     setObjectName(QStringLiteral("purchaseOrderMoreButton"));
-    cubit_->listen(this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
+    cubit_->listen(this,
+                   [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
     refresh();
 }
 
@@ -99,36 +100,47 @@ QList<GlobalButtonOptionsItem> PurchaseOrderMoreButton::entries(const PurchaseOr
     const bool notComplete = s.purchaseOrderIsNotComplete();
     QList<GlobalButtonOptionsItem> out;
     if (notComplete)
-        out << GlobalButtonOptionsItem{t.discount(), [self] {
-                                           if (self) startUnawaited(DiscountDialog::open(self, self->cubit_), self);
-                                       }, false, false, percentIcon};
-    out << GlobalButtonOptionsItem{t.sendToEmail(), run(&PurchaseOrderMoreButton::openEmail), false, false, emailIcon};
-    out << GlobalButtonOptionsItem{t.printPdf(), call(&PurchaseOrderOpenCubit::onPrintOrderAsPdf), false, false,
-                                   Icons::print};
-    out << GlobalButtonOptionsItem{t.downloadPdf(), call(&PurchaseOrderOpenCubit::onDownloadOrderAsPdf), false, false,
-                                   downloadIcon};
-    out << GlobalButtonOptionsItem{t.messageHistory(), run(&PurchaseOrderMoreButton::openMessageHistory), false,
-                                   false, outboxIcon};
-    out << GlobalButtonOptionsItem{t.addresses(), [self] {
-                                       if (self) startUnawaited(PurchaseOrderAddressDialog::open(self, self->cubit_), self);
-                                   }, false, false, locationIcon};
+        out << GlobalButtonOptionsItem{t.discount(),
+                                       [self] {
+                                           if (self)
+                                               startUnawaited(DiscountDialog::open(self, self->cubit_), self);
+                                       },
+                                       false, false, percentIcon};
+    out << GlobalButtonOptionsItem{t.sendToEmail(), run(&PurchaseOrderMoreButton::openEmail), false, false,
+                                   emailIcon};
+    out << GlobalButtonOptionsItem{t.printPdf(), call(&PurchaseOrderOpenCubit::onPrintOrderAsPdf), false,
+                                   false, Icons::print};
+    out << GlobalButtonOptionsItem{t.downloadPdf(), call(&PurchaseOrderOpenCubit::onDownloadOrderAsPdf),
+                                   false, false, downloadIcon};
+    out << GlobalButtonOptionsItem{t.messageHistory(), run(&PurchaseOrderMoreButton::openMessageHistory),
+                                   false, false, outboxIcon};
+    out << GlobalButtonOptionsItem{t.addresses(),
+                                   [self] {
+                                       if (self)
+                                           startUnawaited(
+                                               PurchaseOrderAddressDialog::open(self, self->cubit_), self);
+                                   },
+                                   false, false, locationIcon};
     if (notComplete)
         out << GlobalButtonOptionsItem{t.purchaseOrderReservationsAllowedAfterButton(),
-                                       run(&PurchaseOrderMoreButton::changeReserveAfter), false, po.hasReservations(),
-                                       eventBusyIcon};
+                                       run(&PurchaseOrderMoreButton::changeReserveAfter), false,
+                                       po.hasReservations(), eventBusyIcon};
     if (s.canPrintProductLabels())
-        out << GlobalButtonOptionsItem{t.printLabels(), run(&PurchaseOrderMoreButton::openLabelPrint), false, false,
-                                       Icons::print};
+        out << GlobalButtonOptionsItem{t.printLabels(), run(&PurchaseOrderMoreButton::openLabelPrint), false,
+                                       false, Icons::print};
     if (s.canCreateRMA())
-        out << GlobalButtonOptionsItem{t.createRmaButtonLabel(), run(&PurchaseOrderMoreButton::createRma), false, false,
-                                       returnIcon};
+        out << GlobalButtonOptionsItem{t.createRmaButtonLabel(), run(&PurchaseOrderMoreButton::createRma),
+                                       false, false, returnIcon};
     if (s.canCompletePurchaseOrder())
-        out << GlobalButtonOptionsItem{t.complete(), run(&PurchaseOrderMoreButton::complete), false, false, Icons::check};
+        out << GlobalButtonOptionsItem{t.complete(), run(&PurchaseOrderMoreButton::complete), false, false,
+                                       Icons::check};
     if (s.canArchivePurchaseOrder())
-        out << GlobalButtonOptionsItem{t.archive(), run(&PurchaseOrderMoreButton::archive), false, false, archiveIcon};
+        out << GlobalButtonOptionsItem{t.archive(), run(&PurchaseOrderMoreButton::archive), false, false,
+                                       archiveIcon};
     if (s.canSetPurchaseOrderToInTransit())
         out << GlobalButtonOptionsItem{t.setTo(t.purchaseOrderStatusInTransit()),
-                                       call(&PurchaseOrderOpenCubit::onSetToInTransit), false, false, lorryIcon};
+                                       call(&PurchaseOrderOpenCubit::onSetToInTransit), false, false,
+                                       lorryIcon};
     if (s.canSetPurchaseOrderToPartiallyReceived())
         out << GlobalButtonOptionsItem{t.setTo(t.purchaseOrderStatusPartiallyReceived()),
                                        call(&PurchaseOrderOpenCubit::onSetToPartiallyReceived), false, false,
@@ -162,7 +174,8 @@ QCoro::Task<> PurchaseOrderMoreButton::changeReserveAfter() {
     const QString uid = po->purchaseOrderUid;
     QPointer<PurchaseOrderMoreButton> self(this);
     std::optional<DateTime> current = po->reserveAfter;
-    const std::optional<DateTime> date = co_await ChangeReserveAfterDateDialog::open(this, std::move(current));
+    const std::optional<DateTime> date =
+        co_await ChangeReserveAfterDateDialog::open(this, std::move(current));
     if (!self || !date) co_return;
     const std::optional<PurchaseOrder> &now = self->cubit_->state().purchaseOrder.data;
     if (!now || now->purchaseOrderUid != uid) co_return;
@@ -183,7 +196,8 @@ QCoro::Task<> PurchaseOrderMoreButton::createRma() {
     PurchaseOrder order = *po;
     QPointer<PurchaseOrderMoreButton> self(this);
     QList<ProductQuantityDetails> received = order.getReceivedProductQuantityDetails();
-    std::optional<QList<ProductQuantityDetails>> products = co_await SelectProductsDialog::open(this, std::move(received));
+    std::optional<QList<ProductQuantityDetails>> products =
+        co_await SelectProductsDialog::open(this, std::move(received));
     if (!self || !products) co_return;
     CreateRmaOrderDialogArgs args;
     args.purchaseOrder = std::move(order);
@@ -204,7 +218,8 @@ QCoro::Task<bool> PurchaseOrderMoreButton::confirmed(GlobalConfirmDialogType typ
     const std::optional<bool> yes = co_await GlobalConfirmDialog::open(this, type, std::move(args));
     if (!self || yes != true) co_return false;
     const PurchaseOrderOpenState &now = self->cubit_->state();
-    co_return now.purchaseOrder.data && now.purchaseOrder.data->purchaseOrderUid == uid && (now.*stillAllowed)();
+    co_return now.purchaseOrder.data &&now.purchaseOrder.data->purchaseOrderUid == uid &&
+        (now.*stillAllowed)();
 }
 
 QCoro::Task<> PurchaseOrderMoreButton::complete() {
@@ -213,8 +228,8 @@ QCoro::Task<> PurchaseOrderMoreButton::complete() {
     QWidget *body = statusStepBody(t.complete(), cubit_->state().purchaseOrder.value().purchaseNumber,
                                    t.purchaseOrderCompleteConfirmationDialogWarningText());
     QPointer<PurchaseOrderMoreButton> self(this);
-    const bool yes =
-        co_await confirmed(GlobalConfirmDialogType::complete, body, &PurchaseOrderOpenState::canCompletePurchaseOrder);
+    const bool yes = co_await confirmed(GlobalConfirmDialogType::complete, body,
+                                        &PurchaseOrderOpenState::canCompletePurchaseOrder);
     if (self && yes) co_await self->cubit_->onSetAsReceived(false);
 }
 
@@ -224,8 +239,8 @@ QCoro::Task<> PurchaseOrderMoreButton::archive() {
     QWidget *body = statusStepBody(t.archive(), cubit_->state().purchaseOrder.value().purchaseNumber,
                                    t.purchaseOrderArchiveConfirmationDialogWarningText());
     QPointer<PurchaseOrderMoreButton> self(this);
-    const bool yes =
-        co_await confirmed(GlobalConfirmDialogType::archive, body, &PurchaseOrderOpenState::canArchivePurchaseOrder);
+    const bool yes = co_await confirmed(GlobalConfirmDialogType::archive, body,
+                                        &PurchaseOrderOpenState::canArchivePurchaseOrder);
     if (self && yes) co_await self->cubit_->onArchive();
 }
 
@@ -237,8 +252,8 @@ QCoro::Task<> PurchaseOrderMoreButton::deleteOrder() {
                << SimpleRichTextX::semiBold(cubit_->state().purchaseOrder.value().purchaseNumber);
     QPointer<PurchaseOrderMoreButton> self(this);
     QWidget *body = richLine(text, "purchaseOrderConfirmText");
-    const bool yes =
-        co_await confirmed(GlobalConfirmDialogType::delete_, body, &PurchaseOrderOpenState::canDeletePurchaseOrder);
+    const bool yes = co_await confirmed(GlobalConfirmDialogType::delete_, body,
+                                        &PurchaseOrderOpenState::canDeletePurchaseOrder);
     if (self && yes) co_await self->cubit_->onDelete();
 }
 

@@ -27,7 +27,8 @@ PurchaseOrderNoteButton::PurchaseOrderNoteButton(PurchaseOrderOpenCubit *cubit, 
                             parent),
       cubit_(cubit) {
     setObjectName(QStringLiteral("purchaseOrderNoteButton"));
-    cubit_->listen(this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
+    cubit_->listen(this,
+                   [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
 }
 
 void PurchaseOrderNoteButton::refresh() {
@@ -43,7 +44,8 @@ QCoro::Task<> PurchaseOrderNoteButton::editNote() {
     args.initialValue = po->note;
     QPointer<PurchaseOrderNoteButton> self(this);
     QString title = AppLocalizations::current().note();
-    const std::optional<TextareaDialogResult> result = co_await GlobalTextareaDialog::open(this, std::move(title), std::move(args));
+    const std::optional<TextareaDialogResult> result =
+        co_await GlobalTextareaDialog::open(this, std::move(title), std::move(args));
     if (!self || !result || !result->hasChanged) co_return;
     // The dialog may since hold another purchase order (or none).
     const std::optional<PurchaseOrder> &now = self->cubit_->state().purchaseOrder.data;

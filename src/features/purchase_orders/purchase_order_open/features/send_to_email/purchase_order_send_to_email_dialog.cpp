@@ -56,7 +56,8 @@ PurchaseOrderSendToEmailDialog::PurchaseOrderSendToEmailDialog(SendToEmailCubit 
     row->addWidget(send_, 0, Qt::AlignTop);
 
     KeyRouter &router = KeyRouter::instance();
-    for (const ShortcutConfig &binding : {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
+    for (const ShortcutConfig &binding :
+         {ShortcutsHelper::defined().submit, ShortcutsHelper::defined().submitNumpad})
         router.bindAction(this, binding.activator(), [self] {
             if (self) self->submit();
         });
@@ -75,7 +76,7 @@ void PurchaseOrderSendToEmailDialog::submit() {
 void PurchaseOrderSendToEmailDialog::follow(const SendToEmailState &previous, const SendToEmailState &now) {
     followEmailSend(this, previous.sendEmailState, now.sendEmailState, [&] {
         return AppLocalizations::current().purchaseOrderWasSentToEmail(cubit_->purchaseOrder().purchaseNumber,
-                                                                        now.email.value_or(QString()));
+                                                                       now.email.value_or(QString()));
     });
 }
 
@@ -88,7 +89,8 @@ QCoro::Task<> PurchaseOrderSendToEmailDialog::open(QWidget *from, std::optional<
     GlobalDialogArgs frame;
     frame.title = AppLocalizations::current().sendToEmail();
     frame.child = new PurchaseOrderSendToEmailDialog(cubit);
-    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)), QString::fromLatin1(routeName));
+    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)),
+                                      QString::fromLatin1(routeName));
 }
 
 } // namespace palvik

@@ -7,15 +7,15 @@
 namespace palvik {
 
 SendReceivementToEmailCubit::SendReceivementToEmailCubit(Receivement receivement, QString storeUid,
-                                                         ReceivementRepository &repository, QString recipientEmail,
-                                                         QObject *parent)
-    : SendDocumentEmailCubit(EmailCreateFormData{std::move(recipientEmail), {}, {}, {}},
-                             [&repository, uid = receivement.receivementUid, store = storeUid](
-                                 EmailNotificationRequest request, QString tenantUid) {
-                                 return repository.sendReceivementToEmail(std::move(request), uid, store,
-                                                                          std::move(tenantUid));
-                             },
-                             parent),
+                                                         ReceivementRepository &repository,
+                                                         QString recipientEmail, QObject *parent)
+    : SendDocumentEmailCubit(
+          EmailCreateFormData{std::move(recipientEmail), {}, {}, {}},
+          [&repository, uid = receivement.receivementUid, store = storeUid](EmailNotificationRequest request,
+                                                                            QString tenantUid) {
+              return repository.sendReceivementToEmail(std::move(request), uid, store, std::move(tenantUid));
+          },
+          parent),
       receivement_(std::move(receivement)), storeUid_(std::move(storeUid)) {}
 
 } // namespace palvik

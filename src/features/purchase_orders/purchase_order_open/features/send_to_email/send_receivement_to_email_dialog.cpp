@@ -28,7 +28,8 @@ SendDocumentEmailDialogArgs receivementEmailArgs() {
 
 } // namespace
 
-SendReceivementToEmailDialog::SendReceivementToEmailDialog(SendReceivementToEmailCubit *cubit, QWidget *parent)
+SendReceivementToEmailDialog::SendReceivementToEmailDialog(SendReceivementToEmailCubit *cubit,
+                                                           QWidget *parent)
     : SendDocumentEmailDialog(cubit, receivementEmailArgs(), parent), cubit_(cubit) {
     setObjectName(QString::fromLatin1(routeName));
 }
@@ -43,7 +44,8 @@ QCoro::Task<> SendReceivementToEmailDialog::open(QWidget *from, Receivement rece
     GlobalDialogArgs frame;
     frame.title = AppLocalizations::current().createEmail();
     frame.child = new SendReceivementToEmailDialog(cubit);
-    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)), QString::fromLatin1(routeName));
+    co_await GlobalDialog::open<bool>(from, new GlobalDialog(std::move(frame)),
+                                      QString::fromLatin1(routeName));
 }
 
 void SendReceivementToEmailDialog::registerView() {

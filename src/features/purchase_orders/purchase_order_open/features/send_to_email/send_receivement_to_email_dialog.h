@@ -23,7 +23,8 @@ public:
 
     // Completes when the dialog closed. storeUid: the purchase order's store; recipientEmail:
     // the supplier's address, empty when it has none.
-    static QCoro::Task<> open(QWidget *from, Receivement receivement, QString storeUid, QString recipientEmail);
+    static QCoro::Task<> open(QWidget *from, Receivement receivement, QString storeUid,
+                              QString recipientEmail);
     // Opens it for the registry's arguments "receivementUid", "storeUid" and "email".
     static void registerView();
 

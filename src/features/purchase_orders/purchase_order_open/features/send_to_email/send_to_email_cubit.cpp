@@ -32,8 +32,8 @@ QCoro::Task<> SendToEmailCubit::onSendEmail() {
         QString email = sending.email.value_or(QString());
         QString purchaseOrderUid = purchaseOrder_.purchaseOrderUid;
         QString storeUid = purchaseOrder_.storeUid;
-        co_await repository_.sendPurchaseOrderEmail(std::move(email), std::move(purchaseOrderUid), std::move(storeUid),
-                                                    std::move(tenantUid));
+        co_await repository_.sendPurchaseOrderEmail(std::move(email), std::move(purchaseOrderUid),
+                                                    std::move(storeUid), std::move(tenantUid));
     } catch (...) {
         failure = exceptionMessage(std::current_exception());
     }

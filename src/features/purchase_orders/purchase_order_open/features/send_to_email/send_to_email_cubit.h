@@ -29,8 +29,8 @@ struct SendToEmailState {
 
 class SendToEmailCubit final : public Cubit<SendToEmailState> {
 public:
-    SendToEmailCubit(PurchaseOrder purchaseOrder, PurchaseRepository &repository, std::optional<QString> email,
-                     QObject *parent = nullptr);
+    SendToEmailCubit(PurchaseOrder purchaseOrder, PurchaseRepository &repository,
+                     std::optional<QString> email, QObject *parent = nullptr);
 
     const PurchaseOrder &purchaseOrder() const { return purchaseOrder_; }
 
