@@ -35,6 +35,8 @@ public:
                               bool leftAligned);
 
     const QList<GlobalButtonOptionsItem> &items() const { return items_; }
+    // The entries the next press shows (an open popover keeps those it was opened with).
+    void setItems(QList<GlobalButtonOptionsItem> items) { items_ = std::move(items); }
 
 private:
     QList<GlobalButtonOptionsItem> items_;

@@ -17,6 +17,7 @@
 #include "core/ui/table/global_table_row_widget.h"
 #include "data/models/auth/tenant_user.h"
 #include "features/purchase_orders/purchase_order_open/cubit/purchase_order_open_cubit.h"
+#include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_note_button.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_active_continue_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_body_widget.h"
@@ -49,7 +50,7 @@ class PurchaseOrderDialogTest : public ReceivementScreensFixture {
 protected:
     void SetUp() override {
         ReceivementScreensFixture::SetUp();
-        signIn(TenantRoleENUM::access);
+        signInWithRole(TenantRoleENUM::access);
     }
     void TearDown() override {
         for (Route *r : host->routes()) r->dismiss();
@@ -59,16 +60,6 @@ protected:
         ReceivementScreensFixture::TearDown();
     }
 
-    void signIn(TenantRoleENUM role) {
-        auto tenantUser = std::make_shared<TenantUser>();
-        tenantUser->role = role;
-        TeskalUser user;
-        user.userName = QStringLiteral("seller");
-        user.tenantUid = backend.script().tenantUid;
-        user.storeUid = backend.script().storeUid;
-        user.tenantUser = tenantUser;
-        UserManager::instance().setUser(user);
-    }
     // Opens the dialog; waits for the view when one is given.
     PurchaseOrderDialog *open(const QString &uid, std::optional<View> view = std::nullopt) {
         backend.server().clearRequests();
@@ -294,7 +285,8 @@ TEST_F(PurchaseOrderDialogTest, ArrowDownLeavesTheActionRowOnlyForLinesAndTheDet
     keyTap(input(), Qt::Key_Up);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), dialog->focusManager()->mainActionWidget());
-    EXPECT_EQ(QApplication::focusWidget(), actions()->reservationsButton());
+    // The finished body's main action is the note button, the first of the row.
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<PurchaseOrderNoteButton *>());
 
     // Ctrl+D toggles the details.
     auto hintText = [&] { return body()->detailsHint()->description(); };
@@ -388,7 +380,7 @@ TEST_F(PurchaseOrderDialogTest, DeletingTheLastLineFocusesTheMainActionAndAddedL
 }
 
 TEST_F(PurchaseOrderDialogTest, PurchasePriceQuestionStrikesTheOldPriceAndWritesOnlyOnConfirm) {
-    signIn(TenantRoleENUM::admin);
+    signInWithRole(TenantRoleENUM::admin);
     setStatus(ApiStatus::sentToSupplier);
     api::PurchaseOrderItemResponseSchema &line = addPoLine("A", "Kettle", 500);
     line.productUid = backend.tenant().products[0].record.productUid;

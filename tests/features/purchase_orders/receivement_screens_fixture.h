@@ -6,6 +6,7 @@
 #include "api/gen/purchase_order_response_schema.h"
 #include "api/gen/transaction_template_response_schema.h"
 #include "core/ui/items_action/items_action_services.h"
+#include "data/models/auth/tenant_user.h"
 #include "features/orders/order_lines_fixture.h"
 #include "features/purchase_orders/receivement/notify/purchase_order_receivement_notify_customers_cubit.h"
 
@@ -77,6 +78,17 @@ protected:
                 line.reservations << api::OrderItemReservationSchema{r.orderUid, r.orderItemUid, r.orderNumber,
                                                                      r.quantity, api::SalesReservationTypeENUM::purchaseorder};
         return r;
+    }
+    // A user of the device's store with that tenant role signed in.
+    void signInWithRole(TenantRoleENUM role) {
+        auto tenantUser = std::make_shared<TenantUser>();
+        tenantUser->role = role;
+        TeskalUser user;
+        user.userName = QStringLiteral("seller");
+        user.tenantUid = backend.script().tenantUid;
+        user.storeUid = backend.script().storeUid;
+        user.tenantUser = tenantUser;
+        UserManager::instance().setUser(user);
     }
     void setSmsExtension(bool on) {
         DeviceInfo info = manager->deviceInfo();

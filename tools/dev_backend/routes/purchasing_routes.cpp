@@ -9,6 +9,7 @@
 #include "api/gen/inter_store_purchase_search_schema.h"
 #include "api/gen/order_items_reservation_update_schema.h"
 #include "api/gen/purchase_order_create_schema.h"
+#include "api/gen/email_notification_request_schema.h"
 #include "api/gen/purchase_order_email_notification_request_schema.h"
 #include "api/gen/purchase_order_item_create_schema.h"
 #include "api/gen/purchase_order_item_update_schema.h"
@@ -604,6 +605,7 @@ void seedAddProductDemo(DemoTenant &tenant) {
 void addPurchaseSearchAndRequestRoutes(DevBackend &backend);
 void addInterStorePurchaseRoutes(DevBackend &backend);
 void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend);
+void addReceivementEmailRoute(DevBackend &backend);
 
 void addPurchasingRoutes(DevBackend &backend) {
     DemoTenant &tenant = backend.tenant();
@@ -614,6 +616,7 @@ void addPurchasingRoutes(DevBackend &backend) {
     addPurchaseSearchAndRequestRoutes(backend);
     addInterStorePurchaseRoutes(backend);
     addPurchaseOrderCreationAndSupplierRoutes(backend);
+    addReceivementEmailRoute(backend);
     const auto by = [&backend] { return backend.script().userDisplayName; };
 
     // The suppliers whose name holds the text (letter case ignored), by name when asked, a page at a time.
@@ -1396,6 +1399,18 @@ void addPurchaseOrderCreationAndSupplierRoutes(DevBackend &backend) {
             po.lastModifiedBy = by();
             tenant.purchaseOrders << po;
             return ok(po, 201);
+        });
+}
+
+// The e-mail about a goods receipt of the store: every recipient must be an address; the mail
+// itself goes nowhere (tests read what was asked from the recorded requests).
+void addReceivementEmailRoute(DevBackend &backend) {
+    DemoTenant &tenant = backend.tenant();
+    backend.serve<api::EmailNotificationRequestSchema>(
+        "sendEmailOfReceivement", [&tenant](const Call &call, const api::EmailNotificationRequestSchema &body) {
+            if (!receivementOf(tenant, call)) return noReceivement();
+            if (auto refused = refusedRecipients(body.recepients.value_or(QList<QString>()))) return *refused;
+            return BackendAnswer{204, {}};
         });
 }
 

@@ -155,10 +155,7 @@ void addRmaEmailRoute(DevBackend &backend) {
     backend.serve<api::EmailNotificationRequestSchema>(
         "sendRMAOrderToSupplierByEmail", [&tenant](const Call &call, const api::EmailNotificationRequestSchema &body) {
             if (!rmaOrderOf(tenant, call)) return noRmaOrder();
-            const QList<QString> recipients = body.recepients.value_or(QList<QString>());
-            if (recipients.isEmpty()) return badRequest(QStringLiteral("No recipient"));
-            for (const QString &to : recipients)
-                if (!to.contains(u'@')) return badRequest(QStringLiteral("Not an e-mail address: ") + to);
+            if (auto refused = refusedRecipients(body.recepients.value_or(QList<QString>()))) return *refused;
             return BackendAnswer{204, {}};
         });
 }

@@ -56,6 +56,13 @@ BackendAnswer badRequest(const QString &message) {
     return BackendAnswer::error(400, QStringLiteral("ErrBadRequest"), message);
 }
 
+std::optional<BackendAnswer> refusedRecipients(const QList<QString> &recipients) {
+    if (recipients.isEmpty()) return badRequest(QStringLiteral("No recipient"));
+    for (const QString &to : recipients)
+        if (!to.contains(u'@')) return badRequest(QStringLiteral("Not an e-mail address: ") + to);
+    return std::nullopt;
+}
+
 QByteArray onePagePdf(const QString &title, const QStringList &lines) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -32,6 +32,8 @@ BackendAnswer notFound(const QString &code, const QString &message);
 // A real one-page PDF with the title and one text line after another.
 QByteArray onePagePdf(const QString &title, const QStringList &lines);
 BackendAnswer badRequest(const QString &message);
+// The refusal of an e-mail's recipients: none at all, or one that is not an address.
+std::optional<BackendAnswer> refusedRecipients(const QList<QString> &recipients);
 
 // The "fromDateTime" and "toDateTime" of a request's body as the wall-clock times they name,
 // whether marked as UTC or not, with their texts as sent.

@@ -17,6 +17,8 @@
 #include "core/ui/route_host.h"
 #include "features/purchase_orders/purchase_order_open/cubit/purchase_order_open_cubit.h"
 #include "features/purchase_orders/purchase_order_open/features/freight/freight_cost_dialog.h"
+#include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_more_button.h"
+#include "features/purchase_orders/purchase_order_open/features/more_menu/purchase_order_note_button.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog_info_row_widget.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_focus_manager.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_open_cubit_listener.h"
@@ -199,6 +201,8 @@ GeneralPurchaseOrderActionsWidget::GeneralPurchaseOrderActionsWidget(PurchaseOrd
     moreSlot_ = slot("moreButtonSlot");
     layout->addStretch(1);
     primarySlot_ = slot("primaryActionSlot");
+    put(noteSlot_, new PurchaseOrderNoteButton(cubit_));
+    put(moreSlot_, new PurchaseOrderMoreButton(cubit_));
     put(confirmationSlot_, new DeliveryConfirmationButton(cubit_));
     confirmationSlot_->hide();
     cubit_->listen(this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &) { refresh(); });
@@ -280,7 +284,7 @@ void GeneralPurchaseOrderActionsWidget::refresh() {
     if (changed) attachNoteNode();
 }
 
-// Until the note button is in its slot, the row's first button takes the note's node.
+// The row's first shown button (the note button) takes the note's node.
 void GeneralPurchaseOrderActionsWidget::attachNoteNode() {
     if (!args_.noteFocusNode) return;
     QWidget *first = nullptr;

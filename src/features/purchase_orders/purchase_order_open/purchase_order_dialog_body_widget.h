@@ -93,7 +93,7 @@ public:
     GlobalButtonBody *freightButton() const { return freight_; }
     GlobalButtonBody *reservationsButton() const { return reservations_; }
     GlobalButtonBody *primaryButton() const { return primary_; }
-    // Where the note, delivery confirmation and more buttons go.
+    // The note, delivery confirmation and more buttons.
     QWidget *noteSlot() const { return noteSlot_; }
     QWidget *deliveryConfirmationSlot() const { return confirmationSlot_; }
     QWidget *moreSlot() const { return moreSlot_; }

@@ -22,6 +22,7 @@
 #include "core/ui/items_action/global_items_action_dialog.h"
 #include "core/ui/items_action/global_items_action_dialog_top_widget.h"
 #include "data/repository/repositories.h"
+#include "features/purchase_orders/purchase_order_open/features/send_to_email/send_receivement_to_email_dialog.h"
 #include "features/purchase_orders/receivement/notify/purchase_order_receivement_notify_customers_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_cubit.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_table.h"
@@ -283,6 +284,7 @@ PurchaseOrderReceivementDialog::open(QWidget *from, std::optional<QString> exist
 }
 
 void registerPurchaseOrderReceivementViews() {
+    SendReceivementToEmailDialog::registerView();
     AppViewRegistry::instance().registerDialog(
         QString::fromLatin1(PurchaseOrderReceivementDialog::routeName), [](QWidget *from, QVariantMap args) -> QCoro::Task<> {
             PurchaseOrder purchaseOrder;

@@ -15,9 +15,11 @@ namespace {
 
 using Status = PurchaseOrderStatusENUM;
 
+// The device manager that start-up installed (the one the currency code is read from too).
 bool deviceHasProductLabelPrinter() {
+    auto *installed = dynamic_cast<DeviceManager *>(DeviceContext::current());
     try {
-        return DeviceManager::instance().deviceInfo().hasProductLabelPrinter();
+        return (installed ? *installed : DeviceManager::instance()).deviceInfo().hasProductLabelPrinter();
     } catch (...) {
         return false;
     }

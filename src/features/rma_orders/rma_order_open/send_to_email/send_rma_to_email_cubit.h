@@ -2,32 +2,16 @@
 // choice of the order's PDF as an attachment, and the send.
 #pragma once
 
-#include "core/async_data.h"
-#include "core/cubit.h"
 #include "data/models/rma/rma_order.h"
-#include "features/notifications/create_email/email_create_form_data.h"
-
-#include <qcoro/qcorotask.h>
+#include "features/notifications/create_email/send_document_email_cubit.h"
 
 namespace palvik {
 
 class RMAOrderRepository;
 
-struct SendRMAToEmailState {
-    EmailCreateFormData formData;
-    bool includePDF = true;
-    // One-shot: back to idle on every other change.
-    AsyncState<> sendEmailState;
+using SendRMAToEmailState = SendDocumentEmailState;
 
-    SendRMAToEmailState next() const {
-        SendRMAToEmailState n = *this;
-        n.sendEmailState = {};
-        return n;
-    }
-    bool operator==(const SendRMAToEmailState &) const = default;
-};
-
-class SendRMAToEmailCubit final : public Cubit<SendRMAToEmailState> {
+class SendRMAToEmailCubit final : public SendDocumentEmailCubit {
 public:
     // The recipient starts as the given address, the subject as the order's RMA reason.
     SendRMAToEmailCubit(RMAOrder order, RMAOrderRepository &repository, QString recipientEmail,
@@ -35,14 +19,8 @@ public:
 
     const RMAOrder &order() const { return order_; }
 
-    void onFormDataChanged(EmailCreateFormData formData);
-    void onIncludePDFToggled();
-    // Ignored while a send runs.
-    QCoro::Task<> onSendEmail();
-
 private:
     RMAOrder order_;
-    RMAOrderRepository &repository_;
 };
 
 } // namespace palvik

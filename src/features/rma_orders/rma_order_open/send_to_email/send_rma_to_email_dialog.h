@@ -3,21 +3,17 @@
 #pragma once
 
 #include "data/models/rma/rma_order.h"
+#include "features/notifications/create_email/send_document_email_dialog.h"
 #include "features/rma_orders/rma_order_open/models/rma_order_open_data.h"
 
 #include <QString>
-#include <QWidget>
 #include <qcoro/qcorotask.h>
 
 namespace palvik {
 
-class CreateEmailNotificationForm;
-class GlobalButtonPrimary;
-class GlobalCheckboxListTileWidget;
 class SendRMAToEmailCubit;
-struct SendRMAToEmailState;
 
-class SendRMAToEmailDialog : public QWidget {
+class SendRMAToEmailDialog : public SendDocumentEmailDialog {
     Q_OBJECT
 public:
     static constexpr const char *routeName = "SendRMAToEmailDialog";
@@ -33,20 +29,9 @@ public:
     }
 
     SendRMAToEmailCubit *cubit() const { return cubit_; }
-    CreateEmailNotificationForm *form() const { return form_; }
-    GlobalCheckboxListTileWidget *includePdfBox() const { return includePdf_; }
-    GlobalButtonPrimary *sendButton() const { return send_; }
-
-    // Sends when the form is valid; shows the fields' errors otherwise.
-    void submit();
 
 private:
-    void follow(const SendRMAToEmailState &previous, const SendRMAToEmailState &now);
-
     SendRMAToEmailCubit *cubit_;
-    CreateEmailNotificationForm *form_ = nullptr;
-    GlobalCheckboxListTileWidget *includePdf_ = nullptr;
-    GlobalButtonPrimary *send_ = nullptr;
 };
 
 } // namespace palvik
