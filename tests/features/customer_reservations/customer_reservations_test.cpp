@@ -331,6 +331,7 @@ TEST_F(CustomerReservationsTest, ARetryAfterALostAnswerReservesWhatWentInAndAdds
         5000));
     settle();
     EXPECT_TRUE(dialog->headerBar()->isVisible());
+    saveScreenshot(window.get(), QStringLiteral("AddToExistingPurchaseOrderDialog_error"));
     EXPECT_EQ(backend.appliedWrites("addPurchaseOrderItem"), 2);
     // The second line was reserved on its own product's line, not on the one whose answer was lost.
     EXPECT_EQ(reservedProducts(read(po)), (QMap<QString, QString>{{"order-7402-line-2", productUid(2)}}));

@@ -20,7 +20,13 @@
 #include "features/purchase_orders/purchase_order_open/features/send_to_email/send_to_email_cubit.h"
 #include "features/purchase_orders/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchase_orders/receivement/purchase_order_receivement_dialog.h"
+#include "features/rma_orders/create_rma_order/create_rma_order_dialog.h"
+#include "features/rma_orders/create_rma_order/create_rma_order_cubit.h"
+#include "features/rma_orders/rma_order_open/rma_order_open_dialog.h"
+#include "support/drop_down_rows.h"
+#include "core/ui/global_drop_down_button_widget.h"
 #include "receivement_screens_fixture.h"
+#include "support/screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +261,7 @@ TEST_F(PurchaseOrderMoreMenuTest, TheNoteIsWrittenOnlyWhenChangedAndClearingItSe
         auto *dialog = qobject_cast<GlobalTextareaDialog *>(topRoute()->content());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->field()->text(), cubit().state().purchaseOrder.data->note);
+        if (&step == &steps[0]) saveScreenshot(window.get(), QStringLiteral("PurchaseOrderNoteDialog"));
         ASSERT_TRUE(dialog->field()->textEdit());
         dialog->field()->textEdit()->setFocus();
         dialog->field()->textEdit()->selectAll();
@@ -365,6 +372,7 @@ TEST_F(PurchaseOrderMoreMenuTest, TheButtonOpensTheEntriesWithTheFirstFocused) {
     auto *focused = qobject_cast<GlobalButtonBody *>(QApplication::focusWidget());
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->label(), QStringLiteral("Discount"));
+    saveScreenshot(window.get(), QStringLiteral("PurchaseOrderMoreMenu"));
     EXPECT_GE(focused->mapToGlobal(QPoint()).x(), button->mapToGlobal(QPoint(button->width(), 0)).x());
 }
 
@@ -386,6 +394,52 @@ TEST_F(PurchaseOrderMoreMenuTest, CancellingTheProductChoiceOfCreateRmaOpensNoth
     settle();
     EXPECT_EQ(topRoute()->name(), PurchaseOrderDialog::routeName);
     EXPECT_TRUE(sent("POST", "/rma-orders").isEmpty());
+}
+
+// Return to supplier: both received goods chosen and the creation confirmed open the new RMA
+// order on its uid.
+TEST_F(PurchaseOrderMoreMenuTest, CreateRmaWithTheReceivedGoodsOpensTheNewRmaOrder) {
+    demoPo().status = ApiStatus::partiallyReceived;
+    for (const QString uid : {QStringLiteral("A"), QStringLiteral("B")}) {
+        receivedLine(uid, 500, 200);
+        // Goods of the catalogue, which an RMA line needs.
+        demoPo().items.last().productUid = backend.tenant().products.at(demoPo().items.size()).record.productUid;
+    }
+    ASSERT_TRUE(openOrder());
+    ASSERT_TRUE(press("Create RMA"));
+    ASSERT_TRUE(waitForRoute("SelectProductsDialog"));
+    settle();
+    keyTap(input(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(waitForRoute(CreateRMAOrderDialog::routeName));
+    const auto creation = [&]() -> CreateRMAOrderDialog * {
+        Route *r = topRoute();
+        if (!r || !r->content()) return nullptr;
+        if (auto *d = qobject_cast<CreateRMAOrderDialog *>(r->content())) return d;
+        return r->content()->findChild<CreateRMAOrderDialog *>();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return creation() && creation()->reasonDropDown(); }, 5000));
+    settle();
+    CreateRMAOrderDialog *create = creation();
+    ASSERT_TRUE(create->cubit()->state().purchaseOrder.has_value());
+    ASSERT_TRUE(create->cubit()->state().products.has_value());
+    EXPECT_EQ(create->cubit()->state().products->size(), 2);
+    ASSERT_TRUE(chooseDropDownRow(static_cast<GlobalDropDownButtonCore *>(create->reasonDropDown()),
+                                  QStringLiteral("Defective product")));
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return create->warehouseDropDown() != nullptr; }, 5000));
+    ASSERT_TRUE(chooseDropDownRow(static_cast<GlobalDropDownButtonCore *>(create->warehouseDropDown()),
+                                  backend.tenant().warehouses.first().name));
+    settle();
+    create->submit();
+    ASSERT_TRUE(waitForRoute(RmaOrderOpenDialog::routeName));
+    EXPECT_EQ(sent("POST", "/rma-orders").size(), 1);
+    ASSERT_FALSE(backend.tenant().rmaOrders.isEmpty());
+    const QString newUid = backend.tenant().rmaOrders.last().rmaOrderUid;
+    EXPECT_EQ(backend.tenant().rmaOrders.last().items.size(), 2);
+    // The RMA order dialog reads the new order.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent("GET", "/rma-orders/" + newUid).isEmpty(); }, 5000));
 }
 
 // --- the purchase order's e-mail
@@ -437,6 +491,7 @@ TEST_F(PurchaseOrderMoreMenuTest, TheOrderEmailStartsWithTheSuppliersAddressAndC
     auto *dialog = topRoute()->content()->findChild<PurchaseOrderSendToEmailDialog *>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->emailField()->text(), address);
+    saveScreenshot(window.get(), QStringLiteral("PurchaseOrderSendToEmailDialog"));
     devbackend::HeldAnswer held =
         backend.holdNext("POST", "/tenants/{t}/stores/{s}/purchase-orders/{p}/receipt");
     ctrlEnter();
@@ -483,6 +538,7 @@ TEST_F(SendReceivementToEmailTest, ThePdfChoiceTheTypedRecipientAndTheBanner) {
         EXPECT_EQ(form->recipientField()->text(), QStringLiteral("orders@supplier.example"));
         EXPECT_EQ(form->subjectField()->text(), QString());
         EXPECT_EQ(email->includePdfBox()->value(), std::optional<bool>(true));
+        if (!untick) saveScreenshot(window.get(), QStringLiteral("SendReceivementToEmailDialog"));
         typeInto(form->recipientField(), "goods@supplier.example");
         typeInto(form->subjectField(), "Goods receipt");
         if (untick) {

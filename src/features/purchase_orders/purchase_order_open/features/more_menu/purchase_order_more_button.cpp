@@ -218,7 +218,7 @@ QCoro::Task<bool> PurchaseOrderMoreButton::confirmed(GlobalConfirmDialogType typ
     const std::optional<bool> yes = co_await GlobalConfirmDialog::open(this, type, std::move(args));
     if (!self || yes != true) co_return false;
     const PurchaseOrderOpenState &now = self->cubit_->state();
-    co_return now.purchaseOrder.data &&now.purchaseOrder.data->purchaseOrderUid == uid &&
+    co_return now.purchaseOrder.data && now.purchaseOrder.data->purchaseOrderUid == uid &&
         (now.*stillAllowed)();
 }
 
