@@ -4,6 +4,7 @@
 #include "api/gen/health_status_response.h"
 #include "api/gen/tenant_extension_response_schema.h"
 #include "app/auth_fixture.h"
+#include "support/event_loop.h"
 #include "core/banners/banner_widget.h"
 #include "core/banners/global_banner.h"
 #include "core/network_exceptions.h"
@@ -58,7 +59,8 @@ TEST_F(AuthCubitTest, WithoutAUsableLinkOnboardingIsRequiredWithoutARequest) {
     open(Json::array());
     makeCubit();
     ASSERT_TRUE(waitForStatus(AuthStatus::onboardingRequired));
-    QTest::qWait(20);
+    // No request follows: the wait ends early on the first one.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 20));
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(cubit->state(), AuthState::of(AuthStatus::onboardingRequired));
 }
@@ -167,12 +169,13 @@ TEST_F(AuthCubitTest, DeviceTokenFailuresSignOutOnceAndTheResetEndsInOnboarding)
     ASSERT_TRUE(waitForStatus(AuthStatus::unauthenticated));
     runTask(auth.onSignedIn(validToken("access"), signedInDevice(), signedInUser()));
     deviceFlag.setValue(true); // a second failure in the same run
-    QTest::qWait(50);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return auth.state().status != AuthStatus::authenticated; }, 50));
     EXPECT_EQ(auth.state().status, AuthStatus::authenticated);
 
     statuses.clear();
     runTask(auth.onResetDevice());
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 5000));
+    runQueuedEvents();
     EXPECT_EQ(statuses, QList<AuthStatus>({AuthStatus::onboardingRequired}));
     EXPECT_FALSE(deviceFlag.value());
     EXPECT_FALSE(UserManager::instance().hasUser());
@@ -285,7 +288,7 @@ TEST_F(AuthCubitTest, LeavingWhileTheSignInWaitsEndsItWithNothingStored) {
         statuses.clear();
         server.releaseHeld();
         runTask(std::move(signIn));
-        QTest::qWait(20);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 20));
         EXPECT_EQ(statuses, QList<AuthStatus>()) << "no status after the leave";
         EXPECT_EQ(auth.state(), AuthState::of(c.status));
         EXPECT_FALSE(UserManager::instance().hasUser());
@@ -313,7 +316,7 @@ TEST_F(AuthCubitTest, ARenewalAnsweredAfterALinkSwitchWritesTheRenewedLinkOnly) 
     server.releaseHeld();
     const std::exception_ptr failure = failureOf(std::move(call));
     EXPECT_TRUE(isNetworkFailureError(failure)) << errorText(failure).toStdString();
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > 1; }, 20));
     EXPECT_EQ(requestLines(), QStringList({"POST /v2/device/token"}));
     const QList<DeviceOnboardingData> links = manager->onboardingDataList();
     ASSERT_EQ(links.size(), 2);
