@@ -65,14 +65,7 @@ protected:
 
     void SetUp() override {
         ReceivementScreensFixture::SetUp();
-        auto tenantUser = std::make_shared<TenantUser>();
-        tenantUser->role = TenantRoleENUM::access;
-        TeskalUser user;
-        user.userName = QStringLiteral("seller");
-        user.tenantUid = backend.script().tenantUid;
-        user.storeUid = backend.script().storeUid;
-        user.tenantUser = tenantUser;
-        UserManager::instance().setUser(user);
+        signInWithRole(TenantRoleENUM::access);
         PurchaseOrderActiveBodyOpeners fakes;
         fakes.addProductForm = [this](QWidget *, PurchaseOrderOpenCubit *, StoreProduct product,
                                       std::optional<PurchaseOrderItem> item) {

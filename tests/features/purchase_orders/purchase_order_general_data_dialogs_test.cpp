@@ -31,14 +31,7 @@ class PurchaseOrderGeneralDataDialogsTest : public ReceivementScreensFixture {
 protected:
     void SetUp() override {
         ReceivementScreensFixture::SetUp();
-        auto tenantUser = std::make_shared<TenantUser>();
-        tenantUser->role = TenantRoleENUM::access;
-        TeskalUser user;
-        user.userName = QStringLiteral("seller");
-        user.tenantUid = backend.script().tenantUid;
-        user.storeUid = backend.script().storeUid;
-        user.tenantUser = tenantUser;
-        UserManager::instance().setUser(user);
+        signInWithRole(TenantRoleENUM::access);
         demoPo().status = ApiStatus::new_;
     }
     void TearDown() override {
