@@ -13,6 +13,7 @@
 #include "core/ui/orders/global_order_totals_row_widget.h"
 #include "core/ui/orders/global_receipt_tasks_section_widget.h"
 #include "kit_panel.h"
+#include "support/event_loop.h"
 #include "support/screenshot.h"
 
 #include <QScrollArea>
@@ -176,6 +177,20 @@ TEST_F(OrderItemsSectionsTest, OpenModeSectionsTitlesSummariesAndHeaderAboveTheF
     EXPECT_NE(unread->sections()[1]->findChild<GlobalWorkingIndicatorWidget *>(), nullptr);
     EXPECT_EQ(unread->openDeliveryButton(1), nullptr);
     EXPECT_EQ(settledUnread->sectionTitles(), (QStringList{"Delivered from store", "To be collected"}));
+
+    // Deliveries and stock read later: the rows are made again on the loop's next pass, from the
+    // last of them; one asking before that gets them at once.
+    const QPointer<GlobalOrderItemRowWidget> first = unread->rows()[1][0];
+    const auto noStock = AsyncData<QList<ItemStockInfo>>::complete({});
+    unread->setDeliveriesAndStock(Deliveries::inProgress(), noStock);
+    unread->setDeliveriesAndStock(Deliveries::complete({shipping("d1")}), noStock);
+    runQueuedEvents();
+    EXPECT_NE(first.data(), unread->rows()[1][0]);
+    EXPECT_EQ(unread->suffixTexts()[1].left(24), "1 line | Posten - Home |");
+    EXPECT_EQ(unread->sections()[1]->findChild<GlobalWorkingIndicatorWidget *>(), nullptr);
+    // Read, and none of them groupable: every line is one group, made at once for the asker.
+    unread->setDeliveriesAndStock(Deliveries::complete({}), noStock);
+    EXPECT_EQ(unread->sectionTitles(), QStringList{"Delivered at payment"});
 }
 
 TEST_F(OrderItemsSectionsTest, PickupTitlesAndACreditedLineCountingAsDelivered) {

@@ -140,11 +140,8 @@ void PaymentOrderViewWidget::rebuildItems() {
         rebuild();
         return;
     }
-    GlobalOrderItemsSectionsWidget *fresh = buildItems(payment_->state());
-    delete layout_->replaceWidget(items_, fresh);
-    items_->hide();
-    items_->deleteLater();
-    items_ = fresh;
+    const OrderPaymentState &state = payment_->state();
+    items_->setDeliveriesAndStock(state.deliveries, state.stockInfo);
 }
 
 QCoro::Task<> PaymentOrderViewWidget::onChangeCustomer() {

@@ -121,15 +121,42 @@ GlobalOrderItemsSectionsWidget::GlobalOrderItemsSectionsWidget(GlobalOrderItemsS
     setObjectName(QStringLiteral("globalOrderItemsSections"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
-    build();
+}
+
+void GlobalOrderItemsSectionsWidget::setDeliveriesAndStock(AsyncData<QList<OrderDeliveryWithDetails>> deliveries,
+                                                           AsyncData<QList<ItemStockInfo>> stockInfo) {
+    args_.deliveries = std::move(deliveries);
+    args_.stockInfo = std::move(stockInfo);
+    built_ = false;
+    if (!isVisible() || rebuildQueued_) return;
+    rebuildQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildQueued_ = false;
+            if (!built_) build();
+        },
+        Qt::QueuedConnection);
+}
+
+const GlobalOrderItemsSectionsWidget &GlobalOrderItemsSectionsWidget::built() const {
+    if (!built_) const_cast<GlobalOrderItemsSectionsWidget *>(this)->build();
+    return *this;
 }
 
 void GlobalOrderItemsSectionsWidget::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     const GlobalOrderItemsViewMode mode = orderItemsViewModeFromAvailableWidth(event->size().width());
-    if (mode == mode_) return;
-    mode_ = mode;
-    build();
+    if (mode != mode_) {
+        mode_ = mode;
+        built_ = false;
+    }
+    if (!built_) build();
+}
+
+void GlobalOrderItemsSectionsWidget::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!built_) build();
 }
 
 QWidget *GlobalOrderItemsSectionsWidget::suffix(int index, const OrderItemGroup &group,
@@ -180,6 +207,7 @@ QWidget *GlobalOrderItemsSectionsWidget::suffix(int index, const OrderItemGroup 
 }
 
 void GlobalOrderItemsSectionsWidget::build() {
+    built_ = true;
     if (content_) {
         content_->hide();
         content_->deleteLater();
@@ -235,11 +263,11 @@ void GlobalOrderItemsSectionsWidget::build() {
 
 QStringList GlobalOrderItemsSectionsWidget::sectionTitles() const {
     QStringList out;
-    for (const GlobalSectionWidget *section : sections_)
+    for (const GlobalSectionWidget *section : sections())
         out.append(section->property("sectionTitle").toString());
     return out;
 }
 
-QStringList GlobalOrderItemsSectionsWidget::suffixTexts() const { return suffixTexts_; }
+QStringList GlobalOrderItemsSectionsWidget::suffixTexts() const { return built().suffixTexts_; }
 
 } // namespace palvik

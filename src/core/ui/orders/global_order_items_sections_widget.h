@@ -48,22 +48,31 @@ public:
     // The title bar's texts after the line count, for a delivery group with known details.
     static QStringList deliverySummary(const OrderItemGroup &group, const OrderDeliveryWithDetails &details);
 
+    // Deliveries or stock read later for the same lines. The sections are made again once, before
+    // the next paint, however many of these arrive in between.
+    void setDeliveriesAndStock(AsyncData<QList<OrderDeliveryWithDetails>> deliveries,
+                               AsyncData<QList<ItemStockInfo>> stockInfo);
+
     GlobalOrderItemsViewMode viewMode() const { return mode_; }
-    const QList<GlobalSectionWidget *> &sections() const { return sections_; }
+    const QList<GlobalSectionWidget *> &sections() const { return built().sections_; }
     QStringList sectionTitles() const;
     // The title bar's text of each section.
     QStringList suffixTexts() const;
     // The rows of each section, in order.
-    const QList<QList<GlobalOrderItemRowWidget *>> &rows() const { return rows_; }
-    GlobalListHeaderWidget *header() const { return header_; }
+    const QList<QList<GlobalOrderItemRowWidget *>> &rows() const { return built().rows_; }
+    GlobalListHeaderWidget *header() const { return built().header_; }
     // The title-bar buttons of each section (calendar, open), null where not offered.
-    QWidget *editDateButton(int section) const { return editDate_.value(section); }
-    QWidget *openDeliveryButton(int section) const { return openDelivery_.value(section); }
+    QWidget *editDateButton(int section) const { return built().editDate_.value(section); }
+    QWidget *openDeliveryButton(int section) const { return built().openDelivery_.value(section); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The rows are made when the widget first learns its width (so in the right mode, once), or
+    // when someone asks for them before that.
+    const GlobalOrderItemsSectionsWidget &built() const;
     void build();
     QWidget *suffix(int index, const OrderItemGroup &group, const std::optional<OrderDeliveryWithDetails> &details);
 
@@ -77,6 +86,7 @@ private:
     GlobalListHeaderWidget *header_ = nullptr;
     QList<QWidget *> editDate_;
     QList<QWidget *> openDelivery_;
+    bool built_ = false;
     bool rebuildQueued_ = false;
 };
 
