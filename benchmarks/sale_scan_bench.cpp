@@ -4,6 +4,7 @@
 // stand-in answers at once from bodies made before timing, so no server work is timed. Run by
 // scripts/bench; the closing note gives the medians against one 16.7 ms frame.
 // The key router header leans on a precompiled QHash.
+#include "core/event_dispatcher_choice.h"
 #include <QHash>
 
 #include "api/gen/available_order_payment_method_list_response.h"
@@ -250,6 +251,7 @@ public:
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

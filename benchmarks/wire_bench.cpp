@@ -2,6 +2,7 @@
 // its record, writing the record back as a request body, and one device call through the real
 // stack with the HTTP log on and paused. The answers are made from the schema declarations at
 // build time (make_pages.py). Run by hand: build/release/benchmarks/bench_wire.
+#include "core/event_dispatcher_choice.h"
 #include "api/api_clients.h"
 #include "api/api_frame_json.h"
 #include "api/gen/order_list_response.h"
@@ -173,6 +174,7 @@ BENCHMARK(BM_DeviceCall)->ArgNames({"orders", "log"})->Args({4, 0})->Args({4, 1}
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

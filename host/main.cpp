@@ -1,5 +1,6 @@
 // palvik_development: the program a user starts; it runs the start-up sequence, shows the main
 // window and runs the loop.
+#include "core/event_dispatcher_choice.h"
 #include "main.h"
 #include "app/network_manager.h"
 #include "startup_probe/startup_probe.h"
@@ -23,6 +24,7 @@ std::shared_ptr<palvik::ReachabilityChecker> configuredReachabilityChecker() {
 } // namespace
 
 int main(int argc, char **argv) {
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     QApplication::setApplicationName(palvik::productName());
     // --startup-probe: quit once the link form or the login form has been painted.

@@ -278,7 +278,11 @@ TEST_F(HttpClientTest, DestroyingTheClientEndsItsRequestsInFlight) {
     EXPECT_EQ(runTask(fresh.post(raw.url("/orders"), {}, QStringLiteral("{}"))).statusCode, 200);
     ASSERT_EQ(raw.requests().size(), 3);
     EXPECT_EQ(raw.requests()[2].method, "POST");
-    EXPECT_EQ(raw.requests()[0].body, R"({"line":1})");
+    // The two held requests came on connections of their own, so in either order.
+    const auto held = raw.requests().mid(0, 2);
+    const auto sent = std::find_if(held.begin(), held.end(), [](const RawRequest &r) { return r.method == "POST"; });
+    ASSERT_NE(sent, held.end());
+    EXPECT_EQ(sent->body, R"({"line":1})");
 }
 
 class FakeWarmUpRunner final : public CertificateWarmUpRunner {

@@ -1,6 +1,7 @@
 // The cost of sending: 200 sequential POSTs with a 1 kB body against 200 GETs, both over one
 // kept-alive loopback TLS connection, through the application's transport and, for
 // comparison, through Qt's network access manager. Run by hand: bench_http_transport.
+#include "core/event_dispatcher_choice.h"
 #include "http/http_client_with_middleware.h"
 #include "support/raw_http_server.h"
 #include "support/run_task.h"
@@ -76,6 +77,7 @@ BENCHMARK(BM_QtGets)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // credit-order reads each after D. The order must show well before D (the slow reads do not hold
 // it), the five credit reads must take about one D (together, not one after another), and the
 // stock must be one request. Run by scripts/bench: bench_order_details_load.
+#include "core/event_dispatcher_choice.h"
 #include "api/api_clients.h"
 #include "api/device_context.h"
 #include "core/user_manager.h"
@@ -195,6 +196,7 @@ BENCHMARK(BM_OrderDetailsLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 // time (the GUI thread's) is client-side work only. frame_ratio is the median CPU time of one
 // case over one 16.7 ms frame. Run by scripts/bench.
 // The key router header leans on a precompiled QHash.
+#include "core/event_dispatcher_choice.h"
 #include <QHash>
 
 #include "core/shortcuts/global_callback_shortcuts.h"
@@ -364,6 +365,7 @@ BENCHMARK(BM_CashSettlementAnswerToSuccessView)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

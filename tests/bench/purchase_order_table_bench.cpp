@@ -3,6 +3,7 @@
 // same lines by the lower-case name worked out once per line: within 2.0 times. (b) The table
 // given the lines after one line changed against the table built anew: within 0.1 times.
 // Run by scripts/bench: bench_purchase_order_table.
+#include "core/event_dispatcher_choice.h"
 #include "api/api_clients.h"
 #include "api/device_context.h"
 #include "data/models/client_model_seams.h"
@@ -170,6 +171,7 @@ BENCHMARK(BM_TableAfterOneLineChanged)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     LocalizationScope english{Locale(QStringLiteral("en"))};
     benchmark::Initialize(&argc, argv);

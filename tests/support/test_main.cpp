@@ -1,5 +1,6 @@
-// The shared main of every test executable: a fixed time zone and a QApplication on the
-// offscreen platform.
+// The shared main of every test executable: a fixed time zone, the program's event loop and a
+// QApplication on the offscreen platform.
+#include "core/event_dispatcher_choice.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <time.h>
@@ -10,6 +11,7 @@ int main(int argc, char **argv) {
     qputenv("TZ", "Europe/Oslo");
     tzset();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    palvik::chooseEventDispatcher();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -357,12 +357,13 @@ TEST_F(ReceiptDetailsDialogTest, ClosingAfterAChangeMakesTheOrderDetailsReadTheO
     struct Answer {
         bool done = false;
     };
-    Answer answer;
-    auto openOrder = [](QWidget *from, Order o, Answer *out) -> QCoro::Task<> {
+    // The order details stay open past the test's end and answer in TearDown: the answer outlives this body.
+    auto answer = std::make_shared<Answer>();
+    auto openOrder = [](QWidget *from, Order o, std::shared_ptr<Answer> out) -> QCoro::Task<> {
         co_await OrderDetailsOpenDialog::open(from, o, {});
         out->done = true;
     };
-    keep(openOrder(host->page(), order(), &answer));
+    keep(openOrder(host->page(), order(), answer));
     OrderDetailsOpenDialog *details = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         details = window->findChild<OrderDetailsOpenDialog *>();

@@ -198,7 +198,9 @@ TEST_F(ProductSearchCubitTest, GroupTicksFollowTheTree) {
     backend.failNext("GET", "/tenants/{t}/product-groups", 500, "ErrInternal", "down");
     backend.server().clearRequests();
     auto lone = storeCubit(StoreProductSearchFilter::sale());
-    // A read after it is answered after it, so the failure has arrived by then.
+    // The failure goes to the new cubit's read: the next read starts only once the stand-in has
+    // served that one, and is answered after it, so the failure has arrived by then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.server().requests().isEmpty(); }, 5000));
     EXPECT_EQ(runTask(products().listAllProductGroups(backend.script().tenantUid)).size(), 4);
     settle();
     EXPECT_TRUE(lone->allProductGroups().isEmpty());
