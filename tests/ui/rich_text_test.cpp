@@ -104,6 +104,28 @@ TEST(RichText, PlainLabelsShowTagsAsText) {
     EXPECT_GT(label->sizeHint().width(), QFontMetrics(bold).horizontalAdvance(QStringLiteral("A")) * 3);
 }
 
+// The built label remembers its heights per width: they must stay those of a plain rich label,
+// also after its text or font changes.
+TEST(RichText, TheBuiltLabelsHeightsFollowItsTextAndFont) {
+    std::unique_ptr<QLabel> built(RichTextBuilder{.spans = {{.text = QStringLiteral("A few words that wrap")}}}.build());
+    QLabel reference;
+    reference.setTextFormat(Qt::RichText);
+    reference.setWordWrap(true);
+    const auto same = [&](const char *when) {
+        reference.setText(built->text());
+        reference.setFont(built->font());
+        for (int width : {40, 80, 400, 80, 40})
+            EXPECT_EQ(built->heightForWidth(width), reference.heightForWidth(width)) << when << " at " << width;
+    };
+    same("first");
+    built->setText(built->text() + QStringLiteral(" and then a good many more words that wrap again"));
+    same("longer text");
+    QFont large = built->font();
+    large.setPointSize(large.pointSize() * 2);
+    built->setFont(large);
+    same("larger font");
+}
+
 TEST(RichText, ColorKeepsTheTextAndDropsTheCopy) {
     const SimpleTextSpanItem run = SimpleRichTextX::boldCopyable("42").color(Qt::red);
     EXPECT_EQ(run.text, QStringLiteral("42"));

@@ -5,6 +5,8 @@
 
 #include "core/app_theme.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QTextDocument>
@@ -125,8 +127,43 @@ QString RichTextBuilder::html() const {
     return out + QStringLiteral("</span>");
 }
 
+namespace {
+
+// A word-wrapping rich label answers the layout's height-for-width questions from a small memo:
+// each answer lays the whole document out again, and one layout pass asks several times.
+class RichTextLabel final : public QLabel {
+public:
+    int heightForWidth(int width) const override {
+        const QString shown = text();
+        if (shown != memoText_ || font() != memoFont_) {
+            memo_.clear();
+            memoText_ = shown;
+            memoFont_ = font();
+        }
+        if (const auto found = memo_.constFind(width); found != memo_.cend()) return found.value();
+        const int height = QLabel::heightForWidth(width);
+        if (memo_.size() >= 16) memo_.clear();
+        memo_.insert(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override {
+        // Margins, indent and style reach the height through these.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::ContentsRectChange) memo_.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> memo_;
+    mutable QString memoText_;
+    mutable QFont memoFont_;
+};
+
+} // namespace
+
 QLabel *RichTextBuilder::build() const {
-    auto *label = new QLabel;
+    auto *label = new RichTextLabel;
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     if (style) applyTextStyle(label, *style);
