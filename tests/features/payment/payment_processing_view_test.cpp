@@ -15,6 +15,7 @@
 #include "features/service/service_case_services.h"
 #include "features/till/till_services.h"
 #include "payment_dialog_fixture.h"
+#include "support/event_loop.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -220,7 +221,7 @@ TEST_F(PaymentProcessingViewTest, TheSuccessViewCountsDownAndCtrlEnterClosesTheP
 TEST_F(PaymentProcessingViewTest, TheCountdownExitsOnTheThirtiethTickAndAMoveKeepsItWhileAClickStopsIt) {
     payCashToSuccess();
     clock.advance(1000 * 29);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished (1)"));
     EXPECT_FALSE(out->done);
     clock.advance(1000);
@@ -234,13 +235,13 @@ TEST_F(PaymentProcessingViewTest, AMouseMoveKeepsTheCountdownAndAClickStopsItFor
     const QPoint centre = view->rect().center();
     QTest::mouseMove(view, centre);
     clock.advance(2000);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished (28)"));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, view->mapTo(window.get(), centre));
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
     clock.advance(40000);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_FALSE(out->done);
     EXPECT_FALSE(completed()->isDoneCountdownRunning());
 }
@@ -252,7 +253,7 @@ TEST_F(PaymentProcessingViewTest, APartialSettlementShowsOnlyTheDetailsAndStepsB
     EXPECT_FALSE(completed()->doneButton());
     EXPECT_TRUE(labels(completed()).contains(QStringLiteral("The payment was partially settled")));
     clock.advance(1999);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(top(), PaymentFlowStepKind::settlementCompleted);
     clock.advance(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return top() == PaymentFlowStepKind::selectPaymentMethod; }, 3000));
@@ -311,14 +312,14 @@ TEST_F(PaymentProcessingViewTest, WithoutTheCopysPrintButtonThereIsNoCtrlP) {
 TEST_F(PaymentProcessingViewTest, ADialogOverThePaymentStopsTheCountdownAtTheNextTick) {
     payCashToSuccess();
     clock.advance(1000);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished (29)"));
     QPointer<PaymentFlowSettlementCompletedView> view = completed();
     auto *over = new QWidget;
     over->setFixedSize(100, 100);
     host->push(over);
     clock.advance(1000);
-    QTest::qWait(20);
+    runQueuedEvents();
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->isDoneCountdownRunning());
     EXPECT_EQ(view->doneButton()->label(), QStringLiteral("Finished"));
@@ -439,11 +440,11 @@ TEST_F(PaymentProcessingViewTest, AKeyPressStopsTheCountdownButARepeatDoesNot) {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
     QApplication::sendEvent(target, &repeat);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished (30)"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(target, &press);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
     EXPECT_FALSE(completed()->isDoneCountdownRunning());
 }
@@ -455,7 +456,7 @@ TEST_F(PaymentProcessingViewTest, AWheelAnywhereStopsTheCountdown) {
     QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(window->windowHandle(), &wheel);
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(doneLabel(), QStringLiteral("Finished"));
     EXPECT_FALSE(completed()->isDoneCountdownRunning());
 }
