@@ -15,6 +15,7 @@
 #include "features/payment/payment_order_view_widget.h"
 #include "features/payment/payment_session_repository.h"
 #include "payment_dialog_fixture.h"
+#include "support/event_loop.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -41,7 +42,7 @@ protected:
     void openOnMethods(const Order &order) {
         out = open(order, PaymentDialogOptions{});
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && methods(); }, 5000));
-        QTest::qWait(20);
+        runQueuedEvents();
     }
     PaymentMethodAmountListTileWidget *amountTile(const QString &name) const {
         for (QWidget *w : methods()->entries())
@@ -109,7 +110,7 @@ TEST_F(PaymentMethodChoiceTest, EnterOnTheCashTileHandsTheTypedAmountToTheFlowUn
     typeText(input(), "500");
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return checks == 1; }, 2000));
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_EQ(dialog()->flow()->state().size(), 1);
     EXPECT_EQ(cash->field()->text(), "500");
 
@@ -134,7 +135,7 @@ TEST_F(PaymentMethodChoiceTest, ATileKeepsTypedTextUntilItsRemainingAmountChange
     // Another customer note: the list is rebuilt, the tile and its text stay.
     backend.tenant().customer(customerUid)->internalNote = QStringLiteral("Call first");
     runTask(dialog()->session().getCustomer());
-    QTest::qWait(20);
+    runQueuedEvents();
     ASSERT_EQ(amountTile("Card"), card);
     EXPECT_EQ(card->field()->text(), "12");
 
@@ -205,18 +206,18 @@ TEST_F(PaymentMethodChoiceTest, RemovingAPaymentAsksFirstAndShowsOnlyWhatTheBack
             const OrderPaymentState &state = dialog()->payment().state();
             return state.deliveries.isComplete() && state.stockInfo.isComplete();
         }, 3000));
-        QTest::qWait(20);
+        runQueuedEvents();
         QAbstractButton *remove = panel()->settlementsSection()->rows().first()->removeButton();
         ASSERT_TRUE(remove);
         // The payments are below the fold: scrolled to, as the user would.
         panel()->findChild<QScrollArea *>()->ensureWidgetVisible(remove);
-        QTest::qWait(20);
+        runQueuedEvents();
         const QString settlementUid = order.settlements.first().settlementUid;
         c.fault(backend);
         mark();
         // The payments are below the fold: scrolled to, as the user would.
         panel()->findChild<QScrollArea *>()->ensureWidgetVisible(remove);
-        QTest::qWait(20);
+        runQueuedEvents();
         QTest::mouseClick(input(), Qt::LeftButton, {}, remove->mapTo(window.get(), remove->rect().center()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return host->topRoute() && host->topRoute()->content() != dialog(); }, 2000));
         QStringList texts;
