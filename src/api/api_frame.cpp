@@ -97,6 +97,31 @@ QUrl apiUrl(const QString &path, const QueryBuilder &query) {
     return QUrl(text);
 }
 
+namespace {
+
+void releaseWithin(api::Json &json, std::size_t depth) {
+    // Deeper trees than the parser makes are left to the destructor.
+    if (depth >= kMaxJsonDepth) return;
+    if (json.is_object()) {
+        auto &members = json.get_ref<api::Json::object_t &>();
+        for (auto &member : members)
+            if (member.second.is_structured()) releaseWithin(member.second, depth + 1);
+        members.clear();
+    } else if (json.is_array()) {
+        auto &elements = json.get_ref<api::Json::array_t &>();
+        for (api::Json &element : elements)
+            if (element.is_structured()) releaseWithin(element, depth + 1);
+        elements.clear();
+    }
+}
+
+} // namespace
+
+void releaseJson(api::Json &json) {
+    releaseWithin(json, 0);
+    json = api::Json();
+}
+
 api::Json decodeJsonBody(const HttpResponse &response) {
     // Valid UTF-8 without a byte order mark reads the same as its decoded and re-encoded text,
     // so it is parsed as it came.

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrlQuery>
+#include <cstring>
 
 namespace palvik {
 
@@ -195,6 +196,15 @@ qsizetype utf8Size(const QString &text) {
     const qsizetype n = text.size();
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        // Runs of ASCII four units at a time.
+        while (i + 4 <= n) {
+            quint64 units;
+            std::memcpy(&units, p + i, sizeof units);
+            if (units & 0xFF80FF80FF80FF80ULL) break;
+            bytes += 4;
+            i += 4;
+        }
+        if (i == n) break;
         const char16_t c = p[i].unicode();
         if (c < 0x80) {
             bytes += 1;

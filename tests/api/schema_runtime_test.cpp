@@ -4,6 +4,7 @@
 #include "api/gen/common_schemas.h"
 #include "api/gen/probe_schemas.h"
 #include "api/gen/schema_json.h"
+#include "core/json_nesting.h"
 #include "support/printers.h"
 
 #include <functional>
@@ -433,6 +434,61 @@ TEST(SchemaJsonParsing, FailsAsTheDomParserAtTheSameByte) {
             EXPECT_EQ(e.byte, expectedByte) << text;
         }
     }
+}
+
+// What a parser makes of a text: its tree's text, or the kind and text of its error.
+template <typename Parse> std::string outcomeOf(const std::string &text, Parse parse) {
+    try {
+        return "tree " + parse(text).dump();
+    } catch (const Json::parse_error &e) {
+        return "parse_error " + std::to_string(e.byte) + " " + e.what();
+    } catch (const Json::exception &e) {
+        return std::string("exception ") + e.what();
+    } catch (const std::exception &e) {
+        return std::string("other ") + e.what();
+    }
+}
+
+TEST(SchemaJsonParsing, EveryTokenReadsAsTheDomParserReadsIt) {
+    for (const std::string &text : {
+             // Escapes, including a NUL, a pair and the solidus.
+             std::string(R"(["\"\\\/\b\f\n\r\t", "\u0000", "\u00E5\u20aC", "\uD83D\uDE00", "a\u0041b"])"),
+             // Raw UTF-8 of two, three and four bytes at the edges of their ranges.
+             std::string("[\"\xC2\x80\xDF\xBF\", \"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\", "
+                         "\"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\", \"bl\xC3\xA5 \xC3\xB8l\"]"),
+             // Numbers: the integer edges, one past them, fractions and exponents.
+             std::string("[0, -0, 1, -1, 9223372036854775807, -9223372036854775808, 18446744073709551615, "
+                         "18446744073709551616, -9223372036854775809, 1.5, -0.25, 1e3, 1E+3, 2e-3, 0.1, "
+                         "123456789012345678901234567890, 4.9e-324, 1.7976931348623157e308, 1e-400]"),
+             // Whitespace of every kind, empty containers and literals.
+             std::string(" \t\r\n{ \"a\" :\t[ ] ,\"b\"\n:{ },\"c\": true ,\"d\":false,\"e\" : null } \r\n"),
+             // A byte order mark is skipped.
+             std::string("\xEF\xBB\xBF{\"a\":1}"),
+             // Faults: each one reported as the DOM parser reports it.
+             std::string("\"\x01\""), std::string("\"a\nb\""), std::string(R"("\uD83D")"), std::string(R"("\uDE00")"),
+             std::string(R"("\uD83Dx")"), std::string(R"("\uD83D\u0041")"), std::string(R"("\x")"),
+             std::string(R"("\u12G4")"), std::string("\"\xC0\x80\""), std::string("\"\xE0\x80\x80\""),
+             std::string("\"\xED\xA0\x80\""), std::string("\"\xF4\x90\x80\x80\""), std::string("\"\xC3\""),
+             std::string("\"\x80\""), std::string("\"abc"), std::string("01"), std::string("1."), std::string("-"),
+             std::string(".5"), std::string("1e"), std::string("1e+"), std::string("+1"), std::string("tru"),
+             std::string("nul"), std::string("[1 2]"), std::string("{\"a\" 1}"), std::string("{1:2}"),
+             std::string("[1,]"), std::string("1e400"), std::string("-1e400"), std::string("[1] [2]"),
+             std::string("\xEF\xBB"),
+         }) {
+        const std::string expected = outcomeOf(text, [](const std::string &t) { return Json::parse(t); });
+        const std::string parsed = outcomeOf(text, [](const std::string &t) {
+            return palvik::api::detail::parseJson(t.data(), t.data() + t.size());
+        });
+        EXPECT_EQ(parsed, expected) << text;
+    }
+    // Nesting: as deep as allowed reads, one deeper fails as too deep, also after a fault-free
+    // start that the fast path has read.
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string atLimit = nested(palvik::kMaxJsonDepth);
+    EXPECT_EQ(palvik::api::detail::parseJson(atLimit.data(), atLimit.data() + atLimit.size()), Json::parse(atLimit));
+    for (const std::string &deeper : {nested(palvik::kMaxJsonDepth + 1), "{\"a\":[1,2],\"b\":" + nested(300) + "}"})
+        EXPECT_THROW((void)palvik::api::detail::parseJson(deeper.data(), deeper.data() + deeper.size()),
+                     palvik::JsonNestingError);
 }
 
 TEST(SchemaJsonParsing, CompactTextIsDumpsToTheByte) {

@@ -126,12 +126,17 @@ TEST_F(SaleStateTest, OrderLinesFollowTheItemsWithOwnedLinesAfterTheirOwner) {
          false,
          {"product:o", "service:s", "freight:f", "note:Fnf", "note:Owno"}},
         {"backend order kept; links to absent items add nothing", {earlier, later}, false, {"product:y", "product:z"}},
+        {"owned items without their owner show nothing", {insurance, service, c1}, false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shape(withOrder(c.items).getOrderLines(c.packed)), c.lines);
+        const SaleState s = withOrder(c.items);
+        EXPECT_EQ(shape(s.getOrderLines(c.packed)), c.lines);
+        // Parking needs a line, told without building them.
+        EXPECT_EQ(s.canPark(), !c.lines.isEmpty());
     }
     EXPECT_TRUE(SaleState{}.getOrderLines().isEmpty());
+    EXPECT_FALSE(SaleState{}.canPark());
 }
 
 TEST_F(SaleStateTest, OwnedLinesCarryTheOwnersDiscountAndTheirOwnDelivery) {

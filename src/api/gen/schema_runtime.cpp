@@ -5,6 +5,7 @@
 #include "core/date_time_utf8.h"
 #include "core/json_nesting.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -387,10 +388,318 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
+// Well-formed JSON text read into the builder in one pass, strings copied a run at a time.
+// It gives up (false) on anything it does not take as it is: a fault, a byte order mark or a
+// number out of range; nlohmann's parser then reads the text again and reports the fault as
+// it always has.
+class JsonScanner {
+public:
+    JsonScanner(const char *first, const char *last, TreeBuilder &out) : p_(first), end_(last), out_(out) {}
+
+    bool run() {
+        skipSpace();
+        if (!value())
+            return false;
+        skipSpace();
+        return p_ == end_;
+    }
+
+private:
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    void skipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
+    }
+
+    bool value() {
+        if (p_ == end_)
+            return false;
+        switch (*p_) {
+        case '{':
+            return container(true);
+        case '[':
+            return container(false);
+        case '"': {
+            std::string text;
+            return string(text) && out_.string(text);
+        }
+        case 't':
+            return literal("true") && out_.boolean(true);
+        case 'f':
+            return literal("false") && out_.boolean(false);
+        case 'n':
+            return literal("null") && out_.null();
+        default:
+            return number();
+        }
+    }
+
+    bool literal(std::string_view word) {
+        if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+
+    // An object or a list, p_ on its opening bracket.
+    bool container(bool object) {
+        const char close = object ? '}' : ']';
+        ++p_;
+        if (!(object ? out_.start_object(std::size_t(-1)) : out_.start_array(std::size_t(-1))))
+            return false;
+        skipSpace();
+        bool more = p_ == end_ || *p_ != close;
+        if (!more)
+            ++p_;
+        while (more) {
+            if (!(object ? member() : value()))
+                return false;
+            skipSpace();
+            if (p_ == end_)
+                return false;
+            if (*p_ == ',') {
+                ++p_;
+                skipSpace();
+            } else if (*p_ == close) {
+                ++p_;
+                more = false;
+            } else {
+                return false;
+            }
+        }
+        return object ? out_.end_object() : out_.end_array();
+    }
+
+    bool member() {
+        if (p_ == end_ || *p_ != '"')
+            return false;
+        std::string key;
+        if (!string(key))
+            return false;
+        out_.key(key);
+        skipSpace();
+        if (p_ == end_ || *p_ != ':')
+            return false;
+        ++p_;
+        skipSpace();
+        return value();
+    }
+
+    // The length of the well-formed UTF-8 sequence at p_ (RFC 3629), 0 for none.
+    int utf8Length() const {
+        const auto at = [this](std::ptrdiff_t i) { return i < end_ - p_ ? static_cast<unsigned char>(p_[i]) : 0; };
+        const unsigned char b = at(0);
+        const auto in = [](unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; };
+        if (in(b, 0xC2, 0xDF))
+            return in(at(1), 0x80, 0xBF) ? 2 : 0;
+        if (in(b, 0xE0, 0xEF)) {
+            const unsigned char low = b == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = b == 0xED ? 0x9F : 0xBF;
+            return in(at(1), low, high) && in(at(2), 0x80, 0xBF) ? 3 : 0;
+        }
+        if (in(b, 0xF0, 0xF4)) {
+            const unsigned char low = b == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = b == 0xF4 ? 0x8F : 0xBF;
+            return in(at(1), low, high) && in(at(2), 0x80, 0xBF) && in(at(3), 0x80, 0xBF) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool string(std::string &out) {
+        ++p_;
+        const char *run = p_;
+        // Most texts hold no escape: made at once from their bytes.
+        while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) {
+            if (static_cast<unsigned char>(*p_) < 0x80) {
+                ++p_;
+                continue;
+            }
+            const int length = utf8Length();
+            if (length == 0)
+                return false;
+            p_ += length;
+        }
+        if (p_ != end_ && *p_ == '"') {
+            out.assign(run, p_);
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            if (p_ == end_)
+                return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                out.append(run, p_);
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                out.append(run, p_);
+                if (!escape(out))
+                    return false;
+                run = p_;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c < 0x80) {
+                ++p_;
+            } else {
+                const int length = utf8Length();
+                if (length == 0)
+                    return false;
+                p_ += length;
+            }
+        }
+    }
+
+    bool hex4(std::uint32_t &value) {
+        if (end_ - p_ < 4)
+            return false;
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *p_++;
+            const int d = digit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            if (d < 0)
+                return false;
+            value = value * 16 + std::uint32_t(d);
+        }
+        return true;
+    }
+
+    // p_ on the backslash.
+    bool escape(std::string &out) {
+        if (end_ - p_ < 2)
+            return false;
+        const char kind = p_[1];
+        p_ += 2;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            out += kind;
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        std::uint32_t code = 0;
+        if (!hex4(code) || (code >= 0xDC00 && code <= 0xDFFF))
+            return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+                return false;
+            p_ += 2;
+            if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code < 0x800) {
+            out += char(0xC0 | (code >> 6));
+            out += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += char(0xE0 | (code >> 12));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+
+    // As nlohmann reads numbers: integers as signed (with a minus) or unsigned, those that do
+    // not fit and the rest as doubles.
+    bool number() {
+        const char *start = p_;
+        const bool negative = *p_ == '-';
+        if (negative)
+            ++p_;
+        if (p_ == end_)
+            return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else if (digit(*p_)) {
+            while (p_ != end_ && digit(*p_))
+                ++p_;
+        } else {
+            return false;
+        }
+        bool integer = true;
+        if (p_ != end_ && *p_ == '.') {
+            integer = false;
+            ++p_;
+            if (p_ == end_ || !digit(*p_))
+                return false;
+            while (p_ != end_ && digit(*p_))
+                ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            integer = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-'))
+                ++p_;
+            if (p_ == end_ || !digit(*p_))
+                return false;
+            while (p_ != end_ && digit(*p_))
+                ++p_;
+        }
+        if (integer) {
+            if (negative) {
+                std::int64_t value = 0;
+                const auto [at, fault] = std::from_chars(start, p_, value);
+                if (fault == std::errc() && at == p_)
+                    return out_.number_integer(value);
+            } else {
+                std::uint64_t value = 0;
+                const auto [at, fault] = std::from_chars(start, p_, value);
+                if (fault == std::errc() && at == p_)
+                    return out_.number_unsigned(value);
+            }
+        }
+        double value = 0;
+        const auto [at, fault] = std::from_chars(start, p_, value);
+        if (fault != std::errc() || at != p_ || !std::isfinite(value))
+            return false;
+        return out_.number_float(value, {});
+    }
+
+    const char *p_;
+    const char *end_;
+    TreeBuilder &out_;
+};
+
 } // namespace
 
 // Text nested deeper than kMaxJsonDepth fails with JsonNestingError.
 Json parseJson(const char *first, const char *last) {
+    try {
+        TreeBuilder builder;
+        if (JsonScanner(first, last, builder).run())
+            return builder.take();
+    } catch (const JsonNestingError &) {
+        // Reported by the full parser below, at the same place.
+    }
     TreeBuilder builder;
     Json::sax_parse(first, last, &builder, nlohmann::detail::input_format_t::json, true);
     return builder.take();

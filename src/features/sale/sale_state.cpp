@@ -116,7 +116,7 @@ bool SaleState::orderShouldBeConfirmedNotParked() const {
     return orderStateBeforeSale == OrderOrderStateENUM::confirmed || order.data->hasReceipts();
 }
 
-bool SaleState::canPark() const { return !getOrderLines().isEmpty(); }
+bool SaleState::canPark() const { return hasOrderLines(); }
 
 QString SaleState::orderTypeLabel() const {
     if (!order.data || order.data->type == OrderTypeENUM::unknown) return {};

@@ -2,7 +2,10 @@
 // the order table, the input row's quantity, and the order shortcuts.
 #include "features/sale/open_sale_fixture.h"
 
+#include "core/ui/table/global_table_row_widget.h"
+
 #include <QAbstractButton>
+#include <QHash>
 #include <QLayout>
 #include <QApplication>
 #include <QLineEdit>
@@ -574,6 +577,49 @@ TEST_F(OpenSaleDialogTest, EveryKindOfLineInBothColumnSets) {
     keyUp(input(), Qt::Key_D, Qt::ControlModifier, "d");
     keyUp(input(), Qt::Key_Control);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sale().state().displayGrossProfit; }));
+}
+
+// Paint events per widget while installed on the application.
+class PaintCount final : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++paints[object];
+        return false;
+    }
+    QHash<QObject *, int> paints;
+};
+
+TEST_F(OpenSaleDialogTest, AnOrderChangeOutsideTheLinesRepaintsNoRowAndASelectionItsBox) {
+    ASSERT_NE(openSale(), nullptr);
+    openOrder("7813");
+    Order order = everyKindOfLine(*sale().state().order.data);
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    const QList<OrderTableRowWidget *> rows = view()->rows();
+    ASSERT_EQ(rows.size(), 7);
+    const auto box = [](OrderTableRowWidget *row) { return row->cell(0)->findChild<GlobalListSelectionBox *>(); };
+    GlobalListSelectionBox *bundleBox = box(rows[4]);
+    ASSERT_NE(bundleBox, nullptr);
+
+    // A new order number: the rows are brought up to date, none of them painted again.
+    PaintCount count;
+    order.orderNumber = "7814";
+    feed([&](SaleState &s) { s.order = AsyncData<Order>::complete(order); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints.value(view()->orderNumberLabel()) > 0; }));
+    EXPECT_EQ(view()->rows(), rows);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(count.paints.value(rows[i]) + count.paints.value(rows[i]->row()) + count.paints.value(box(rows[i])), 0)
+            << i;
+
+    // Selecting the package paints its box again (the bar that comes with it may move the
+    // others), and so does unselecting it.
+    count.paints.clear();
+    feed([&](SaleState &s) { s.selectedOrderItemUids = {rows[4]->line().uniqueId()}; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints.value(bundleBox) > 0; }));
+    count.paints.clear();
+    feed([&](SaleState &s) { s.selectedOrderItemUids.clear(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count.paints.value(bundleBox) > 0; }));
 }
 
 TEST_F(OpenSaleDialogTest, HoldingCtrlDWorksUnderADialogOpenedFromTheSale) {

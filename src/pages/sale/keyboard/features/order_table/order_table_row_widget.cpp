@@ -485,8 +485,13 @@ void OrderTableRowWidget::update(const OrderLine &line, bool displayGrossProfit)
     const QList<bool> rules{state.orderItemCanDelete(line.orderItem), state.orderLineCanEditQuantity(line),
                             state.orderLineQuantityLimitedToOne(line), state.orderLineCanEditPrice(line)};
     if (line == line_ && displayGrossProfit == displayGrossProfit_ && rules == rules_) {
-        // The selection is read by the boxes when they paint.
-        row_->QWidget::update();
+        // The selection is read by the box when it paints: painted again only when it changed,
+        // so a long order does not repaint every row for one line.
+        const bool selected = state.isOrderLineSelected(line);
+        if (selected != selected_) {
+            selected_ = selected;
+            row_->QWidget::update();
+        }
         return;
     }
     rebuild(line, displayGrossProfit);
@@ -499,6 +504,7 @@ void OrderTableRowWidget::rebuild(const OrderLine &line, bool displayGrossProfit
     line_ = line;
     displayGrossProfit_ = displayGrossProfit;
     rules_ = rules;
+    selected_ = state.isOrderLineSelected(line);
     const OrderTableDimensions d = OrderTableDimensions::current();
     const QList<QWidget *> c = buildCells();
     row_->setCells({

@@ -57,6 +57,8 @@ private:
     bool displayGrossProfit_;
     // What the line's rules in the sale said when the cells were built.
     QList<bool> rules_;
+    // Whether the line was selected when the row last painted its box.
+    bool selected_ = false;
     GlobalTableRowWidget *row_ = nullptr;
     QWidget *serviceItems_ = nullptr;
     bool focused_ = false;
