@@ -4,9 +4,9 @@
 // stand-in answers at once from bodies made before timing, so no server work is timed. Run by
 // scripts/bench; the closing note gives the medians against one 16.7 ms frame.
 // The key router header leans on a precompiled QHash.
-#include "core/event_dispatcher_choice.h"
 #include <QHash>
 
+#include "core/event_dispatcher_choice.h"
 #include "api/gen/available_order_payment_method_list_response.h"
 #include "api/gen/device_info_response_schema.h"
 #include "api/gen/order_response_schema.h"

@@ -5,9 +5,9 @@
 // time (the GUI thread's) is client-side work only. frame_ratio is the median CPU time of one
 // case over one 16.7 ms frame. Run by scripts/bench.
 // The key router header leans on a precompiled QHash.
-#include "core/event_dispatcher_choice.h"
 #include <QHash>
 
+#include "core/event_dispatcher_choice.h"
 #include "core/shortcuts/global_callback_shortcuts.h"
 #include "data/models/client_model_seams.h"
 #include "data/repository/auth_repository.h"
