@@ -3,6 +3,7 @@
 // profit keys and leaving by Escape.
 #include "features/payment/order_payment_cubit.h"
 #include "payment_dialog_fixture.h"
+#include "support/event_loop.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -28,7 +29,7 @@ TEST_F(PaymentDialogTest, AFailedOrderReadShowsTheBackendsMessageAndTryAgainLoad
     status.release();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog()->payment().state().initState.isError(); }, 3000));
-    QTest::qWait(20);
+    runQueuedEvents();
     QStringList texts;
     for (QLabel *label : dialog()->findChildren<QLabel *>())
         if (label->isVisible()) texts << label->text();
@@ -40,7 +41,7 @@ TEST_F(PaymentDialogTest, AFailedOrderReadShowsTheBackendsMessageAndTryAgainLoad
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(); }, 5000));
     ASSERT_FALSE(linesSinceMark().isEmpty());
     EXPECT_EQ(linesSinceMark().first(), "GET " + orderPath + "/status");
-    QTest::qWait(20);
+    runQueuedEvents();
     saveScreenshot(window.get(), "payment_dialog_loaded");
 
     // 80 % of the window each way, the order panel beside the steps.
@@ -76,7 +77,7 @@ TEST_F(PaymentDialogTest, AnInvoicePaymentIsNarrowWithoutTheOrderPanel) {
     invoice.settlement = Settlement{};
     auto out = open(order, invoice);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(); }, 5000));
-    QTest::qWait(20);
+    runQueuedEvents();
     EXPECT_NEAR(dialog()->geometry().width(), host->width() * 0.4, 2);
     EXPECT_FALSE(dialog()->orderPanel());
 }
@@ -85,7 +86,7 @@ TEST_F(PaymentDialogTest, HeldCtrlShiftMShowsGrossProfitUntilShiftIsReleasedAndE
     const Order order = seedOrder();
     auto out = open(order, PaymentDialogOptions{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(); }, 5000));
-    QTest::qWait(20);
+    runQueuedEvents();
     OrderPaymentCubit &payment = dialog()->payment();
     keyDown(input(), Qt::Key_Control, Qt::ControlModifier);
     keyDown(input(), Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
@@ -98,7 +99,7 @@ TEST_F(PaymentDialogTest, HeldCtrlShiftMShowsGrossProfitUntilShiftIsReleasedAndE
 
     // A click beside the dialog leaves it open; Escape on the method choice leaves the payment.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(20);
+    runQueuedEvents();
     ASSERT_TRUE(dialog());
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out->done; }, 3000));

@@ -17,6 +17,7 @@
 #include "features/payment/input/payment_param_form_widget.h"
 #include "features/payment/input/payment_remaining_and_giftcard_details.h"
 #include "payment_input_fixture.h"
+#include "support/event_loop.h"
 #include "support/key_input.h"
 #include "support/screenshot.h"
 
@@ -46,7 +47,7 @@ protected:
         options.paymentMethod = std::move(m);
         out = open(order, std::move(options));
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded() && view() && view()->isVisible(); }, 5000));
-        QTest::qWait(30);
+        runQueuedEvents();
     }
     GlobalAmountTextFieldWidget *amountField() const { return view()->amountInput()->field(); }
     QLineEdit *paramEdit(const QString &key) const {
