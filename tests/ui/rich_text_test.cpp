@@ -105,7 +105,7 @@ TEST(RichText, PlainLabelsShowTagsAsText) {
 }
 
 // The built label remembers its heights per width: they must stay those of a plain rich label,
-// also after its text or font changes.
+// also after its text, font or indent changes.
 TEST(RichText, TheBuiltLabelsHeightsFollowItsTextAndFont) {
     std::unique_ptr<QLabel> built(RichTextBuilder{.spans = {{.text = QStringLiteral("A few words that wrap")}}}.build());
     QLabel reference;
@@ -124,6 +124,9 @@ TEST(RichText, TheBuiltLabelsHeightsFollowItsTextAndFont) {
     large.setPointSize(large.pointSize() * 2);
     built->setFont(large);
     same("larger font");
+    built->setIndent(30);
+    reference.setIndent(30);
+    same("indented");
 }
 
 TEST(RichText, ColorKeepsTheTextAndDropsTheCopy) {

@@ -135,10 +135,12 @@ class RichTextLabel final : public QLabel {
 public:
     int heightForWidth(int width) const override {
         const QString shown = text();
-        if (shown != memoText_ || font() != memoFont_) {
+        if (shown != memoText_ || font() != memoFont_ || margin() != memoMargin_ || indent() != memoIndent_) {
             memo_.clear();
             memoText_ = shown;
             memoFont_ = font();
+            memoMargin_ = margin();
+            memoIndent_ = indent();
         }
         if (const auto found = memo_.constFind(width); found != memo_.cend()) return found.value();
         const int height = QLabel::heightForWidth(width);
@@ -149,7 +151,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override {
-        // Margins, indent and style reach the height through these.
+        // The contents margins and the style reach the height through these.
         if (event->type() == QEvent::StyleChange || event->type() == QEvent::ContentsRectChange) memo_.clear();
         QLabel::changeEvent(event);
     }
@@ -158,6 +160,8 @@ private:
     mutable QHash<int, int> memo_;
     mutable QString memoText_;
     mutable QFont memoFont_;
+    mutable int memoMargin_ = 0;
+    mutable int memoIndent_ = -1;
 };
 
 } // namespace
