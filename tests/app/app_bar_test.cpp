@@ -315,7 +315,7 @@ TEST_F(AppBarTest, ThePinChecksRunInOrderBeforeAnyRequestAndEachOpeningStartsEmp
             EXPECT_EQ(p->repeatPinField()->text(), "");
             EXPECT_TRUE(p->newPinField()->focusNode()->hasFocus());
         }
-        QTest::qWait(20);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !later().isEmpty(); }, 50));
         EXPECT_TRUE(later().isEmpty()) << "no check reaches the backend";
         closePopover();
     }
@@ -348,7 +348,7 @@ TEST_F(AppBarTest, AChangeChecksTheCurrentPinOnceAndPutsTheNewOne) {
     EXPECT_TRUE(p->confirmButton()->isWorking());
     p->confirmButton()->click();
     keyTap(input(), Qt::Key_Return, Qt::ControlModifier);
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return later().size() > 1; }, 50));
     server.releaseHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popover() == nullptr; }, 5000));
     EXPECT_EQ(bannerText(), "PIN code changed");
@@ -379,7 +379,7 @@ TEST_F(AppBarTest, ARefusedCurrentPinKeepsTheNewOnesAndAWaitHoldsTheCurrentField
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->newPinField()->focusNode()->hasFocus(); }))
         << "the refusal put a hold on the user";
     p->submit();
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return later().size() > 2; }, 50));
     EXPECT_EQ(later().size(), 2) << "nothing is sent during the wait";
 
     clock.advance(5000);

@@ -91,7 +91,7 @@ TEST_F(LogOutTest, AnEmptyOrSettledSaleSignsOutAtOnceWithoutAQuestion) {
         EXPECT_EQ(theme(), RetailThemeSetting::teskalDefault);
         scope->appSettingsCubit().onChangeThemeToQuelan();
     }
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !laterRequests().isEmpty(); }, 50));
     EXPECT_TRUE(laterRequests().isEmpty());
 }
 

@@ -125,7 +125,7 @@ TEST_F(LoginPageTest, AnEmptyPinIsRequiredAndSendsNothing) {
     EXPECT_EQ(form()->pinField()->field()->shownError(), QString("The field is required."));
     EXPECT_TRUE(form()->pinField()->focusNode()->hasFocus());
     keyTap(input(), Qt::Key_Return);
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return postCount() > 0; }, 50));
     EXPECT_EQ(postCount(), 0);
 }
 
