@@ -3,16 +3,25 @@
 # once per file. cmake/unity_groups.py writes the batches (keeping apart files that define the
 # same file-local name) with paths relative to the source and build folders; CMake's own unity
 # files name absolute paths, which a compiler cache cannot share between clones.
+# Most of a batch's time is the headers its files share, so larger batches build the whole faster;
+# a changed source rebuilds its batch, so the libraries' batches stay smaller than the tests'.
 option(PALVIK_UNITY "Compile each target's sources in unity batches" ON)
-set(PALVIK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(PALVIK_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
+set(PALVIK_UNITY_TEST_BATCH 24 CACHE STRING "Sources per unity batch of a test executable")
 
-# palvik_unity(<target> <source>...): compiles the target's .cpp sources in unity batches.
+# palvik_unity(<target> [BATCH <n>] <source>...): compiles the target's .cpp sources in unity
+# batches of PALVIK_UNITY_BATCH sources, or of <n>.
 function(palvik_unity target)
   if(NOT PALVIK_UNITY)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  set(batch_size ${PALVIK_UNITY_BATCH})
+  if(ARG_BATCH)
+    set(batch_size ${ARG_BATCH})
+  endif()
   set(cpp)
-  foreach(f IN LISTS ARGN)
+  foreach(f IN LISTS ARG_UNPARSED_ARGUMENTS)
     if(f MATCHES "\\.cpp$")
       cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
       list(APPEND cpp ${f})
@@ -26,7 +35,7 @@ function(palvik_unity target)
   string(REPLACE ";" "\n" content "${cpp}")
   file(WRITE ${list_file} "${content}\n")
   execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py
-      ${PALVIK_UNITY_BATCH} ${list_file} ${out} ${target} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+      ${batch_size} ${list_file} ${out} ${target} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "unity_groups.py failed for ${target}")

@@ -58,14 +58,14 @@ TEST(CustomerModel, EqualWhenReadFromOneJsonAndUnequalAfterOneNestedChange) {
     const Customer a = read(customerJson());
     const Customer b = read(customerJson());
     EXPECT_EQ(a, b);
-    EXPECT_EQ(qHash(a), qHash(b));
+    EXPECT_EQ(qHash(a, 0), qHash(b, 0));
     EXPECT_EQ(qHash(a, 7), qHash(b, 7));
 
     api::Json changed = customerJson();
     changed["addresses"][1]["city"] = "Trondheim";
     const Customer c = read(changed);
     EXPECT_NE(a, c);
-    EXPECT_NE(qHash(a), qHash(c));
+    EXPECT_NE(qHash(a, 0), qHash(c, 0));
 
     ASSERT_TRUE(a.representedStore.has_value());
     EXPECT_EQ(a.representedStore->storeUid, "s1");
@@ -80,7 +80,7 @@ TEST(CustomerModel, ContactsDifferingOnlyInDisplayNameAreEqual) {
     const Customer a = read(customerJson());
     const Customer b = read(other);
     EXPECT_EQ(a.contacts.at(0), b.contacts.at(0));
-    EXPECT_EQ(qHash(a.contacts.at(0)), qHash(b.contacts.at(0)));
+    EXPECT_EQ(qHash(a.contacts.at(0), 0), qHash(b.contacts.at(0), 0));
     EXPECT_EQ(a, b);
     other["contacts"][0]["mobile"] = "+4799999999";
     EXPECT_NE(a.contacts.at(0), read(other).contacts.at(0));

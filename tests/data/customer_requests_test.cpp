@@ -49,7 +49,7 @@ TEST(OrderConsents, ReadByNameWithUnknownValuesAsUnknown) {
 TEST(OrderConsents, TheRequestAlwaysAsksForASubscriptionAndAllAreEqual) {
     EXPECT_EQ(OrderConsentRequest{}.toTeskalCore().toJson().dump(), R"({"type":"SUBSCRIPTION"})");
     EXPECT_EQ(OrderConsentRequest{}, OrderConsentRequest{});
-    EXPECT_EQ(qHash(OrderConsentRequest{}), qHash(OrderConsentRequest{}));
+    EXPECT_EQ(qHash(OrderConsentRequest{}, 0), qHash(OrderConsentRequest{}, 0));
 }
 
 TEST(CustomerContactLinks, LinkedOnlyToAGivenCustomerItHas) {

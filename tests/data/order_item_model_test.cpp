@@ -351,7 +351,7 @@ TEST(OrderItemModel, ReadingKeepsOptionalsAbsentAndCopiesTheSortOrder) {
     EXPECT_EQ(full.returnReference, "R-9");
 
     EXPECT_EQ(read(orderItemJson()), item);
-    EXPECT_EQ(qHash(read(orderItemJson())), qHash(item));
+    EXPECT_EQ(qHash(read(orderItemJson()), 0), qHash(item, 0));
     const OrderItem moved = item.copyWith(7);
     EXPECT_EQ(moved.sortOrder, 7);
     EXPECT_NE(moved, item);

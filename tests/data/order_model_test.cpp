@@ -78,7 +78,7 @@ TEST(OrderModel, EqualWhenReadFromOneJsonAndUnequalWithAnotherQuantityOnALine) {
     const Order a = read(json);
     const Order b = read(json);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(qHash(a), qHash(b));
+    EXPECT_EQ(qHash(a, 0), qHash(b, 0));
     ASSERT_TRUE(a.interStorePurchaseOrder);
     EXPECT_EQ(a.interStorePurchaseOrder->storeName, "Bergen");
     EXPECT_EQ(read(orderJson()).interStorePurchaseOrder, std::nullopt);
@@ -87,7 +87,7 @@ TEST(OrderModel, EqualWhenReadFromOneJsonAndUnequalWithAnotherQuantityOnALine) {
     json["items"][1]["quantityOrdered"] = 200;
     const Order c = read(json);
     EXPECT_NE(a, c);
-    EXPECT_NE(qHash(a), qHash(c));
+    EXPECT_NE(qHash(a, 0), qHash(c, 0));
     EXPECT_EQ(a.copyWith(c.items), c);
     EXPECT_EQ(a.copyWith(c.items).orderUid, a.orderUid);
 }

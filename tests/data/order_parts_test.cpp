@@ -142,7 +142,7 @@ TEST(OrderParts, EnumerationsWithoutTwinReadAsUnknown) {
     EXPECT_FALSE(read(discount).isCampaign());
     discount["origin"] = "CAMPAIGN";
     EXPECT_TRUE(read(discount).isCampaign());
-    EXPECT_EQ(qHash(read(discount)), qHash(read(discount)));
+    EXPECT_EQ(qHash(read(discount), 0), qHash(read(discount), 0));
 }
 
 TEST(OrderParts, ExternalIdLabelFallsBackToItsKey) {
@@ -192,7 +192,7 @@ TEST(SharedRecords, GtinsOfAnOrderLineWithoutMembersAreEqual) {
     };
     const ProductGtin a = read("{}");
     EXPECT_EQ(a, read("{}"));
-    EXPECT_EQ(qHash(a), qHash(read("{}")));
+    EXPECT_EQ(qHash(a, 0), qHash(read("{}"), 0));
     EXPECT_FALSE(a.gtin.has_value() || a.primary.has_value() || a.type.has_value());
     EXPECT_NE(a, read(R"({"primary":false})"));
 }

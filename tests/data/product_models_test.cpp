@@ -111,7 +111,7 @@ TEST(StoreProductModel, CopiesBetweenStoreAndCatalogueProducts) {
     const StoreProduct read = readStore(bare);
     EXPECT_NE(read.hasStoreDetails, copied.hasStoreDetails);
     EXPECT_EQ(read, copied);
-    EXPECT_EQ(qHash(read), qHash(copied));
+    EXPECT_EQ(qHash(read, 0), qHash(copied, 0));
     EXPECT_NE(read, fromStore);
 }
 
@@ -167,7 +167,7 @@ TEST(ProductPropertyModel, NameAndUidOfThePropertyDoNotCount) {
     renamed["propertyName"] = "Farge";
     renamed["propertyUid"] = "c2";
     EXPECT_EQ(read(renamed), a);
-    EXPECT_EQ(qHash(read(renamed)), qHash(a));
+    EXPECT_EQ(qHash(read(renamed), 0), qHash(a, 0));
     for (const char *key : {"productPropertyUid", "propertyOptionName", "propertyOptionUid"}) {
         api::Json changed = json;
         changed[key] = "other";

@@ -117,7 +117,7 @@ TEST(ServiceOrderModel, EqualFromTheSameJsonAndUnequalForOneChecklistTick) {
     answer["item"] = "Screen";
     json["checklistAnswers"] = api::Json::array({answer, answer});
     EXPECT_EQ(readCase(json), readCase(json));
-    EXPECT_EQ(qHash(readCase(json)), qHash(readCase(json)));
+    EXPECT_EQ(qHash(readCase(json), 0), qHash(readCase(json), 0));
     api::Json ticked = json;
     ticked["checklistAnswers"][1]["checked"] = true;
     EXPECT_NE(readCase(json), readCase(ticked));

@@ -174,7 +174,7 @@ TEST(SettlementModel, MessagesParametersAndDetailsAsRead) {
 
     // Read twice from one answer, messages and all, the settlements are equal.
     EXPECT_EQ(read(json), s);
-    EXPECT_EQ(qHash(read(json)), qHash(s));
+    EXPECT_EQ(qHash(read(json), 0), qHash(s, 0));
     json["displayMessages"][1]["message"] = "Other";
     EXPECT_NE(read(json), s);
 }

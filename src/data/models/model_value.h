@@ -1,6 +1,11 @@
 // What the client models share for value equality: a model lists its compared fields in
 // fields() (a std::tie, in declared order), and equality and hash both follow that list, so
 // equal models hash alike.
+// A model's fields() and its qHash are templates (`template <int = 0>`, and a hidden friend
+// taking `std::same_as<Model>` and a seed without default, so that Qt's own qHash(T, seed) for
+// types with a one-argument qHash does not compete), so they are instantiated only where a
+// model is hashed or compared through them. Plain inline members would instantiate the tuple and the whole hash in
+// every file that includes the model's header, which made each such file seconds slower.
 #pragma once
 
 #include <QHashFunctions>

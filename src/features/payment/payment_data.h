@@ -55,7 +55,7 @@ struct PaymentDialogOptions {
 
     bool isOrderItemsPayment() const { return orderItems && !orderItems->isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(type, settlement, paymentMethod, order, orderItems, receipt, selectedPrePaymentSettlement,
                         unlinkedPaymentInfo, refundAmount);
     }

@@ -19,9 +19,11 @@ struct AccountingConfigs {
     static AccountingConfigs fromTeskalCore(const api::AccountingConfigsCustomerSchema &schema);
     api::AccountingConfigsCustomerSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(ledgerNumber); }
+    template <int = 0> auto fields() const { return std::tie(ledgerNumber); }
     bool operator==(const AccountingConfigs &) const = default;
-    friend size_t qHash(const AccountingConfigs &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<AccountingConfigs> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct AccountingConfigsFullCustomerResponse {
@@ -31,9 +33,10 @@ struct AccountingConfigsFullCustomerResponse {
     static AccountingConfigsFullCustomerResponse
     fromTeskalCore(const api::AccountingConfigsFullCustomerResponseSchema &schema);
 
-    auto fields() const { return std::tie(accounting, customer); }
+    template <int = 0> auto fields() const { return std::tie(accounting, customer); }
     bool operator==(const AccountingConfigsFullCustomerResponse &) const = default;
-    friend size_t qHash(const AccountingConfigsFullCustomerResponse &model, size_t seed = 0) {
+    template <std::same_as<AccountingConfigsFullCustomerResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -35,12 +35,14 @@ struct AssetResponse {
 
     static AssetResponse fromTeskalCore(const api::AssetResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(assetUid, name, description, category, isPublic, customerVisible, publicUrl, mimeType,
                         size, serviceOrderUids, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const AssetResponse &) const = default;
-    friend size_t qHash(const AssetResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<AssetResponse> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct AssetCreateRequest {

@@ -36,12 +36,14 @@ struct DeviceUser {
     QString name() const;
     TenantUserPinLock pinLock() const { return {pinLocked, pinLockedUntil}; }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(accountType, displayName, firstname, lastAccessed, lastname, tenantUserUid, userCode,
                         languageCode, pinLocked, pinLockedUntil);
     }
     bool operator==(const DeviceUser &) const = default;
-    friend size_t qHash(const DeviceUser &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeviceUser> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct DeviceUserListResponse : BaseListResponse<DeviceUser> {

@@ -32,9 +32,13 @@ struct BasicStore {
 
     static BasicStore fromTeskalCore(const api::BasicStoreResponseSchema &schema);
 
-    auto fields() const { return std::tie(name, storeUid, organizationUid, organizationName); }
+    template <int = 0> auto fields() const {
+        return std::tie(name, storeUid, organizationUid, organizationName);
+    }
     bool operator==(const BasicStore &) const = default;
-    friend size_t qHash(const BasicStore &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<BasicStore> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct BasicOrganization {
@@ -43,9 +47,11 @@ struct BasicOrganization {
 
     static BasicOrganization fromTeskalCore(const api::BasicOrganizationResponseSchema &schema);
 
-    auto fields() const { return std::tie(name, organizationUid); }
+    template <int = 0> auto fields() const { return std::tie(name, organizationUid); }
     bool operator==(const BasicOrganization &) const = default;
-    friend size_t qHash(const BasicOrganization &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<BasicOrganization> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StorePermission {
@@ -54,9 +60,11 @@ struct StorePermission {
 
     static StorePermission fromTeskalCore(const api::StorePermissionResponseSchema &schema);
 
-    auto fields() const { return std::tie(store, permissions); }
+    template <int = 0> auto fields() const { return std::tie(store, permissions); }
     bool operator==(const StorePermission &) const = default;
-    friend size_t qHash(const StorePermission &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StorePermission> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrganizationPermission {
@@ -65,9 +73,9 @@ struct OrganizationPermission {
 
     static OrganizationPermission fromTeskalCore(const api::OrganizationPermissionResponseSchema &schema);
 
-    auto fields() const { return std::tie(organization, permissions); }
+    template <int = 0> auto fields() const { return std::tie(organization, permissions); }
     bool operator==(const OrganizationPermission &) const = default;
-    friend size_t qHash(const OrganizationPermission &model, size_t seed = 0) {
+    template <std::same_as<OrganizationPermission> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -99,9 +107,11 @@ struct TenantUserPermission {
         return hasPermissionAnywhere(permissionCode(permission));
     }
 
-    auto fields() const { return std::tie(tenant, stores, organizations); }
+    template <int = 0> auto fields() const { return std::tie(tenant, stores, organizations); }
     bool operator==(const TenantUserPermission &) const = default;
-    friend size_t qHash(const TenantUserPermission &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantUserPermission> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TenantUserStoreAccess {
@@ -113,9 +123,11 @@ struct TenantUserStoreAccess {
 
     static TenantUserStoreAccess fromTeskalCore(const api::UserStoreAccessResponseSchema &schema);
 
-    auto fields() const { return std::tie(createdAt, lastModifiedAt, storeAccessUid, storeUid, role); }
+    template <int = 0> auto fields() const {
+        return std::tie(createdAt, lastModifiedAt, storeAccessUid, storeUid, role);
+    }
     bool operator==(const TenantUserStoreAccess &) const = default;
-    friend size_t qHash(const TenantUserStoreAccess &model, size_t seed = 0) {
+    template <std::same_as<TenantUserStoreAccess> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -143,13 +155,15 @@ struct TenantUser {
 
     static TenantUser fromTeskalCore(const api::TenantUserResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, defaultStoreUid, displayName, email, externalId, firstname, lastAccessed,
                         lastModifiedAt, lastname, mobile, tenantUid, tenantUserUid, userCode, languageCode,
                         role, status, accountType, storeAccess, permissions);
     }
     bool operator==(const TenantUser &) const = default;
-    friend size_t qHash(const TenantUser &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantUser> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The PIN lock of a tenant user answer.

@@ -22,9 +22,13 @@ struct Brand {
 
     static Brand fromTeskalCore(const api::BrandResponseSchema &schema);
 
-    auto fields() const { return std::tie(brandUid, createdAt, externalId, lastModifiedAt, name); }
+    template <int = 0> auto fields() const {
+        return std::tie(brandUid, createdAt, externalId, lastModifiedAt, name);
+    }
     bool operator==(const Brand &) const = default;
-    friend size_t qHash(const Brand &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Brand> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct BrandListResponse : BaseListResponse<Brand> {

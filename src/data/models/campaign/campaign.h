@@ -30,9 +30,11 @@ struct CampaignProductGroup {
 
     static CampaignProductGroup fromTeskalCore(const api::CampaignProductGroupSchema &schema);
 
-    auto fields() const { return std::tie(productGroupUid, name); }
+    template <int = 0> auto fields() const { return std::tie(productGroupUid, name); }
     bool operator==(const CampaignProductGroup &) const = default;
-    friend size_t qHash(const CampaignProductGroup &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignProductGroup> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignBrand {
@@ -41,9 +43,11 @@ struct CampaignBrand {
 
     static CampaignBrand fromTeskalCore(const api::CampaignBrandSchema &schema);
 
-    auto fields() const { return std::tie(brandUid, name); }
+    template <int = 0> auto fields() const { return std::tie(brandUid, name); }
     bool operator==(const CampaignBrand &) const = default;
-    friend size_t qHash(const CampaignBrand &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignBrand> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignCategory {
@@ -52,9 +56,11 @@ struct CampaignCategory {
 
     static CampaignCategory fromTeskalCore(const api::CampaignCategorySchema &schema);
 
-    auto fields() const { return std::tie(categoryUid, name); }
+    template <int = 0> auto fields() const { return std::tie(categoryUid, name); }
     bool operator==(const CampaignCategory &) const = default;
-    friend size_t qHash(const CampaignCategory &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignCategory> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignProduct {
@@ -64,9 +70,11 @@ struct CampaignProduct {
 
     static CampaignProduct fromTeskalCore(const api::CampaignProductSchema &schema);
 
-    auto fields() const { return std::tie(productUid, name, sku); }
+    template <int = 0> auto fields() const { return std::tie(productUid, name, sku); }
     bool operator==(const CampaignProduct &) const = default;
-    friend size_t qHash(const CampaignProduct &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignProduct> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // One side of a selection: what is included, or what is left out.
@@ -78,9 +86,9 @@ struct CampaignProductSelection {
 
     static CampaignProductSelection fromTeskalCore(const api::CampaignProductSelectionResponseSchema &schema);
 
-    auto fields() const { return std::tie(productGroups, brands, categories, products); }
+    template <int = 0> auto fields() const { return std::tie(productGroups, brands, categories, products); }
     bool operator==(const CampaignProductSelection &) const = default;
-    friend size_t qHash(const CampaignProductSelection &model, size_t seed = 0) {
+    template <std::same_as<CampaignProductSelection> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -91,9 +99,11 @@ struct CampaignSelection {
 
     static CampaignSelection fromTeskalCore(const api::CampaignSelectionResponseSchema &schema);
 
-    auto fields() const { return std::tie(include, exclude); }
+    template <int = 0> auto fields() const { return std::tie(include, exclude); }
     bool operator==(const CampaignSelection &) const = default;
-    friend size_t qHash(const CampaignSelection &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignSelection> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignPriceList {
@@ -102,9 +112,11 @@ struct CampaignPriceList {
 
     static CampaignPriceList fromTeskalCore(const api::CampaignPricelistSchema &schema);
 
-    auto fields() const { return std::tie(pricelistUid, name); }
+    template <int = 0> auto fields() const { return std::tie(pricelistUid, name); }
     bool operator==(const CampaignPriceList &) const = default;
-    friend size_t qHash(const CampaignPriceList &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignPriceList> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignStore {
@@ -113,9 +125,11 @@ struct CampaignStore {
 
     static CampaignStore fromTeskalCore(const api::CampaignStoreSchema &schema);
 
-    auto fields() const { return std::tie(storeUid, name); }
+    template <int = 0> auto fields() const { return std::tie(storeUid, name); }
     bool operator==(const CampaignStore &) const = default;
-    friend size_t qHash(const CampaignStore &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignStore> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Campaign {
@@ -149,14 +163,16 @@ struct Campaign {
     bool hasCustomerGroup() const { return !customerGroupUid.isEmpty(); }
     bool hasCampaignCode() const { return !campaignCode.isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(name, status, displayName, validFrom, validTo, type, discountType, selection,
                         quantityThreshold, amountThreshold, discountAmount, discountPercent, maxUsage,
                         priority, pricelist, stores, campaignUid, campaignCode, customerGroupUid,
                         preventCombinations);
     }
     bool operator==(const Campaign &) const = default;
-    friend size_t qHash(const Campaign &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Campaign> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CampaignListResponse : BaseListResponse<Campaign> {

@@ -32,12 +32,14 @@ struct CampaignCreate {
 
     api::CampaignCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(name, displayName, validFrom, validTo, type, discountType, storeUids,
                         quantityThreshold, amountThreshold, pricelistUid, campaignCode, customerGroupUid);
     }
     bool operator==(const CampaignCreate &) const = default;
-    friend size_t qHash(const CampaignCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -24,9 +24,13 @@ struct CampaignSearch {
 
     api::CampaignSearchRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(query, discountType, type, validFrom, validTo, statuses); }
+    template <int = 0> auto fields() const {
+        return std::tie(query, discountType, type, validFrom, validTo, statuses);
+    }
     bool operator==(const CampaignSearch &) const = default;
-    friend size_t qHash(const CampaignSearch &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignSearch> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

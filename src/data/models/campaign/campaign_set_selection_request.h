@@ -23,9 +23,10 @@ struct CampaignProductSelectionRequest {
 
     api::CampaignProductSelectionSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(productGroupUids, brandUids, productUids); }
+    template <int = 0> auto fields() const { return std::tie(productGroupUids, brandUids, productUids); }
     bool operator==(const CampaignProductSelectionRequest &) const = default;
-    friend size_t qHash(const CampaignProductSelectionRequest &model, size_t seed = 0) {
+    template <std::same_as<CampaignProductSelectionRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -36,9 +37,9 @@ struct CampaignSelectionRequest {
 
     api::CampaignProductSelectionRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(include, exclude); }
+    template <int = 0> auto fields() const { return std::tie(include, exclude); }
     bool operator==(const CampaignSelectionRequest &) const = default;
-    friend size_t qHash(const CampaignSelectionRequest &model, size_t seed = 0) {
+    template <std::same_as<CampaignSelectionRequest> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -49,9 +50,10 @@ struct CampaignSetSelectionRequest {
 
     api::CampaignSelectionRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(create, delete_); }
+    template <int = 0> auto fields() const { return std::tie(create, delete_); }
     bool operator==(const CampaignSetSelectionRequest &) const = default;
-    friend size_t qHash(const CampaignSetSelectionRequest &model, size_t seed = 0) {
+    template <std::same_as<CampaignSetSelectionRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

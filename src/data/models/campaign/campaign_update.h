@@ -35,13 +35,15 @@ struct CampaignUpdate {
 
     api::CampaignUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(name, displayName, status, validFrom, validTo, storeUids, quantityThreshold,
                         amountThreshold, discountAmount, discountPercent, maxUsage, priority, campaignCode,
                         customerGroupUid, discountType, preventCombinations);
     }
     bool operator==(const CampaignUpdate &) const = default;
-    friend size_t qHash(const CampaignUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CampaignUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -24,9 +24,13 @@ struct ChildCategory {
 
     static ChildCategory fromTeskalCore(const api::ChildCategoryResponseSchema &schema);
 
-    auto fields() const { return std::tie(categoryUid, createdAt, externalId, lastModifiedAt, name); }
+    template <int = 0> auto fields() const {
+        return std::tie(categoryUid, createdAt, externalId, lastModifiedAt, name);
+    }
     bool operator==(const ChildCategory &) const = default;
-    friend size_t qHash(const ChildCategory &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ChildCategory> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Category {
@@ -44,12 +48,14 @@ struct Category {
     // units (upper case before lower case); equal names keep their order.
     static Category sortedByName(const Category &category);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(categories, categoryUid, createdAt, externalId, lastModifiedAt, name, parentUid,
                         products);
     }
     bool operator==(const Category &) const = default;
-    friend size_t qHash(const Category &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Category> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -28,9 +28,11 @@ struct GeneralParameterResponse {
 
     static GeneralParameterResponse fromTeskalCore(const api::GeneralParameterResponseSchema &schema);
 
-    auto fields() const { return std::tie(key, value, type, allowedValues, validationRegex, name, required); }
+    template <int = 0> auto fields() const {
+        return std::tie(key, value, type, allowedValues, validationRegex, name, required);
+    }
     bool operator==(const GeneralParameterResponse &) const = default;
-    friend size_t qHash(const GeneralParameterResponse &model, size_t seed = 0) {
+    template <std::same_as<GeneralParameterResponse> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

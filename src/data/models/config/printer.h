@@ -29,9 +29,11 @@ struct BasicPrinter {
 
     bool supports(AvailablePrintActionENUM action) const { return availablePrintActions.contains(action); }
 
-    auto fields() const { return std::tie(printerUid, name, type, availablePrintActions); }
+    template <int = 0> auto fields() const { return std::tie(printerUid, name, type, availablePrintActions); }
     bool operator==(const BasicPrinter &) const = default;
-    friend size_t qHash(const BasicPrinter &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<BasicPrinter> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Printer {
@@ -46,9 +48,13 @@ struct Printer {
     bool supports(AvailablePrintActionENUM action) const { return availablePrintActions.contains(action); }
     BasicPrinter toBasicPrinter() const { return {printerUid, name, type, availablePrintActions}; }
 
-    auto fields() const { return std::tie(printerUid, name, type, settings, availablePrintActions); }
+    template <int = 0> auto fields() const {
+        return std::tie(printerUid, name, type, settings, availablePrintActions);
+    }
     bool operator==(const Printer &) const = default;
-    friend size_t qHash(const Printer &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Printer> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct LabelMetadata {
@@ -58,9 +64,11 @@ struct LabelMetadata {
 
     static LabelMetadata fromTeskalCore(const api::LabelResponseSchema &schema);
 
-    auto fields() const { return std::tie(key, name, size); }
+    template <int = 0> auto fields() const { return std::tie(key, name, size); }
     bool operator==(const LabelMetadata &) const = default;
-    friend size_t qHash(const LabelMetadata &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<LabelMetadata> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // All layouts at once; the backend does not page them.

@@ -28,12 +28,14 @@ struct ConsentSchema {
 
     static ConsentSchema fromTeskalCore(const api::ConsentSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(consentUid, externalId, name, description, active, createdAt, createdBy,
                         lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ConsentSchema &) const = default;
-    friend size_t qHash(const ConsentSchema &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ConsentSchema> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ConsentListResponse : BaseListResponse<ConsentSchema> {
@@ -48,9 +50,10 @@ struct CustomerConsentChangeSchema {
 
     api::CustomerConsentChangeSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(status, source); }
+    template <int = 0> auto fields() const { return std::tie(status, source); }
     bool operator==(const CustomerConsentChangeSchema &) const = default;
-    friend size_t qHash(const CustomerConsentChangeSchema &model, size_t seed = 0) {
+    template <std::same_as<CustomerConsentChangeSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

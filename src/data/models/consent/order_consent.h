@@ -23,9 +23,11 @@ struct OrderConsent {
 
     static OrderConsent fromTeskalCore(const api::OrderConsentResponseSchema &schema);
 
-    auto fields() const { return std::tie(orderItemUid, sku, type, status); }
+    template <int = 0> auto fields() const { return std::tie(orderItemUid, sku, type, status); }
     bool operator==(const OrderConsent &) const = default;
-    friend size_t qHash(const OrderConsent &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderConsent> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderConsentListResponse {
@@ -36,9 +38,9 @@ struct OrderConsentListResponse {
     // Every line has accepted; also when no line needs a consent.
     bool allConsentsAccepted() const;
 
-    auto fields() const { return std::tie(items); }
+    template <int = 0> auto fields() const { return std::tie(items); }
     bool operator==(const OrderConsentListResponse &) const = default;
-    friend size_t qHash(const OrderConsentListResponse &model, size_t seed = 0) {
+    template <std::same_as<OrderConsentListResponse> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -49,9 +51,11 @@ struct OrderConsentRequest {
 
     api::OrderConsentRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tuple<OrderConsentENUM>(type); }
+    template <int = 0> auto fields() const { return std::tuple<OrderConsentENUM>(type); }
     bool operator==(const OrderConsentRequest &) const = default;
-    friend size_t qHash(const OrderConsentRequest &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderConsentRequest> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

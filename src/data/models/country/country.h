@@ -24,11 +24,13 @@ struct Country {
 
     static Country fromTeskalCore(const api::CountrySchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(code, countryUid, createdAt, currency, lastModifiedAt, name, phonePrefix);
     }
     bool operator==(const Country &) const = default;
-    friend size_t qHash(const Country &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Country> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CountryListResponse : BaseListResponse<Country> {

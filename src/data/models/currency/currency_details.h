@@ -24,9 +24,13 @@ struct CurrencyDetails {
 
     static CurrencyDetails fromTeskalCore(const api::CurrencyResponseSchema &schema);
 
-    auto fields() const { return std::tie(currencyUid, currencyCode, exchangeRate, lastModifiedAt); }
+    template <int = 0> auto fields() const {
+        return std::tie(currencyUid, currencyCode, exchangeRate, lastModifiedAt);
+    }
     bool operator==(const CurrencyDetails &) const = default;
-    friend size_t qHash(const CurrencyDetails &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CurrencyDetails> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CurrencyListResponse : BaseListResponse<CurrencyDetails> {
@@ -41,9 +45,11 @@ struct CurrencyDenomination {
 
     static CurrencyDenomination fromTeskalCore(const api::DeviceCurrencyDenominationSchema &schema);
 
-    auto fields() const { return std::tie(currencyCode, denomination, material); }
+    template <int = 0> auto fields() const { return std::tie(currencyCode, denomination, material); }
     bool operator==(const CurrencyDenomination &) const = default;
-    friend size_t qHash(const CurrencyDenomination &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CurrencyDenomination> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

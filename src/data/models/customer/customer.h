@@ -83,7 +83,7 @@ struct Customer {
     }
     OrderAddressCreate toOrderAddressCreate() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, countryCode, createdAt, customerUid, customerNumber,
                         customerType, email, externalId, firstname, lastModifiedAt, lastname, mobile,
                         postalCode, pricelistUid, vatNumber, origin, displayName, addresses, contacts,
@@ -91,7 +91,9 @@ struct Customer {
                         ehf, consents, loyaltyId, customerParentUid, preferredLanguage, representedStore);
     }
     bool operator==(const Customer &) const = default;
-    friend size_t qHash(const Customer &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Customer> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CustomerListResponse : BaseListResponse<Customer> {

@@ -17,9 +17,9 @@ struct CustomerAccountManager {
 
     static CustomerAccountManager fromTeskalCore(const api::AccountManagerResponseSchema &schema);
 
-    auto fields() const { return std::tie(tenantUserUid, displayName, userCode); }
+    template <int = 0> auto fields() const { return std::tie(tenantUserUid, displayName, userCode); }
     bool operator==(const CustomerAccountManager &) const = default;
-    friend size_t qHash(const CustomerAccountManager &model, size_t seed = 0) {
+    template <std::same_as<CustomerAccountManager> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

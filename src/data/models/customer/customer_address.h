@@ -36,12 +36,14 @@ struct CustomerAddress {
     // The phone goes out as the mobile number; no VAT number.
     OrderAddressCreate toOrderAddressCreate() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, firstname, lastname, countryCode, email, phone,
                         postalCode, type, customerAddressUid, displayName);
     }
     bool operator==(const CustomerAddress &) const = default;
-    friend size_t qHash(const CustomerAddress &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerAddress> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -27,12 +27,12 @@ struct CustomerAddressCreate {
 
     api::CustomerAddressCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, firstname, lastname, countryCode, email, phone,
                         postalCode, type);
     }
     bool operator==(const CustomerAddressCreate &) const = default;
-    friend size_t qHash(const CustomerAddressCreate &model, size_t seed = 0) {
+    template <std::same_as<CustomerAddressCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -51,12 +51,12 @@ struct CustomerAddressUpdate {
 
     api::CustomerAddressUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, firstname, lastname, countryCode, email, phone,
                         postalCode);
     }
     bool operator==(const CustomerAddressUpdate &) const = default;
-    friend size_t qHash(const CustomerAddressUpdate &model, size_t seed = 0) {
+    template <std::same_as<CustomerAddressUpdate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

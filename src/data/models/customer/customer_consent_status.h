@@ -21,9 +21,9 @@ struct CustomerConsentStatus {
 
     static CustomerConsentStatus fromTeskalCore(const api::CustomerConsentStatusSchema &schema);
 
-    auto fields() const { return std::tie(consentUid, name, status, source, createdAt); }
+    template <int = 0> auto fields() const { return std::tie(consentUid, name, status, source, createdAt); }
     bool operator==(const CustomerConsentStatus &) const = default;
-    friend size_t qHash(const CustomerConsentStatus &model, size_t seed = 0) {
+    template <std::same_as<CustomerConsentStatus> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

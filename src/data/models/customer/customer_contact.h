@@ -36,12 +36,14 @@ struct CustomerContact {
     bool hasExtension() const;
 
     // Every field but displayName.
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(firstname, lastname, email, mobile, address, postalCode, city, createdAt,
                         lastModifiedAt, customerContactUid, extensions);
     }
     bool operator==(const CustomerContact &other) const { return fields() == other.fields(); }
-    friend size_t qHash(const CustomerContact &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerContact> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CustomerContactListResponse : BaseListResponse<CustomerContact> {

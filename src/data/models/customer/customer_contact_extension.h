@@ -17,9 +17,9 @@ struct CustomerContactExtension {
 
     static CustomerContactExtension fromTeskalCore(const api::CustomerContactExtensionResponseSchema &schema);
 
-    auto fields() const { return std::tie(extensionCode, organizationUid); }
+    template <int = 0> auto fields() const { return std::tie(extensionCode, organizationUid); }
     bool operator==(const CustomerContactExtension &) const = default;
-    friend size_t qHash(const CustomerContactExtension &model, size_t seed = 0) {
+    template <std::same_as<CustomerContactExtension> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -26,9 +26,10 @@ struct CustomerContactCustomerLink {
 
     static CustomerContactCustomerLink fromTeskalCore(const api::CustomerContactCustomersSchema &schema);
 
-    auto fields() const { return std::tie(customerUid, displayName, extensions); }
+    template <int = 0> auto fields() const { return std::tie(customerUid, displayName, extensions); }
     bool operator==(const CustomerContactCustomerLink &) const = default;
-    friend size_t qHash(const CustomerContactCustomerLink &model, size_t seed = 0) {
+    template <std::same_as<CustomerContactCustomerLink> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -53,12 +54,13 @@ struct CustomerContactWithCustomers {
     // Never for an absent customer.
     bool isLinkedToCustomer(const std::optional<QString> &customerUid) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(firstname, lastname, email, mobile, address, postalCode, city, createdAt,
                         lastModifiedAt, customerContactUid, displayName, customers);
     }
     bool operator==(const CustomerContactWithCustomers &) const = default;
-    friend size_t qHash(const CustomerContactWithCustomers &model, size_t seed = 0) {
+    template <std::same_as<CustomerContactWithCustomers> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

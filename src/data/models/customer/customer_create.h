@@ -26,9 +26,10 @@ struct CustomerCreateConsentSchema {
     CustomerCreateConsentSchema copyWith(bool status) const { return {consentUid, source, status}; }
     api::CustomerCreateConsentSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(consentUid, source, status); }
+    template <int = 0> auto fields() const { return std::tie(consentUid, source, status); }
     bool operator==(const CustomerCreateConsentSchema &) const = default;
-    friend size_t qHash(const CustomerCreateConsentSchema &model, size_t seed = 0) {
+    template <std::same_as<CustomerCreateConsentSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -14,9 +14,11 @@ struct CustomerCredit {
 
     static CustomerCredit fromTeskalCore(const api::CustomerCreditResponseSchema &schema);
 
-    auto fields() const { return std::tie(limit, balance); }
+    template <int = 0> auto fields() const { return std::tie(limit, balance); }
     bool operator==(const CustomerCredit &) const = default;
-    friend size_t qHash(const CustomerCredit &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerCredit> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

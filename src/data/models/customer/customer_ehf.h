@@ -23,9 +23,11 @@ struct CustomerEHF {
                          std::optional<QString> address = std::nullopt) const;
     api::CustomerEhfSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(enabled, address); }
+    template <int = 0> auto fields() const { return std::tie(enabled, address); }
     bool operator==(const CustomerEHF &) const = default;
-    friend size_t qHash(const CustomerEHF &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerEHF> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Switching off drops the address typed before; switching on keeps the address of the settings

@@ -17,9 +17,11 @@ struct CustomerExtension {
 
     static CustomerExtension fromTeskalCore(const api::CustomerExtensionResponseSchema &schema);
 
-    auto fields() const { return std::tie(extensionCode, organizationUid); }
+    template <int = 0> auto fields() const { return std::tie(extensionCode, organizationUid); }
     bool operator==(const CustomerExtension &) const = default;
-    friend size_t qHash(const CustomerExtension &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerExtension> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

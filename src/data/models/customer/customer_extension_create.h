@@ -38,9 +38,9 @@ struct CompanyRegistryLookup {
 
     api::CompanyRegistryLookupSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(identifier, countryCode); }
+    template <int = 0> auto fields() const { return std::tie(identifier, countryCode); }
     bool operator==(const CompanyRegistryLookup &) const = default;
-    friend size_t qHash(const CompanyRegistryLookup &model, size_t seed = 0) {
+    template <std::same_as<CompanyRegistryLookup> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

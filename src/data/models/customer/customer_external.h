@@ -42,13 +42,15 @@ struct CustomerExternal {
     // name.
     QString displayName() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, countryCode, createdAt, customerUid, customerType, email,
                         externalId, firstname, lastModifiedAt, lastname, mobile, postalCode, pricelistUid,
                         vatNumber, origin);
     }
     bool operator==(const CustomerExternal &) const = default;
-    friend size_t qHash(const CustomerExternal &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerExternal> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CustomerExternalListResponse : BaseListResponse<CustomerExternal> {

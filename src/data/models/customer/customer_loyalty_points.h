@@ -21,9 +21,11 @@ struct CustomerLoyaltyPoints {
 
     static CustomerLoyaltyPoints fromTeskalCore(const api::CustomerLoyaltyPointResponseSchema &schema);
 
-    auto fields() const { return std::tie(customerUid, balance, currency, expiringBalance, expirationDate); }
+    template <int = 0> auto fields() const {
+        return std::tie(customerUid, balance, currency, expiringBalance, expirationDate);
+    }
     bool operator==(const CustomerLoyaltyPoints &) const = default;
-    friend size_t qHash(const CustomerLoyaltyPoints &model, size_t seed = 0) {
+    template <std::same_as<CustomerLoyaltyPoints> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

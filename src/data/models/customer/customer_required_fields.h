@@ -22,9 +22,9 @@ struct CustomerRequiredFields {
     bool email() const { return emailRequired || requiredFields.contains(QStringLiteral("email")); }
     bool hasAnyAddressField() const { return address() || postalCode() || city(); }
 
-    auto fields() const { return std::tie(requiredFields, emailRequired); }
+    template <int = 0> auto fields() const { return std::tie(requiredFields, emailRequired); }
     bool operator==(const CustomerRequiredFields &) const = default;
-    friend size_t qHash(const CustomerRequiredFields &model, size_t seed = 0) {
+    template <std::same_as<CustomerRequiredFields> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -16,9 +16,11 @@ struct CustomerStore {
 
     static CustomerStore fromTeskalCore(const api::CustomerStoreResponseSchema &schema);
 
-    auto fields() const { return std::tie(name, storeUid); }
+    template <int = 0> auto fields() const { return std::tie(name, storeUid); }
     bool operator==(const CustomerStore &) const = default;
-    friend size_t qHash(const CustomerStore &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerStore> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

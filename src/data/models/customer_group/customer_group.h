@@ -28,11 +28,13 @@ struct CustomerGroup {
 
     static CustomerGroup fromTeskalCore(const api::CustomerGroupResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(customerGroupUid, name, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const CustomerGroup &) const = default;
-    friend size_t qHash(const CustomerGroup &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerGroup> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CustomerGroupListResponse : BaseListResponse<CustomerGroup> {
@@ -44,9 +46,11 @@ struct CustomerGroupCreate {
 
     api::CustomerGroupCreateRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(name); }
+    template <int = 0> auto fields() const { return std::tie(name); }
     bool operator==(const CustomerGroupCreate &) const = default;
-    friend size_t qHash(const CustomerGroupCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerGroupCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Renames a group.
@@ -55,9 +59,11 @@ struct CustomerGroupUpdate {
 
     api::CustomerGroupUpdateRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(name); }
+    template <int = 0> auto fields() const { return std::tie(name); }
     bool operator==(const CustomerGroupUpdate &) const = default;
-    friend size_t qHash(const CustomerGroupUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CustomerGroupUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Adds and removes members in one call.
@@ -67,9 +73,10 @@ struct CustomerGroupCustomersUpdate {
 
     api::CustomerGroupCustomersUpdateRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(addCustomerUids, removeCustomerUids); }
+    template <int = 0> auto fields() const { return std::tie(addCustomerUids, removeCustomerUids); }
     bool operator==(const CustomerGroupCustomersUpdate &) const = default;
-    friend size_t qHash(const CustomerGroupCustomersUpdate &model, size_t seed = 0) {
+    template <std::same_as<CustomerGroupCustomersUpdate> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -28,9 +28,11 @@ struct DeliveryProvider {
 
     static DeliveryProvider fromTeskalCore(const api::DeliveryProviderResponseSchema &schema);
 
-    auto fields() const { return std::tie(name, externalId, deliveryProviderUid); }
+    template <int = 0> auto fields() const { return std::tie(name, externalId, deliveryProviderUid); }
     bool operator==(const DeliveryProvider &) const = default;
-    friend size_t qHash(const DeliveryProvider &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeliveryProvider> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct DeliveryProviderMethodMapping {
@@ -40,9 +42,12 @@ struct DeliveryProviderMethodMapping {
 
     static DeliveryProviderMethodMapping fromTeskalCore(const api::DeliveryProviderMethodMappingResponseSchema &schema);
 
-    auto fields() const { return std::tie(deliveryProviderMethodMappingUid, systemCode, externalId); }
+    template <int = 0> auto fields() const {
+        return std::tie(deliveryProviderMethodMappingUid, systemCode, externalId);
+    }
     bool operator==(const DeliveryProviderMethodMapping &) const = default;
-    friend size_t qHash(const DeliveryProviderMethodMapping &model, size_t seed = 0) {
+    template <std::same_as<DeliveryProviderMethodMapping> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -55,9 +60,12 @@ struct DeliveryProviderMethodWarehouse {
 
     static DeliveryProviderMethodWarehouse fromTeskalCore(const api::DeliveryProviderMethodWarehouseSchema &schema);
 
-    auto fields() const { return std::tie(storeUid, storeName, warehouseUid, warehouseName); }
+    template <int = 0> auto fields() const {
+        return std::tie(storeUid, storeName, warehouseUid, warehouseName);
+    }
     bool operator==(const DeliveryProviderMethodWarehouse &) const = default;
-    friend size_t qHash(const DeliveryProviderMethodWarehouse &model, size_t seed = 0) {
+    template <std::same_as<DeliveryProviderMethodWarehouse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -80,12 +88,14 @@ struct DeliveryProviderMethod {
     // Order handling treats the deliveries of such methods as Profrakt deliveries.
     bool isProfrakt() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(name, externalId, deliveryProviderMethodUid, freightProductUid, externalSystemMappings,
                         dynamicOptions, allowMultipleWarehouses, warehouses);
     }
     bool operator==(const DeliveryProviderMethod &) const = default;
-    friend size_t qHash(const DeliveryProviderMethod &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeliveryProviderMethod> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Built by the delivery repository, never read from one answer.
@@ -96,9 +106,10 @@ struct DeliveryProviderWithMethod {
     // "provider - method".
     QString label() const { return provider.name + QStringLiteral(" - ") + method.name; }
 
-    auto fields() const { return std::tie(provider, method); }
+    template <int = 0> auto fields() const { return std::tie(provider, method); }
     bool operator==(const DeliveryProviderWithMethod &) const = default;
-    friend size_t qHash(const DeliveryProviderWithMethod &model, size_t seed = 0) {
+    template <std::same_as<DeliveryProviderWithMethod> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -41,9 +41,13 @@ struct DeviceReason {
 
     static DeviceReason fromTeskalCore(const api::AvailableReasonResponseSchema &schema);
 
-    auto fields() const { return std::tie(code, description, reasonUid, requiresReference); }
+    template <int = 0> auto fields() const {
+        return std::tie(code, description, reasonUid, requiresReference);
+    }
     bool operator==(const DeviceReason &) const = default;
-    friend size_t qHash(const DeviceReason &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeviceReason> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct DeviceReasons {
@@ -52,9 +56,11 @@ struct DeviceReasons {
 
     static DeviceReasons fromTeskalCore(const api::AvailableReasonsSchema &schema);
 
-    auto fields() const { return std::tie(discountReasons, returnReasons); }
+    template <int = 0> auto fields() const { return std::tie(discountReasons, returnReasons); }
     bool operator==(const DeviceReasons &) const = default;
-    friend size_t qHash(const DeviceReasons &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeviceReasons> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct DeviceInfo {
@@ -151,12 +157,14 @@ struct DeviceInfo {
         return tenantHasExtension(ExtensionCodeENUM::teskalgiftcard);
     }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeInfo, tenantInfo, tillInfo, currencyDenominations, deviceIdentifier, name,
                         printers, settings, availableReasons);
     }
     bool operator==(const DeviceInfo &) const = default;
-    friend size_t qHash(const DeviceInfo &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<DeviceInfo> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct DeviceHealthStatusResponse {
@@ -169,9 +177,12 @@ struct DeviceHealthStatusResponse {
 
     static DeviceHealthStatusResponse fromTeskalCore(const api::HealthStatusResponse &schema);
 
-    auto fields() const { return std::tie(status, message, environment, version, buildNumber, buildDate); }
+    template <int = 0> auto fields() const {
+        return std::tie(status, message, environment, version, buildNumber, buildDate);
+    }
     bool operator==(const DeviceHealthStatusResponse &) const = default;
-    friend size_t qHash(const DeviceHealthStatusResponse &model, size_t seed = 0) {
+    template <std::same_as<DeviceHealthStatusResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -22,12 +22,14 @@ struct EhfInvoiceResponse {
 
     static EhfInvoiceResponse fromTeskalCore(const api::EhfInvoiceResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(voucherNumber, orderUid, orderNumber, orderSettlementUid, statusOk, statusAt,
                         statusMessage);
     }
     bool operator==(const EhfInvoiceResponse &) const = default;
-    friend size_t qHash(const EhfInvoiceResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<EhfInvoiceResponse> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -26,9 +26,11 @@ struct TenantExtension {
 
     static TenantExtension fromTeskalCore(const api::TenantExtensionSchema &schema);
 
-    auto fields() const { return std::tie(name, active, code, tenantExtensionUid); }
+    template <int = 0> auto fields() const { return std::tie(name, active, code, tenantExtensionUid); }
     bool operator==(const TenantExtension &) const = default;
-    friend size_t qHash(const TenantExtension &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantExtension> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct AvailableExtensionParameter {
@@ -38,9 +40,10 @@ struct AvailableExtensionParameter {
 
     static AvailableExtensionParameter fromTeskalCore(const api::AvailableExtensionParameterSchema &schema);
 
-    auto fields() const { return std::tie(key, type, required); }
+    template <int = 0> auto fields() const { return std::tie(key, type, required); }
     bool operator==(const AvailableExtensionParameter &) const = default;
-    friend size_t qHash(const AvailableExtensionParameter &model, size_t seed = 0) {
+    template <std::same_as<AvailableExtensionParameter> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -58,12 +61,12 @@ struct TenantExtensionResponse {
 
     static TenantExtensionResponse fromTeskalCore(const api::TenantExtensionResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(tenantExtensionUid, name, active, code, hasStoreExtensionSettings, tenantParameters,
                         statusMessages, availableTenantParameters, availableStoreParameters);
     }
     bool operator==(const TenantExtensionResponse &) const = default;
-    friend size_t qHash(const TenantExtensionResponse &model, size_t seed = 0) {
+    template <std::same_as<TenantExtensionResponse> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -75,9 +78,11 @@ struct AvailableExtension {
 
     static AvailableExtension fromTeskalCore(const api::AvailableExtensionSchema &schema);
 
-    auto fields() const { return std::tie(code, name); }
+    template <int = 0> auto fields() const { return std::tie(code, name); }
     bool operator==(const AvailableExtension &) const = default;
-    friend size_t qHash(const AvailableExtension &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<AvailableExtension> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -33,12 +33,14 @@ struct GiftcardDetails {
     bool active() const { return status == GiftcardStatusENUM::active; }
     bool canEditValidToDate() const { return validTo && active() && balance >= 1; }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(balance, cardId, cardNumber, brandId, brandName, issuerName, validTo, note, status,
                         cvcRequired, legacyCardNumber);
     }
     bool operator==(const GiftcardDetails &) const = default;
-    friend size_t qHash(const GiftcardDetails &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<GiftcardDetails> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Only what is set is sent.

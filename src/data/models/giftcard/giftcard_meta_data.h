@@ -14,9 +14,11 @@ struct GiftcardMetaData {
     std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode;
     std::optional<QString> cvc;
 
-    auto fields() const { return std::tie(number, extensionCode, cvc); }
+    template <int = 0> auto fields() const { return std::tie(number, extensionCode, cvc); }
     bool operator==(const GiftcardMetaData &) const = default;
-    friend size_t qHash(const GiftcardMetaData &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<GiftcardMetaData> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -24,9 +24,11 @@ struct HandlingTrigger {
 
     static HandlingTrigger fromTeskalCore(const api::HandlingTriggerResponseSchema &schema);
 
-    auto fields() const { return std::tie(active, trigger); }
+    template <int = 0> auto fields() const { return std::tie(active, trigger); }
     bool operator==(const HandlingTrigger &) const = default;
-    friend size_t qHash(const HandlingTrigger &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<HandlingTrigger> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Handling {
@@ -48,13 +50,15 @@ struct Handling {
     // Only an active trigger counts.
     bool hasTriggerAutoPrintPickupLabels() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(active, createdAt, createdBy, description, handlingUid, lastModifiedAt,
                         lastModifiedBy, name, triggers, requireSerialnumberForComplete,
                         templateUidForComplete);
     }
     bool operator==(const Handling &) const = default;
-    friend size_t qHash(const Handling &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Handling> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct HandlingListResponse : BaseListResponse<Handling> {

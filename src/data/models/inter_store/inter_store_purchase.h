@@ -28,9 +28,10 @@ struct InterStorePurchaseReceivement {
     static InterStorePurchaseReceivement
     fromTeskalCore(const api::InterStorePurchaseReceivementSchema &schema);
 
-    auto fields() const { return std::tie(status, quantity); }
+    template <int = 0> auto fields() const { return std::tie(status, quantity); }
     bool operator==(const InterStorePurchaseReceivement &) const = default;
-    friend size_t qHash(const InterStorePurchaseReceivement &model, size_t seed = 0) {
+    template <std::same_as<InterStorePurchaseReceivement> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -60,14 +61,15 @@ struct InterStorePurchaseAvailability {
     // What confirmed receivements announce.
     qint64 quantityConfirmed() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(sellerStoreUid, sellerStoreName, sellerPurchaseOrderUid, sellerPurchaseOrderNumber,
                         sellerPurchaseOrderItemUid, status, productUid, productName, sku, quantityOrdered,
                         quantityReceived, quantityReserved, quantityAvailable, unitPrice, note,
                         expectedDelivery, receivements);
     }
     bool operator==(const InterStorePurchaseAvailability &) const = default;
-    friend size_t qHash(const InterStorePurchaseAvailability &model, size_t seed = 0) {
+    template <std::same_as<InterStorePurchaseAvailability> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -80,9 +82,9 @@ struct InterStorePurchaseSearch {
 
     api::InterStorePurchaseSearchSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(productUid, storeUid, supplierUids); }
+    template <int = 0> auto fields() const { return std::tie(productUid, storeUid, supplierUids); }
     bool operator==(const InterStorePurchaseSearch &) const = default;
-    friend size_t qHash(const InterStorePurchaseSearch &model, size_t seed = 0) {
+    template <std::same_as<InterStorePurchaseSearch> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -95,11 +97,12 @@ struct InterStorePurchaseItemReservation {
 
     api::InterStorePurchaseLineReservationSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(sellerStoreUid, sellerPurchaseOrderUid, sellerPurchaseOrderItemUid);
     }
     bool operator==(const InterStorePurchaseItemReservation &) const = default;
-    friend size_t qHash(const InterStorePurchaseItemReservation &model, size_t seed = 0) {
+    template <std::same_as<InterStorePurchaseItemReservation> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -114,11 +117,12 @@ struct InterStoreReservationCreate {
 
     api::InterStoreReservationCreateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(sellerStoreUid, sellerPurchaseOrderUid, sellerPurchaseOrderItemUid, quantity);
     }
     bool operator==(const InterStoreReservationCreate &) const = default;
-    friend size_t qHash(const InterStoreReservationCreate &model, size_t seed = 0) {
+    template <std::same_as<InterStoreReservationCreate> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -18,9 +18,11 @@ struct InterStorePurchaseOrder {
 
     static InterStorePurchaseOrder fromTeskalCore(const api::InterStorePurchaseOrderResponseSchema &schema);
 
-    auto fields() const { return std::tie(purchaseOrderUid, purchaseNumber, storeUid, storeName); }
+    template <int = 0> auto fields() const {
+        return std::tie(purchaseOrderUid, purchaseNumber, storeUid, storeName);
+    }
     bool operator==(const InterStorePurchaseOrder &) const = default;
-    friend size_t qHash(const InterStorePurchaseOrder &model, size_t seed = 0) {
+    template <std::same_as<InterStorePurchaseOrder> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -38,11 +38,12 @@ struct InternalPurchaseOrderItemProduct {
     static InternalPurchaseOrderItemProduct
     fromTeskalCore(const api::InternalPurchaseOrderItemProductResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productUid, productName, productSku, coverImage, serialNoRequired);
     }
     bool operator==(const InternalPurchaseOrderItemProduct &) const = default;
-    friend size_t qHash(const InternalPurchaseOrderItemProduct &model, size_t seed = 0) {
+    template <std::same_as<InternalPurchaseOrderItemProduct> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -73,13 +74,14 @@ struct InternalPurchaseOrderItem {
     // cost 1000).
     qint64 totalCostPrice() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, lastModifiedAt, lastModifiedBy, product, serialnumbers,
                         quantityOrdered, shipFromWarehouseUid, quantitySent, quantityReceived,
                         receiveToWarehouseUid, costPrice, internalPurchaseOrderItemUid);
     }
     bool operator==(const InternalPurchaseOrderItem &) const = default;
-    friend size_t qHash(const InternalPurchaseOrderItem &model, size_t seed = 0) {
+    template <std::same_as<InternalPurchaseOrderItem> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -111,14 +113,14 @@ struct InternalPurchaseOrder {
     // The sum of the lines' totalCostPrice.
     qint64 totalCost() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, lastModifiedAt, lastModifiedBy, shippedAt, shippedBy,
                         receivedAt, receivedBy, receivingStoreUid, sendingStoreUid, note, status,
                         trackingNumber, items, internalPurchaseOrderUid, allowedStatuses,
                         internalPurchaseOrderNumber);
     }
     bool operator==(const InternalPurchaseOrder &) const = default;
-    friend size_t qHash(const InternalPurchaseOrder &model, size_t seed = 0) {
+    template <std::same_as<InternalPurchaseOrder> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

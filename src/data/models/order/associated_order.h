@@ -25,11 +25,13 @@ struct AssociatedOrder {
 
     static AssociatedOrder fromTeskalCore(const api::AssociatedOrderSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, orderNumber, settleState, voucherNumber, storeUid, storeName, orderItems);
     }
     bool operator==(const AssociatedOrder &) const = default;
-    friend size_t qHash(const AssociatedOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<AssociatedOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

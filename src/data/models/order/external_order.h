@@ -36,12 +36,14 @@ struct ExternalOrderItem {
 
     static ExternalOrderItem fromTeskalCore(const api::ExternalOrderItemSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderItemUid, productUid, name, sku, serialnumber, quantityOrdered, quantityCredited,
                         quantityDelivered, coverImage);
     }
     bool operator==(const ExternalOrderItem &) const = default;
-    friend size_t qHash(const ExternalOrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ExternalOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ExternalOrder {
@@ -57,12 +59,14 @@ struct ExternalOrder {
 
     static ExternalOrder fromTeskalCore(const api::ExternalOrderResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, orderNumber, voucherNumber, createdAt, customerUid, customerAddress, storeUid,
                         storeName, items);
     }
     bool operator==(const ExternalOrder &) const = default;
-    friend size_t qHash(const ExternalOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ExternalOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ExternalOrderListResponse : BaseListResponse<ExternalOrder> {
@@ -77,9 +81,11 @@ struct ExternalOrderSearch {
 
     api::ExternalOrderSearchSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(query, storeUids, customerUids); }
+    template <int = 0> auto fields() const { return std::tie(query, storeUids, customerUids); }
     bool operator==(const ExternalOrderSearch &) const = default;
-    friend size_t qHash(const ExternalOrderSearch &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ExternalOrderSearch> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -25,12 +25,14 @@ struct InvoiceAddress {
 
     static InvoiceAddress fromTeskalCore(const api::InvoiceAddressResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, countryCode, email, mobile, firstname, lastname,
                         postalCode, displayName, customerAddressUid);
     }
     bool operator==(const InvoiceAddress &) const = default;
-    friend size_t qHash(const InvoiceAddress &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<InvoiceAddress> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -39,9 +39,11 @@ struct NotificationInfo {
     QString mobile;
     std::optional<QString> customerUid;
 
-    auto fields() const { return std::tie(mobile, customerUid); }
+    template <int = 0> auto fields() const { return std::tie(mobile, customerUid); }
     bool operator==(const NotificationInfo &) const = default;
-    friend size_t qHash(const NotificationInfo &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<NotificationInfo> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // A line with the lines its order links point to.
@@ -49,9 +51,10 @@ struct OrderItemWithLinkedOrderItems {
     OrderItem orderItem;
     QList<OrderItem> linkedOrderItems;
 
-    auto fields() const { return std::tie(orderItem, linkedOrderItems); }
+    template <int = 0> auto fields() const { return std::tie(orderItem, linkedOrderItems); }
     bool operator==(const OrderItemWithLinkedOrderItems &) const = default;
-    friend size_t qHash(const OrderItemWithLinkedOrderItems &model, size_t seed = 0) {
+    template <std::same_as<OrderItemWithLinkedOrderItems> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -174,7 +177,7 @@ struct Order {
     std::optional<OrderDiscount> getOrderItemDiscount(const QString &orderItemUid) const;
     std::optional<OrderDiscount> getOrderItemCampaignDiscount(const QString &orderItemUid) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, storeUid, storeName, customerUid, customerContact, customerAddress,
                         invoiceAddress, orderNumber, type, settleState, deliveryState, orderState, note,
                         internalNote, tenantUserUid, tenantUserDisplayName, tillUid, voucherNumber,
@@ -183,7 +186,9 @@ struct Order {
                         allowedActions, interStorePurchaseOrder, stockStatus, deviations, externalIds);
     }
     bool operator==(const Order &) const = default;
-    friend size_t qHash(const Order &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Order> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 
 private:
     std::optional<QString> getNotificationMobile() const;

@@ -17,9 +17,11 @@ struct OrderAdditionalNote {
 
     static OrderAdditionalNote fromTeskalCore(const api::OrderAdditionalNoteResponseSchema &schema);
 
-    auto fields() const { return std::tie(note); }
+    template <int = 0> auto fields() const { return std::tie(note); }
     bool operator==(const OrderAdditionalNote &) const = default;
-    friend size_t qHash(const OrderAdditionalNote &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderAdditionalNote> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderAdditionalNotesListResponse : BaseListResponse<OrderAdditionalNote> {

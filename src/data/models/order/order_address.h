@@ -37,12 +37,14 @@ struct OrderAddress {
     OrderAddress copyWith(QString address, QString city, QString companyName, QString email,
                           QString firstname, QString lastname, QString mobile, QString postalCode) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(firstname, lastname, companyName, address, postalCode, city, mobile, email,
                         countryCode, vatNumber, displayName);
     }
     bool operator==(const OrderAddress &) const = default;
-    friend size_t qHash(const OrderAddress &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderAddress> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

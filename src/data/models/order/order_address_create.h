@@ -32,12 +32,14 @@ struct OrderAddressCreate {
 
     api::OrderAddressSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, countryCode, email, firstname, lastname, mobile,
                         postalCode, vatNumber);
     }
     bool operator==(const OrderAddressCreate &) const = default;
-    friend size_t qHash(const OrderAddressCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderAddressCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

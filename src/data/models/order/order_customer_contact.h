@@ -20,11 +20,13 @@ struct OrderCustomerContact {
 
     static OrderCustomerContact fromTeskalCore(const api::OrderCustomerContactResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(firstname, lastname, email, mobile, displayName, customerContactUid);
     }
     bool operator==(const OrderCustomerContact &) const = default;
-    friend size_t qHash(const OrderCustomerContact &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderCustomerContact> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

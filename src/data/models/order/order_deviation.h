@@ -21,9 +21,11 @@ struct OrderDeviation {
 
     static OrderDeviation fromTeskalCore(const api::OrderDeviationResponseSchema &schema);
 
-    auto fields() const { return std::tie(type, orderItemUids, openedAt, description); }
+    template <int = 0> auto fields() const { return std::tie(type, orderItemUids, openedAt, description); }
     bool operator==(const OrderDeviation &) const = default;
-    friend size_t qHash(const OrderDeviation &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDeviation> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

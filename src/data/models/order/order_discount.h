@@ -40,13 +40,15 @@ struct OrderDiscount {
 
     bool isCampaign() const { return origin == DiscountOriginENUM::campaign; }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderDiscountUid, discountCode, type, amount, name, origin, validTo, maxUsage,
                         productSkus, orderItemUids, externalTransactionId, scope, discountReasonCode,
                         discountReference, createdAt, createdBy, lastModifiedAt, lastModifiedBy, campaignUid);
     }
     bool operator==(const OrderDiscount &) const = default;
-    friend size_t qHash(const OrderDiscount &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDiscount> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

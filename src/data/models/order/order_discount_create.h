@@ -28,11 +28,13 @@ struct OrderDiscountCreate {
 
     api::OrderDiscountCreateRequest toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(discountCode, type, amount, origin, orderItemUid, discountReasonCode, discountReference);
     }
     bool operator==(const OrderDiscountCreate &) const = default;
-    friend size_t qHash(const OrderDiscountCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDiscountCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The backend takes no discount code in a change, so none is sent.
@@ -46,11 +48,13 @@ struct OrderDiscountUpdate {
 
     api::OrderDiscountUpdateRequest toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(type, amount, origin, orderItemUid, discountReasonCode, discountReference);
     }
     bool operator==(const OrderDiscountUpdate &) const = default;
-    friend size_t qHash(const OrderDiscountUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDiscountUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

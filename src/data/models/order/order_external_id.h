@@ -22,9 +22,11 @@ struct OrderExternalId {
 
     const QString &displayLabel() const { return label.isEmpty() ? key : label; }
 
-    auto fields() const { return std::tie(key, label, value, visibility); }
+    template <int = 0> auto fields() const { return std::tie(key, label, value, visibility); }
     bool operator==(const OrderExternalId &) const = default;
-    friend size_t qHash(const OrderExternalId &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderExternalId> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

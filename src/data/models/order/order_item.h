@@ -178,7 +178,7 @@ struct OrderItem {
     // "1 234,50": groups of thousands apart, always a comma and two decimals.
     QString totalPriceDisplayableClean() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderItemUid, orderReceiptUid, sortOrder, productUid, sku, name, serialnumber, note,
                         quantityOrdered, quantityDelivered, quantityReserved, quantityCredited, itemPrice,
                         originalItemPrice, itemCost, totalPrice, totalCost, itemVatAmount, totalVatAmount,
@@ -191,7 +191,9 @@ struct OrderItem {
                         quantityStock);
     }
     bool operator==(const OrderItem &) const = default;
-    friend size_t qHash(const OrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -26,13 +26,15 @@ struct OrderItemAction {
 
     static OrderItemAction fromTeskalCore(const api::OrderItemActionResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(comment, createdAt, createdBy, handlingActionUid, handlingActionName,
                         handlingDescription, handlingUid, handlingName, lastModifiedAt, lastModifiedBy,
                         orderHandlingActionUid);
     }
     bool operator==(const OrderItemAction &) const = default;
-    friend size_t qHash(const OrderItemAction &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemAction> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -35,12 +35,14 @@ struct OrderItemAddon {
     // Adding the add-on first asks the user for the reference.
     bool hasOrderItemReferenceRequirement() const { return !orderItemReference.isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productUid, productLinkType, sku, name, price, productType, serialNoRequired,
                         allowSale, allowSaleDate, coverImage, orderItemReference);
     }
     bool operator==(const OrderItemAddon &) const = default;
-    friend size_t qHash(const OrderItemAddon &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemAddon> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -23,9 +23,11 @@ struct OrderItemDeliverRequest {
 
     api::OrderItemDeliverRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(deliveryUid, quantityDelivered, serialnumber, sku, warehouseUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(deliveryUid, quantityDelivered, serialnumber, sku, warehouseUid);
+    }
     bool operator==(const OrderItemDeliverRequest &) const = default;
-    friend size_t qHash(const OrderItemDeliverRequest &model, size_t seed = 0) {
+    template <std::same_as<OrderItemDeliverRequest> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -40,11 +42,13 @@ struct OrderItemDeliver {
 
     static OrderItemDeliver fromTeskalCore(const api::OrderItemDeliverResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(deliveryItemUid, quantityDelivered, serialnumber, sku, warehouseUid, warehouseName);
     }
     bool operator==(const OrderItemDeliver &) const = default;
-    friend size_t qHash(const OrderItemDeliver &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemDeliver> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

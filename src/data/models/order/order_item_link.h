@@ -19,9 +19,11 @@ struct OrderItemLink {
 
     api::OrderItemLinkSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(linkType, orderItemUid); }
+    template <int = 0> auto fields() const { return std::tie(linkType, orderItemUid); }
     bool operator==(const OrderItemLink &) const = default;
-    friend size_t qHash(const OrderItemLink &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemLink> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -16,9 +16,11 @@ struct OrderItemMessage {
 
     static OrderItemMessage fromTeskalCore(const api::OrderItemMessageSchema &schema);
 
-    auto fields() const { return std::tie(orderItemUid, message); }
+    template <int = 0> auto fields() const { return std::tie(orderItemUid, message); }
     bool operator==(const OrderItemMessage &) const = default;
-    friend size_t qHash(const OrderItemMessage &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemMessage> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -29,12 +29,14 @@ struct OrderItemServiceItem {
     // "1.5" with a fraction, else "2".
     QString quantityDisplayableDecimal() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderItemUid, serviceOrderUid, serviceNumber, name, sku, quantity, totalPrice,
                         serialNumber);
     }
     bool operator==(const OrderItemServiceItem &) const = default;
-    friend size_t qHash(const OrderItemServiceItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemServiceItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -20,9 +20,10 @@ struct OrderItemReservationUpdate {
 
     api::OrderItemUpdateReservationSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(orderUid, orderItemUid); }
+    template <int = 0> auto fields() const { return std::tie(orderUid, orderItemUid); }
     bool operator==(const OrderItemReservationUpdate &) const = default;
-    friend size_t qHash(const OrderItemReservationUpdate &model, size_t seed = 0) {
+    template <std::same_as<OrderItemReservationUpdate> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -36,9 +37,10 @@ struct OrderItemsReservationUpdate {
 
     api::OrderItemsReservationUpdateSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(uid, reservationType, orders); }
+    template <int = 0> auto fields() const { return std::tie(uid, reservationType, orders); }
     bool operator==(const OrderItemsReservationUpdate &) const = default;
-    friend size_t qHash(const OrderItemsReservationUpdate &model, size_t seed = 0) {
+    template <std::same_as<OrderItemsReservationUpdate> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

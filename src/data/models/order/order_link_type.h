@@ -20,9 +20,13 @@ struct OrderLinkType {
 
     static OrderLinkType fromTeskalCore(const api::OrderLinkTypeSchema &schema);
 
-    auto fields() const { return std::tie(orderUid, orderItemUid, orderNumber, storeUid, type); }
+    template <int = 0> auto fields() const {
+        return std::tie(orderUid, orderItemUid, orderNumber, storeUid, type);
+    }
     bool operator==(const OrderLinkType &) const = default;
-    friend size_t qHash(const OrderLinkType &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderLinkType> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -25,9 +25,9 @@ struct OrderProductLineProperty {
 
     api::OrderProductLinePropertySchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(key, value); }
+    template <int = 0> auto fields() const { return std::tie(key, value); }
     bool operator==(const OrderProductLineProperty &) const = default;
-    friend size_t qHash(const OrderProductLineProperty &model, size_t seed = 0) {
+    template <std::same_as<OrderProductLineProperty> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -50,9 +50,10 @@ struct OrderProductLinePropertyResponse {
     bool isInterStoreReservationOwner() const { return palvik::isInterStoreReservationOwner(key); }
     bool isGiftCardNumber() const { return isTeskalGiftcardNumber(key); }
 
-    auto fields() const { return std::tie(uid, key, value); }
+    template <int = 0> auto fields() const { return std::tie(uid, key, value); }
     bool operator==(const OrderProductLinePropertyResponse &) const = default;
-    friend size_t qHash(const OrderProductLinePropertyResponse &model, size_t seed = 0) {
+    template <std::same_as<OrderProductLinePropertyResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

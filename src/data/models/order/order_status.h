@@ -22,9 +22,11 @@ struct OrderItemStatus {
 
     static OrderItemStatus fromTeskalCore(const api::OrderItemStatusSchema &schema);
 
-    auto fields() const { return std::tie(severity, message, orderItemUid); }
+    template <int = 0> auto fields() const { return std::tie(severity, message, orderItemUid); }
     bool operator==(const OrderItemStatus &) const = default;
-    friend size_t qHash(const OrderItemStatus &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemStatus> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderDeliveryStatus {
@@ -34,9 +36,11 @@ struct OrderDeliveryStatus {
 
     static OrderDeliveryStatus fromTeskalCore(const api::OrderDeliveryStatusSchema &schema);
 
-    auto fields() const { return std::tie(severity, message, orderDeliveryUid); }
+    template <int = 0> auto fields() const { return std::tie(severity, message, orderDeliveryUid); }
     bool operator==(const OrderDeliveryStatus &) const = default;
-    friend size_t qHash(const OrderDeliveryStatus &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDeliveryStatus> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderStatus {
@@ -48,9 +52,11 @@ struct OrderStatus {
     // Whether the payment dialog has status messages to show.
     bool hasAnyStatuses() const { return !orderItems.isEmpty() || !deliveries.isEmpty(); }
 
-    auto fields() const { return std::tie(orderItems, deliveries); }
+    template <int = 0> auto fields() const { return std::tie(orderItems, deliveries); }
     bool operator==(const OrderStatus &) const = default;
-    friend size_t qHash(const OrderStatus &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderStatus> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -73,9 +73,11 @@ struct OrderCount {
 
     static OrderCount fromTeskalCore(const api::OrderCountResponseSchema &schema);
 
-    auto fields() const { return std::tie(queryKey, count); }
+    template <int = 0> auto fields() const { return std::tie(queryKey, count); }
     bool operator==(const OrderCount &) const = default;
-    friend size_t qHash(const OrderCount &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderCount> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderCounts {
@@ -84,9 +86,11 @@ struct OrderCounts {
 
     static OrderCounts fromTeskalCore(const api::OrderCountResponseListSchema &schema);
 
-    auto fields() const { return std::tie(results); }
+    template <int = 0> auto fields() const { return std::tie(results); }
     bool operator==(const OrderCounts &) const = default;
-    friend size_t qHash(const OrderCounts &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderCounts> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

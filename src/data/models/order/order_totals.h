@@ -18,12 +18,14 @@ struct OrderTotals {
 
     static OrderTotals fromTeskalCore(const api::OrderTotalsResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(subtotal, costTotal, grandTotal, totalDiscount, grossProfitAmount,
                         grossProfitPercentage);
     }
     bool operator==(const OrderTotals &) const = default;
-    friend size_t qHash(const OrderTotals &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderTotals> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -23,9 +23,10 @@ struct SalesReservationWarehouse {
 
     static SalesReservationWarehouse fromTeskalCore(const api::SalesReservationWarehouseSchema &schema);
 
-    auto fields() const { return std::tie(warehouseName); }
+    template <int = 0> auto fields() const { return std::tie(warehouseName); }
     bool operator==(const SalesReservationWarehouse &) const = default;
-    friend size_t qHash(const SalesReservationWarehouse &model, size_t seed = 0) {
+    template <std::same_as<SalesReservationWarehouse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -43,12 +44,13 @@ struct SalesReservationPurchaseOrder {
     static SalesReservationPurchaseOrder
     fromTeskalCore(const api::SalesReservationPurchaseOrderSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(purchaseOrderUid, purchaseOrderItemUid, expectedDeliveryDate, purchaseOrderNumber,
                         quantityOrdered, externalId);
     }
     bool operator==(const SalesReservationPurchaseOrder &) const = default;
-    friend size_t qHash(const SalesReservationPurchaseOrder &model, size_t seed = 0) {
+    template <std::same_as<SalesReservationPurchaseOrder> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -67,12 +69,13 @@ struct SalesReservationReceivement {
 
     static SalesReservationReceivement fromTeskalCore(const api::SalesReservationReceivementSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(receivementUid, receivementItemUid, expectedArrival, expectedDispatch, quantity,
                         supplierOrderReference, receivedAt);
     }
     bool operator==(const SalesReservationReceivement &) const = default;
-    friend size_t qHash(const SalesReservationReceivement &model, size_t seed = 0) {
+    template <std::same_as<SalesReservationReceivement> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -87,11 +90,12 @@ struct SalesReservationInterStorePurchaseOrder {
     static SalesReservationInterStorePurchaseOrder
     fromTeskalCore(const api::SalesReservationInterStorePurchaseOrderSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, purchaseOrderUid, purchaseOrderNumber, purchaseOrderItemUid);
     }
     bool operator==(const SalesReservationInterStorePurchaseOrder &) const = default;
-    friend size_t qHash(const SalesReservationInterStorePurchaseOrder &model, size_t seed = 0) {
+    template <std::same_as<SalesReservationInterStorePurchaseOrder> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -105,12 +109,12 @@ struct SalesReservationDetails {
 
     static SalesReservationDetails fromTeskalCore(const api::SalesReservationDetailsSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(warehouse, purchaseOrder, receivement, interStorePurchaseOrder,
                         interStorePurchaseOrderReceivement);
     }
     bool operator==(const SalesReservationDetails &) const = default;
-    friend size_t qHash(const SalesReservationDetails &model, size_t seed = 0) {
+    template <std::same_as<SalesReservationDetails> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -62,12 +62,14 @@ struct OrderDeliveryAddress {
     // Display name, street and "city postal code", the empty ones left out.
     QString displayInfo() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, companyName, countryCode, email, mobile, firstname, lastname,
                         postalCode, displayName);
     }
     bool operator==(const OrderDeliveryAddress &) const = default;
-    friend size_t qHash(const OrderDeliveryAddress &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderDeliveryAddress> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderDeliveryPickupPoint {
@@ -85,11 +87,11 @@ struct OrderDeliveryPickupPoint {
 
     bool hasAnyText() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(pickupPointId, pickupPointType, name, address, postalCode, city, countryCode);
     }
     bool operator==(const OrderDeliveryPickupPoint &) const = default;
-    friend size_t qHash(const OrderDeliveryPickupPoint &model, size_t seed = 0) {
+    template <std::same_as<OrderDeliveryPickupPoint> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -120,9 +122,11 @@ struct OrderDeliveryStorePickup {
     // The date of the latest pickup day, unless that day lies before the reference's date.
     std::optional<DateTime> agreedPickupLastDate(const DateTime &reference) const;
 
-    auto fields() const { return std::tie(earliestPickupDate, agreedPickupDate, latestPickupDate); }
+    template <int = 0> auto fields() const {
+        return std::tie(earliestPickupDate, agreedPickupDate, latestPickupDate);
+    }
     bool operator==(const OrderDeliveryStorePickup &) const = default;
-    friend size_t qHash(const OrderDeliveryStorePickup &model, size_t seed = 0) {
+    template <std::same_as<OrderDeliveryStorePickup> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

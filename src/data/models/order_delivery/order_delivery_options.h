@@ -36,7 +36,7 @@ struct OrderDeliveryServiceRequest {
 
     api::DeliveryServiceRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(postalCode, productUids, warehouseUid); }
+    template <int = 0> auto fields() const { return std::tie(postalCode, productUids, warehouseUid); }
     bool operator==(const OrderDeliveryServiceRequest &) const = default;
 };
 
@@ -49,7 +49,7 @@ struct OrderDeliveryOptionProduct {
 
     api::DeliveryOptionProductSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productUid, quantity, freightServiceProductUids, serviceProductUids);
     }
     bool operator==(const OrderDeliveryOptionProduct &) const = default;
@@ -66,7 +66,9 @@ struct OrderDeliveryOptionsRequest {
 
     api::DeliveryOptionRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(startDate, endDate, postalCode, products, warehouseUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(startDate, endDate, postalCode, products, warehouseUid);
+    }
     bool operator==(const OrderDeliveryOptionsRequest &) const = default;
 };
 
@@ -124,7 +126,7 @@ struct DeliveryOptionPickupPoint {
 
     static DeliveryOptionPickupPoint fromTeskalCore(const api::DeliveryOptionPickupPointSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(pickupPointType, pickupPointId, name, latitude, longitude, address, postalCode, city,
                         countryCode, description, price, deliveryDate);
     }
@@ -140,7 +142,7 @@ struct DeliveryOptionAddress {
 
     static DeliveryOptionAddress fromTeskalCore(const api::DeliveryOptionAddressSchema &schema);
 
-    auto fields() const { return std::tie(deliveryDate, startTime, endTime, price); }
+    template <int = 0> auto fields() const { return std::tie(deliveryDate, startTime, endTime, price); }
     bool operator==(const DeliveryOptionAddress &) const = default;
 };
 
@@ -150,7 +152,7 @@ struct DeliveryOptionParcel {
 
     static DeliveryOptionParcel fromTeskalCore(const api::DeliveryOptionParcelSchema &schema);
 
-    auto fields() const { return std::tie(deliveryDate, price); }
+    template <int = 0> auto fields() const { return std::tie(deliveryDate, price); }
     bool operator==(const DeliveryOptionParcel &) const = default;
 };
 
@@ -173,7 +175,7 @@ struct OrderDeliveryOption {
     // parcels; a cheaper entry of a later group does not count.
     std::optional<qint64> lowestPrice() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(freightProductUid, freightProductName, deliveryProviderProcessIndicator,
                         pickupDelivery, addressDelivery, parcelDelivery);
     }

@@ -29,12 +29,14 @@ struct ServiceProduct {
     // linked to the served line by a service link (freight service link for freight).
     bool isEqualToOrderItem(const OrderItem &orderItem) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderItemUid, productUid, quantity, serviceProductUid, serviceProductName,
                         serviceType);
     }
     bool operator==(const ServiceProduct &) const = default;
-    friend size_t qHash(const ServiceProduct &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceProduct> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The entries of the list chosen for that order line, in list order.

@@ -31,12 +31,14 @@ struct OrderHandling {
 
     static OrderHandling fromTeskalCore(const api::OrderHandlingResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(active, createdAt, createdBy, description, handlingUid, lastModifiedAt,
                         lastModifiedBy, name, orderHandlingUid, state);
     }
     bool operator==(const OrderHandling &) const = default;
-    friend size_t qHash(const OrderHandling &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderHandling> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The backend chooses the new step's uid, so only the handling is sent.
@@ -45,9 +47,11 @@ struct OrderHandlingCreate {
 
     api::OrderHandlingCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(handlingUid); }
+    template <int = 0> auto fields() const { return std::tie(handlingUid); }
     bool operator==(const OrderHandlingCreate &) const = default;
-    friend size_t qHash(const OrderHandlingCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderHandlingCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Sends the state alone; unknown goes out as the backend's unknown value, which is left out.
@@ -56,9 +60,10 @@ struct OrderHandlingUpdateRequest {
 
     api::OrderHandlingUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(state); }
+    template <int = 0> auto fields() const { return std::tie(state); }
     bool operator==(const OrderHandlingUpdateRequest &) const = default;
-    friend size_t qHash(const OrderHandlingUpdateRequest &model, size_t seed = 0) {
+    template <std::same_as<OrderHandlingUpdateRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

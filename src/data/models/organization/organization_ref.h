@@ -20,9 +20,11 @@ struct OrganizationRef {
     static OrganizationRef fromTeskalCore(const api::OrganizationNameResponseSchema &schema);
     static OrganizationRef fromTeskalCoreOrganization(const api::OrganizationResponseSchema &schema);
 
-    auto fields() const { return std::tie(organizationUid, name); }
+    template <int = 0> auto fields() const { return std::tie(organizationUid, name); }
     bool operator==(const OrganizationRef &) const = default;
-    friend size_t qHash(const OrganizationRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrganizationRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StoreRef {
@@ -31,9 +33,11 @@ struct StoreRef {
 
     static StoreRef fromTeskalCore(const api::StoreNameResponseSchema &schema);
 
-    auto fields() const { return std::tie(storeUid, name); }
+    template <int = 0> auto fields() const { return std::tie(storeUid, name); }
     bool operator==(const StoreRef &) const = default;
-    friend size_t qHash(const StoreRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -38,9 +38,11 @@ struct PaymentMethodParameter {
     bool isGiftcardNumberParameter() const { return key == QLatin1String("REFERENCE"); }
     bool isCvcParameter() const { return key == QLatin1String("CVC"); }
 
-    auto fields() const { return std::tie(key, name, description, type, required); }
+    template <int = 0> auto fields() const { return std::tie(key, name, description, type, required); }
     bool operator==(const PaymentMethodParameter &) const = default;
-    friend size_t qHash(const PaymentMethodParameter &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PaymentMethodParameter> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct PaymentMethodRequirements {
@@ -55,12 +57,13 @@ struct PaymentMethodRequirements {
 
     static PaymentMethodRequirements fromTeskalCore(const api::PaymentMethodRequirementResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(requireCustomer, requireCustomerMobile, requireCustomerEmail, requireCustomerType,
                         requireCustomerContact, requireExclusiveUse, requireRefundToSameMethod);
     }
     bool operator==(const PaymentMethodRequirements &) const = default;
-    friend size_t qHash(const PaymentMethodRequirements &model, size_t seed = 0) {
+    template <std::same_as<PaymentMethodRequirements> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -74,9 +77,12 @@ struct OrderPaymentMethodAgreement {
 
     static OrderPaymentMethodAgreement fromTeskalCore(const api::AvailableOrderPaymentMethodAgreementResponseSchema &schema);
 
-    auto fields() const { return std::tie(tenantPaymentMethodAgreementUid, name, productUid, percentage, position); }
+    template <int = 0> auto fields() const {
+        return std::tie(tenantPaymentMethodAgreementUid, name, productUid, percentage, position);
+    }
     bool operator==(const OrderPaymentMethodAgreement &) const = default;
-    friend size_t qHash(const OrderPaymentMethodAgreement &model, size_t seed = 0) {
+    template <std::same_as<OrderPaymentMethodAgreement> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -87,9 +93,11 @@ struct MinimumPaymentAmount {
     PaymentMethodCodeENUM paymentCode = PaymentMethodCodeENUM::unknown;
     qint64 amount = 0;
 
-    auto fields() const { return std::tie(name, paymentCode, amount); }
+    template <int = 0> auto fields() const { return std::tie(name, paymentCode, amount); }
     bool operator==(const MinimumPaymentAmount &) const = default;
-    friend size_t qHash(const MinimumPaymentAmount &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<MinimumPaymentAmount> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct MinimumPaymentAmountList {
@@ -98,9 +106,9 @@ struct MinimumPaymentAmountList {
     // 0 for an empty list.
     qint64 sum() const;
 
-    auto fields() const { return std::tie(items); }
+    template <int = 0> auto fields() const { return std::tie(items); }
     bool operator==(const MinimumPaymentAmountList &) const = default;
-    friend size_t qHash(const MinimumPaymentAmountList &model, size_t seed = 0) {
+    template <std::same_as<MinimumPaymentAmountList> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -148,13 +156,15 @@ struct OrderPaymentMethod {
     bool hasAgreements() const { return !agreements.isEmpty(); }
     bool canEditAmount() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(allowCashback, allowPrepayment, name, description, parameters, paymentCode,
                         storePaymentMethodUid, requirements, settlementCode, visibility, position, minimumPaymentAmount,
                         minimumPaymentAmountOnOthers, amountInput, useRounding, agreements);
     }
     bool operator==(const OrderPaymentMethod &) const = default;
-    friend size_t qHash(const OrderPaymentMethod &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderPaymentMethod> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 
 private:
     bool isListed() const { return visibility == PaymentMethodVisibilityENUM::listed; }
@@ -168,9 +178,10 @@ struct OrderPaymentMethodListResponse {
 
     static OrderPaymentMethodListResponse fromTeskalCore(const api::AvailableOrderPaymentMethodListResponse &schema);
 
-    auto fields() const { return std::tie(items, messages); }
+    template <int = 0> auto fields() const { return std::tie(items, messages); }
     bool operator==(const OrderPaymentMethodListResponse &) const = default;
-    friend size_t qHash(const OrderPaymentMethodListResponse &model, size_t seed = 0) {
+    template <std::same_as<OrderPaymentMethodListResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

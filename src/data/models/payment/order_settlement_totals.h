@@ -17,9 +17,11 @@ struct OrderSettlementTotals {
 
     static OrderSettlementTotals fromTeskalCore(const api::OrderSettlementTotalsSchema &schema);
 
-    auto fields() const { return std::tie(change, remaining, remainingRounded, remainingPrePayment, totals); }
+    template <int = 0> auto fields() const {
+        return std::tie(change, remaining, remainingRounded, remainingPrePayment, totals);
+    }
     bool operator==(const OrderSettlementTotals &) const = default;
-    friend size_t qHash(const OrderSettlementTotals &model, size_t seed = 0) {
+    template <std::same_as<OrderSettlementTotals> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

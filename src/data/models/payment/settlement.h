@@ -44,9 +44,11 @@ struct SettlementCurrency {
 
     static SettlementCurrency fromTeskalCore(const api::SettlementCurrencySchema &schema);
 
-    auto fields() const { return std::tie(amount, code, exchangeRate); }
+    template <int = 0> auto fields() const { return std::tie(amount, code, exchangeRate); }
     bool operator==(const SettlementCurrency &) const = default;
-    friend size_t qHash(const SettlementCurrency &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SettlementCurrency> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SettlementParameterResponse {
@@ -57,9 +59,10 @@ struct SettlementParameterResponse {
 
     static SettlementParameterResponse fromTeskalCore(const api::SettlementParameterResponseSchema &schema);
 
-    auto fields() const { return std::tie(key, value, name, type); }
+    template <int = 0> auto fields() const { return std::tie(key, value, name, type); }
     bool operator==(const SettlementParameterResponse &) const = default;
-    friend size_t qHash(const SettlementParameterResponse &model, size_t seed = 0) {
+    template <std::same_as<SettlementParameterResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -70,9 +73,10 @@ struct SettlementAdditionalDetails {
 
     static SettlementAdditionalDetails fromTeskalCore(const api::SettlementAdditionalDetailsSchema &schema);
 
-    auto fields() const { return std::tie(key, value); }
+    template <int = 0> auto fields() const { return std::tie(key, value); }
     bool operator==(const SettlementAdditionalDetails &) const = default;
-    friend size_t qHash(const SettlementAdditionalDetails &model, size_t seed = 0) {
+    template <std::same_as<SettlementAdditionalDetails> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -91,12 +95,14 @@ struct SettlementPayment {
 
     bool hasReceipt() const { return !orderReceiptUid.isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(paymentUid, amount, paidAt, externalReference, paymentSettlementUid, orderReceiptUid,
                         createdAt, createdBy);
     }
     bool operator==(const SettlementPayment &) const = default;
-    friend size_t qHash(const SettlementPayment &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SettlementPayment> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Settlement {
@@ -152,14 +158,16 @@ struct Settlement {
     bool isCustomerPaymentPagePayment() const { return isCustomerPaymentPageSettlement() && amount > 0; }
     bool canDeleteSettlement() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(amount, paymentCount, paymentAmount, creditAmount, createdAt, displayMessages,
                         externalId, lastModifiedAt, ledgerNumber, ledgerType, parameters, settledAt,
                         settlementCode, settlementName, settlementUid, state, status, tenantUserDisplayName,
                         tenantUserUid, idMethod, currency, additionalDetails, orderReceiptUid);
     }
     bool operator==(const Settlement &) const = default;
-    friend size_t qHash(const Settlement &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Settlement> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

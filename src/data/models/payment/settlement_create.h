@@ -28,9 +28,10 @@ struct SettlementParameterRequest {
 
     api::SettlementParameterRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(key, value); }
+    template <int = 0> auto fields() const { return std::tie(key, value); }
     bool operator==(const SettlementParameterRequest &) const = default;
-    friend size_t qHash(const SettlementParameterRequest &model, size_t seed = 0) {
+    template <std::same_as<SettlementParameterRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -43,11 +44,11 @@ struct OrderSettlementCreate {
 
     api::OrderSettlementCreateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(amount, parameters, storePaymentMethodUid, tenantPaymentMethodAgreementUid);
     }
     bool operator==(const OrderSettlementCreate &) const = default;
-    friend size_t qHash(const OrderSettlementCreate &model, size_t seed = 0) {
+    template <std::same_as<OrderSettlementCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -61,11 +62,13 @@ struct SettlementCreate {
 
     api::SettlementCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(amount, settlementCode, parameters, tenantPaymentMethodAgreementUid);
     }
     bool operator==(const SettlementCreate &) const = default;
-    friend size_t qHash(const SettlementCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SettlementCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SettlementRefundCreate {
@@ -77,9 +80,11 @@ struct SettlementRefundCreate {
 
     api::SettlementRefundCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(amount, settlementCode, parameters, referencingSettlementUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(amount, settlementCode, parameters, referencingSettlementUid);
+    }
     bool operator==(const SettlementRefundCreate &) const = default;
-    friend size_t qHash(const SettlementRefundCreate &model, size_t seed = 0) {
+    template <std::same_as<SettlementRefundCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -89,9 +94,11 @@ struct SettlementUpdate {
 
     api::OrderSettlementUpdateSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(parameters); }
+    template <int = 0> auto fields() const { return std::tie(parameters); }
     bool operator==(const SettlementUpdate &) const = default;
-    friend size_t qHash(const SettlementUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SettlementUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SettlementPaymentCreate {
@@ -101,9 +108,9 @@ struct SettlementPaymentCreate {
 
     api::PaymentCreateRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(amount, paidAt, externalReference); }
+    template <int = 0> auto fields() const { return std::tie(amount, paidAt, externalReference); }
     bool operator==(const SettlementPaymentCreate &) const = default;
-    friend size_t qHash(const SettlementPaymentCreate &model, size_t seed = 0) {
+    template <std::same_as<SettlementPaymentCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

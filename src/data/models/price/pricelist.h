@@ -38,9 +38,13 @@ struct Pricelist {
 
     static Pricelist fromTeskalCore(const api::PricelistResponseSchema &schema);
 
-    auto fields() const { return std::tie(createdAt, externalId, lastModifiedAt, name, pricelistUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(createdAt, externalId, lastModifiedAt, name, pricelistUid);
+    }
     bool operator==(const Pricelist &) const = default;
-    friend size_t qHash(const Pricelist &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<Pricelist> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct PriceBrand {
@@ -49,9 +53,11 @@ struct PriceBrand {
 
     static PriceBrand fromTeskalCore(const api::PriceBrandResponseSchema &schema);
 
-    auto fields() const { return std::tie(brandUid, name); }
+    template <int = 0> auto fields() const { return std::tie(brandUid, name); }
     bool operator==(const PriceBrand &) const = default;
-    friend size_t qHash(const PriceBrand &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<PriceBrand> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct PriceProductGroup {
@@ -64,9 +70,11 @@ struct PriceProductGroup {
     // The names from the root down, joined with " / " (productGroupPathFromRoot).
     QString pathString() const;
 
-    auto fields() const { return std::tie(productGroupUid, name, path); }
+    template <int = 0> auto fields() const { return std::tie(productGroupUid, name, path); }
     bool operator==(const PriceProductGroup &) const = default;
-    friend size_t qHash(const PriceProductGroup &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<PriceProductGroup> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 // Dates in local time.
@@ -89,13 +97,15 @@ struct PricelistPrice {
 
     static PricelistPrice fromTeskalCore(const api::PriceResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, fromDate, toDate, lastModifiedAt, price, priceUid, pricelistUid,
                         productExternalId, productUid, productName, productRecommendedRetailPrice, productSku,
                         brand, productGroup);
     }
     bool operator==(const PricelistPrice &) const = default;
-    friend size_t qHash(const PricelistPrice &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<PricelistPrice> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct PricelistListResponse : BaseListResponse<Pricelist> {
@@ -114,7 +124,7 @@ struct PricelistCreate {
 
     api::PricelistCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(pricelistUid, externalId, name); }
+    template <int = 0> auto fields() const { return std::tie(pricelistUid, externalId, name); }
     bool operator==(const PricelistCreate &) const = default;
 };
 
@@ -125,7 +135,7 @@ struct PricelistUpdate {
 
     api::PricelistUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(externalId, name); }
+    template <int = 0> auto fields() const { return std::tie(externalId, name); }
     bool operator==(const PricelistUpdate &) const = default;
 };
 
@@ -139,7 +149,7 @@ struct PricelistPriceCreate {
 
     api::PriceCreateSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(fromDate, price, productUid, toDate); }
+    template <int = 0> auto fields() const { return std::tie(fromDate, price, productUid, toDate); }
     bool operator==(const PricelistPriceCreate &) const = default;
 };
 
@@ -154,7 +164,9 @@ struct PricelistPriceSearch {
 
     api::PriceSearchRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(query, brandUids, productGroupUids, fromDate, toDate); }
+    template <int = 0> auto fields() const {
+        return std::tie(query, brandUids, productGroupUids, fromDate, toDate);
+    }
     bool operator==(const PricelistPriceSearch &) const = default;
 };
 
@@ -166,7 +178,7 @@ struct PriceUpdateBatch {
 
     api::PriceUpdateBatchSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(priceUid, fromDate, price); }
+    template <int = 0> auto fields() const { return std::tie(priceUid, fromDate, price); }
     bool operator==(const PriceUpdateBatch &) const = default;
 };
 
@@ -175,7 +187,7 @@ struct PriceDeleteBatch {
 
     api::PriceDeleteBatchSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(priceUid); }
+    template <int = 0> auto fields() const { return std::tie(priceUid); }
     bool operator==(const PriceDeleteBatch &) const = default;
 };
 
@@ -186,7 +198,7 @@ struct PriceBatchCreate {
 
     api::PriceBatchRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(update, delete_); }
+    template <int = 0> auto fields() const { return std::tie(update, delete_); }
     bool operator==(const PriceBatchCreate &) const = default;
 };
 
@@ -196,7 +208,7 @@ struct PriceBatchError {
     QString errorCode;
     QString message;
 
-    auto fields() const { return std::tie(priceUid, errorCode, message); }
+    template <int = 0> auto fields() const { return std::tie(priceUid, errorCode, message); }
     bool operator==(const PriceBatchError &) const = default;
 };
 
@@ -209,7 +221,7 @@ struct PriceBatchResult {
 
     static PriceBatchResult fromTeskalCore(const api::PriceBatchResponseSchema &schema);
 
-    auto fields() const { return std::tie(updated, updateErrors, deleted, deleteErrors); }
+    template <int = 0> auto fields() const { return std::tie(updated, updateErrors, deleted, deleteErrors); }
     bool operator==(const PriceBatchResult &) const = default;
 };
 

@@ -20,9 +20,11 @@ struct Product : ProductFields {
     // The group names from the root down (productGroupPathFromRoot).
     QString productGroupPathLabel() const { return productGroupPathFromRoot(productGroupPath); }
 
-    auto fields() const { return productFields(); }
+    template <int = 0> auto fields() const { return productFields(); }
     bool operator==(const Product &other) const { return fields() == other.fields(); }
-    friend size_t qHash(const Product &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Product> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ProductListResponse : BaseListResponse<Product> {

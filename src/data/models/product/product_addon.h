@@ -14,9 +14,11 @@ struct ProductAddonResponseSchema;
 struct ProductAddon : ProductCommonFields {
     static ProductAddon fromTeskalCore(const api::ProductAddonResponseSchema &schema);
 
-    auto fields() const { return commonFields(); }
+    template <int = 0> auto fields() const { return commonFields(); }
     bool operator==(const ProductAddon &other) const { return fields() == other.fields(); }
-    friend size_t qHash(const ProductAddon &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductAddon> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ProductAddonListResponse : BaseListResponse<ProductAddon> {

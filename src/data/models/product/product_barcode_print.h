@@ -30,11 +30,13 @@ struct ProductBarcodePrint {
     // Always a barcode print; an unknown layout goes out as "".
     api::ProductBarcodePrintSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, type, template_, peripheralUid, printerUid, copies, serialnumbers);
     }
     bool operator==(const ProductBarcodePrint &) const = default;
-    friend size_t qHash(const ProductBarcodePrint &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductBarcodePrint> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -19,9 +19,11 @@ struct ProductCoverImage {
 
     static ProductCoverImage fromTeskalCore(const api::CoverImageSchema &schema);
 
-    auto fields() const { return std::tie(productMediaUid, mainUrl, thumbnailUrl); }
+    template <int = 0> auto fields() const { return std::tie(productMediaUid, mainUrl, thumbnailUrl); }
     bool operator==(const ProductCoverImage &) const = default;
-    friend size_t qHash(const ProductCoverImage &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductCoverImage> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

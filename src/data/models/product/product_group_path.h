@@ -20,9 +20,11 @@ struct ProductGroupPath {
 
     static ProductGroupPath fromTeskalCore(const api::ProductGroupPathSchema &schema);
 
-    auto fields() const { return std::tie(name, parentUid, productGroupUid); }
+    template <int = 0> auto fields() const { return std::tie(name, parentUid, productGroupUid); }
     bool operator==(const ProductGroupPath &) const = default;
-    friend size_t qHash(const ProductGroupPath &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductGroupPath> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The names from the root step down, joined with " / ", whatever order the steps come in.

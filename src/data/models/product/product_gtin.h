@@ -23,9 +23,11 @@ struct ProductGtin {
     // From an order line; an absent member stays absent.
     static ProductGtin fromTeskalCoreSchema(const api::ProductGtinSchema &schema);
 
-    auto fields() const { return std::tie(gtin, primary, type); }
+    template <int = 0> auto fields() const { return std::tie(gtin, primary, type); }
     bool operator==(const ProductGtin &) const = default;
-    friend size_t qHash(const ProductGtin &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductGtin> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

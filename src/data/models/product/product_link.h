@@ -20,9 +20,11 @@ struct ProductLink {
 
     static ProductLink fromTeskalCore(const api::ProductLinkResponseSchema &schema);
 
-    auto fields() const { return std::tie(linkType, productUid); }
+    template <int = 0> auto fields() const { return std::tie(linkType, productUid); }
     bool operator==(const ProductLink &) const = default;
-    friend size_t qHash(const ProductLink &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductLink> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

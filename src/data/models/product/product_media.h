@@ -25,12 +25,14 @@ struct ProductMedia {
 
     static ProductMedia fromTeskalCore(const api::ProductMediaSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productMediaUid, mainUrl, thumbnailUrl, position, createdAt, createdBy,
                         lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ProductMedia &) const = default;
-    friend size_t qHash(const ProductMedia &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductMedia> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ProductMediaListResponse : BaseListResponse<ProductMedia> {

@@ -26,12 +26,14 @@ struct ProductProperty {
     static ProductProperty fromTeskalCore(const api::ProductPropertyResponseSchema &schema);
 
     // The property's own name and uid do not count: the value is what the product holds.
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productPropertyUid, propertyOptionName, propertyType, propertyText, propertyOptionUid,
                         required);
     }
     bool operator==(const ProductProperty &other) const { return fields() == other.fields(); }
-    friend size_t qHash(const ProductProperty &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductProperty> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -20,12 +20,14 @@ struct ProductRequirements {
 
     static ProductRequirements fromTeskalCore(const api::ProductRequirementResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(requireCustomer, requireCustomerMobile, requireCustomerEmail,
                         requireCustomerDeliveryAddress, orderItemReference);
     }
     bool operator==(const ProductRequirements &) const = default;
-    friend size_t qHash(const ProductRequirements &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductRequirements> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

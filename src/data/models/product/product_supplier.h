@@ -16,9 +16,11 @@ struct ProductSupplier {
 
     static ProductSupplier fromTeskalCore(const api::ProductSupplierResponseSchema &schema);
 
-    auto fields() const { return std::tie(name, supplierUid); }
+    template <int = 0> auto fields() const { return std::tie(name, supplierUid); }
     bool operator==(const ProductSupplier &) const = default;
-    friend size_t qHash(const ProductSupplier &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductSupplier> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

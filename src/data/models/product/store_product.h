@@ -48,9 +48,13 @@ struct StoreProduct : ProductFields {
     // The group names in the order the backend sent them, joined with " / ".
     QString productGroupPathDisplay() const;
 
-    auto fields() const { return std::tuple_cat(std::tie(storeProductDetails), productFields()); }
+    template <int = 0> auto fields() const {
+        return std::tuple_cat(std::tie(storeProductDetails), productFields());
+    }
     bool operator==(const StoreProduct &other) const { return fields() == other.fields(); }
-    friend size_t qHash(const StoreProduct &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreProduct> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StoreProductListResponse : BaseListResponse<StoreProduct> {

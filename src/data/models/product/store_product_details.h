@@ -33,12 +33,13 @@ struct StoreProductWarehouseStockDetailsSchema {
 
     bool hasLocationLabel() const { return !locationLabel.isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(grossProfitAmount, grossProfitPercentage, costPrice, quantityReserved, quantityStock,
                         storeUid, storeName, warehouseUid, warehouseName, locationLabel);
     }
     bool operator==(const StoreProductWarehouseStockDetailsSchema &) const = default;
-    friend size_t qHash(const StoreProductWarehouseStockDetailsSchema &model, size_t seed = 0) {
+    template <std::same_as<StoreProductWarehouseStockDetailsSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -54,9 +55,12 @@ struct StoreProductSOADetailsSchema {
 
     static StoreProductSOADetailsSchema fromTeskalCore(const api::StoreProductSOADetailsSchema &schema);
 
-    auto fields() const { return std::tie(soaUid, soaName, amount, fromDateTime, toDateTime, soaAmountUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(soaUid, soaName, amount, fromDateTime, toDateTime, soaAmountUid);
+    }
     bool operator==(const StoreProductSOADetailsSchema &) const = default;
-    friend size_t qHash(const StoreProductSOADetailsSchema &model, size_t seed = 0) {
+    template <std::same_as<StoreProductSOADetailsSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -78,13 +82,15 @@ struct StoreProductDetails {
     // A product without store figures: zeros, no campaign name, no warehouses, no subsidies.
     static StoreProductDetails empty() { return {}; }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(grossProfitAmount, grossProfitPercentage, costPrice, price, quantityReserved,
                         quantityStock, quantityOrdered, campaignPrice, campaignName, warehouseStockDetails,
                         soaAmounts);
     }
     bool operator==(const StoreProductDetails &) const = default;
-    friend size_t qHash(const StoreProductDetails &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreProductDetails> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -26,12 +26,14 @@ struct ProductGroup {
 
     static ProductGroup fromTeskalCore(const api::ProductGroupResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, externalId, hasChildren, lastModifiedAt, name, parentUid, productCount,
                         productGroupUid, scope);
     }
     bool operator==(const ProductGroup &) const = default;
-    friend size_t qHash(const ProductGroup &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductGroup> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

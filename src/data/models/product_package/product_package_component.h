@@ -24,9 +24,10 @@ struct ProductPackageComponentProduct {
     static ProductPackageComponentProduct
     fromTeskalCore(const api::ProductPackageComponentProductSchema &schema);
 
-    auto fields() const { return std::tie(productUid, name, sku, brand, description); }
+    template <int = 0> auto fields() const { return std::tie(productUid, name, sku, brand, description); }
     bool operator==(const ProductPackageComponentProduct &) const = default;
-    friend size_t qHash(const ProductPackageComponentProduct &model, size_t seed = 0) {
+    template <std::same_as<ProductPackageComponentProduct> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -48,12 +49,12 @@ struct ProductPackageComponent {
 
     static ProductPackageComponent fromTeskalCore(const api::ProductPackageComponentSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productPackageComponentUid, product, position, quantity, specialPrice, required,
                         availableStock, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const ProductPackageComponent &) const = default;
-    friend size_t qHash(const ProductPackageComponent &model, size_t seed = 0) {
+    template <std::same_as<ProductPackageComponent> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

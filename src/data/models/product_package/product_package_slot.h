@@ -31,12 +31,14 @@ struct ProductPackageSlot {
 
     static ProductPackageSlot fromTeskalCore(const api::ProductPackageSlotResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productPackageSlotUid, name, position, minComponentsAllowed, maxComponentsAllowed,
                         normPrice, components, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const ProductPackageSlot &) const = default;
-    friend size_t qHash(const ProductPackageSlot &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ProductPackageSlot> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ProductPackageSlotListResponse : BaseListResponse<ProductPackageSlot> {

@@ -24,9 +24,11 @@ struct ProductQuantityDetails {
         return copy;
     }
 
-    auto fields() const { return std::tie(productUid, productName, sku, quantity, unitPrice); }
+    template <int = 0> auto fields() const {
+        return std::tie(productUid, productName, sku, quantity, unitPrice);
+    }
     bool operator==(const ProductQuantityDetails &) const = default;
-    friend size_t qHash(const ProductQuantityDetails &model, size_t seed = 0) {
+    template <std::same_as<ProductQuantityDetails> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -41,9 +41,9 @@ struct PurchaseOrderCurrency {
 
     static PurchaseOrderCurrency fromTeskalCore(const api::PurchaseOrderCurrencySchema &schema);
 
-    auto fields() const { return std::tie(code, exchangeRate); }
+    template <int = 0> auto fields() const { return std::tie(code, exchangeRate); }
     bool operator==(const PurchaseOrderCurrency &) const = default;
-    friend size_t qHash(const PurchaseOrderCurrency &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderCurrency> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -58,11 +58,12 @@ struct PurchaseOrderItemCurrency {
 
     static PurchaseOrderItemCurrency fromTeskalCore(const api::PurchaseOrderItemCurrencySchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(unitPrice, discountAmount, freightAmount, unitCost, totalLinePrice);
     }
     bool operator==(const PurchaseOrderItemCurrency &) const = default;
-    friend size_t qHash(const PurchaseOrderItemCurrency &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderItemCurrency> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -80,11 +81,12 @@ struct PurchaseOrderInvoiceAddress {
     // Empty texts without an address.
     static PurchaseOrderInvoiceAddress fromStoreAddress(const std::optional<StoreAddress> &storeAddress);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(companyName, address, postalCode, city, countryCode, vatNumber, email);
     }
     bool operator==(const PurchaseOrderInvoiceAddress &) const = default;
-    friend size_t qHash(const PurchaseOrderInvoiceAddress &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderInvoiceAddress> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -97,9 +99,9 @@ struct PurchaseOrderItemLink {
 
     static PurchaseOrderItemLink fromTeskalCore(const api::PurchaseOrderItemLinkSchema &schema);
 
-    auto fields() const { return std::tie(purchaseOrderItemUid, type); }
+    template <int = 0> auto fields() const { return std::tie(purchaseOrderItemUid, type); }
     bool operator==(const PurchaseOrderItemLink &) const = default;
-    friend size_t qHash(const PurchaseOrderItemLink &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderItemLink> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -115,9 +117,13 @@ struct OrderItemReservation {
 
     static OrderItemReservation fromTeskalCore(const api::OrderItemReservationSchema &schema);
 
-    auto fields() const { return std::tie(orderUid, orderItemUid, orderNumber, quantity, reservationType); }
+    template <int = 0> auto fields() const {
+        return std::tie(orderUid, orderItemUid, orderNumber, quantity, reservationType);
+    }
     bool operator==(const OrderItemReservation &) const = default;
-    friend size_t qHash(const OrderItemReservation &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderItemReservation> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // A receivement line as seen from its purchase order line.
@@ -142,13 +148,13 @@ struct PurchaseReceivementItem {
 
     static PurchaseReceivementItem fromTeskalCore(const api::PurchaseReceivementItemResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(receivementUid, receivementStatus, createdAt, createdBy, externalId, lastModifiedAt,
                         lastModifiedBy, purchaseOrderItemUid, quantity, unitCost, receivementItemUid,
                         serialnumber, status, note, reservations);
     }
     bool operator==(const PurchaseReceivementItem &) const = default;
-    friend size_t qHash(const PurchaseReceivementItem &model, size_t seed = 0) {
+    template <std::same_as<PurchaseReceivementItem> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -163,9 +169,13 @@ struct InterStoreSalesOrder {
 
     static InterStoreSalesOrder fromTeskalCore(const api::InterStoreSalesOrderResponseSchema &schema);
 
-    auto fields() const { return std::tie(orderUid, orderNumber, orderState, storeUid, storeName); }
+    template <int = 0> auto fields() const {
+        return std::tie(orderUid, orderNumber, orderState, storeUid, storeName);
+    }
     bool operator==(const InterStoreSalesOrder &) const = default;
-    friend size_t qHash(const InterStoreSalesOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<InterStoreSalesOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The other store's sales line that a purchase order line buys, and how it is reserved there.
@@ -184,12 +194,12 @@ struct InterStoreSalesOrderItem {
     // "Reserved against ..." in the language in use; empty when the line is not reserved.
     QString reservationDetailsText() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, orderNumber, orderState, storeUid, storeName, orderItemUid, reservationType,
                         reservationDetails);
     }
     bool operator==(const InterStoreSalesOrderItem &) const = default;
-    friend size_t qHash(const InterStoreSalesOrderItem &model, size_t seed = 0) {
+    template <std::same_as<InterStoreSalesOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -255,7 +265,7 @@ struct PurchaseOrderItem {
     Price totalDiscountAmount() const;
     Price totalCostWithFreightWithoutDiscount() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, expectedDeliveryDate, externalId, lastModifiedAt,
                         lastModifiedBy, productUid, productName, productSerialNoRequired, productSku,
                         purchaseOrderItemUid, quantityOrdered, quantityReceived, supplierSku, unitPrice,
@@ -264,7 +274,9 @@ struct PurchaseOrderItem {
                         interStoreSalesOrder);
     }
     bool operator==(const PurchaseOrderItem &) const = default;
-    friend size_t qHash(const PurchaseOrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct PurchaseOrder {
@@ -324,7 +336,7 @@ struct PurchaseOrder {
     // What was received, line by line, to seed a return to the supplier.
     QList<ProductQuantityDetails> getReceivedProductQuantityDetails() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, deliveryAddress, deliveryCity, deliveryCountryCode,
                         deliveryName, deliveryPostalCode, externalId, items, lastModifiedAt, lastModifiedBy,
                         note, purchaseNumber, purchaseOrderUid, status, storeUid, storeName, supplierUid,
@@ -332,7 +344,9 @@ struct PurchaseOrder {
                         invoiceAddress, reserveAfter, hasConfirmedReceivements, interStoreSalesOrder);
     }
     bool operator==(const PurchaseOrder &) const = default;
-    friend size_t qHash(const PurchaseOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct PurchaseOrderListResponse : BaseListResponse<PurchaseOrder> {

@@ -49,14 +49,15 @@ struct PurchaseOrderItemWithOrderInfo {
     bool isReserveAfterTodayOrLater() const;
     bool isAvailableForReservation() const { return !isReserveAfterTodayOrLater(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, purchaseOrderUid, purchaseNumber, purchaseOrderItemUid, status,
                         quantityOrdered, quantityReceived, quantityReserved, quantityAvailable,
                         quantityConfirmed, unitPrice, expectedDeliveryDate, note, createdBy, createdAt,
                         reserveAfter, reservationLabels, externalId, orderCreatedAt);
     }
     bool operator==(const PurchaseOrderItemWithOrderInfo &) const = default;
-    friend size_t qHash(const PurchaseOrderItemWithOrderInfo &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderItemWithOrderInfo> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -32,9 +32,10 @@ struct PurchaseOrderCreateAutoOrderProposal {
 
     api::PurchaseOrderCreateSchemaAutoOrderProposal toTeskalCore() const;
 
-    auto fields() const { return std::tie(warehouseUid, countReservedItems); }
+    template <int = 0> auto fields() const { return std::tie(warehouseUid, countReservedItems); }
     bool operator==(const PurchaseOrderCreateAutoOrderProposal &) const = default;
-    friend size_t qHash(const PurchaseOrderCreateAutoOrderProposal &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderCreateAutoOrderProposal> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -51,11 +52,12 @@ struct PurchaseOrderCreateInvoiceAddress {
     static PurchaseOrderCreateInvoiceAddress fromStoreAddress(const StoreAddress &storeAddress);
     api::PurchaseOrderInvoiceAddressCreateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(companyName, address, postalCode, city, countryCode, vatNumber, email);
     }
     bool operator==(const PurchaseOrderCreateInvoiceAddress &) const = default;
-    friend size_t qHash(const PurchaseOrderCreateInvoiceAddress &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderCreateInvoiceAddress> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -74,11 +76,12 @@ struct PurchaseOrderUpdateInvoiceAddress {
     fromPurchaseOrderInvoiceAddress(const std::optional<PurchaseOrderInvoiceAddress> &address);
     api::PurchaseOrderInvoiceAddressUpdateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(companyName, address, postalCode, city, countryCode, vatNumber, email);
     }
     bool operator==(const PurchaseOrderUpdateInvoiceAddress &) const = default;
-    friend size_t qHash(const PurchaseOrderUpdateInvoiceAddress &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderUpdateInvoiceAddress> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -95,11 +98,11 @@ struct PurchaseOrderItemCreate {
 
     api::PurchaseOrderItemCreateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(expectedDeliveryDate, productUid, quantityOrdered, supplierSku, unitPrice, note);
     }
     bool operator==(const PurchaseOrderItemCreate &) const = default;
-    friend size_t qHash(const PurchaseOrderItemCreate &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderItemCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -115,11 +118,11 @@ struct PurchaseOrderItemUpdate {
 
     api::PurchaseOrderItemUpdateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(expectedDeliveryDate, quantityOrdered, supplierSku, unitPrice, note, sortOrder);
     }
     bool operator==(const PurchaseOrderItemUpdate &) const = default;
-    friend size_t qHash(const PurchaseOrderItemUpdate &model, size_t seed = 0) {
+    template <std::same_as<PurchaseOrderItemUpdate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -139,12 +142,14 @@ struct PurchaseOrderCreate {
 
     api::PurchaseOrderCreateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(items, deliveryAddress, deliveryCity, deliveryName, deliveryPostalCode, supplierUid,
                         currency, exchangeRate, autoOrderProposal, invoiceAddress);
     }
     bool operator==(const PurchaseOrderCreate &) const = default;
-    friend size_t qHash(const PurchaseOrderCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseOrderCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // A status change sends the status and the supplier only.
@@ -164,12 +169,14 @@ struct PurchaseOrderUpdate {
 
     api::PurchaseOrderUpdateSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(deliveryAddress, deliveryCity, deliveryCountryCode, deliveryName, deliveryPostalCode,
                         note, status, discountRate, freight, supplierUid, invoiceAddress, reserveAfter);
     }
     bool operator==(const PurchaseOrderUpdate &) const = default;
-    friend size_t qHash(const PurchaseOrderUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseOrderUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The search over every purchase order of the tenant. The status list always goes out.

@@ -31,9 +31,9 @@ struct PurchaseRequestSupplier {
 
     static PurchaseRequestSupplier fromTeskalCore(const api::PurchaseRequestSupplierSchema &schema);
 
-    auto fields() const { return std::tie(supplierUid, name); }
+    template <int = 0> auto fields() const { return std::tie(supplierUid, name); }
     bool operator==(const PurchaseRequestSupplier &) const = default;
-    friend size_t qHash(const PurchaseRequestSupplier &model, size_t seed = 0) {
+    template <std::same_as<PurchaseRequestSupplier> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -48,9 +48,11 @@ struct PurchaseRequestOrderItem {
 
     static PurchaseRequestOrderItem fromTeskalCore(const api::PurchaseRequestOrderItemSchema &schema);
 
-    auto fields() const { return std::tie(orderItemUid, quantityOrdered, note, sortOrder); }
+    template <int = 0> auto fields() const {
+        return std::tie(orderItemUid, quantityOrdered, note, sortOrder);
+    }
     bool operator==(const PurchaseRequestOrderItem &) const = default;
-    friend size_t qHash(const PurchaseRequestOrderItem &model, size_t seed = 0) {
+    template <std::same_as<PurchaseRequestOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -68,12 +70,14 @@ struct PurchaseRequestOrder {
 
     static PurchaseRequestOrder fromTeskalCore(const api::PurchaseRequestOrderSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, orderNumber, orderState, settleState, storeUid, storeName, items, createdAt,
                         customerDisplayName);
     }
     bool operator==(const PurchaseRequestOrder &) const = default;
-    friend size_t qHash(const PurchaseRequestOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseRequestOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct PurchaseRequestProduct {
@@ -96,12 +100,12 @@ struct PurchaseRequestProduct {
     // above 0.
     QList<PurchaseOrderItemCreate> toPurchaseOrderItemCreate(bool onlyWithNote) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productUid, sku, productName, totalQuantityOrdered, oldestOrderCreatedAt, suppliers,
                         orders);
     }
     bool operator==(const PurchaseRequestProduct &) const = default;
-    friend size_t qHash(const PurchaseRequestProduct &model, size_t seed = 0) {
+    template <std::same_as<PurchaseRequestProduct> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -119,12 +123,13 @@ struct PurchaseRequestOrderItemGroupByOrder {
     static PurchaseRequestOrderItemGroupByOrder
     fromTeskalCore(const api::PurchaseRequestOrderItemGroupByOrderSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderItemUid, sortOrder, quantityOrdered, note, sku, productName, productUid,
                         suppliers);
     }
     bool operator==(const PurchaseRequestOrderItemGroupByOrder &) const = default;
-    friend size_t qHash(const PurchaseRequestOrderItemGroupByOrder &model, size_t seed = 0) {
+    template <std::same_as<PurchaseRequestOrderItemGroupByOrder> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -142,12 +147,13 @@ struct PurchaseRequestOrderGroup {
 
     static PurchaseRequestOrderGroup fromTeskalCore(const api::PurchaseRequestOrderGroupSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderUid, orderNumber, orderState, settleState, customerDisplayName, storeUid,
                         storeName, items, createdAt);
     }
     bool operator==(const PurchaseRequestOrderGroup &) const = default;
-    friend size_t qHash(const PurchaseRequestOrderGroup &model, size_t seed = 0) {
+    template <std::same_as<PurchaseRequestOrderGroup> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -170,9 +176,11 @@ struct ListPurchaseRequestsBody {
 
     api::PurchaseRequestRequest toTeskalCore() const;
 
-    auto fields() const { return std::tie(organizationUids, storeUids, supplierUids, orderStates); }
+    template <int = 0> auto fields() const {
+        return std::tie(organizationUids, storeUids, supplierUids, orderStates);
+    }
     bool operator==(const ListPurchaseRequestsBody &) const = default;
-    friend size_t qHash(const ListPurchaseRequestsBody &model, size_t seed = 0) {
+    template <std::same_as<ListPurchaseRequestsBody> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

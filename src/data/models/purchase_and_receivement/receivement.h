@@ -34,9 +34,11 @@ struct PurchaseOrderRef {
 
     static PurchaseOrderRef fromTeskalCore(const api::PurchaseOrderRefResponseSchema &schema);
 
-    auto fields() const { return std::tie(purchaseOrderUid, purchaseNumber, externalId); }
+    template <int = 0> auto fields() const { return std::tie(purchaseOrderUid, purchaseNumber, externalId); }
     bool operator==(const PurchaseOrderRef &) const = default;
-    friend size_t qHash(const PurchaseOrderRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<PurchaseOrderRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceivementItem {
@@ -58,13 +60,15 @@ struct ReceivementItem {
 
     static ReceivementItem fromTeskalCore(const api::ReceivementItemResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, externalId, lastModifiedAt, lastModifiedBy,
                         purchaseOrderItemUid, quantity, unitCost, receivementItemUid, serialnumber, status,
                         note, reservations);
     }
     bool operator==(const ReceivementItem &) const = default;
-    friend size_t qHash(const ReceivementItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReceivementItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Receivement {
@@ -89,13 +93,15 @@ struct Receivement {
 
     static Receivement fromTeskalCore(const api::ReceivementResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, createdBy, externalId, items, lastModifiedAt, lastModifiedBy, packingList,
                         receivementUid, status, expectedArrival, expectedDispatch, supplierOrderReference,
                         purchaseOrder, supplier, store, organization, warehouse, receivedAt);
     }
     bool operator==(const Receivement &) const = default;
-    friend size_t qHash(const Receivement &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Receivement> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceivementListResponse : BaseListResponse<Receivement> {
@@ -112,9 +118,11 @@ struct ReceivementItemCreate {
 
     api::ReceivementItemCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(purchaseOrderItemUid, quantity, serialnumber, unitCost, note); }
+    template <int = 0> auto fields() const {
+        return std::tie(purchaseOrderItemUid, quantity, serialnumber, unitCost, note);
+    }
     bool operator==(const ReceivementItemCreate &) const = default;
-    friend size_t qHash(const ReceivementItemCreate &model, size_t seed = 0) {
+    template <std::same_as<ReceivementItemCreate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -129,9 +137,11 @@ struct ReceivementItemUpdate {
 
     api::ReceivementItemUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(purchaseOrderItemUid, quantity, serialnumber, unitCost, note); }
+    template <int = 0> auto fields() const {
+        return std::tie(purchaseOrderItemUid, quantity, serialnumber, unitCost, note);
+    }
     bool operator==(const ReceivementItemUpdate &) const = default;
-    friend size_t qHash(const ReceivementItemUpdate &model, size_t seed = 0) {
+    template <std::same_as<ReceivementItemUpdate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -149,12 +159,14 @@ struct ReceivementCreate {
 
     api::ReceivementCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(items, packingList, purchaseOrderUid, status, warehouseUid, expectedArrival,
                         expectedDispatch, supplierOrderReference);
     }
     bool operator==(const ReceivementCreate &) const = default;
-    friend size_t qHash(const ReceivementCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReceivementCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceivementUpdate {
@@ -166,11 +178,13 @@ struct ReceivementUpdate {
 
     api::ReceivementUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(packingList, status, expectedArrival, expectedDispatch, supplierOrderReference);
     }
     bool operator==(const ReceivementUpdate &) const = default;
-    friend size_t qHash(const ReceivementUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReceivementUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -24,9 +24,11 @@ struct SupplyForecastItem {
 
     static SupplyForecastItem fromTeskalCore(const api::SupplyForecastItemSchema &schema);
 
-    auto fields() const { return std::tie(productUid, confirmedQuantity, confirmedDate); }
+    template <int = 0> auto fields() const { return std::tie(productUid, confirmedQuantity, confirmedDate); }
     bool operator==(const SupplyForecastItem &) const = default;
-    friend size_t qHash(const SupplyForecastItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SupplyForecastItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SupplyForecastListResponse {
@@ -37,9 +39,10 @@ struct SupplyForecastListResponse {
     // The first item of the product, or none.
     std::optional<SupplyForecastItem> itemForProduct(const QString &productUid) const;
 
-    auto fields() const { return std::tie(items); }
+    template <int = 0> auto fields() const { return std::tie(items); }
     bool operator==(const SupplyForecastListResponse &) const = default;
-    friend size_t qHash(const SupplyForecastListResponse &model, size_t seed = 0) {
+    template <std::same_as<SupplyForecastListResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

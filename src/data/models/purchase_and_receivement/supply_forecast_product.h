@@ -19,9 +19,9 @@ struct SupplyForecastProduct {
     // The delivery date is never sent.
     api::SupplyForecastProductSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(productUid); }
+    template <int = 0> auto fields() const { return std::tie(productUid); }
     bool operator==(const SupplyForecastProduct &) const = default;
-    friend size_t qHash(const SupplyForecastProduct &model, size_t seed = 0) {
+    template <std::same_as<SupplyForecastProduct> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

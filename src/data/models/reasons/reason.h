@@ -19,9 +19,11 @@ struct Reason {
 
     static Reason fromTeskalCore(const api::ReasonResponseSchema &schema);
 
-    auto fields() const { return std::tie(code, description, requiresReference); }
+    template <int = 0> auto fields() const { return std::tie(code, description, requiresReference); }
     bool operator==(const Reason &) const = default;
-    friend size_t qHash(const Reason &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Reason> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReasonListResponse : BaseListResponse<Reason> {

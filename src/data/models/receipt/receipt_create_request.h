@@ -26,9 +26,11 @@ struct ReceiptCreateRequest {
 
     api::ReceiptCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(orderItemUids); }
+    template <int = 0> auto fields() const { return std::tie(orderItemUids); }
     bool operator==(const ReceiptCreateRequest &) const = default;
-    friend size_t qHash(const ReceiptCreateRequest &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReceiptCreateRequest> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceiptTenantSearchRequest {
@@ -39,9 +41,12 @@ struct ReceiptTenantSearchRequest {
 
     api::TenantOrderReceiptSearchSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(storeUids, orderNumber, voucherNumbers, productUids); }
+    template <int = 0> auto fields() const {
+        return std::tie(storeUids, orderNumber, voucherNumbers, productUids);
+    }
     bool operator==(const ReceiptTenantSearchRequest &) const = default;
-    friend size_t qHash(const ReceiptTenantSearchRequest &model, size_t seed = 0) {
+    template <std::same_as<ReceiptTenantSearchRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -56,9 +61,13 @@ struct OrderPrintRequest {
 
     api::OrderPrintSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(type, orderItemUids, exchangenoteValidUntil, printerUid, orderHandlingUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(type, orderItemUids, exchangenoteValidUntil, printerUid, orderHandlingUid);
+    }
     bool operator==(const OrderPrintRequest &) const = default;
-    friend size_t qHash(const OrderPrintRequest &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderPrintRequest> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderEmail {
@@ -67,9 +76,11 @@ struct OrderEmail {
 
     api::OrderEmailSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(type, email); }
+    template <int = 0> auto fields() const { return std::tie(type, email); }
     bool operator==(const OrderEmail &) const = default;
-    friend size_t qHash(const OrderEmail &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderEmail> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Always a receipt; receipt() is the one instance in use.
@@ -79,9 +90,11 @@ struct OrderPdfCreate {
     static OrderPdfCreate receipt() { return {}; }
     api::OrderPDFSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(type); }
+    template <int = 0> auto fields() const { return std::tie(type); }
     bool operator==(const OrderPdfCreate &) const = default;
-    friend size_t qHash(const OrderPdfCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderPdfCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

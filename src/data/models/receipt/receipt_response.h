@@ -41,11 +41,13 @@ struct OrderReceiptTaskAttempt {
 
     static OrderReceiptTaskAttempt fromTeskalCore(const api::OrderReceiptTaskAttemptSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(attempt, timestamp, trigger, outcome, triggeredBy, error, response, requestId);
     }
     bool operator==(const OrderReceiptTaskAttempt &) const = default;
-    friend size_t qHash(const OrderReceiptTaskAttempt &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderReceiptTaskAttempt> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct OrderReceiptTask {
@@ -62,11 +64,13 @@ struct OrderReceiptTask {
 
     QString taskTypeLabel() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(orderReceiptTaskUid, type, typeText, status, attempts, createdAt, lastModifiedAt);
     }
     bool operator==(const OrderReceiptTask &) const = default;
-    friend size_t qHash(const OrderReceiptTask &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<OrderReceiptTask> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct BasicOrderReceiptTask {
@@ -81,9 +85,11 @@ struct BasicOrderReceiptTask {
 
     QString taskTypeLabel() const;
 
-    auto fields() const { return std::tie(type, typeText, status); }
+    template <int = 0> auto fields() const { return std::tie(type, typeText, status); }
     bool operator==(const BasicOrderReceiptTask &) const = default;
-    friend size_t qHash(const BasicOrderReceiptTask &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<BasicOrderReceiptTask> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceiptResponse {
@@ -123,13 +129,15 @@ struct ReceiptResponse {
     bool hasCompletedSettlements() const;
     bool hasSettlementsInProgress() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, orderUid, orderNumber, orderReceiptUid, settleState, orderReceiptState,
                         voucherNumber, externalIds, sellerDisplayName, settledAt, deliveryState, grandTotal, totals,
                         settlementTotals, settlements, items, address, customerUid, customerContact, note, tasks);
     }
     bool operator==(const ReceiptResponse &) const = default;
-    friend size_t qHash(const ReceiptResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReceiptResponse> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ReceiptListResponse : BaseListResponse<ReceiptResponse> {

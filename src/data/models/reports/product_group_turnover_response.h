@@ -31,12 +31,13 @@ struct ProductGroupReportTurnover {
     static ProductGroupReportTurnover
     fromTeskalCore(const api::ReportTurnoverProductGroupResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costAmount, count, discountAmount, hasChildren, productGroupUid, revenueAmount,
                         revenuePercent, text, turnoverAmount);
     }
     bool operator==(const ProductGroupReportTurnover &) const = default;
-    friend size_t qHash(const ProductGroupReportTurnover &model, size_t seed = 0) {
+    template <std::same_as<ProductGroupReportTurnover> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -52,9 +53,10 @@ struct ProductGroupTurnoverResponse {
     static ProductGroupTurnoverResponse fromTeskalCore(const api::TurnoverResponseProductGroup &schema,
                                                        DateTime fromDate, DateTime toDate);
 
-    auto fields() const { return std::tie(items, total, fromDate, toDate); }
+    template <int = 0> auto fields() const { return std::tie(items, total, fromDate, toDate); }
     bool operator==(const ProductGroupTurnoverResponse &) const = default;
-    friend size_t qHash(const ProductGroupTurnoverResponse &model, size_t seed = 0) {
+    template <std::same_as<ProductGroupTurnoverResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -28,12 +28,14 @@ struct ReportTurnoverTotal {
                                               std::optional<DateTime> fromDate = std::nullopt,
                                               std::optional<DateTime> toDate = std::nullopt);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costAmount, count, orderCount, discountAmount, revenueAmount, revenuePercent,
                         turnoverAmount, fromDate, toDate);
     }
     bool operator==(const ReportTurnoverTotal &) const = default;
-    friend size_t qHash(const ReportTurnoverTotal &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ReportTurnoverTotal> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

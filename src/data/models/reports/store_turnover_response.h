@@ -29,12 +29,14 @@ struct StoreReportTurnover {
 
     static StoreReportTurnover fromTeskalCore(const api::StoreReportTurnoverItemSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costAmount, count, discountAmount, name, revenueAmount, revenuePercent, storeUid,
                         turnoverAmount);
     }
     bool operator==(const StoreReportTurnover &) const = default;
-    friend size_t qHash(const StoreReportTurnover &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreReportTurnover> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StoreReportTurnoverDate {
@@ -49,12 +51,12 @@ struct StoreReportTurnoverDate {
 
     static StoreReportTurnoverDate fromTeskalCore(const api::StoreReportTurnoverDateSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costAmount, count, date, discountAmount, revenueAmount, revenuePercent,
                         turnoverAmount);
     }
     bool operator==(const StoreReportTurnoverDate &) const = default;
-    friend size_t qHash(const StoreReportTurnoverDate &model, size_t seed = 0) {
+    template <std::same_as<StoreReportTurnoverDate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -75,9 +77,9 @@ struct StoreTurnoverResponse {
     // Whether the rows cover exactly this period, compared as instants.
     bool isDateRangesTheSame(const DateTime &from, const DateTime &to) const;
 
-    auto fields() const { return std::tie(dates, stores, total); }
+    template <int = 0> auto fields() const { return std::tie(dates, stores, total); }
     bool operator==(const StoreTurnoverResponse &) const = default;
-    friend size_t qHash(const StoreTurnoverResponse &model, size_t seed = 0) {
+    template <std::same_as<StoreTurnoverResponse> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

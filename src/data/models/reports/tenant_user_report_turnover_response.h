@@ -29,12 +29,12 @@ struct TenantUserReportTurnover {
 
     static TenantUserReportTurnover fromTeskalCore(const api::TenantUserReportTurnoverSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(position, costAmount, orderCount, discountAmount, revenueAmount, revenuePercent,
                         turnoverAmount, vatAmount, firstName, lastName, displayName, tenantUserUid);
     }
     bool operator==(const TenantUserReportTurnover &) const = default;
-    friend size_t qHash(const TenantUserReportTurnover &model, size_t seed = 0) {
+    template <std::same_as<TenantUserReportTurnover> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -45,9 +45,10 @@ struct TenantUserReportTurnoverResponse {
     static TenantUserReportTurnoverResponse
     fromTeskalCore(const api::TenantUserReportTurnoverResponse &schema);
 
-    auto fields() const { return std::tie(items); }
+    template <int = 0> auto fields() const { return std::tie(items); }
     bool operator==(const TenantUserReportTurnoverResponse &) const = default;
-    friend size_t qHash(const TenantUserReportTurnoverResponse &model, size_t seed = 0) {
+    template <std::same_as<TenantUserReportTurnoverResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -26,12 +26,14 @@ struct TurnoverResponseItem {
 
     static TurnoverResponseItem fromTeskalCore(const api::ReportTurnoverItemSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costAmount, count, discountAmount, id, revenueAmount, revenuePercent, text,
                         turnoverAmount);
     }
     bool operator==(const TurnoverResponseItem &) const = default;
-    friend size_t qHash(const TurnoverResponseItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TurnoverResponseItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TurnoverResponse {
@@ -41,9 +43,11 @@ struct TurnoverResponse {
 
     static TurnoverResponse fromTeskalCore(const api::TurnoverResponse &schema);
 
-    auto fields() const { return std::tie(items, total); }
+    template <int = 0> auto fields() const { return std::tie(items, total); }
     bool operator==(const TurnoverResponse &) const = default;
-    friend size_t qHash(const TurnoverResponse &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TurnoverResponse> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

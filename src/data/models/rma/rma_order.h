@@ -45,13 +45,15 @@ struct RMAOrderItem {
 
     Price totalPrice() const { return Price::fromInt(requestedLinePrice); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(requestedQuantity, productUid, sku, name, supplierSku, serialNumber,
                         requestedUnitPrice, requestedLinePrice, note, warehouseUid, createdAt, lastModifiedAt,
                         createdBy, lastModifiedBy, rmaOrderItemUid);
     }
     bool operator==(const RMAOrderItem &) const = default;
-    friend size_t qHash(const RMAOrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<RMAOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct RMAOrder {
@@ -85,13 +87,15 @@ struct RMAOrder {
     // The sum of the lines' requested line prices.
     qint64 totalRequestedAmount() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(note, storeUid, storeName, supplierUid, supplierName, supplierReference, ourReference,
                         reason, reference, status, rmaNumber, items, createdAt, lastModifiedAt, createdBy,
                         lastModifiedBy, sentToSupplierAt, rmaOrderUid);
     }
     bool operator==(const RMAOrder &) const = default;
-    friend size_t qHash(const RMAOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<RMAOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct RMAOrderListResponse : BaseListResponse<RMAOrder> {

@@ -30,9 +30,9 @@ struct SerialTimelineProduct {
 
     static SerialTimelineProduct fromTeskalCore(const api::SerialTimelineProductSchema &schema);
 
-    auto fields() const { return std::tie(productUid, name, sku); }
+    template <int = 0> auto fields() const { return std::tie(productUid, name, sku); }
     bool operator==(const SerialTimelineProduct &) const = default;
-    friend size_t qHash(const SerialTimelineProduct &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineProduct> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -43,9 +43,10 @@ struct SerialTimelineServiceOrder {
 
     static SerialTimelineServiceOrder fromTeskalCore(const api::SerialTimelineServiceOrderSchema &schema);
 
-    auto fields() const { return std::tie(serviceOrderUid, serviceNumber); }
+    template <int = 0> auto fields() const { return std::tie(serviceOrderUid, serviceNumber); }
     bool operator==(const SerialTimelineServiceOrder &) const = default;
-    friend size_t qHash(const SerialTimelineServiceOrder &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineServiceOrder> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -56,9 +57,9 @@ struct SerialTimelineSalesOrder {
 
     static SerialTimelineSalesOrder fromTeskalCore(const api::SerialTimelineSalesOrderSchema &schema);
 
-    auto fields() const { return std::tie(orderUid, orderNumber); }
+    template <int = 0> auto fields() const { return std::tie(orderUid, orderNumber); }
     bool operator==(const SerialTimelineSalesOrder &) const = default;
-    friend size_t qHash(const SerialTimelineSalesOrder &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineSalesOrder> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -69,9 +70,10 @@ struct SerialTimelineReceivement {
 
     static SerialTimelineReceivement fromTeskalCore(const api::SerialTimelineReceivementSchema &schema);
 
-    auto fields() const { return std::tie(receivementUid, packingList); }
+    template <int = 0> auto fields() const { return std::tie(receivementUid, packingList); }
     bool operator==(const SerialTimelineReceivement &) const = default;
-    friend size_t qHash(const SerialTimelineReceivement &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineReceivement> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -82,9 +84,9 @@ struct SerialTimelineRmaOrder {
 
     static SerialTimelineRmaOrder fromTeskalCore(const api::SerialTimelineRmaOrderSchema &schema);
 
-    auto fields() const { return std::tie(rmaOrderUid, rmaNumber); }
+    template <int = 0> auto fields() const { return std::tie(rmaOrderUid, rmaNumber); }
     bool operator==(const SerialTimelineRmaOrder &) const = default;
-    friend size_t qHash(const SerialTimelineRmaOrder &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineRmaOrder> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -94,9 +96,10 @@ struct SerialTimelineStocktaking {
 
     static SerialTimelineStocktaking fromTeskalCore(const api::SerialTimelineStocktakingSchema &schema);
 
-    auto fields() const { return std::tie(stocktakingUid); }
+    template <int = 0> auto fields() const { return std::tie(stocktakingUid); }
     bool operator==(const SerialTimelineStocktaking &) const = default;
-    friend size_t qHash(const SerialTimelineStocktaking &model, size_t seed = 0) {
+    template <std::same_as<SerialTimelineStocktaking> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -117,12 +120,14 @@ struct SerialTimelineEntry {
 
     static SerialTimelineEntry fromTeskalCore(const api::SerialTimelineEntrySchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(occurredAt, kind, title, store, product, serviceOrder, salesOrder, receivement,
                         rmaOrder, stocktaking);
     }
     bool operator==(const SerialTimelineEntry &) const = default;
-    friend size_t qHash(const SerialTimelineEntry &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SerialTimelineEntry> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // In the backend's order.

@@ -24,9 +24,11 @@ struct ServiceAssignee {
 
     static ServiceAssignee fromTeskalCore(const api::ServiceAssigneeResponseSchema &schema);
 
-    auto fields() const { return std::tie(tenantUserUid, displayName); }
+    template <int = 0> auto fields() const { return std::tie(tenantUserUid, displayName); }
     bool operator==(const ServiceAssignee &) const = default;
-    friend size_t qHash(const ServiceAssignee &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceAssignee> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceAssigneeListResponse : BaseListResponse<ServiceAssignee> {
@@ -43,9 +45,13 @@ struct InsuranceCompany {
 
     static InsuranceCompany fromTeskalCore(const api::InsuranceCompanyResponseSchema &schema);
 
-    auto fields() const { return std::tie(insuranceCompanyUid, name, customerUid, customerName, deprecated); }
+    template <int = 0> auto fields() const {
+        return std::tie(insuranceCompanyUid, name, customerUid, customerName, deprecated);
+    }
     bool operator==(const InsuranceCompany &) const = default;
-    friend size_t qHash(const InsuranceCompany &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<InsuranceCompany> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct InsuranceCompanyListResponse : BaseListResponse<InsuranceCompany> {
@@ -59,9 +65,9 @@ struct ServiceTemplateVariable {
 
     static ServiceTemplateVariable fromTeskalCore(const api::ServiceTemplateVariableSchema &schema);
 
-    auto fields() const { return std::tie(key, description, example); }
+    template <int = 0> auto fields() const { return std::tie(key, description, example); }
     bool operator==(const ServiceTemplateVariable &) const = default;
-    friend size_t qHash(const ServiceTemplateVariable &model, size_t seed = 0) {
+    template <std::same_as<ServiceTemplateVariable> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -41,9 +41,9 @@ struct ServiceEventNotification {
 
     static ServiceEventNotification fromTeskalCore(const api::ServiceEventNotificationResponseSchema &schema);
 
-    auto fields() const { return std::tie(notificationUid, type, state, recipient); }
+    template <int = 0> auto fields() const { return std::tie(notificationUid, type, state, recipient); }
     bool operator==(const ServiceEventNotification &) const = default;
-    friend size_t qHash(const ServiceEventNotification &model, size_t seed = 0) {
+    template <std::same_as<ServiceEventNotification> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -56,9 +56,10 @@ struct ServiceEventChecklistResult {
     static ServiceEventChecklistResult fromTeskalCore(const api::ServiceEventChecklistResultSchema &schema);
     api::ServiceEventChecklistResultSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(item, checked); }
+    template <int = 0> auto fields() const { return std::tie(item, checked); }
     bool operator==(const ServiceEventChecklistResult &) const = default;
-    friend size_t qHash(const ServiceEventChecklistResult &model, size_t seed = 0) {
+    template <std::same_as<ServiceEventChecklistResult> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -98,7 +99,7 @@ struct ServiceEvent {
 
     static ServiceEvent fromTeskalCore(const api::ServiceEventResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceEventUid, serviceOrderUid, storeUid, serviceStatusUid, tenantUserUid,
                         tenantUserDisplayName, screenAccountTenantUserUid, note, visibility, createdAt,
                         createdBy, lastModifiedAt, lastModifiedBy, edited, notifications, eventType,
@@ -106,7 +107,9 @@ struct ServiceEvent {
                         serviceJobTypeUid, movedRole, movedFromStoreUid, movedToStoreUid, serviceShipmentUid);
     }
     bool operator==(const ServiceEvent &) const = default;
-    friend size_t qHash(const ServiceEvent &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceEvent> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceEventListResponse : BaseListResponse<ServiceEvent> {
@@ -149,9 +152,10 @@ struct ServiceEventCreateResponse {
 
     static ServiceEventCreateResponse fromTeskalCore(const ServiceOrderEventCreateResult &result);
 
-    auto fields() const { return std::tie(event, serviceOrder); }
+    template <int = 0> auto fields() const { return std::tie(event, serviceOrder); }
     bool operator==(const ServiceEventCreateResponse &) const = default;
-    friend size_t qHash(const ServiceEventCreateResponse &model, size_t seed = 0) {
+    template <std::same_as<ServiceEventCreateResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -174,12 +178,12 @@ struct ServiceUserNotification {
     // The entry shown as read at once, before the backend confirms.
     ServiceUserNotification markedRead(const DateTime &readAt) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceUserNotificationUid, type, serviceOrderUid, serviceEventUid,
                         serviceShipmentUid, title, body, readAt, createdAt);
     }
     bool operator==(const ServiceUserNotification &) const = default;
-    friend size_t qHash(const ServiceUserNotification &model, size_t seed = 0) {
+    template <std::same_as<ServiceUserNotification> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

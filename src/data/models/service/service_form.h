@@ -32,9 +32,10 @@ struct ServiceFormPlacementCondition {
     static ServiceFormPlacementCondition
     fromTeskalCore(const api::ServiceFormPlacementConditionSchema &schema);
 
-    auto fields() const { return std::tie(serviceFormFieldUid, equals); }
+    template <int = 0> auto fields() const { return std::tie(serviceFormFieldUid, equals); }
     bool operator==(const ServiceFormPlacementCondition &) const = default;
-    friend size_t qHash(const ServiceFormPlacementCondition &model, size_t seed = 0) {
+    template <std::same_as<ServiceFormPlacementCondition> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -58,12 +59,14 @@ struct ServiceFormPlacement {
 
     static ServiceFormPlacement fromTeskalCore(const api::ServiceFormPlacementResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceFormFieldUid, position, required, visibleWhen, fieldKey, label, fieldType,
                         systemKind, sensitive, selectOptions, validation, note);
     }
     bool operator==(const ServiceFormPlacement &) const = default;
-    friend size_t qHash(const ServiceFormPlacement &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceFormPlacement> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceForm {
@@ -81,12 +84,14 @@ struct ServiceForm {
 
     static ServiceForm fromTeskalCore(const api::ServiceFormResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceFormUid, storeUid, serviceTypeUid, name, archived, placements, createdAt,
                         createdBy, lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ServiceForm &) const = default;
-    friend size_t qHash(const ServiceForm &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceForm> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceFormListResponse : BaseListResponse<ServiceForm> {
@@ -110,12 +115,14 @@ struct ServiceFormField {
     // which have filters of their own.
     bool isAnswerFilterable() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceFormFieldUid, fieldKey, label, fieldType, systemKind, sensitive, selectOptions,
                         archived);
     }
     bool operator==(const ServiceFormField &) const = default;
-    friend size_t qHash(const ServiceFormField &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceFormField> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceFormFieldListResponse : BaseListResponse<ServiceFormField> {
@@ -129,9 +136,11 @@ struct ServiceFormResolved {
 
     static ServiceFormResolved fromTeskalCore(const api::ServiceFormResolvedResponseSchema &schema);
 
-    auto fields() const { return std::tie(form, resolution); }
+    template <int = 0> auto fields() const { return std::tie(form, resolution); }
     bool operator==(const ServiceFormResolved &) const = default;
-    friend size_t qHash(const ServiceFormResolved &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceFormResolved> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

@@ -33,9 +33,11 @@ struct ServiceOrderTotals {
 
     static ServiceOrderTotals fromTeskalCore(const api::ServiceOrderTotalsSchema &schema);
 
-    auto fields() const { return std::tie(goodsTotal, otherTotal, grandTotal); }
+    template <int = 0> auto fields() const { return std::tie(goodsTotal, otherTotal, grandTotal); }
     bool operator==(const ServiceOrderTotals &) const = default;
-    friend size_t qHash(const ServiceOrderTotals &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderTotals> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // One part or work line of a case.
@@ -75,7 +77,7 @@ struct ServiceOrderItem {
 
     static ServiceOrderItem fromTeskalCore(const api::ServiceOrderItemResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderItemUid, serviceOrderUid, warehouseUid, warehouseName, stockStoreUid,
                         tenantUserUid, tenantUserDisplayName, productUid, salesOrderUid, quantity, name, sku,
                         coverImage, priceOverride, price, costPrice, originalPrice, discountReasonCode,
@@ -83,7 +85,9 @@ struct ServiceOrderItem {
                         note, orderItemReferenceValue, createdAt, createdBy, lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ServiceOrderItem &) const = default;
-    friend size_t qHash(const ServiceOrderItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // A file or photo attached to a case.
@@ -105,12 +109,14 @@ struct ServiceOrderAsset {
 
     static ServiceOrderAsset fromTeskalCore(const api::ServiceOrderAssetResponse &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(assetUid, name, description, isPublic, customerVisible, publicUrl, mimeType, size,
                         createdAt, createdBy, tenantUserUid, tenantUserDisplayName);
     }
     bool operator==(const ServiceOrderAsset &) const = default;
-    friend size_t qHash(const ServiceOrderAsset &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderAsset> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The answer to one field of the intake form.
@@ -130,12 +136,12 @@ struct ServiceOrderFormValue {
 
     static ServiceOrderFormValue fromTeskalCore(const api::ServiceOrderFormValueResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceFormFieldUid, fieldKey, label, fieldType, systemKind, sensitive, value, values,
                         redacted);
     }
     bool operator==(const ServiceOrderFormValue &) const = default;
-    friend size_t qHash(const ServiceOrderFormValue &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderFormValue> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -146,9 +152,11 @@ struct ServiceJobTypeRef {
 
     static ServiceJobTypeRef fromTeskalCore(const api::ServiceJobTypeRefSchema &schema);
 
-    auto fields() const { return std::tie(serviceJobTypeUid, name); }
+    template <int = 0> auto fields() const { return std::tie(serviceJobTypeUid, name); }
     bool operator==(const ServiceJobTypeRef &) const = default;
-    friend size_t qHash(const ServiceJobTypeRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceJobTypeRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // One checklist line of a job type, ticked or not; item is the line's text, which names it.
@@ -164,12 +172,13 @@ struct ServiceOrderChecklistAnswer {
 
     static ServiceOrderChecklistAnswer fromTeskalCore(const api::ServiceOrderChecklistAnswerSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceJobTypeUid, item, checked, tenantUserUid, tenantUserDisplayName,
                         screenAccountTenantUserUid, answeredAt);
     }
     bool operator==(const ServiceOrderChecklistAnswer &) const = default;
-    friend size_t qHash(const ServiceOrderChecklistAnswer &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderChecklistAnswer> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -238,7 +247,7 @@ struct ServiceOrder {
     // instants are compared, whatever kind either value has; now is the current time source's.
     bool isOverdue() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderUid, storeUid, workshopStoreUid, locationStoreUid, createdFromStoreUid,
                         orderProductLineUid, orderUid, customerUid, customerName, assignedUserUid,
                         assignedUserDisplayName, serviceTypeUid, serviceTypeName, serviceStatusUid,
@@ -251,7 +260,9 @@ struct ServiceOrder {
                         deductible, claimNumber);
     }
     bool operator==(const ServiceOrder &) const = default;
-    friend size_t qHash(const ServiceOrder &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrder> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceOrderListResponse : BaseListResponse<ServiceOrder> {

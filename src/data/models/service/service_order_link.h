@@ -30,12 +30,14 @@ struct ServiceOrderLink {
 
     static ServiceOrderLink fromTeskalCore(const api::ServiceOrderLinkSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderUid, storeUid, createdFromStoreUid, serviceNumber, title, serviceState,
                         serviceStatusUid, serviceStatusName, serviceStatusColor, relation);
     }
     bool operator==(const ServiceOrderLink &) const = default;
-    friend size_t qHash(const ServiceOrderLink &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderLink> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceOrderLinkListResponse : BaseListResponse<ServiceOrderLink> {

@@ -36,9 +36,10 @@ struct ServiceOrderFormValueFilter {
     static ServiceOrderFormValueFilter fromTeskalCore(const api::ServiceOrderFormValueFilterSchema &schema);
     api::ServiceOrderFormValueFilterSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(fieldKey, value); }
+    template <int = 0> auto fields() const { return std::tie(fieldKey, value); }
     bool operator==(const ServiceOrderFormValueFilter &) const = default;
-    friend size_t qHash(const ServiceOrderFormValueFilter &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderFormValueFilter> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -112,9 +113,11 @@ struct ServiceOrderCount {
 
     static ServiceOrderCount fromTeskalCore(const api::ServiceOrderCountResponseSchema &schema);
 
-    auto fields() const { return std::tie(queryKey, count); }
+    template <int = 0> auto fields() const { return std::tie(queryKey, count); }
     bool operator==(const ServiceOrderCount &) const = default;
-    friend size_t qHash(const ServiceOrderCount &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderCount> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceOrderCounts {
@@ -123,9 +126,11 @@ struct ServiceOrderCounts {
 
     static ServiceOrderCounts fromTeskalCore(const api::ServiceOrderCountResponseListSchema &schema);
 
-    auto fields() const { return std::tie(results); }
+    template <int = 0> auto fields() const { return std::tie(results); }
     bool operator==(const ServiceOrderCounts &) const = default;
-    friend size_t qHash(const ServiceOrderCounts &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderCounts> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceSavedList {
@@ -142,11 +147,13 @@ struct ServiceSavedList {
 
     static ServiceSavedList fromTeskalCore(const api::ServiceSavedListResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(savedListUid, name, position, sortBy, sortDirection, filters, showAsCard);
     }
     bool operator==(const ServiceSavedList &) const = default;
-    friend size_t qHash(const ServiceSavedList &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceSavedList> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceSavedListListResponse : BaseListResponse<ServiceSavedList> {

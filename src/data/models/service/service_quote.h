@@ -36,9 +36,9 @@ struct ServiceOrderQuoteRequest {
     // "notifications" always goes out, as [] when no known channel is left.
     api::ServiceOrderQuoteRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(quotedPrice, notifications); }
+    template <int = 0> auto fields() const { return std::tie(quotedPrice, notifications); }
     bool operator==(const ServiceOrderQuoteRequest &) const = default;
-    friend size_t qHash(const ServiceOrderQuoteRequest &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderQuoteRequest> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -50,9 +50,10 @@ struct ServiceOrderQuoteDecisionRequest {
 
     api::ServiceOrderQuoteDecisionRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(decision, via); }
+    template <int = 0> auto fields() const { return std::tie(decision, via); }
     bool operator==(const ServiceOrderQuoteDecisionRequest &) const = default;
-    friend size_t qHash(const ServiceOrderQuoteDecisionRequest &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderQuoteDecisionRequest> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -72,12 +73,12 @@ struct ServiceTermsAcceptance {
 
     static ServiceTermsAcceptance fromTeskalCore(const api::ServiceTermsAcceptanceResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(acceptanceUid, serviceOrderUid, method, signature, termsText, termsUrl, acceptedAt,
                         voidReason);
     }
     bool operator==(const ServiceTermsAcceptance &) const = default;
-    friend size_t qHash(const ServiceTermsAcceptance &model, size_t seed = 0) {
+    template <std::same_as<ServiceTermsAcceptance> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -98,9 +99,10 @@ struct ServiceTermsAcceptanceCreate {
 
     api::ServiceTermsAcceptanceCreateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(acceptanceUid, method, signature); }
+    template <int = 0> auto fields() const { return std::tie(acceptanceUid, method, signature); }
     bool operator==(const ServiceTermsAcceptanceCreate &) const = default;
-    friend size_t qHash(const ServiceTermsAcceptanceCreate &model, size_t seed = 0) {
+    template <std::same_as<ServiceTermsAcceptanceCreate> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -113,9 +115,10 @@ struct ServiceOrderSigningSession {
     static ServiceOrderSigningSession
     fromTeskalCore(const api::ServiceOrderSigningSessionResponseSchema &schema);
 
-    auto fields() const { return std::tie(signingUrl, expiresAt); }
+    template <int = 0> auto fields() const { return std::tie(signingUrl, expiresAt); }
     bool operator==(const ServiceOrderSigningSession &) const = default;
-    friend size_t qHash(const ServiceOrderSigningSession &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderSigningSession> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -132,11 +135,13 @@ struct ServiceOrderSecret {
 
     static ServiceOrderSecret fromTeskalCore(const api::ServiceOrderSecretResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(secretUid, serviceOrderUid, label, serviceFormFieldUid, createdAt, createdBy);
     }
     bool operator==(const ServiceOrderSecret &) const = default;
-    friend size_t qHash(const ServiceOrderSecret &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderSecret> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceOrderSecretListResponse : BaseListResponse<ServiceOrderSecret> {
@@ -151,9 +156,9 @@ struct ServiceOrderSecretReveal {
 
     static ServiceOrderSecretReveal fromTeskalCore(const api::ServiceOrderSecretRevealResponseSchema &schema);
 
-    auto fields() const { return std::tie(label, value); }
+    template <int = 0> auto fields() const { return std::tie(label, value); }
     bool operator==(const ServiceOrderSecretReveal &) const = default;
-    friend size_t qHash(const ServiceOrderSecretReveal &model, size_t seed = 0) {
+    template <std::same_as<ServiceOrderSecretReveal> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

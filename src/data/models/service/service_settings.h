@@ -40,7 +40,7 @@ struct ServiceSettings {
 
     static ServiceSettings fromTeskalCore(const api::ServiceSettingsResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(requirePinCodeForService, servicePortalTokenExpiryDays, serviceMessagesPaused,
                         serviceDefaultStartStatusUid, serviceBannerText, termsText, termsUrl,
                         termsAcceptanceRequired, shipmentSentToWorkshopStatusUid,
@@ -48,7 +48,9 @@ struct ServiceSettings {
                         shipmentReceivedAtStoreStatusUid);
     }
     bool operator==(const ServiceSettings &) const = default;
-    friend size_t qHash(const ServiceSettings &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceSettings> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceStoreSettings {
@@ -62,12 +64,14 @@ struct ServiceStoreSettings {
 
     static ServiceStoreSettings fromTeskalCore(const api::ServiceStoreSettingsResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, serviceWarnOnFinish, serviceDueDayWarningCount, serviceDefaultWarehouseUid,
                         serviceBannerText);
     }
     bool operator==(const ServiceStoreSettings &) const = default;
-    friend size_t qHash(const ServiceStoreSettings &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceStoreSettings> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // A day the workshop is closed.
@@ -78,9 +82,11 @@ struct ServiceHoliday {
 
     static ServiceHoliday fromTeskalCore(const api::ServiceHolidayResponseSchema &schema);
 
-    auto fields() const { return std::tie(date, countryCode, active); }
+    template <int = 0> auto fields() const { return std::tie(date, countryCode, active); }
     bool operator==(const ServiceHoliday &) const = default;
-    friend size_t qHash(const ServiceHoliday &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceHoliday> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceStore {
@@ -91,9 +97,11 @@ struct ServiceStore {
 
     static ServiceStore fromTeskalCore(const api::ServiceStoreResponseSchema &schema);
 
-    auto fields() const { return std::tie(storeUid, name, organizationUid, isActive); }
+    template <int = 0> auto fields() const { return std::tie(storeUid, name, organizationUid, isActive); }
     bool operator==(const ServiceStore &) const = default;
-    friend size_t qHash(const ServiceStore &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceStore> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // Unpaged: the items only.
@@ -102,9 +110,9 @@ struct ServiceStoreListResponse {
 
     static ServiceStoreListResponse fromTeskalCore(const api::ServiceStoreListResponse &schema);
 
-    auto fields() const { return std::tie(items); }
+    template <int = 0> auto fields() const { return std::tie(items); }
     bool operator==(const ServiceStoreListResponse &) const = default;
-    friend size_t qHash(const ServiceStoreListResponse &model, size_t seed = 0) {
+    template <std::same_as<ServiceStoreListResponse> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -43,12 +43,14 @@ struct ServiceShipmentItem {
 
     static ServiceShipmentItem fromTeskalCore(const api::ServiceShipmentItemResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderUid, serviceNumber, title, leg, receivedAt, receivedBy, takenBackAt,
                         serviceStatusUid, awaitingSale);
     }
     bool operator==(const ServiceShipmentItem &) const = default;
-    friend size_t qHash(const ServiceShipmentItem &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceShipmentItem> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceShipment {
@@ -69,12 +71,14 @@ struct ServiceShipment {
 
     static ServiceShipment fromTeskalCore(const api::ServiceShipmentResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceShipmentUid, shipmentNumber, status, senderStoreUid, receiverStoreUid,
                         trackingNumber, note, createdAt, createdBy, sentAt, sentBy, receivedAt, items);
     }
     bool operator==(const ServiceShipment &) const = default;
-    friend size_t qHash(const ServiceShipment &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceShipment> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceShipmentListResponse : BaseListResponse<ServiceShipment> {
@@ -91,9 +95,11 @@ struct ServiceShipmentNotReady {
 
     static ServiceShipmentNotReady fromTeskalCore(const api::ServiceShipmentReceiveNotReadySchema &schema);
 
-    auto fields() const { return std::tie(serviceOrderUid, serviceNumber, reason, message); }
+    template <int = 0> auto fields() const {
+        return std::tie(serviceOrderUid, serviceNumber, reason, message);
+    }
     bool operator==(const ServiceShipmentNotReady &) const = default;
-    friend size_t qHash(const ServiceShipmentNotReady &model, size_t seed = 0) {
+    template <std::same_as<ServiceShipmentNotReady> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -107,9 +113,10 @@ struct ServiceShipmentReceiveResult {
     static ServiceShipmentReceiveResult
     fromTeskalCore(const api::ServiceShipmentReceiveResponseSchema &schema);
 
-    auto fields() const { return std::tie(shipment, notReady); }
+    template <int = 0> auto fields() const { return std::tie(shipment, notReady); }
     bool operator==(const ServiceShipmentReceiveResult &) const = default;
-    friend size_t qHash(const ServiceShipmentReceiveResult &model, size_t seed = 0) {
+    template <std::same_as<ServiceShipmentReceiveResult> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -128,12 +135,14 @@ struct ServiceOrderShipment {
 
     static ServiceOrderShipment fromTeskalCore(const api::ServiceOrderShipmentResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceShipmentUid, shipmentNumber, senderStoreUid, receiverStoreUid, trackingNumber,
                         sentAt, leg, receivedAt, takenBackAt);
     }
     bool operator==(const ServiceOrderShipment &) const = default;
-    friend size_t qHash(const ServiceOrderShipment &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceOrderShipment> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceOrderShipmentListResponse : BaseListResponse<ServiceOrderShipment> {
@@ -152,9 +161,10 @@ struct ServiceShipmentCustomerMessage {
     // none is left once unknown ones are dropped.
     api::ServiceShipmentCustomerMessageSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(mode, text, channels); }
+    template <int = 0> auto fields() const { return std::tie(mode, text, channels); }
     bool operator==(const ServiceShipmentCustomerMessage &) const = default;
-    friend size_t qHash(const ServiceShipmentCustomerMessage &model, size_t seed = 0) {
+    template <std::same_as<ServiceShipmentCustomerMessage> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

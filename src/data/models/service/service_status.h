@@ -37,11 +37,13 @@ struct ServiceStatus {
     // any other text.
     std::optional<QColor> displayColor() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceStatusUid, name, state, deprecated, color, customerVisibleLabel);
     }
     bool operator==(const ServiceStatus &) const = default;
-    friend size_t qHash(const ServiceStatus &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceStatus> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceStatusListResponse : BaseListResponse<ServiceStatus> {
@@ -65,12 +67,14 @@ struct ServiceStatusRule {
 
     static ServiceStatusRule fromTeskalCore(const api::ServiceStatusRuleResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceStatusRuleUid, tenantUid, serviceStatusUid, messageType, templateType,
                         attachDocumentType, active, createdAt, createdBy, lastModifiedAt, lastModifiedBy);
     }
     bool operator==(const ServiceStatusRule &) const = default;
-    friend size_t qHash(const ServiceStatusRule &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceStatusRule> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceStatusRuleListResponse : BaseListResponse<ServiceStatusRule> {

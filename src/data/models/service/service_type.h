@@ -39,12 +39,14 @@ struct ServiceType {
     // The icon's code point for iconKey, the default one for an unknown or absent key.
     char32_t iconData() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceTypeUid, name, deprecated, additionalTermsText, estimatedBusinessDays,
                         dueWarningCount, maxIntakeUnits, iconKey);
     }
     bool operator==(const ServiceType &) const = default;
-    friend size_t qHash(const ServiceType &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceType> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceTypeListResponse : BaseListResponse<ServiceType> {
@@ -62,11 +64,11 @@ struct ServiceTypeTurnaround {
 
     static ServiceTypeTurnaround fromTeskalCore(const api::ServiceTypeTurnaroundResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, serviceTypeUid, estimatedBusinessDays, readyAtEstimate, resolution);
     }
     bool operator==(const ServiceTypeTurnaround &) const = default;
-    friend size_t qHash(const ServiceTypeTurnaround &model, size_t seed = 0) {
+    template <std::same_as<ServiceTypeTurnaround> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -78,9 +80,10 @@ struct ServiceJobTypeSuggestedProduct {
     static ServiceJobTypeSuggestedProduct
     fromTeskalCore(const api::ServiceJobTypeSuggestedProductResponseSchema &schema);
 
-    auto fields() const { return std::tie(productUid, note); }
+    template <int = 0> auto fields() const { return std::tie(productUid, note); }
     bool operator==(const ServiceJobTypeSuggestedProduct &) const = default;
-    friend size_t qHash(const ServiceJobTypeSuggestedProduct &model, size_t seed = 0) {
+    template <std::same_as<ServiceJobTypeSuggestedProduct> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -96,12 +99,14 @@ struct ServiceJobType {
 
     static ServiceJobType fromTeskalCore(const api::ServiceJobTypeResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceJobTypeUid, serviceTypeUid, name, checklistItems, suggestedProducts,
                         deprecated);
     }
     bool operator==(const ServiceJobType &) const = default;
-    friend size_t qHash(const ServiceJobType &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<ServiceJobType> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct ServiceJobTypeListResponse : BaseListResponse<ServiceJobType> {

@@ -50,13 +50,15 @@ struct Stock {
     // The answer of a stock change carries no price and no product name: 0 and "".
     static Stock fromTeskalCoreNullable(const api::NullableStockResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, averageCost, locationLabel, maxStockLevel, minStockLevel, price,
                         productUid, productName, productSku, quantityReserved, quantityStock, warehouseUid,
                         warehouseName);
     }
     bool operator==(const Stock &) const = default;
-    friend size_t qHash(const Stock &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Stock> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct WarehouseStockDetails {
@@ -73,12 +75,12 @@ struct WarehouseStockDetails {
     // The row of a warehouse the user may use that holds none of the product.
     static WarehouseStockDetails fromWarehouseAccess(const WarehouseAccess &access);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, warehouseUid, warehouseName, quantityStock, quantityReserved,
                         locationLabel);
     }
     bool operator==(const WarehouseStockDetails &) const = default;
-    friend size_t qHash(const WarehouseStockDetails &model, size_t seed = 0) {
+    template <std::same_as<WarehouseStockDetails> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -100,12 +102,13 @@ struct ProductSearchStockDetails {
 
     static ProductSearchStockDetails fromTeskalCore(const api::ProductSearchStockDetailsSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(productUid, productName, productSku, warehouseStockDetails, totalQuantityStock,
                         totalQuantityReserved);
     }
     bool operator==(const ProductSearchStockDetails &) const = default;
-    friend size_t qHash(const ProductSearchStockDetails &model, size_t seed = 0) {
+    template <std::same_as<ProductSearchStockDetails> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -122,11 +125,13 @@ struct StockDetail {
 
     static StockDetail fromTeskalCore(const api::StockDetailResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costPrice, createdAt, deliveredAt, lastModifiedAt, origin, receivedAt, serialnumber);
     }
     bool operator==(const StockDetail &) const = default;
-    friend size_t qHash(const StockDetail &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StockDetail> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StockListResponse : BaseListResponse<Stock> {
@@ -153,7 +158,9 @@ struct ProductSearchStockRequest {
 
     api::ProductSearchStockRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(productUids, productSkus, storeUids, warehouseUids); }
+    template <int = 0> auto fields() const {
+        return std::tie(productUids, productSkus, storeUids, warehouseUids);
+    }
     bool operator==(const ProductSearchStockRequest &) const = default;
 };
 
@@ -171,7 +178,9 @@ struct AdjustStockRequest {
     // out as "" and [].
     api::AdjustStockRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(averageCost, quantity, changeQuantity, reason, serialnumbers); }
+    template <int = 0> auto fields() const {
+        return std::tie(averageCost, quantity, changeQuantity, reason, serialnumbers);
+    }
     bool operator==(const AdjustStockRequest &) const = default;
 };
 
@@ -183,7 +192,7 @@ struct MoveStockRequest {
 
     api::MoveStockRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(quantity, serialnumbers, warehouseUid); }
+    template <int = 0> auto fields() const { return std::tie(quantity, serialnumbers, warehouseUid); }
     bool operator==(const MoveStockRequest &) const = default;
 };
 

@@ -38,9 +38,11 @@ struct StockLogSalesOrderReference {
 
     static StockLogSalesOrderReference fromTeskalCore(const api::StockLogSalesOrderReferenceSchema &schema);
 
-    auto fields() const { return std::tie(orderNumber, orderUid, storeUid, orderItemUid); }
+    template <int = 0> auto fields() const { return std::tie(orderNumber, orderUid, storeUid, orderItemUid); }
     bool operator==(const StockLogSalesOrderReference &) const = default;
-    friend size_t qHash(const StockLogSalesOrderReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<StockLogSalesOrderReference> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct StockLogRmaOrderReference {
@@ -51,9 +53,13 @@ struct StockLogRmaOrderReference {
 
     static StockLogRmaOrderReference fromTeskalCore(const api::StockLogRmaOrderReferenceSchema &schema);
 
-    auto fields() const { return std::tie(rmaNumber, storeUid, rmaOrderUid, rmaOrderItemUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(rmaNumber, storeUid, rmaOrderUid, rmaOrderItemUid);
+    }
     bool operator==(const StockLogRmaOrderReference &) const = default;
-    friend size_t qHash(const StockLogRmaOrderReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<StockLogRmaOrderReference> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct StockLogStocktakingReference {
@@ -64,9 +70,13 @@ struct StockLogStocktakingReference {
 
     static StockLogStocktakingReference fromTeskalCore(const api::StockLogStocktakingReferenceSchema &schema);
 
-    auto fields() const { return std::tie(name, storeUid, stocktakingUid, stocktakingItemUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(name, storeUid, stocktakingUid, stocktakingItemUid);
+    }
     bool operator==(const StockLogStocktakingReference &) const = default;
-    friend size_t qHash(const StockLogStocktakingReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<StockLogStocktakingReference> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct StockLogInternalPurchaseOrderReference {
@@ -78,12 +88,13 @@ struct StockLogInternalPurchaseOrderReference {
     static StockLogInternalPurchaseOrderReference
     fromTeskalCore(const api::StockLogInternalPurchaseOrderReferenceSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(internalPurchaseNumber, storeUid, internalPurchaseOrderUid,
                         internalPurchaseOrderItemUid);
     }
     bool operator==(const StockLogInternalPurchaseOrderReference &) const = default;
-    friend size_t qHash(const StockLogInternalPurchaseOrderReference &m, size_t seed = 0) {
+    template <std::same_as<StockLogInternalPurchaseOrderReference> M>
+    friend size_t qHash(const M &m, size_t seed) {
         return hashModel(m, seed);
     }
 };
@@ -97,11 +108,12 @@ struct StockLogServiceOrderReference {
     static StockLogServiceOrderReference
     fromTeskalCore(const api::StockLogServiceOrderReferenceSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(serviceOrderNumber, storeUid, serviceOrderUid, serviceOrderItemUid);
     }
     bool operator==(const StockLogServiceOrderReference &) const = default;
-    friend size_t qHash(const StockLogServiceOrderReference &m, size_t seed = 0) {
+    template <std::same_as<StockLogServiceOrderReference> M>
+    friend size_t qHash(const M &m, size_t seed) {
         return hashModel(m, seed);
     }
 };
@@ -116,12 +128,14 @@ struct StockLogReceivementReference {
 
     static StockLogReceivementReference fromTeskalCore(const api::StockLogReceivementReferenceSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(purchaseNumber, storeUid, purchaseOrderUid, purchaseOrderItemUid, receivementUid,
                         receivementItemUid);
     }
     bool operator==(const StockLogReceivementReference &) const = default;
-    friend size_t qHash(const StockLogReceivementReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<StockLogReceivementReference> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 // At most one reference is filled; responseType names which.
@@ -143,12 +157,14 @@ struct StockLogReference {
     // it names none or that reference is missing.
     QString toDisplayable() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(salesOrder, rmaOrder, stocktaking, internalPurchaseOrder, serviceOrder, receivement,
                         responseType);
     }
     bool operator==(const StockLogReference &) const = default;
-    friend size_t qHash(const StockLogReference &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<StockLogReference> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct WarehouseStockLog {
@@ -177,14 +193,16 @@ struct WarehouseStockLog {
 
     static WarehouseStockLog fromTeskalCore(const api::WarehouseStockLogResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeUid, storeName, warehouseUid, warehouseName, costDelta, costNew, costOrigin,
                         createdAt, quantityDelta, quantityNew, quantityNotAvailable, quantityOrigin,
                         reference, referenceDetails, serialnumber, tenantUserUid, tenantUserName, productUid,
                         productName, productSku, transactionType);
     }
     bool operator==(const WarehouseStockLog &) const = default;
-    friend size_t qHash(const WarehouseStockLog &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<WarehouseStockLog> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct WarehouseProductStockLog {
@@ -205,13 +223,15 @@ struct WarehouseProductStockLog {
 
     static WarehouseProductStockLog fromTeskalCore(const api::StockLogResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(costDelta, costNew, costOrigin, createdAt, quantityDelta, quantityNew,
                         quantityNotAvailable, quantityOrigin, reference, referenceDetails, serialnumber,
                         tenantUserUid, tenantUserName, transactionType);
     }
     bool operator==(const WarehouseProductStockLog &) const = default;
-    friend size_t qHash(const WarehouseProductStockLog &m, size_t seed = 0) { return hashModel(m, seed); }
+    template <std::same_as<WarehouseProductStockLog> M> friend size_t qHash(const M &m, size_t seed) {
+        return hashModel(m, seed);
+    }
 };
 
 struct WarehouseStockLogSearch {
@@ -223,7 +243,9 @@ struct WarehouseStockLogSearch {
 
     api::WarehouseStockLogRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(fromDateTime, toDateTime, warehouseUids, transactionTypes); }
+    template <int = 0> auto fields() const {
+        return std::tie(fromDateTime, toDateTime, warehouseUids, transactionTypes);
+    }
     bool operator==(const WarehouseStockLogSearch &) const = default;
 };
 
@@ -236,7 +258,9 @@ struct WarehouseProductStockLogSearch {
 
     api::StockLogSearchRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(fromDateTime, toDateTime, serialnumber, tenantUserUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(fromDateTime, toDateTime, serialnumber, tenantUserUid);
+    }
     bool operator==(const WarehouseProductStockLogSearch &) const = default;
 };
 

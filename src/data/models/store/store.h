@@ -27,9 +27,13 @@ struct StoreAppSettings {
 
     static StoreAppSettings fromTeskalCore(const api::StoreAppSettingResponseSchema &schema);
 
-    auto fields() const { return std::tie(enableUnlinkedPayments, requireGtinScanBeforeDeliverOut); }
+    template <int = 0> auto fields() const {
+        return std::tie(enableUnlinkedPayments, requireGtinScanBeforeDeliverOut);
+    }
     bool operator==(const StoreAppSettings &) const = default;
-    friend size_t qHash(const StoreAppSettings &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreAppSettings> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct BankInfo {
@@ -40,9 +44,11 @@ struct BankInfo {
 
     static BankInfo fromTeskalCore(const api::BankInfoResponseSchema &schema);
 
-    auto fields() const { return std::tie(accountNumber, bankName, iban, swift); }
+    template <int = 0> auto fields() const { return std::tie(accountNumber, bankName, iban, swift); }
     bool operator==(const BankInfo &) const = default;
-    friend size_t qHash(const BankInfo &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<BankInfo> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Store {
@@ -83,7 +89,7 @@ struct Store {
 
     bool hasTwoInvoiceExtension() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, countryCode, defaultReturnWarehouseUid, defaultDeliveryWarehouseUid,
                         defaultWarehouseUid, email, externalId, isActive, latitude, longitude, name,
                         postalCode, phone, purchaseNumberSeriesUid, quicksaleCategoryUid, receiptMessage,
@@ -93,7 +99,9 @@ struct Store {
                         openDays);
     }
     bool operator==(const Store &) const = default;
-    friend size_t qHash(const Store &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Store> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StoreAddress {
@@ -115,12 +123,14 @@ struct StoreAddress {
 
     static StoreAddress fromTeskalCore(const api::StoreAddressResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(storeAddressUid, companyName, vatNumber, address, postalCode, city, countryCode,
                         email, phone, type, isDefault, createdBy, createdAt, lastModifiedBy, lastModifiedAt);
     }
     bool operator==(const StoreAddress &) const = default;
-    friend size_t qHash(const StoreAddress &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<StoreAddress> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct StoreListResponse : BaseListResponse<Store> {

@@ -47,13 +47,15 @@ struct Supplier {
 
     static Supplier fromTeskalCore(const api::SupplierResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, contactEmail, contactName, countryCode, createdAt, email, externalId,
                         lastModifiedAt, name, phone, postalCode, supplierUid, vatNumber, fixedDiscountRate,
                         currency, freightPercentage, representedStoreUid);
     }
     bool operator==(const Supplier &) const = default;
-    friend size_t qHash(const Supplier &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Supplier> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SupplierRef {
@@ -62,9 +64,11 @@ struct SupplierRef {
 
     static SupplierRef fromTeskalCore(const api::SupplierNameResponseSchema &schema);
 
-    auto fields() const { return std::tie(supplierUid, name); }
+    template <int = 0> auto fields() const { return std::tie(supplierUid, name); }
     bool operator==(const SupplierRef &) const = default;
-    friend size_t qHash(const SupplierRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SupplierRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SupplierProduct {
@@ -79,12 +83,14 @@ struct SupplierProduct {
 
     static SupplierProduct fromTeskalCore(const api::SupplierProductResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(createdAt, lastModifiedAt, productUid, supplierUid, purchasePrice, supplierProductUid,
                         supplierSku);
     }
     bool operator==(const SupplierProduct &) const = default;
-    friend size_t qHash(const SupplierProduct &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SupplierProduct> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SupplierListResponse : BaseListResponse<Supplier> {
@@ -112,7 +118,7 @@ struct SupplierFields {
     std::optional<QString> currency;
     std::optional<qint64> freightPercentage;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(address, city, countryCode, email, externalId, name, phone, postalCode, vatNumber,
                         fixedDiscountRate, currency, freightPercentage);
     }
@@ -123,14 +129,18 @@ struct SupplierCreate : SupplierFields {
     api::SupplierCreateRequestSchema toTeskalCore() const;
 
     bool operator==(const SupplierCreate &) const = default;
-    friend size_t qHash(const SupplierCreate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SupplierCreate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct SupplierUpdate : SupplierFields {
     api::SupplierUpdateRequestSchema toTeskalCore() const;
 
     bool operator==(const SupplierUpdate &) const = default;
-    friend size_t qHash(const SupplierUpdate &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<SupplierUpdate> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 // The purchase price always goes out, also when it is 0.
@@ -140,9 +150,9 @@ struct SupplierProductUpdate {
 
     api::SupplierProductUpdateRequestSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(purchasePrice, supplierSku); }
+    template <int = 0> auto fields() const { return std::tie(purchasePrice, supplierSku); }
     bool operator==(const SupplierProductUpdate &) const = default;
-    friend size_t qHash(const SupplierProductUpdate &model, size_t seed = 0) {
+    template <std::same_as<SupplierProductUpdate> M> friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

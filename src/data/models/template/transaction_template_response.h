@@ -29,12 +29,13 @@ struct TransactionTemplateResponse {
 
     static TransactionTemplateResponse fromTeskalCore(const api::TransactionTemplateResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(type, name, template_, subject, mimeType, templateUid, createdAt, createdBy,
                         lastModifiedAt, lastModifiedBy, language);
     }
     bool operator==(const TransactionTemplateResponse &) const = default;
-    friend size_t qHash(const TransactionTemplateResponse &model, size_t seed = 0) {
+    template <std::same_as<TransactionTemplateResponse> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -26,9 +26,11 @@ struct AssetUrl {
 
     static AssetUrl fromTeskalCore(const api::AssetUrlSchema &schema);
 
-    auto fields() const { return std::tie(assetUid, url); }
+    template <int = 0> auto fields() const { return std::tie(assetUid, url); }
     bool operator==(const AssetUrl &) const = default;
-    friend size_t qHash(const AssetUrl &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<AssetUrl> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TenantAsset {
@@ -37,9 +39,11 @@ struct TenantAsset {
 
     static TenantAsset fromTeskalCore(const api::TenantAssetSchema &schema);
 
-    auto fields() const { return std::tie(logo, splash); }
+    template <int = 0> auto fields() const { return std::tie(logo, splash); }
     bool operator==(const TenantAsset &) const = default;
-    friend size_t qHash(const TenantAsset &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantAsset> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TenantSettings {
@@ -66,7 +70,7 @@ struct TenantSettings {
     CustomerRequiredFields requiredFieldsForContact() const;
     CustomerRequiredFields requiredFieldsForCustomer(CustomerTypeENUM customerType, bool isDepartment) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(allowExternalCashDrawer, autoLogout, autoPrintReceipt, numericSkuCounter,
                         printCardPaymentDetails, sendInvoicesExternally, duplicateCheckCustomerPhoneNumber,
                         duplicateCheckCustomerVatNumber, useOriginalSellerOnCreditLine,
@@ -75,7 +79,9 @@ struct TenantSettings {
                         requiredContactFields);
     }
     bool operator==(const TenantSettings &) const = default;
-    friend size_t qHash(const TenantSettings &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantSettings> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TenantAppSettings {
@@ -89,13 +95,15 @@ struct TenantAppSettings {
 
     static TenantAppSettings fromTeskalCore(const api::TenantAppSettingsResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(showOutOfStockWarning, defaultParkedOrderLifespanDays, requirePinCodeForSale,
                         requirePinCodeForCredit, autoSendWelcomeSms, autoSendWelcomeMail,
                         defaultCustomerGroupUid);
     }
     bool operator==(const TenantAppSettings &) const = default;
-    friend size_t qHash(const TenantAppSettings &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TenantAppSettings> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Tenant {
@@ -115,12 +123,14 @@ struct Tenant {
 
     bool hasAssetSplash() const { return !assets.splash.url.isEmpty(); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(tenantUid, name, pricelistUid, countryCode, languageCode, extensions, autoLogout,
                         assets, settings, appSettings, timezone);
     }
     bool operator==(const Tenant &) const = default;
-    friend size_t qHash(const Tenant &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Tenant> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 } // namespace palvik

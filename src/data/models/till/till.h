@@ -24,9 +24,11 @@ struct TillSetting {
 
     static TillSetting fromTeskalCore(const api::TillSettingSchema &schema);
 
-    auto fields() const { return std::tie(key, value); }
+    template <int = 0> auto fields() const { return std::tie(key, value); }
     bool operator==(const TillSetting &) const = default;
-    friend size_t qHash(const TillSetting &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TillSetting> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct Till {
@@ -51,12 +53,14 @@ struct Till {
         return hasCashDrawer() && cashDrawer.toLower() != QStringLiteral("external");
     }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(cashDrawer, createdAt, settings, lastModifiedAt, lastOrderUid, lastOrderNumber, name,
                         paymentTerminal, tillUid, tillNumber);
     }
     bool operator==(const Till &) const = default;
-    friend size_t qHash(const Till &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Till> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct TillListResponse : BaseListResponse<Till> {

@@ -29,9 +29,13 @@ struct CashDetail {
     static CashDetail fromTeskalCore(const api::CashDetailSchema &schema);
     api::CashDetailSchema toTeskalCore() const;
 
-    auto fields() const { return std::tie(currencyCode, denomination, material, quantityCounted, amount); }
+    template <int = 0> auto fields() const {
+        return std::tie(currencyCode, denomination, material, quantityCounted, amount);
+    }
     bool operator==(const CashDetail &) const = default;
-    friend size_t qHash(const CashDetail &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<CashDetail> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CashDetailsWithTotalAmount {
@@ -63,14 +67,16 @@ struct TillCashReport {
     // The cash the drawer should hold at the close: change + cash revenue - withdrawal.
     qint64 expectedCloseCashAmount() const { return changeAmount + cashRevenueAmount - withdrawalAmount.value_or(0); }
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(bankdepositAmount, bankdepositReference, cashDifferenceAmount, cashRevenueAmount,
                         cashreportUid, changeAmount, closedAt, closedByDisplayName, comment, countedAmount,
                         openAt, openByDisplayName, status, withdrawalAmount, cashDetailsAtOpen,
                         cashDetailsAtClose);
     }
     bool operator==(const TillCashReport &) const = default;
-    friend size_t qHash(const TillCashReport &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<TillCashReport> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct CashReportUpdate {

@@ -34,12 +34,13 @@ struct DeliveryProviderMethodTimeslotResponseSchema {
     static DeliveryProviderMethodTimeslotResponseSchema
     fromTeskalCore(const api::DeliveryProviderMethodTimeslotResponseSchema &schema);
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(deliveryProviderMethodTimeslotUid, name, startTime, endTime, applicableDays, excludedDates,
                         deliveryCount);
     }
     bool operator==(const DeliveryProviderMethodTimeslotResponseSchema &) const = default;
-    friend size_t qHash(const DeliveryProviderMethodTimeslotResponseSchema &model, size_t seed = 0) {
+    template <std::same_as<DeliveryProviderMethodTimeslotResponseSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };
@@ -52,9 +53,10 @@ struct DeliveryProviderMethodTimeslotAvailableResponseSchema {
     static DeliveryProviderMethodTimeslotAvailableResponseSchema
     fromTeskalCore(const api::DeliveryProviderMethodTimeslotAvailableResponseSchema &schema);
 
-    auto fields() const { return std::tie(date, timeslots); }
+    template <int = 0> auto fields() const { return std::tie(date, timeslots); }
     bool operator==(const DeliveryProviderMethodTimeslotAvailableResponseSchema &) const = default;
-    friend size_t qHash(const DeliveryProviderMethodTimeslotAvailableResponseSchema &model, size_t seed = 0) {
+    template <std::same_as<DeliveryProviderMethodTimeslotAvailableResponseSchema> M>
+    friend size_t qHash(const M &model, size_t seed) {
         return hashModel(model, seed);
     }
 };

@@ -28,9 +28,13 @@ struct Warehouse {
     // The schema's access list is not kept.
     static Warehouse fromTeskalCore(const api::WarehouseResponseSchema &schema);
 
-    auto fields() const { return std::tie(createdAt, externalId, lastModifiedAt, name, warehouseUid); }
+    template <int = 0> auto fields() const {
+        return std::tie(createdAt, externalId, lastModifiedAt, name, warehouseUid);
+    }
     bool operator==(const Warehouse &) const = default;
-    friend size_t qHash(const Warehouse &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<Warehouse> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct WarehouseRef {
@@ -39,9 +43,11 @@ struct WarehouseRef {
 
     static WarehouseRef fromTeskalCore(const api::WarehouseNameResponseSchema &schema);
 
-    auto fields() const { return std::tie(warehouseUid, name); }
+    template <int = 0> auto fields() const { return std::tie(warehouseUid, name); }
     bool operator==(const WarehouseRef &) const = default;
-    friend size_t qHash(const WarehouseRef &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<WarehouseRef> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct WarehouseAccess {
@@ -58,11 +64,13 @@ struct WarehouseAccess {
     // not held.
     bool isLocalWarehouse() const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(role, storeUid, storeName, warehouseUid, warehouseName, warehouseAccessUid);
     }
     bool operator==(const WarehouseAccess &) const = default;
-    friend size_t qHash(const WarehouseAccess &model, size_t seed = 0) { return hashModel(model, seed); }
+    template <std::same_as<WarehouseAccess> M> friend size_t qHash(const M &model, size_t seed) {
+        return hashModel(model, seed);
+    }
 };
 
 struct WarehouseListResponse : BaseListResponse<Warehouse> {

@@ -97,7 +97,7 @@ struct CustomerFormData {
     // The language goes out only when it differs from the one the form started with.
     CustomerUpdate toCustomerUpdate(const QString &previousPreferredLanguage) const;
 
-    auto fields() const {
+    template <int = 0> auto fields() const {
         return std::tie(customerUid, customerType, address, city, companyName, countryCode, email, externalId,
                         firstname, lastname, mobile, postalCode, vatNumber, ledgerNumber, pricelistUid, origin,
                         isExternal, creditLimit, creditBalance, paymentTerms, internalNote, ehf, customerParentUid,
