@@ -174,8 +174,7 @@ TEST_F(OrderHandlingTilesTest, NoHandlingsAndNoExtensionGiveNoTilesAndNoRequest)
     OrderHandlingTilesWidget *view = build();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->state().handlingList.isComplete(); }, 5000));
     clock.advance(OrderHandlingTilesCubit::refreshIntervalMs);
-    QTest::qWait(30);
-    EXPECT_TRUE(counts().isEmpty());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !counts().isEmpty(); }, 50));
     EXPECT_TRUE(view->tiles().isEmpty());
     EXPECT_TRUE(view->findChildren<QLabel *>().isEmpty());
 
@@ -197,21 +196,18 @@ TEST_F(OrderHandlingTilesTest, TheSaleAndTheWindowPauseTheRefresh) {
     openSale(true);
     EXPECT_TRUE(cubit->isPaused());
     clock.advance(50 * 1000);
-    QTest::qWait(30);
-    EXPECT_EQ(counts().size(), 2);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counts().size() > 2; }, 50));
     // Closing the sale asks at once.
     openSale(false);
     ASSERT_TRUE(waitForCounts(3));
-    QTest::qWait(30);
-    EXPECT_EQ(counts().size(), 3);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counts().size() > 3; }, 50));
 
     // Hidden window: paused; shown again: at once.
     AppState hidden = scope->appCubit().state();
     hidden.isAppVisible = false;
     scope->appCubit().emit(hidden);
     clock.advance(OrderHandlingTilesCubit::refreshIntervalMs);
-    QTest::qWait(30);
-    EXPECT_EQ(counts().size(), 3);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counts().size() > 3; }, 50));
     hidden.isAppVisible = true;
     scope->appCubit().emit(hidden);
     ASSERT_TRUE(waitForCounts(4));
@@ -219,8 +215,7 @@ TEST_F(OrderHandlingTilesTest, TheSaleAndTheWindowPauseTheRefresh) {
     // Offline: a tick sends nothing.
     network.online = false;
     clock.advance(OrderHandlingTilesCubit::refreshIntervalMs);
-    QTest::qWait(30);
-    EXPECT_EQ(counts().size(), 4);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counts().size() > 4; }, 50));
 }
 
 TEST_F(OrderHandlingTilesTest, AnAnswerThatComesAfterThePauseIsDropped) {
@@ -234,7 +229,7 @@ TEST_F(OrderHandlingTilesTest, AnAnswerThatComesAfterThePauseIsDropped) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.caught(); }, 5000));
     openSale(true);
     held.release();
-    QTest::qWait(100);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return cubit->state() != before; }, 100));
     EXPECT_EQ(cubit->state(), before);
     EXPECT_EQ(cubit->state().getHandlingOrderCount("H1"), 1);
 }
@@ -246,7 +241,6 @@ TEST_F(OrderHandlingTilesTest, AFailedHandlingListIsReadAgainBeforeTheCounts) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(bannerText().isEmpty());
     EXPECT_TRUE(view->tiles().isEmpty());
-    QTest::qWait(30);
     // The forced refresh after the failed start read the list again and then counted.
     ASSERT_TRUE(waitForCounts(1));
     EXPECT_EQ(calls(), (QStringList{"GET handlings", "GET handlings", "POST orders/search/counts"}));
@@ -281,8 +275,7 @@ TEST_F(OrderHandlingTilesTest, ArrowsMoveBetweenTilesDownCallsBackAndEnterOpensT
     EXPECT_EQ(counts().size(), before);
     search->dismiss();
     ASSERT_TRUE(waitForCounts(before + 1));
-    QTest::qWait(30);
-    EXPECT_EQ(counts().size(), before + 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counts().size() > before + 1; }, 50));
 }
 
 } // namespace
