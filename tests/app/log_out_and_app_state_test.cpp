@@ -149,7 +149,7 @@ TEST_F(LogOutTest, CancellingOrABackendErrorKeepsTheUserSignedIn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmDialog(0) != nullptr; }));
     confirmDialog(0)->cancelButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmDialog(0) == nullptr; }));
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !laterRequests().isEmpty(); }, 50));
     EXPECT_EQ(status(), AuthStatus::authenticated);
     EXPECT_EQ(theme(), RetailThemeSetting::quelanClassic);
     EXPECT_TRUE(laterRequests().isEmpty());
@@ -169,8 +169,7 @@ TEST_F(LogOutTest, CancellingOrABackendErrorKeepsTheUserSignedIn) {
 TEST_F(LogOutTest, NobodySignedInDoesNothingUnlessALinkToSwitchToIsGiven) {
     openOrder();
     logOut();
-    QTest::qWait(20);
-    EXPECT_EQ(confirmRoute(0), nullptr);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return confirmRoute(0) != nullptr; }, 50));
     EXPECT_EQ(theme(), RetailThemeSetting::quelanClassic);
 
     // With a link uid the open order is still dealt with first.
@@ -203,8 +202,7 @@ TEST_F(AppStateTest, ResumeReadsOnlyIncompleteOrUnreadDeviceInformation) {
 
     // Complete information: nothing is read.
     app().onAppResumedFromBackground();
-    QTest::qWait(20);
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > 1; }, 50));
 
     // An empty store name: read again.
     DeviceInfo incomplete = completeDevice();
@@ -233,8 +231,8 @@ TEST_F(AppStateTest, AReadWithoutAnswerForTwelveSecondsEndsInErrorAndKeepsThePre
     EXPECT_TRUE(app().state().refreshingDeviceStorageState.error.has_value());
     // The late answer changes nothing.
     server.releaseHeld();
-    QTest::qWait(50);
-    EXPECT_EQ(refresh(), AsyncStatus::error);
+    EXPECT_FALSE(QTest::qWaitFor(
+        [&] { return refresh() != AsyncStatus::error || manager->deviceInfo().name != "Old PC"; }, 50));
     EXPECT_EQ(manager->deviceInfo().name, "Old PC");
 }
 
