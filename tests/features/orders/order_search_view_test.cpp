@@ -71,8 +71,7 @@ TEST_F(OrderSearchViewTest, EnterWithoutAMatchLooksUpBothNumbersAsTypedThenSearc
     // Only blanks: nothing at all.
     typeText(input(), "   ");
     keyTap(input(), Qt::Key_Return);
-    QTest::qWait(20);
-    EXPECT_EQ(searches().size(), before);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return searches().size() > before; }, 50));
     for (int i = 0; i < 3; ++i) keyTap(input(), Qt::Key_Backspace);
 
     typeText(input(), "  4711 ");
@@ -92,8 +91,7 @@ TEST_F(OrderSearchViewTest, EnterWithoutAMatchLooksUpBothNumbersAsTypedThenSearc
     ASSERT_TRUE(waitForSearches(before + 3));
     EXPECT_EQ(bodyOf(searches().last())["query"], "4711");
     waitForSuccess(view);
-    QTest::qWait(20);
-    EXPECT_EQ(searches().size(), before + 3);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return searches().size() > before + 3; }, 50));
     EXPECT_TRUE(services.opened.isEmpty());
 }
 
@@ -129,8 +127,7 @@ TEST_F(OrderSearchViewTest, SeveralOrdersOfAServiceNumberOfferAChoiceWhoseClosin
     keyTap(input(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->listView()->searchField()->lineEdit()->hasFocus(); }, 5000));
     clock.advance(300);
-    QTest::qWait(20);
-    EXPECT_EQ(searches().size(), before + 2);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return searches().size() > before + 2; }, 50));
     // The list as it was: the settled orders (the parked one only came up by its service number).
     EXPECT_EQ(numbersShown(view), (QStringList{"2003", "2001"}));
     EXPECT_TRUE(services.opened.isEmpty());
@@ -150,7 +147,7 @@ TEST_F(OrderSearchViewTest, OneMatchOpensTheDetailsAndAChangeRefreshesTheListOnc
     ASSERT_TRUE(waitForSearches(before + 2));
     waitForSuccess(view);
     clock.advance(300);
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return searches().size() > before + 2; }, 50));
     // The lookup by order number, then one refresh of the list; no service number lookup.
     const auto sent = searches().mid(before);
     ASSERT_EQ(sent.size(), 2);
@@ -179,7 +176,7 @@ TEST_F(OrderSearchViewTest, AScannersBurstReachesTheFieldAndItsEnterLooksTheNumb
     EXPECT_FALSE(ScanDetector::instance().lastEnterEvaluation()->suppressed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !services.opened.isEmpty(); }, 5000));
     clock.advance(300);
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return searches().size() > before + 1; }, 50));
     const auto sent = searches().mid(before);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(bodyOf(sent[0]), nlohmann::json({{"orderNumber", "4711"}}));
@@ -206,8 +203,7 @@ TEST_F(OrderSearchViewTest, TheNewestSearchWinsAndASearchHeldAtEnterNeverPaints)
     EXPECT_EQ(numbersShown(view), QStringList{"3002"});
     // The held answer of "ab" goes out to a connection the client has closed.
     clock.advance(1000);
-    QTest::qWait(50);
-    EXPECT_EQ(numbersShown(view), QStringList{"3002"});
+    EXPECT_FALSE(QTest::qWaitFor([&] { return numbersShown(view) != QStringList{"3002"}; }, 50));
     EXPECT_EQ(view->cubit()->state().totalCount, 1);
     EXPECT_EQ(view->cubit()->state().searchText, "abc");
 
@@ -220,8 +216,7 @@ TEST_F(OrderSearchViewTest, TheNewestSearchWinsAndASearchHeldAtEnterNeverPaints)
     keyTap(input(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bannerText() == "Unable to get order a"; }, 5000)) << bannerText().toStdString();
     clock.advance(100);
-    QTest::qWait(50);
-    EXPECT_EQ(numbersShown(view), QStringList{"3002"});
+    EXPECT_FALSE(QTest::qWaitFor([&] { return numbersShown(view) != QStringList{"3002"}; }, 50));
     EXPECT_EQ(view->cubit()->state().status, PaginatedSearchStatus::success);
 }
 
