@@ -144,7 +144,7 @@ TEST(HttpCrashReporter, PostsOneFilteredReportAndNoneWithoutAnAddress) {
                          "#0 here");
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }));
-    QTest::qWait(50);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > 1; }, 50));
     ASSERT_EQ(server.requests().size(), 1);
     const RecordedRequest &request = server.requests().first();
     EXPECT_EQ(request.requestLine(), "POST /reports");

@@ -108,7 +108,7 @@ TEST_F(PinConfirmationTest, AnEmptyPinIsRequiredAndSendsNothing) {
     keyTap(input(), Qt::Key_Return);
     EXPECT_TRUE(d->errorLabel()->isVisible());
     EXPECT_EQ(d->errorLabel()->text(), "The field is required.");
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !later().isEmpty(); }, 50));
     EXPECT_TRUE(later().isEmpty());
 
     d->changeUserButton()->click();
@@ -129,7 +129,7 @@ TEST_F(PinConfirmationTest, ADoublePressSendsOneRequestAndTheNewPinAndTokenAreKe
     d->confirmButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return later().size() == 1; }, 5000));
     EXPECT_TRUE(d->confirmButton()->isWorking());
-    QTest::qWait(50);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return later().size() > 1; }, 50));
     server.releaseHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     EXPECT_TRUE(*result);
@@ -201,7 +201,7 @@ TEST_F(PinConfirmationTest, AWaitHoldsTheInputUntilItEnds) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return d->changeUserButton()->hasFocus(); }));
     EXPECT_EQ(scope->authCubit().state().status, AuthStatus::authenticated) << "a wait does not sign out";
     d->verify();
-    QTest::qWait(20);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return later().size() > 2; }, 50));
     EXPECT_EQ(later().size(), 2) << "nothing is sent during the wait";
 
     clock.advance(64000);
